@@ -1,0 +1,49 @@
+#pragma once
+// The one database connection of a data-access object, opened from the stored
+// connection settings.
+#include <QString>
+#include <memory>
+
+#include "data/ZarvExport.h"
+#include "platform/db/Connection.h"
+
+namespace zarv {
+
+// What the connection settings say, read once: the options to open with and
+// the connection text kept for display (it never holds the password).
+struct ZARVDLL_EXPORT ConnectionSettings {
+    db::ConnectionOptions options;
+    QString connectionText;
+    static ConnectionSettings fromStored();
+};
+
+class ZARVDLL_EXPORT ConnectDB {
+public:
+    ConnectDB() = default;
+    ~ConnectDB();
+    ConnectDB(const ConnectDB&) = delete;
+    ConnectDB& operator=(const ConnectDB&) = delete;
+
+    // True while no working connection is held.
+    bool ErrConnect() const { return errConnect_; }
+    void setErrConnect(bool v) { errConnect_ = v; }
+
+    // The dotted IPv4 address of a host name, or "" when it does not resolve.
+    static QString LookupIPAddress(const QString& sHostName);
+
+    // Reads the settings and opens the connection; a failure is shown as the
+    // library's message and leaves ErrConnect true.
+    void Connect();  // the ConnectDB operation
+    // The held connection; nullptr before a good connect and after DBConnClose.
+    db::Connection* DBConnect() const { return conn_.get(); }
+    void DBConnClose();
+
+    const QString& connectionText() const { return text_; }
+
+private:
+    bool errConnect_ = true;
+    std::unique_ptr<db::Connection> conn_;
+    QString text_;
+};
+
+}  // namespace zarv

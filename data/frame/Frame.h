@@ -1,0 +1,74 @@
+#pragma once
+// The data-access object: one connection from creation to release, free SQL
+// through ExecuteSql and SqlResultRs, transactions on its connection, and the
+// frame every data-access method runs in (guard, command, parameters, rows
+// into records).
+#include <QVariantList>
+#include <memory>
+
+#include "data/ZarvExport.h"
+#include "data/connection/ConnectDB.h"
+#include "data/frame/Method.h"
+#include "data/records/Record.h"
+#include "platform/db/Recordset.h"
+
+namespace zarv {
+
+class ZARVDLL_EXPORT Frame {
+public:
+    // Connects; a failure shows the connection's message and then
+    // "数据库连接不成功", and leaves the object unconnected for its whole life.
+    Frame();
+    virtual ~Frame();
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    // Whether this object's connection opened. A window never reports a save
+    // on an unconnected object as done.
+    bool DBConnected() const { return connected_; }
+
+    // Free SQL: opens SqlResultRs on the statement, its "?" filled in order by
+    // the values. Never reports: after any failure SqlResultRs stays closed.
+    void ExecuteSql(const QString& SqlStr, const QVariantList& values = {});
+    db::Recordset& SqlResultRs() { return rs_; }
+
+    // Several writes as one unit. A procedure run inside joins it; a failure
+    // rolls back to where the unit began. Throws on an unconnected object.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+
+    // The object's connection (nullptr when not connected).
+    db::Connection* connection() const { return connect_.DBConnect(); }
+
+protected:
+    template <class R>
+    Collection<R> run(const Query<R>& q, const QVariantList& args = {}) const {
+        Collection<R> out;
+        readRows(q.method, q.columns(), args, [&out](const db::RowSet& rows, const std::vector<int>& at,
+                                                    const std::vector<ColumnBinding>& cols, bool strict) {
+            R r;
+            fillRecord(r, rows, at, cols, strict);
+            out.add(std::move(r));
+        });
+        return out;
+    }
+    // A write: runs the command once, asking for no rows.
+    void execute(const MethodDef& m, const QVariantList& args = {}) const;
+
+    using RowSink = std::function<void(const db::RowSet&, const std::vector<int>&,
+                                       const std::vector<ColumnBinding>&, bool)>;
+    void readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
+                  const RowSink& sink) const;
+    static void fillRecord(Record& r, const db::RowSet& rows, const std::vector<int>& at,
+                           const std::vector<ColumnBinding>& cols, bool strict);
+
+private:
+    std::unique_ptr<db::Command> command(const MethodDef& m, const QVariantList& args) const;
+
+    ConnectDB connect_;
+    bool connected_ = false;
+    db::Recordset rs_;
+};
+
+}  // namespace zarv

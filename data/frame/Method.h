@@ -1,0 +1,80 @@
+#pragma once
+// How a data-access method is declared: its command (a procedure of the
+// catalog or a fixed statement), its parameters in order, and for a query the
+// record class and the columns it reads. The frame that runs them is Frame.
+#include <QString>
+#include <QVector>
+#include <initializer_list>
+#include <mutex>
+#include <vector>
+
+#include "data/ZarvExport.h"
+#include "data/records/Record.h"
+#include "platform/db/Command.h"
+
+namespace zarv {
+
+// Parameter type codes under the names callers know them by.
+inline constexpr auto adInteger = db::ParamType::Integer;
+inline constexpr auto adSingle = db::ParamType::Single;
+inline constexpr auto adCurrency = db::ParamType::Currency;
+inline constexpr auto adDate = db::ParamType::Date;
+inline constexpr auto adChar = db::ParamType::Char;
+inline constexpr auto adWChar = db::ParamType::WChar;
+inline constexpr auto adVarChar = db::ParamType::VarChar;
+inline constexpr auto adVarWChar = db::ParamType::VarWChar;
+
+struct Param {
+    const char* name;
+    db::ParamType type;
+    int size;
+};
+
+enum MethodFlag : unsigned {
+    // A failure to set up or run the command gives an empty collection.
+    SilentSetup = 1u << 0,
+    // A column that is missing or NULL is an error instead of an empty property.
+    StrictColumns = 1u << 1,
+    // A failure of a write is dropped instead of reaching the caller.
+    SilentWrite = 1u << 2,
+};
+
+struct MethodDef {
+    db::CommandKind kind;
+    QString text;
+    std::vector<Param> params;
+    unsigned flags = 0;
+};
+
+inline MethodDef proc(const char* name, std::vector<Param> params = {}, unsigned flags = 0) {
+    return MethodDef{db::CommandKind::StoredProcedure, QString::fromUtf8(name), std::move(params), flags};
+}
+inline MethodDef statement(const char* sql, std::vector<Param> params = {}, unsigned flags = 0) {
+    return MethodDef{db::CommandKind::Text, QString::fromUtf8(sql), std::move(params), flags};
+}
+
+struct ColumnBinding {
+    int property;
+    QString column;
+};
+
+// The columns a query reads, as "Prop" (from the class's default column) or
+// "Prop=Column", separated by commas, in the order they are read.
+ZARVDLL_EXPORT std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* spec);
+
+template <class R>
+struct Query {
+    Query(MethodDef m, const char* columnSpec) : method(std::move(m)), spec(columnSpec) {}
+    MethodDef method;
+    const char* spec;
+    const std::vector<ColumnBinding>& columns() const {
+        std::call_once(once_, [this] { columns_ = parseColumns(R::meta(), spec); });
+        return columns_;
+    }
+
+private:
+    mutable std::once_flag once_;
+    mutable std::vector<ColumnBinding> columns_;
+};
+
+}  // namespace zarv

@@ -1,0 +1,47 @@
+#include "data/frame/TrimField.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include "platform/db/Decimal.h"
+
+namespace zarv {
+
+std::optional<QString> TrimField(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    QString text;
+    switch (v.metaType().id()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            text = Decimal::fromDouble(v.toDouble()).toString();
+            break;
+        case QMetaType::Bool:
+            text = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            break;
+        case QMetaType::QDate:
+            text = v.toDate().toString(Qt::ISODate);
+            break;
+        case QMetaType::QDateTime:
+            text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            break;
+        case QMetaType::QByteArray:
+            return std::nullopt;
+        default:
+            if (v.metaType() == QMetaType::fromType<Decimal>()) {
+                text = v.value<Decimal>().toString();
+                break;
+            }
+            if (!v.canConvert<QString>()) return std::nullopt;
+            text = v.toString();
+    }
+    int b = 0, e = text.size();
+    while (b < e && text[b] == u' ') ++b;
+    while (e > b && text[e - 1] == u' ') --e;
+    return text.mid(b, e - b);
+}
+
+QString documentNumber(const QString& prefix, const QDateTime& at, const QString& suffix, bool withSeconds) {
+    return prefix + at.toString(withSeconds ? QStringLiteral("yyyyMMddHHmmss") : QStringLiteral("yyyyMMddHHmm")) + suffix;
+}
+
+}  // namespace zarv

@@ -1,0 +1,22 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "data/ZarvExport.h"
+
+namespace zarv {
+
+// One column value as the text a record holds: numbers in plain decimal form,
+// then the spaces at both ends removed (tabs and full-width blanks stay).
+// NULL and values that have no text give nullopt: the property stays empty.
+ZARVDLL_EXPORT std::optional<QString> TrimField(const QVariant& value);
+
+// A document or contract number: the prefix, then year, month, day, hour,
+// minute (and second) with two digits each, then the suffix. Two moments
+// never give the same number.
+ZARVDLL_EXPORT QString documentNumber(const QString& prefix, const QDateTime& at,
+                                      const QString& suffix = QString(), bool withSeconds = true);
+
+}  // namespace zarv

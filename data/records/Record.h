@@ -1,0 +1,76 @@
+#pragma once
+// The common form of the record classes: one value per property, empty until
+// set, and a class description (names in order, default columns, accessors)
+// that the readers and the list views use.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+#include "data/ZarvExport.h"
+
+namespace zarv {
+
+// What the reference accessor stores; it reads back as the same object.
+using RecordRef = std::shared_ptr<void>;
+
+struct PropertyInfo {
+    const char* name;
+    const char* column;    // the column a reader fills it from unless it names another
+    bool referenceSetter;  // false for the properties with only assign and read
+};
+
+struct ZARVDLL_EXPORT RecordClass {
+    const char* name;
+    const PropertyInfo* props;
+    int count;
+    int indexOf(const QString& property) const;  // -1 when absent; without case
+};
+
+class ZARVDLL_EXPORT Record {
+public:
+    const RecordClass& recordClass() const { return *cls_; }
+    int propertyCount() const { return cls_->count; }
+
+    QVariant get(int index) const { return values_.value(index); }
+    void let(int index, const QVariant& value);
+    bool setRef(int index, const RecordRef& ref);  // false on a property without it
+    RecordRef getRef(int index) const;
+    QString text(int index) const;  // the value as the windows show it; "" when empty
+    bool isEmpty(int index) const { return !values_.value(index).isValid(); }
+
+    QVariant get(const QString& property) const { return get(cls_->indexOf(property)); }
+    void let(const QString& property, const QVariant& value) { let(cls_->indexOf(property), value); }
+    QString text(const QString& property) const { return text(cls_->indexOf(property)); }
+
+protected:
+    explicit Record(const RecordClass& cls) : cls_(&cls), values_(cls.count) {}
+
+private:
+    const RecordClass* cls_;
+    QVector<QVariant> values_;  // implicitly shared: copies of a record are cheap
+};
+
+// The ordered records one query returned; walked first to last, or by
+// position counted from 1.
+template <class R>
+class Collection {
+public:
+    int count() const { return items_.size(); }
+    bool isEmpty() const { return items_.isEmpty(); }
+    const R& item(int position) const { return items_.at(position - 1); }
+    void add(R record) { items_.append(std::move(record)); }
+    void reserve(int n) { items_.reserve(n); }
+    auto begin() const { return items_.cbegin(); }
+    auto end() const { return items_.cend(); }
+    const R& last() const { return items_.last(); }
+    const QList<R>& items() const { return items_; }
+
+private:
+    QList<R> items_;
+};
+
+}  // namespace zarv
+
+Q_DECLARE_METATYPE(zarv::RecordRef)

@@ -1,0 +1,46 @@
+#include "data/users/PasswordHash.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace zarv {
+
+namespace {
+
+QByteArray withoutTrailingBlanks(const QString& s) {
+    int n = s.size();
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return s.left(n).toUtf8();
+}
+
+void ensureSodium() {
+    static const int ready = sodium_init();
+    if (ready < 0) throw std::runtime_error("libsodium could not start");
+}
+
+}  // namespace
+
+bool isHashedPassword(const QString& stored) {
+    return stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX));
+}
+
+QString hashPassword(const QString& password) {
+    ensureSodium();
+    const QByteArray pw = withoutTrailingBlanks(password);
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw std::runtime_error("password hash failed");
+    return QString::fromLatin1(out);
+}
+
+bool passwordMatches(const QString& stored, const QString& typed) {
+    if (!isHashedPassword(stored)) return withoutTrailingBlanks(stored) == withoutTrailingBlanks(typed);
+    ensureSodium();
+    const QByteArray s = stored.trimmed().toLatin1();
+    const QByteArray pw = withoutTrailingBlanks(typed);
+    return crypto_pwhash_str_verify(s.constData(), pw.constData(), pw.size()) == 0;
+}
+
+}  // namespace zarv

@@ -1,0 +1,17 @@
+#pragma once
+// The stored form of a user's password: Argon2id through libsodium. The stored
+// text's own "$argon2id$" prefix tells it from a password still in clear.
+// Trailing blanks of a password never count.
+#include <QString>
+
+#include "data/ZarvExport.h"
+
+namespace zarv {
+
+ZARVDLL_EXPORT bool isHashedPassword(const QString& stored);
+// Throws std::runtime_error when the hash cannot be made (out of memory).
+ZARVDLL_EXPORT QString hashPassword(const QString& password);
+// Whether a typed password matches a stored one in either form.
+ZARVDLL_EXPORT bool passwordMatches(const QString& stored, const QString& typed);
+
+}  // namespace zarv

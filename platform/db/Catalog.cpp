@@ -1,0 +1,170 @@
+#include "platform/db/Catalog.h"
+
+#include <QSqlError>
+
+namespace zarv::db {
+
+NamedSql translateNamed(const QString& sql) {
+    NamedSql out;
+    out.sql.reserve(sql.size());
+    const int n = sql.size();
+    for (int i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"') {  // quoted text or identifier, doubled quotes inside
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out.sql += sql.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
+            int j = sql.indexOf(u'\n', i);
+            if (j < 0) j = n;
+            out.sql += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
+            out.sql += QStringLiteral("::");
+            i += 2;
+        } else if (c == u':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == u'_')) {
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_')) ++j;
+            out.names << sql.mid(i + 1, j - i - 1);
+            out.sql += u'?';
+            i = j;
+        } else {
+            out.sql += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+QVariant ProcedureCall::arg(const QString& name) const { return args_.value(name.toLower()); }
+
+void ProcedureCall::setArg(const QString& name, const QVariant& value) { args_[name.toLower()] = value; }
+
+QSqlQuery ProcedureCall::exec(const QString& sql, const QVariantHash& extra) {
+    const NamedSql named = translateNamed(sql);
+    QVariantList values;
+    for (const QString& name : named.names) {
+        const QString key = name.toLower();
+        bool found = false;
+        for (auto it = extra.begin(); it != extra.end(); ++it) {
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
+                values << it.value();
+                found = true;
+                break;
+            }
+        }
+        if (found) continue;
+        if (!args_.contains(key))
+            throw DbError(errc::WrongArgumentCount,
+                          QStringLiteral("过程 %1 没有参数 @%2。").arg(proc_.name, name));
+        values << args_.value(key);
+    }
+    return runStatement(conn_, named.sql, values);
+}
+
+int ProcedureCall::execCount(const QString& sql, const QVariantHash& extra) {
+    return exec(sql, extra).numRowsAffected();
+}
+
+std::unique_ptr<RowSet> ProcedureCall::rows(const QString& sql, const QVariantHash& extra) {
+    return std::make_unique<QueryRowSet>(exec(sql, extra));
+}
+
+void ProcedureCall::refuse(const QString& message) const { throw DbError(errc::ProcedureRefused, message); }
+
+Catalog& Catalog::instance() {
+    static Catalog* c = new Catalog;  // filled while the libraries load, lives to the end
+    return *c;
+}
+
+void Catalog::add(Procedure p) {
+    const QString key = p.name.toLower();
+    procs_.insert(key, std::move(p));
+}
+
+const Procedure* Catalog::find(const QString& name) const {
+    auto it = procs_.constFind(name.trimmed().toLower());
+    return it == procs_.constEnd() ? nullptr : &it.value();
+}
+
+QStringList Catalog::names() const {
+    QStringList out;
+    for (const Procedure& p : procs_) out << p.name;
+    out.sort();
+    return out;
+}
+
+namespace {
+
+bool isQuery(const QString& sql) {
+    const QString head = sql.trimmed().left(6).toLower();
+    return head == QLatin1String("select") || sql.trimmed().left(4).toLower() == QLatin1String("with");
+}
+
+}  // namespace
+
+std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const QVector<Parameter>& params) const {
+    const Procedure* p = find(name);
+    if (!p) throw DbError(errc::UnknownProcedure, QStringLiteral("找不到存储过程“%1”。").arg(name));
+    if (params.size() != p->params.size())
+        throw DbError(errc::WrongArgumentCount, QStringLiteral("过程 %1 需要 %2 个参数，收到 %3 个。")
+                                                    .arg(p->name)
+                                                    .arg(p->params.size())
+                                                    .arg(params.size()));
+    QVariantHash args;
+    for (int i = 0; i < params.size(); ++i) args.insert(p->params[i].toLower(), params[i].value);
+    ProcedureCall call(c, *p, std::move(args));
+
+    // A procedure that only reads streams its rows; one that writes runs as a
+    // unit and keeps the rows it returns past its commit.
+    const bool readOnly = !p->body && p->steps.size() == 1 && isQuery(p->steps[0].sql) &&
+                          p->steps[0].check == Check::None;
+    if (readOnly) {
+        const Step& s = p->steps[0];
+        return call.rows(c.engine() == Engine::Postgres && !s.postgresSql.isEmpty() ? s.postgresSql : s.sql);
+    }
+
+    Unit unit(c);
+    std::unique_ptr<RowSet> result;
+    if (p->body) {
+        result = p->body(call);
+        if (result) result = MemoryRowSet::drain(*result);
+    } else {
+        for (const Step& s : p->steps) {
+            const QString& sql = c.engine() == Engine::Postgres && !s.postgresSql.isEmpty() ? s.postgresSql : s.sql;
+            QSqlQuery q = call.exec(sql);
+            switch (s.check) {
+                case Check::None:
+                    break;
+                case Check::AffectsRows:
+                    if (q.numRowsAffected() < 1) call.refuse(s.message);
+                    break;
+                case Check::ReturnsRow:
+                    if (!q.next()) call.refuse(s.message);
+                    break;
+                case Check::ReturnsNoRow:
+                    if (q.next()) call.refuse(s.message);
+                    break;
+            }
+            if (s.check == Check::None && q.isSelect()) {
+                QueryRowSet live(std::move(q));
+                result = MemoryRowSet::drain(live);
+            }
+        }
+    }
+    unit.commit();
+    if (!result) result = std::make_unique<MemoryRowSet>();
+    return result;
+}
+
+}  // namespace zarv::db

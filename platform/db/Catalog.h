@@ -1,0 +1,97 @@
+#pragma once
+// The procedure catalog: the deployment's stored procedures, looked up by name
+// when a command of the stored-procedure kind runs. A procedure is a list of
+// SQL steps with named parameters (":Name"), or a C++ body; either way it runs
+// as one unit and fails as a whole.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/RowSet.h"
+
+namespace zarv::db {
+
+// What a step requires of its result; when it is not met the procedure fails
+// with the step's message and nothing it did stays.
+enum class Check {
+    None,
+    AffectsRows,   // the write changed at least one row
+    ReturnsRow,    // the query found at least one row
+    ReturnsNoRow,  // the query found nothing
+};
+
+struct Step {
+    QString sql;          // for both engines
+    QString postgresSql;  // where PostgreSQL needs its own text
+    Check check = Check::None;
+    QString message;      // the refusal's text
+};
+
+class ProcedureCall;
+
+struct Procedure {
+    QString name;
+    QStringList params;  // declared names, without "@", in the order callers append them
+    std::vector<Step> steps;
+    std::function<std::unique_ptr<RowSet>(ProcedureCall&)> body;  // instead of steps
+};
+
+// What a running procedure sees: its connection and its arguments by name.
+class ProcedureCall {
+public:
+    ProcedureCall(Connection& c, const Procedure& p, QVariantHash args)
+        : conn_(c), proc_(p), args_(std::move(args)) {}
+    Connection& connection() { return conn_; }
+    Engine engine() const { return conn_.engine(); }
+    QVariant arg(const QString& name) const;  // by declared name, without case
+    void setArg(const QString& name, const QVariant& value);
+    // A statement with ":Name" placeholders filled from the arguments (and extra).
+    QSqlQuery exec(const QString& sql, const QVariantHash& extra = {});
+    int execCount(const QString& sql, const QVariantHash& extra = {});  // rows affected
+    std::unique_ptr<RowSet> rows(const QString& sql, const QVariantHash& extra = {});
+    [[noreturn]] void refuse(const QString& message) const;
+
+private:
+    Connection& conn_;
+    const Procedure& proc_;
+    QVariantHash args_;  // keys in lower case
+};
+
+class Catalog {
+public:
+    static Catalog& instance();
+    void add(Procedure p);
+    const Procedure* find(const QString& name) const;  // names compare without case
+    QStringList names() const;
+
+    // Runs a procedure with positional parameters; returns its rows, or an
+    // empty row set when it returns none. Throws DbError.
+    std::unique_ptr<RowSet> run(Connection& c, const QString& name, const QVector<Parameter>& params) const;
+
+private:
+    QHash<QString, Procedure> procs_;
+};
+
+// Turns ":Name" placeholders into "?" and lists the names in order; quoted
+// texts, identifiers, comments and "::" casts are left alone.
+struct NamedSql {
+    QString sql;
+    QStringList names;
+};
+NamedSql translateNamed(const QString& sql);
+
+}  // namespace zarv::db
+
+// Registers procedures at load time:
+//   ZARV_PROCEDURES(users) { catalog.add({...}); }
+#define ZARV_PROCEDURES(tag)                                                                       \
+    static void zarvRegisterProcedures_##tag(::zarv::db::Catalog& catalog);                        \
+    [[maybe_unused]] static const bool zarvProceduresRegistered_##tag =                            \
+        (zarvRegisterProcedures_##tag(::zarv::db::Catalog::instance()), true);                     \
+    static void zarvRegisterProcedures_##tag(::zarv::db::Catalog& catalog)

@@ -1,0 +1,155 @@
+#include "platform/db/Command.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+
+#include "platform/db/Catalog.h"
+#include "platform/db/Decimal.h"
+
+namespace zarv::db {
+
+namespace {
+
+QString rtrimBlanks(QString s) {
+    int n = s.size();
+    while (n > 0 && s[n - 1] == u' ') --n;
+    s.truncate(n);
+    return s;
+}
+
+[[noreturn]] void mismatch(const QString& name, const QVariant& v) {
+    throw DbError(errc::TypeMismatch,
+                  QStringLiteral("参数 %1 的值“%2”类型不符。").arg(name, v.toString()));
+}
+
+QString textOf(const QVariant& v) {
+    switch (v.metaType().id()) {
+        case QMetaType::QDate:
+            return v.toDate().toString(Qt::ISODate);
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return Decimal::fromDouble(v.toDouble()).toString();
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
+            return v.toString();
+    }
+}
+
+}  // namespace
+
+bool isTextType(ParamType t) {
+    return t == ParamType::Char || t == ParamType::WChar || t == ParamType::VarChar || t == ParamType::VarWChar;
+}
+
+QVariant convertParameter(const QString& name, ParamType type, int size, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QVariant();
+    switch (type) {
+        case ParamType::Char:
+        case ParamType::WChar:
+        case ParamType::VarChar:
+        case ParamType::VarWChar: {
+            const QString text = rtrimBlanks(textOf(value));
+            if (size > 0 && text.size() > size)
+                throw DbError(errc::ValueTooLong,
+                              QStringLiteral("参数 %1 的内容超过 %2 个字符。").arg(name).arg(size));
+            return text;
+        }
+        case ParamType::Integer: {
+            bool ok = false;
+            qlonglong n = 0;
+            switch (value.metaType().id()) {
+                case QMetaType::Double:
+                case QMetaType::Float: {
+                    const double d = value.toDouble();
+                    ok = d > -2147483649.0 && d < 2147483648.0;
+                    n = qRound64(d);
+                    break;
+                }
+                case QMetaType::QString:
+                    n = value.toString().trimmed().toLongLong(&ok);
+                    break;
+                default:
+                    if (value.metaType() == QMetaType::fromType<Decimal>()) {
+                        const Decimal d = value.value<Decimal>();
+                        n = d.rounded(0).units() * 1;
+                        ok = d.rounded(0).scale() == 0;
+                    } else {
+                        n = value.toLongLong(&ok);
+                    }
+            }
+            if (!ok || n < INT32_MIN || n > INT32_MAX) mismatch(name, value);
+            return int(n);
+        }
+        case ParamType::Single:
+        case ParamType::Currency: {
+            const auto d = Decimal::fromVariant(value);
+            if (!d) mismatch(name, value);
+            return QVariant::fromValue(*d);
+        }
+        case ParamType::Date: {
+            QDateTime dt;
+            if (value.metaType().id() == QMetaType::QDate)
+                dt = value.toDate().startOfDay();
+            else if (value.metaType().id() == QMetaType::QDateTime)
+                dt = value.toDateTime();
+            else {
+                const QString s = value.toString().trimmed();
+                dt = QDateTime::fromString(s, Qt::ISODate);
+                if (!dt.isValid()) dt = QDate::fromString(s, Qt::ISODate).startOfDay();
+            }
+            if (!dt.isValid()) mismatch(name, value);
+            return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        case ParamType::Binary:
+            return value.toByteArray();
+    }
+    return value;
+}
+
+QVariant bindValue(Engine engine, const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {
+        const Decimal d = v.value<Decimal>();
+        return engine == Engine::Postgres ? QVariant(d.toString()) : QVariant(d.toDouble());
+    }
+    if (v.isNull() || !v.isValid()) return QVariant(QMetaType::fromType<QString>());
+    return v;
+}
+
+QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
+    QSqlQuery q = c.newQuery();
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql)) throw toDbError(q.lastError());
+    for (const QVariant& v : values) q.addBindValue(bindValue(c.engine(), v));
+    if (!q.exec()) throw toDbError(q.lastError());
+    return q;
+}
+
+void Command::append(const QString& name, ParamType type, int size, const QVariant& value) {
+    params_.append(Parameter{name, type, size, convertParameter(name, type, size, value)});
+}
+
+std::unique_ptr<RowSet> Command::execute() {
+    if (kind_ == CommandKind::StoredProcedure) return Catalog::instance().run(conn_, text_, params_);
+    QVariantList values;
+    for (const Parameter& p : params_) values << p.value;
+    QSqlQuery q = runStatement(conn_, text_, values);
+    if (!q.isSelect()) return std::make_unique<MemoryRowSet>();
+    return std::make_unique<QueryRowSet>(std::move(q));
+}
+
+void Command::executeNoRecords() {
+    if (kind_ == CommandKind::StoredProcedure) {
+        Catalog::instance().run(conn_, text_, params_);
+        return;
+    }
+    QVariantList values;
+    for (const Parameter& p : params_) values << p.value;
+    runStatement(conn_, text_, values);
+}
+
+}  // namespace zarv::db

@@ -1,0 +1,38 @@
+#pragma once
+// An error of the database layer: a number and a description, as the platform's
+// data-access errors carried them.
+#include <QString>
+#include <exception>
+
+namespace zarv::db {
+
+namespace errc {
+// Engine errors carry the engine's own number where it has one. Errors raised
+// by this layer use these numbers.
+inline constexpr int ProcedureRefused = 50000;   // a procedure's guard said no
+inline constexpr int ValueTooLong = 50001;       // a value longer than its column or parameter
+inline constexpr int TypeMismatch = 50002;       // a value that cannot take the parameter's type
+inline constexpr int UnknownProcedure = 50003;
+inline constexpr int WrongArgumentCount = 50004;
+inline constexpr int RecordsetState = 50005;     // closed, not updatable, no current row
+inline constexpr int RowNotFound = 50006;        // the row to update is gone
+inline constexpr int Duplicate = 50007;          // a unique value given twice
+inline constexpr int NotConnected = 50008;
+inline constexpr int ConnectionFailed = -2147467259;  // the driver's generic failure
+}  // namespace errc
+
+class DbError : public std::exception {
+public:
+    DbError(int number, QString description)
+        : number_(number), description_(std::move(description)), what_(description_.toUtf8()) {}
+    int number() const noexcept { return number_; }
+    const QString& description() const noexcept { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    int number_;
+    QString description_;
+    QByteArray what_;
+};
+
+}  // namespace zarv::db

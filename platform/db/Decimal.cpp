@@ -1,0 +1,161 @@
+#include "platform/db/Decimal.h"
+
+#include <QDate>
+#include <cmath>
+#include <limits>
+
+namespace zarv {
+
+namespace {
+constexpr std::int64_t kPow10[] = {1LL,          10LL,          100LL,          1000LL,
+                                   10000LL,      100000LL,      1000000LL,      10000000LL,
+                                   100000000LL,  1000000000LL,  10000000000LL,  100000000000LL,
+                                   1000000000000LL, 10000000000000LL, 100000000000000LL,
+                                   1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+                                   1000000000000000000LL};
+
+bool mulOverflows(std::int64_t a, std::int64_t b, std::int64_t* out) {
+    return __builtin_mul_overflow(a, b, out);
+}
+}  // namespace
+
+bool Decimal::rescale(std::int64_t units, int from, int to, std::int64_t* out) {
+    if (to >= from) return !mulOverflows(units, kPow10[to - from], out);
+    const std::int64_t div = kPow10[from - to];
+    std::int64_t q = units / div, r = units % div;
+    if (r != 0 && std::llabs(r) * 2 >= div) q += units < 0 ? -1 : 1;
+    *out = q;
+    return true;
+}
+
+std::optional<Decimal> Decimal::parse(const QString& input) {
+    const QString text = input.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (text[0] == u'-' || text[0] == u'+') {
+        negative = text[0] == u'-';
+        ++i;
+    }
+    std::int64_t units = 0;
+    int scale = 0, digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') return std::nullopt;
+        ++digits;
+        if (point) {
+            if (scale == kMaxScale) continue;  // digits past the last kept place are dropped
+            ++scale;
+        }
+        if (mulOverflows(units, 10, &units) || __builtin_add_overflow(units, c.unicode() - u'0', &units))
+            return std::nullopt;
+    }
+    if (digits == 0) return std::nullopt;
+    return Decimal(negative ? -units : units, scale).normalized();
+}
+
+Decimal Decimal::fromDouble(double d) {
+    if (!std::isfinite(d)) return Decimal();
+    QString text = QString::number(d, 'g', 15);
+    if (text.contains(u'e')) text = QString::number(d, 'f', kMaxScale);
+    return parse(text).value_or(Decimal());
+}
+
+std::optional<Decimal> Decimal::fromVariant(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return std::nullopt;
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            return Decimal(v.toLongLong(), 0);
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return fromDouble(v.toDouble());
+        default:
+            return parse(v.toString());
+    }
+}
+
+QString Decimal::toString() const {
+    const Decimal n = normalized();
+    return n.toFixed(n.scale_);
+}
+
+QString Decimal::toFixed(int places) const {
+    const Decimal r = rounded(places);
+    std::int64_t u = r.units_;
+    std::int64_t v = 0;
+    rescale(u, r.scale_, places, &v);
+    const bool neg = v < 0;
+    const quint64 a = neg ? quint64(-(v + 1)) + 1 : quint64(v);
+    QString digits = QString::number(a);
+    if (places > 0) {
+        if (digits.size() <= places) digits = QString(places - digits.size() + 1, u'0') + digits;
+        digits.insert(digits.size() - places, u'.');
+    }
+    return neg ? u'-' + digits : digits;
+}
+
+double Decimal::toDouble() const { return toString().toDouble(); }
+
+Decimal Decimal::rounded(int places) const {
+    if (places >= scale_) return *this;
+    std::int64_t out = 0;
+    rescale(units_, scale_, places, &out);
+    return Decimal(out, places);
+}
+
+Decimal Decimal::normalized() const {
+    std::int64_t u = units_;
+    int s = scale_;
+    while (s > 0 && u % 10 == 0) {
+        u /= 10;
+        --s;
+    }
+    return Decimal(u, s);
+}
+
+Decimal Decimal::operator+(const Decimal& o) const {
+    const int s = std::max(scale_, o.scale_);
+    std::int64_t a = 0, b = 0, r = 0;
+    rescale(units_, scale_, s, &a);
+    rescale(o.units_, o.scale_, s, &b);
+    __builtin_add_overflow(a, b, &r);
+    return Decimal(r, s);
+}
+
+Decimal Decimal::operator-(const Decimal& o) const { return *this + (-o); }
+
+Decimal Decimal::operator*(const Decimal& o) const {
+    std::int64_t r = 0;
+    int s = scale_ + o.scale_;
+    Decimal a = normalized(), b = o.normalized();
+    s = a.scale_ + b.scale_;
+    if (!mulOverflows(a.units_, b.units_, &r) && s <= kMaxScale) return Decimal(r, s).normalized();
+    // Fall back through long double, rounded to the largest scale we keep.
+    const long double v = static_cast<long double>(a.units_) * b.units_ / std::pow(10.0L, s);
+    return Decimal(static_cast<std::int64_t>(std::llround(v * 1e6L)), 6).normalized();
+}
+
+int Decimal::compare(const Decimal& o) const {
+    const int s = std::max(scale_, o.scale_);
+    std::int64_t a = 0, b = 0;
+    const bool okA = rescale(units_, scale_, s, &a), okB = rescale(o.units_, o.scale_, s, &b);
+    if (!okA || !okB) {
+        const long double x = toDouble(), y = o.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+}  // namespace zarv

@@ -1,0 +1,64 @@
+#pragma once
+// Rows read forward by column name, as a command returns them.
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace zarv::db {
+
+class RowSet {
+public:
+    virtual ~RowSet() = default;
+    virtual bool eof() const = 0;
+    virtual void moveNext() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int column) const = 0;
+    virtual QVariant value(int column) const = 0;
+    // Column names compare without case, as the database's do; -1 when absent.
+    int columnIndex(const QString& name) const;
+    QVariant value(const QString& name) const;
+};
+
+// The rows of a statement, read as they come.
+class QueryRowSet final : public RowSet {
+public:
+    explicit QueryRowSet(QSqlQuery query);
+    bool eof() const override { return eof_; }
+    void moveNext() override;
+    int columnCount() const override { return names_.size(); }
+    QString columnName(int column) const override { return names_.value(column); }
+    QVariant value(int column) const override;
+
+private:
+    QSqlQuery q_;
+    QStringList names_;
+    QVector<bool> numeric_;
+    bool eof_ = true;
+};
+
+// Rows held in memory: the results a procedure builds or keeps past its commit.
+class MemoryRowSet final : public RowSet {
+public:
+    MemoryRowSet() = default;
+    MemoryRowSet(QStringList columns, QVector<QVector<QVariant>> rows)
+        : names_(std::move(columns)), rows_(std::move(rows)) {}
+    static std::unique_ptr<MemoryRowSet> drain(RowSet& source);
+    void addRow(QVector<QVariant> row) { rows_.append(std::move(row)); }
+    bool eof() const override { return pos_ >= rows_.size(); }
+    void moveNext() override { ++pos_; }
+    int columnCount() const override { return names_.size(); }
+    QString columnName(int column) const override { return names_.value(column); }
+    QVariant value(int column) const override { return eof() ? QVariant() : rows_[pos_].value(column); }
+
+private:
+    QStringList names_;
+    QVector<QVector<QVariant>> rows_;
+    int pos_ = 0;
+};
+
+// A numeric column value as an exact decimal where the engine hands it over as text.
+QVariant normalizeValue(const QVariant& raw, bool numericColumn);
+
+}  // namespace zarv::db

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A throw-away PostgreSQL server on 127.0.0.1 for the tests.
+#   pg-test.sh start   start it (if needed) and print its export lines
+#   pg-test.sh env     print the export lines
+#   pg-test.sh stop    stop it and remove its data
+set -euo pipefail
+
+PGDIR="${ZARV_PG_DIR:-/tmp/zarv-pg-test}"
+PGPORT_="${ZARV_PG_PORT:-55432}"
+TEST_ROLE=zarvtest
+TEST_PASSWORD=zarvtest   # throw-away test server password
+TEST_DB=zarvtest
+
+log() { printf 'pg-test: %s\n' "$*" >&2; }
+die() { log "$*"; exit 1; }
+
+find_bindir() {
+  if [[ -x /usr/lib/postgresql/15/bin/pg_ctl ]]; then
+    echo /usr/lib/postgresql/15/bin
+    return
+  fi
+  local dir
+  dir="$(find /usr/lib/postgresql -mindepth 1 -maxdepth 1 -type d -printf '%f\n' 2>/dev/null \
+    | sort -V | tail -n 1)"
+  [[ -n "$dir" && -x "/usr/lib/postgresql/$dir/bin/pg_ctl" ]] \
+    || die "no PostgreSQL server binaries under /usr/lib/postgresql"
+  echo "/usr/lib/postgresql/$dir/bin"
+}
+
+# Runs a PostgreSQL tool as the server's owner, from a directory it can read.
+as_owner() {
+  if [[ "$(id -u)" == 0 ]]; then
+    (cd / && runuser -u postgres -- "$@")
+  else
+    (cd / && "$@")
+  fi
+}
+
+print_env() {
+  cat <<EOF
+export ZARV_TEST_PG_HOST=127.0.0.1
+export ZARV_TEST_PG_PORT=$PGPORT_
+export ZARV_TEST_PG_USER=$TEST_ROLE
+export ZARV_TEST_PG_PASSWORD=$TEST_PASSWORD
+export ZARV_TEST_PG_DB=$TEST_DB
+EOF
+}
+
+# A server counts as running only if it also answers on its port.
+is_running() {
+  [[ -f "$PGDIR/PG_VERSION" ]] \
+    && as_owner "$BIN/pg_ctl" -D "$PGDIR" status >/dev/null 2>&1 \
+    && "$BIN/pg_isready" -q -h 127.0.0.1 -p "$PGPORT_"
+}
+
+psql_super() {
+  local db="$1"
+  shift
+  as_owner env PGOPTIONS='-c client_min_messages=warning' "$BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$PGDIR" -p "$PGPORT_" -U postgres -d "$db" "$@"
+}
+
+make_dir() {
+  rm -rf "$PGDIR"
+  mkdir -p "$(dirname "$PGDIR")"
+  mkdir -m 700 "$PGDIR"
+  if [[ "$(id -u)" == 0 ]]; then
+    chown postgres:postgres "$PGDIR"
+  fi
+}
+
+start() {
+  if is_running; then
+    print_env
+    return
+  fi
+  if [[ -e "$PGDIR" ]]; then
+    log "removing stale $PGDIR"
+  fi
+  make_dir
+  as_owner "$BIN/initdb" -D "$PGDIR" -U postgres --auth-local=trust --auth-host=scram-sha-256 \
+    -E UTF8 --locale=C.UTF-8 --no-sync >"$PGDIR.initdb.log" 2>&1 \
+    || { cat "$PGDIR.initdb.log" >&2; rm -f "$PGDIR.initdb.log"; die "initdb failed"; }
+  rm -f "$PGDIR.initdb.log"
+  as_owner tee -a "$PGDIR/postgresql.conf" >/dev/null <<EOF
+
+# throw-away test server
+listen_addresses = '127.0.0.1'
+port = $PGPORT_
+unix_socket_directories = '$PGDIR'
+max_connections = 200
+fsync = off
+synchronous_commit = off
+full_page_writes = off
+EOF
+  if ! as_owner "$BIN/pg_ctl" -D "$PGDIR" -l "$PGDIR/server.log" -w -t 60 start >/dev/null; then
+    cat "$PGDIR/server.log" >&2 || true
+    die "server did not start"
+  fi
+  local i
+  for ((i = 0; i < 60; i++)); do
+    if "$BIN/pg_isready" -q -h 127.0.0.1 -p "$PGPORT_"; then
+      break
+    fi
+    sleep 0.5
+  done
+  "$BIN/pg_isready" -q -h 127.0.0.1 -p "$PGPORT_" || die "server is not ready"
+
+  psql_super postgres <<EOF
+DO \$\$
+BEGIN
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$TEST_ROLE') THEN
+    CREATE ROLE $TEST_ROLE LOGIN CREATEDB PASSWORD '$TEST_PASSWORD';
+  END IF;
+END
+\$\$;
+EOF
+  psql_super template1 -c 'CREATE EXTENSION IF NOT EXISTS citext'
+  psql_super postgres <<EOF
+SELECT 'CREATE DATABASE $TEST_DB OWNER $TEST_ROLE'
+WHERE NOT EXISTS (SELECT FROM pg_database WHERE datname = '$TEST_DB')
+\gexec
+EOF
+  psql_super "$TEST_DB" -c 'CREATE EXTENSION IF NOT EXISTS citext'
+  log "PostgreSQL running on 127.0.0.1:$PGPORT_ ($PGDIR)"
+  print_env
+}
+
+stop() {
+  if is_running; then
+    as_owner "$BIN/pg_ctl" -D "$PGDIR" -m fast -w stop >/dev/null
+  fi
+  rm -rf "$PGDIR"
+}
+
+BIN="$(find_bindir)"
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  env) print_env ;;
+  *)
+    echo "usage: $0 start|stop|env" >&2
+    exit 2
+    ;;
+esac

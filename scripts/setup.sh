@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Zarv needs and builds it into build/.
+# Run it, or source it and call zarv_install / zarv_build.
+
+ZARV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export ZARV_ROOT
+
+ZARV_PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
+  qt6-charts-dev libqt6charts6-dev libqt6svg6 qtkeychain-qt6-dev
+  libsodium-dev libsqlite3-dev libxlsxwriter-dev libpq-dev
+  postgresql postgresql-contrib
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-noto-cjk adwaita-icon-theme poppler-utils xvfb xauth
+)
+
+zarv_log() { printf 'zarv: %s\n' "$*" >&2; }
+
+# Prints the packages of ZARV_PACKAGES that are not installed.
+# A virtual name counts as present when an installed package provides it.
+zarv_missing_packages() {
+  local provided pkg
+  provided="$(dpkg-query -W -f='${db:Status-Abbrev} ${Provides}\n' 2>/dev/null \
+    | awk '$1 == "ii" { $1 = ""; print }' | tr ',' '\n' \
+    | sed -e 's/([^)]*)//g' -e 's/:[a-z0-9]*//g' -e 's/^ *//' -e 's/ *$//')"
+  for pkg in "${ZARV_PACKAGES[@]}"; do
+    if [[ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" == "install ok installed" ]]; then
+      continue
+    fi
+    if grep -qxF -- "$pkg" <<<"$provided"; then
+      continue
+    fi
+    printf '%s\n' "$pkg"
+  done
+}
+
+zarv_install() {
+  local -a missing sudo=()
+  mapfile -t missing < <(zarv_missing_packages)
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  if [[ "$(id -u)" != 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      zarv_log "missing packages (${missing[*]}) and no sudo to install them"
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  zarv_log "installing: ${missing[*]}"
+  local -a apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300)
+  "${apt[@]}" update || return 1
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null || return 1
+}
+
+zarv_build() {
+  export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/tmp}/.cache/ccache}"
+  if command -v ccache >/dev/null 2>&1; then
+    mkdir -p "$CCACHE_DIR" || true
+    ccache --max-size=5G >/dev/null 2>&1 || true
+  fi
+  (
+    cd "$ZARV_ROOT" || exit 1
+    if [[ ! -f build/build.ninja ]]; then
+      # A cache left by another generator would make the configure fail.
+      if [[ -f build/CMakeCache.txt ]] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; then
+        rm -rf build/CMakeCache.txt build/CMakeFiles
+      fi
+      cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
+    fi
+    cmake --build build --parallel "$(nproc)"
+  )
+}
+
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+  set -euo pipefail
+  zarv_install
+  zarv_build
+fi

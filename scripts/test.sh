@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test, on SQLite and on a throw-away PostgreSQL.
+# Extra arguments go to ctest.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=scripts/setup.sh
+source "$here/setup.sh"
+cd "$ZARV_ROOT"
+
+zarv_install
+zarv_build
+
+trap 'bash "$here/pg-test.sh" stop || true' EXIT
+pg_env="$(bash "$here/pg-test.sh" start)"
+eval "$pg_env"
+
+status=0
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@" || status=$?
+exit "$status"
