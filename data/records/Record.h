@@ -52,6 +52,12 @@ private:
     QVector<QVariant> values_;  // implicitly shared: copies of a record are cheap
 };
 
+// A record of a class known only at run time (generic lists and tests).
+class ZARVDLL_EXPORT AnyRecord : public Record {
+public:
+    explicit AnyRecord(const RecordClass& cls) : Record(cls) {}
+};
+
 // The ordered records one query returned; walked first to last, or by
 // position counted from 1.
 template <class R>

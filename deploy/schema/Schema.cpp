@@ -147,6 +147,8 @@ void Schema::reset(db::Connection& c) const {
     }
     for (const SeedDef& s : seeds_)
         for (const QString& sql : s.statements) c.execDirect(sql);
+    c.execDirect(QStringLiteral("DELETE FROM zarv_schema"));
+    db::runStatement(c, QStringLiteral("INSERT INTO zarv_schema (version) VALUES (?)"), {currentVersion()});
     unit.commit();
 }
 

@@ -81,7 +81,7 @@ public:
     static int versionOf(db::Connection& c);
     // Creates or upgrades the database to the current version, as one unit.
     void init(db::Connection& c) const;
-    // Empties every table and puts the seed rows back (for tests).
+    // Empties every table and puts the seed rows back: a fresh database at this version (for tests).
     void reset(db::Connection& c) const;
 
     QString createTableSql(const TableDef& t, db::Engine e) const;

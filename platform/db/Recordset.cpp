@@ -99,6 +99,7 @@ void Recordset::close() {
     pos_ = 0;
     adding_ = false;
     dirty_.clear();
+    original_.clear();
     chunkPos_.clear();
 }
 

@@ -60,7 +60,11 @@ bool prepareSecretsFileForWriting(const QString& path) {
         }
         file.close();
     }
-    return restrictToOwner(path);
+    if (!QFile::setPermissions(path, kOwnerOnly) || !isOwnerOnly(QFile::permissions(path))) {
+        qCWarning(lcSecrets) << "cannot restrict" << path << "to its owner";
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString> fileRead(const QString& name) {
@@ -122,19 +126,21 @@ bool fileRemove(const QString& name) {
 const QString kService = QStringLiteral("Zarv");
 constexpr int kJobTimeoutMs = 5000;
 
-// Set once the desktop store proved absent (no backend, or no answer in time):
-// later calls go straight to the file instead of waiting again.
+// Set once the desktop store failed to serve a request (no backend, access refused,
+// no answer in time): for the rest of the process the file takes over, so the user
+// is neither kept waiting nor asked again.
 std::atomic<bool> keychainGone{false};
 
 enum class Outcome {
     Done,
     NotFound,
-    Unavailable,  // no backend, access refused: the file backend takes over
-    Failed,
+    Unavailable,  // the store cannot serve us: the file backend takes over
+    Failed,       // the store works but could not do it
 };
 
 struct JobResult {
     Outcome outcome = Outcome::Failed;
+    bool noBackend = false;  // Unavailable because there is no store at all (it holds nothing)
     QString text;
 };
 
@@ -148,42 +154,30 @@ bool keychainUsable() {
     return !keychainGone.load();
 }
 
-bool mentionsAny(const QString& text, std::initializer_list<const char*> words) {
-    for (const char* word : words)
-        if (text.contains(QLatin1StringView(word), Qt::CaseInsensitive))
-            return true;
-    return false;
-}
-
-Outcome classify(QKeychain::Error error, const QString& message) {
+void classify(QKeychain::Error error, JobResult& result) {
     switch (error) {
     case QKeychain::NoError:
-        return Outcome::Done;
+        result.outcome = Outcome::Done;
+        return;
     case QKeychain::EntryNotFound:
-        return Outcome::NotFound;
+        result.outcome = Outcome::NotFound;
+        return;
+    case QKeychain::CouldNotDeleteEntry:
+        result.outcome = Outcome::Failed;
+        return;
     case QKeychain::NoBackendAvailable:
     case QKeychain::NotImplemented:
-        keychainGone = true;
-        return Outcome::Unavailable;
+        result.noBackend = true;
+        break;
     case QKeychain::AccessDenied:
     case QKeychain::AccessDeniedByUser:
-        return Outcome::Unavailable;
     case QKeychain::OtherError:
-        // Back ends report a missing secret service or a refused prompt as a plain
-        // message (e.g. "org.freedesktop.secrets was not provided by any .service files").
-        if (mentionsAny(message, {"backend", "not provided by any", "no such", "service unknown",
-                                  "serviceunknown", "not available", "unavailable"})) {
-            keychainGone = true;
-            return Outcome::Unavailable;
-        }
-        if (mentionsAny(message, {"access", "denied", "not allowed", "permission", "locked",
-                                  "dismissed", "cancel"}))
-            return Outcome::Unavailable;
-        return Outcome::Failed;
-    case QKeychain::CouldNotDeleteEntry:
-        return Outcome::Failed;
+        // Back ends report a missing secret service, a keyring without a collection
+        // or a prompt that cannot be shown as OtherError with a plain message.
+        break;
     }
-    return Outcome::Failed;
+    result.outcome = Outcome::Unavailable;
+    keychainGone = true;
 }
 
 // Runs the job to its end in a local event loop, for at most kJobTimeoutMs.
@@ -215,13 +209,15 @@ JobResult runJob(QKeychain::Job* job) {
         loop.exec();
 
     if (!finished) {
-        qCWarning(lcSecrets) << "the desktop secret store did not answer in time; using" << secretsPath();
+        qCWarning(lcSecrets) << "the desktop secret store did not answer in time, using" << secretsPath();
         keychainGone = true;
         result.outcome = Outcome::Unavailable;
         return result;
     }
-    result.outcome = classify(error, message);
-    if (result.outcome == Outcome::Unavailable || result.outcome == Outcome::Failed)
+    classify(error, result);
+    if (result.outcome == Outcome::Unavailable)
+        qCWarning(lcSecrets) << "desktop secret store unusable, using" << secretsPath() << ":" << message;
+    else if (result.outcome == Outcome::Failed)
         qCWarning(lcSecrets) << "desktop secret store:" << message;
     return result;
 }
@@ -254,15 +250,18 @@ std::optional<QString> readSecret(const QString& name) {
         return std::nullopt;
 #ifdef ZARV_HAVE_KEYCHAIN
     if (keychainUsable()) {
+        // The file holds an entry only when its last write could not go to the desktop
+        // store (a successful write there removes the file's copy): it is the newer one.
+        // Now that the store is back, it moves there.
+        if (std::optional<QString> fromFile = fileRead(name)) {
+            if (keychainWrite(name, *fromFile).outcome == Outcome::Done)
+                fileRemove(name);
+            return fromFile;
+        }
         JobResult read = keychainRead(name);
         if (read.outcome == Outcome::Done)
             return read.text;
-        std::optional<QString> fromFile = fileRead(name);
-        // A value the file took while the desktop store was away moves over to it.
-        if (fromFile && read.outcome == Outcome::NotFound &&
-            keychainWrite(name, *fromFile).outcome == Outcome::Done)
-            fileRemove(name);
-        return fromFile;
+        return std::nullopt;
     }
 #endif
     return fileRead(name);
@@ -274,10 +273,8 @@ bool writeSecret(const QString& name, const QString& value) {
 #ifdef ZARV_HAVE_KEYCHAIN
     if (keychainUsable()) {
         const Outcome outcome = keychainWrite(name, value).outcome;
-        if (outcome == Outcome::Done) {
-            fileRemove(name);  // an older copy must not outlive the new value
-            return true;
-        }
+        if (outcome == Outcome::Done)
+            return fileRemove(name);  // an older copy there would win on the next read
         if (outcome != Outcome::Unavailable)
             return false;
     }
@@ -291,14 +288,13 @@ bool removeSecret(const QString& name) {
     bool removed = true;
 #ifdef ZARV_HAVE_KEYCHAIN
     if (keychainUsable()) {
-        const Outcome outcome = keychainRemove(name).outcome;
-        // A store that has no backend holds nothing; one that refused access may still
-        // hold the value.
-        removed = outcome == Outcome::Done || outcome == Outcome::NotFound ||
-                  (outcome == Outcome::Unavailable && keychainGone.load());
+        const JobResult result = keychainRemove(name);
+        // A store that refused access may still hold the value; a missing one holds nothing.
+        removed = result.outcome == Outcome::Done || result.outcome == Outcome::NotFound ||
+                  (result.outcome == Outcome::Unavailable && result.noBackend);
     }
 #endif
-    // The file may hold a copy from a time the desktop store was away.
+    // The file may hold a copy from a time the desktop store was unusable.
     return fileRemove(name) && removed;
 }
 

@@ -75,8 +75,11 @@ void DbTest::SetUp() {
     messages.clear();
     setMessageSink([this](const QString& text) { messages << text; });
     if (isPostgres()) {
-        if (qEnvironmentVariable("ZARV_TEST_PG_USER").isEmpty())
+        if (qEnvironmentVariable("ZARV_TEST_PG_USER").isEmpty()) {
+            // Under CI a missing server is a failure, never a quiet skip.
+            if (qEnvironmentVariableIsSet("CI")) FAIL() << "no PostgreSQL test server in ZARV_TEST_PG_*";
             GTEST_SKIP() << "no PostgreSQL test server (scripts/test.sh starts one)";
+        }
         ServerDatabase& sdb = ServerDatabase::get();
         options = serverOptions(sdb.name);
         auto c = db::Connection::open(options);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "data/connection/ConnectDB.h"
+#include "platform/settings/Settings.h"
+#include "tests/support/DbTest.h"
+
+namespace zarv::test {
+namespace {
+
+using settings::kApp;
+using settings::kSection;
+
+void put(const char* key, const QString& value) { settings::saveSetting(kApp, kSection, QString::fromLatin1(key), value); }
+
+class ConnectionSettingsTest : public SettingsTest {};
+
+TEST_F(ConnectionSettingsTest, NothingStoredMeansTheEmbeddedFile) {
+    const ConnectionSettings s = ConnectionSettings::fromStored();
+    EXPECT_EQ(s.options.engine, db::Engine::Sqlite);
+    EXPECT_EQ(s.options.database, QDir(settings::dataDir()).filePath(QStringLiteral("Zarv.db")));
+}
+
+TEST_F(ConnectionSettingsTest, ServerEntryInForceUsesTheStoredValuesOrTheirDefaults) {
+    put("DB_lx", QStringLiteral("IP"));
+    const ConnectionSettings s = ConnectionSettings::fromStored();
+    EXPECT_EQ(s.options.engine, db::Engine::Postgres);
+    EXPECT_EQ(s.options.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(s.options.user, QStringLiteral("sa"));
+    EXPECT_EQ(s.options.password, QString());
+    EXPECT_EQ(s.options.database, QStringLiteral("Zarv"));
+    EXPECT_EQ(s.options.port, 5432);  // the old default 1433 means the engine's own port
+}
+
+TEST_F(ConnectionSettingsTest, PortIsUsedAndJoinedTextCannotAddAttributes) {
+    struct Case {
+        QString port;
+        int expected;
+    } ports[] = {{QStringLiteral("6543"), 6543}, {QStringLiteral("1433"), 5432}, {QString(), 5432},
+                 {QStringLiteral("abc"), 5432}, {QStringLiteral("70000"), 5432}};
+    put("DB_lx", QStringLiteral("IP"));
+    for (const Case& c : ports) {
+        put("DB_Port", c.port);
+        EXPECT_EQ(ConnectionSettings::fromStored().options.port, c.expected) << c.port.toStdString();
+    }
+    put("DB_Nam", QStringLiteral("zarv;host=evil"));
+    put("DB_Pwd", QStringLiteral("s3cret;uid=root"));
+    const ConnectionSettings s = ConnectionSettings::fromStored();
+    EXPECT_EQ(s.options.database, QStringLiteral("zarv;host=evil"));  // one value, not an attribute
+    EXPECT_EQ(s.options.host, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(s.options.password, QStringLiteral("s3cret;uid=root"));
+    EXPECT_FALSE(s.connectionText.contains(QStringLiteral("s3cret")));
+}
+
+TEST_F(ConnectionSettingsTest, SecondLevelDomainIsResolvedFirst) {
+    put("DB_lx", QStringLiteral("ER"));
+    put("DB_Address", QStringLiteral("10.9.9.9"));
+    put("DB_erji", QStringLiteral("localhost"));
+    EXPECT_EQ(ConnectionSettings::fromStored().options.host, QStringLiteral("127.0.0.1"));
+    put("DB_erji", QStringLiteral("no-such-host.invalid"));
+    EXPECT_EQ(ConnectionSettings::fromStored().options.host, QString());
+}
+
+TEST(LookupIPAddress, GivesDottedAddressOrNothing) {
+    struct Case {
+        const char* name;
+        const char* address;
+    } cases[] = {{"127.0.0.1", "127.0.0.1"}, {"10.0.0.1", "10.0.0.1"}, {"localhost", "127.0.0.1"},
+                 {"no-such-host.invalid", ""}, {"", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ConnectDB::LookupIPAddress(QString::fromLatin1(c.name)), QString::fromLatin1(c.address)) << c.name;
+}
+
+class ConnectDBTest : public DbTest {};
+
+TEST_F(ConnectDBTest, ConnectsFromTheSettings) {
+    ConnectDB c;
+    EXPECT_TRUE(c.ErrConnect());
+    EXPECT_EQ(c.DBConnect(), nullptr);
+    c.Connect();
+    EXPECT_FALSE(c.ErrConnect());
+    ASSERT_NE(c.DBConnect(), nullptr);
+    EXPECT_TRUE(c.DBConnect()->database().isOpen());
+    EXPECT_TRUE(messages.isEmpty());
+    c.DBConnClose();
+    EXPECT_EQ(c.DBConnect(), nullptr);
+    c.DBConnClose();  // twice: nothing happens
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ConnectDBTest, FailureIsShownOnceWithNumberAndDescription) {
+    breakConnection();
+    ConnectDB c;
+    c.Connect();
+    EXPECT_TRUE(c.ErrConnect());
+    EXPECT_EQ(c.DBConnect(), nullptr);
+    ASSERT_EQ(messages.size(), 1);
+    const QString prefix = QStringLiteral("连接远程数据库出错    错误代号： ");
+    ASSERT_TRUE(messages[0].startsWith(prefix));
+    const int typeAt = messages[0].indexOf(QStringLiteral("    错误类型： "));
+    ASSERT_GT(typeAt, prefix.size());
+    bool numeric = false;
+    messages[0].mid(prefix.size(), typeAt - prefix.size()).toInt(&numeric);
+    EXPECT_TRUE(numeric) << messages[0].toStdString();
+    EXPECT_GT(messages[0].size(), typeAt + 10);  // the engine's description follows
+    c.DBConnClose();
+    EXPECT_EQ(messages.size(), 1);
+}
+
+TEST_F(ConnectDBTest, WrongPasswordIsRefusedAndNeverShown) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded file has no login";
+    settings::saveSetting(kApp, kSection, QStringLiteral("DB_Pwd"), QStringLiteral("wrong-pass-xyz"));
+    ConnectDB c;
+    c.Connect();
+    EXPECT_TRUE(c.ErrConnect());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("wrong-pass-xyz")));
+}
+
+}  // namespace
+}  // namespace zarv::test

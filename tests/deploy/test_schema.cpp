@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QSqlQuery>
+
+#include "data/users/PasswordHash.h"
+#include "deploy/schema/Schema.h"
+#include "platform/db/Command.h"
+#include "tests/support/DbTest.h"
+
+namespace zarv::test {
+namespace {
+
+using db::DbError;
+using deploy::Schema;
+using deploy::TableDef;
+namespace col = deploy::col;
+
+class SchemaTest : public DbTest {};
+
+TEST_F(SchemaTest, InitCreatesEveryTableAndIsRepeatable) {
+    auto c = raw();
+    EXPECT_EQ(Schema::versionOf(*c), Schema::instance().currentVersion());
+    for (const TableDef& t : Schema::instance().tables()) {
+        QSqlQuery q = c->newQuery();
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t.name))) << t.name.toStdString();
+    }
+    exec(QStringLiteral("INSERT INTO Employee (EmployeeName) VALUES ('keep')"));
+    Schema::instance().init(*c);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee")).toInt(), 1);
+}
+
+TEST_F(SchemaTest, UpgradeAddsNewTablesAndColumnsAndKeepsRows) {
+    auto c = raw();
+    c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_up_a"));
+    c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_up_b"));
+    c->execDirect(QStringLiteral("DELETE FROM zarv_schema"));
+    db::runStatement(*c, QStringLiteral("INSERT INTO zarv_schema (version) VALUES (?)"), {1});
+
+    Schema v1;
+    v1.addTable({QStringLiteral("t_up_a"), {col::id("id"), col::text("name", 10)}});
+    v1.init(*c);
+    c->execDirect(QStringLiteral("INSERT INTO t_up_a (name) VALUES ('old')"));
+
+    Schema v2;
+    v2.addTable({QStringLiteral("t_up_a"),
+                 {col::id("id"), col::text("name", 10), col::since(2, col::money("fee")),
+                  col::since(2, col::withDefault(col::text("state", 5), "'ok'"))}});
+    v2.addTable({QStringLiteral("t_up_b"), {col::id("id")}, {}, 2});
+    v2.addSeed({2, QStringLiteral("t_up_b"), {QStringLiteral("INSERT INTO t_up_b DEFAULT VALUES")}});
+    v2.init(*c);
+    EXPECT_EQ(Schema::versionOf(*c), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM t_up_a")).toString(), QStringLiteral("old"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT state FROM t_up_a")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM t_up_b")).toInt(), 1);
+
+    v2.init(*c);  // at its version already: seeds do not run twice
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM t_up_b")).toInt(), 1);
+    EXPECT_THROW(v1.init(*c), DbError);  // an older program does not touch a newer database
+    c->execDirect(QStringLiteral("DROP TABLE t_up_a"));
+    c->execDirect(QStringLiteral("DROP TABLE t_up_b"));
+}
+
+TEST_F(SchemaTest, OverlongTextIsRefusedWithItsColumnAndSize) {
+    try {
+        exec(QStringLiteral("INSERT INTO Employee (EmployeeName, UserN) VALUES (?, ?)"),
+             {QStringLiteral("a"), QString(26, u'x')});
+        FAIL() << "26 characters went into a 25-character column";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), db::errc::ValueTooLong);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("25")));
+        EXPECT_TRUE(e.description().contains(QStringLiteral("UserN"), Qt::CaseInsensitive));
+    }
+    EXPECT_NO_THROW(exec(QStringLiteral("INSERT INTO Employee (EmployeeName, UserN) VALUES (?, ?)"),
+                         {QStringLiteral("b"), QString(25, u'名')}));
+}
+
+TEST_F(SchemaTest, TextEqualityAndLikeIgnoreLatinCase) {
+    exec(QStringLiteral("INSERT INTO Employee (EmployeeName, UserN) VALUES (?, ?)"), {QStringLiteral("Li Lei"), QStringLiteral("LiLei")});
+    struct Case {
+        const char* where;
+        QVariant value;
+        int count;
+    } cases[] = {
+        {"UserN = ?", QStringLiteral("lilei"), 1},
+        {"UserN = ?", QStringLiteral("LILEI"), 1},
+        {"UserN = ?", QStringLiteral("lile"), 0},
+        {"EmployeeName LIKE ?", QStringLiteral("%lei%"), 1},
+        {"EmployeeName LIKE ?", QStringLiteral("li%"), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE %1").arg(QString::fromLatin1(c.where)), {c.value}).toInt(),
+                  c.count)
+            << c.where << " " << c.value.toString().toStdString();
+}
+
+TEST_F(SchemaTest, UserNameBelongsToOneAccount) {
+    const QString add = QStringLiteral("INSERT INTO Employee (EmployeeName, UserN) VALUES (?, ?)");
+    exec(add, {QStringLiteral("a"), QStringLiteral("boss")});
+    try {
+        exec(add, {QStringLiteral("b"), QStringLiteral("BOSS")});
+        FAIL() << "a second account took the user name";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), db::errc::Duplicate);
+    }
+    exec(add, {QStringLiteral("c"), QString()});  // employees without a login
+    exec(add, {QStringLiteral("d"), QString()});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee")).toInt(), 3);
+}
+
+class ZarvdbTest : public DbTest {
+protected:
+    int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!password.isNull()) env.insert(QStringLiteral("ZARV_ADMIN_PASSWORD"), QString::fromUtf8(password));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ZARVDB_PATH), args);
+        p.closeWriteChannel();
+        p.waitForFinished(120000);
+        if (err) *err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitCode();
+    }
+};
+
+TEST_F(ZarvdbTest, MakesTheFirstAdministratorWithEveryRightAndAHashedPassword) {
+    QString err;
+    EXPECT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 1);
+    EXPECT_EQ(run({QStringLiteral("admin"), QStringLiteral("boss")}, QByteArray("")), 2);  // no empty password
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 1);
+    EXPECT_EQ(run({QStringLiteral("admin"), QStringLiteral("boss")}, "Pa ss-1", &err), 0) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("Pa ss-1")));
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 0);
+    EXPECT_EQ(run({QStringLiteral("admin"), QStringLiteral("other")}, "x"), 3);
+
+    const QString stored = scalar(QStringLiteral("SELECT Password FROM Employee WHERE UserN = ?"), {QStringLiteral("boss")}).toString();
+    EXPECT_TRUE(isHashedPassword(stored));
+    EXPECT_TRUE(passwordMatches(stored, QStringLiteral("Pa ss-1   ")));
+    EXPECT_FALSE(passwordMatches(stored, QStringLiteral("pa ss-1")));
+    const QString powers = scalar(QStringLiteral("SELECT Powers FROM Employee WHERE UserN = ?"), {QStringLiteral("boss")}).toString();
+    EXPECT_TRUE(powers.startsWith(QStringLiteral(",0,,1,,2,")));
+    EXPECT_TRUE(powers.endsWith(QStringLiteral(",146,,147,")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Posi FROM Employee WHERE UserN = ?"), {QStringLiteral("boss")}).toString(),
+              QStringLiteral("总部"));
+}
+
+}  // namespace
+}  // namespace zarv::test
