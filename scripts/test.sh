@@ -16,5 +16,5 @@ pg_env="$(bash "$here/pg-test.sh" start)"
 eval "$pg_env"
 
 status=0
-ctest --test-dir build --output-on-failure -j "$(nproc)" "$@" || status=$?
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@" || status=$?
 exit "$status"

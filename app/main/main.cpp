@@ -4,13 +4,13 @@
 #include <QMessageBox>
 
 #include "data/connection/Messages.h"
-#include "data/frame/Frame.h"
+#include "data/ZarvDBCall.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarv"));
     zarv::setMessageSink([](const QString& text) { QMessageBox::information(nullptr, QString(), text); });
-    zarv::Frame probe;
+    zarv::ZarvDBCall probe;
     if (!probe.DBConnected()) return 1;
     QMessageBox::information(nullptr, QStringLiteral("提示"), QStringLiteral("数据库连接成功。"));
     return 0;

@@ -29,6 +29,11 @@ NamedSql translateNamed(const QString& sql) {
             if (j < 0) j = n;
             out.sql += sql.mid(i, j - i);
             i = j;
+        } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
+            int j = sql.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out.sql += sql.mid(i, j - i);
+            i = j;
         } else if (c == u':' && i + 1 < n && sql[i + 1] == u':') {
             out.sql += QStringLiteral("::");
             i += 2;

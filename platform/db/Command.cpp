@@ -54,7 +54,8 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
         case ParamType::VarChar:
         case ParamType::VarWChar: {
             const QString text = rtrimBlanks(textOf(value));
-            if (size > 0 && text.size() > size)
+            // Counted in characters, as the columns' length checks count them.
+            if (size > 0 && text.size() > size && QStringView(text).toUcs4().size() > size)
                 throw DbError(errc::ValueTooLong,
                               QStringLiteral("参数 %1 的内容超过 %2 个字符。").arg(name).arg(size));
             return text;
@@ -122,7 +123,10 @@ QVariant bindValue(Engine engine, const QVariant& v) {
 
 QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
     QSqlQuery q = c.newQuery();
-    q.setForwardOnly(forwardOnly);
+    // PostgreSQL's driver reads forward-only results one row at a time, and the
+    // next statement on the connection drops the rows not read yet; callers
+    // walk rows while running other statements, so there the rows come whole.
+    q.setForwardOnly(forwardOnly && c.engine() != Engine::Postgres);
     if (!q.prepare(sql)) throw toDbError(q.lastError());
     for (const QVariant& v : values) q.addBindValue(bindValue(c.engine(), v));
     if (!q.exec()) throw toDbError(q.lastError());

@@ -1,5 +1,7 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/SqliteFunctions.h"
+
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
@@ -41,6 +43,7 @@ void configureSession(QSqlDatabase& db, Engine engine) {
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        installExactSums(db);
     } else {
         q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
         q.exec(QStringLiteral("SET standard_conforming_strings TO on"));

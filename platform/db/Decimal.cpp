@@ -7,6 +7,15 @@
 namespace zarv {
 
 namespace {
+// QVariant::toString() and toDouble() of a decimal give its value.
+const bool kConvertersRegistered = [] {
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+    QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+    return true;
+}();
+}  // namespace
+
+namespace {
 constexpr std::int64_t kPow10[] = {1LL,          10LL,          100LL,          1000LL,
                                    10000LL,      100000LL,      1000000LL,      10000000LL,
                                    100000000LL,  1000000000LL,  10000000000LL,  100000000000LL,
@@ -59,10 +68,12 @@ std::optional<Decimal> Decimal::parse(const QString& input) {
     return Decimal(negative ? -units : units, scale).normalized();
 }
 
-Decimal Decimal::fromDouble(double d) {
+Decimal Decimal::fromDouble(double d, int significantDigits) {
     if (!std::isfinite(d)) return Decimal();
-    QString text = QString::number(d, 'g', 15);
-    if (text.contains(u'e')) text = QString::number(d, 'f', kMaxScale);
+    QString text = QString::number(d, 'g', significantDigits);
+    // Exponent form: at 1e15 and above no fraction digit is significant (and
+    // kMaxScale zeros would overflow the mantissa); below 1e-4 keep kMaxScale.
+    if (text.contains(u'e')) text = QString::number(d, 'f', std::fabs(d) >= 1 ? 0 : kMaxScale);
     return parse(text).value_or(Decimal());
 }
 
@@ -142,9 +153,21 @@ Decimal Decimal::operator*(const Decimal& o) const {
     Decimal a = normalized(), b = o.normalized();
     s = a.scale_ + b.scale_;
     if (!mulOverflows(a.units_, b.units_, &r) && s <= kMaxScale) return Decimal(r, s).normalized();
-    // Fall back through long double, rounded to the largest scale we keep.
+    // The exact product, rounded half away from zero to the largest scale (at
+    // most kMaxScale) at which it fits.
+    const __int128 p = static_cast<__int128>(a.units_) * b.units_;
+    for (int t = std::min(s, kMaxScale); t >= 0; --t) {
+        __int128 div = 1;
+        for (int k = t; k < s; ++k) div *= 10;
+        __int128 q = p / div;
+        const __int128 rem = p % div;
+        if (rem != 0 && (rem < 0 ? -rem : rem) * 2 >= div) q += p < 0 ? -1 : 1;
+        if (q >= std::numeric_limits<std::int64_t>::min() && q <= std::numeric_limits<std::int64_t>::max())
+            return Decimal(static_cast<std::int64_t>(q), t).normalized();
+    }
+    // Beyond 64 bits even as a whole number: fall back through long double.
     const long double v = static_cast<long double>(a.units_) * b.units_ / std::pow(10.0L, s);
-    return Decimal(static_cast<std::int64_t>(std::llround(v * 1e6L)), 6).normalized();
+    return Decimal(static_cast<std::int64_t>(std::llround(v)), 0);
 }
 
 int Decimal::compare(const Decimal& o) const {

@@ -20,7 +20,11 @@ public:
     // "12.50", "-3", ".5", "1e3" is refused; blanks around are allowed.
     static std::optional<Decimal> parse(const QString& text);
     // A double is taken at 15 significant digits, as it was typed.
-    static Decimal fromDouble(double d);
+    static Decimal fromDouble(double d, int significantDigits = 15);
+    // The significant digits of a stored binary amount: every amount and rate
+    // column fits in them, and they hide what binary arithmetic on the stored
+    // values adds (10.0 - 9.99 reads 0.01, not 0.00999999999999979).
+    static constexpr int kStoredDigits = 12;
     // Text, numbers and decimals; an empty or invalid variant gives nullopt.
     static std::optional<Decimal> fromVariant(const QVariant& v);
 

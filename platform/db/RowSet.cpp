@@ -20,6 +20,10 @@ QVariant RowSet::value(const QString& name) const {
 }
 
 QVariant normalizeValue(const QVariant& raw, bool numericColumn) {
+    if (raw.isNull()) return raw;
+    const int type = raw.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float)  // the embedded engine's numbers
+        return QVariant::fromValue(Decimal::fromDouble(raw.toDouble(), Decimal::kStoredDigits));
     if (numericColumn && !raw.isNull() && raw.metaType().id() == QMetaType::QString) {
         if (auto d = Decimal::parse(raw.toString())) return QVariant::fromValue(*d);
     }

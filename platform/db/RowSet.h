@@ -58,7 +58,8 @@ private:
     int pos_ = 0;
 };
 
-// A numeric column value as an exact decimal where the engine hands it over as text.
+// Numbers as exact decimals: the text a server hands over for its numeric
+// columns, and the embedded engine's binary numbers at their stored digits.
 QVariant normalizeValue(const QVariant& raw, bool numericColumn);
 
 }  // namespace zarv::db

@@ -1,0 +1,29 @@
+#pragma once
+// ZarvDBCall: the data-access class the program uses. One object is one
+// database connection, from creation to release. Its methods are declared by
+// subsystem, each a class over the frame in its own folder under data/, all
+// joined here.
+//
+// A method is a short declaration run by the frame (data/frame/Method.h):
+//
+//   Collection<Employee> UsersAccess::ShowWZByUN(const QString& sUserN) {
+//       static const Query<Employee> q{statement("select Posi from Employee where UserN = ?",
+//                                                {{"@UserN", adVarWChar, 25}}), "Posi"};
+//       return run(q, {sUserN});
+//   }
+#include "data/customers/CustomersAccess.h"
+#include "data/fleet/FleetAccess.h"
+#include "data/users/UsersAccess.h"
+#include "data/vehicles/VehiclesAccess.h"
+
+namespace zarv {
+
+class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
+                                  public VehiclesAccess,
+                                  public FleetAccess,
+                                  public CustomersAccess {
+public:
+    ZarvDBCall() = default;
+};
+
+}  // namespace zarv

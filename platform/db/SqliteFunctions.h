@@ -1,0 +1,11 @@
+#pragma once
+#include <QSqlDatabase>
+
+namespace zarv::db {
+
+// SQLite keeps amounts as binary numbers; its own SUM and TOTAL add them as
+// such and drift (a thousand 0.01 make 9.99999999999983). These replace both
+// on a connection with sums taken exactly in decimal.
+void installExactSums(QSqlDatabase& db);
+
+}  // namespace zarv::db
