@@ -44,8 +44,16 @@ public:
 protected:
     template <class R>
     Collection<R> run(const Query<R>& q, const QVariantList& args = {}) const {
+        return run(q.columns, q.method, args);
+    }
+    template <class R>
+    Collection<R> run(const Columns<R>& columns, const ConditionSearch& search) const {
+        return run(columns, search.method(), search.values());
+    }
+    template <class R>
+    Collection<R> run(const Columns<R>& columns, const MethodDef& m, const QVariantList& args) const {
         Collection<R> out;
-        readRows(q.method, q.columns(), args, [&out](const db::RowSet& rows, const std::vector<int>& at,
+        readRows(m, columns.bindings(), args, [&out](const db::RowSet& rows, const std::vector<int>& at,
                                                     const std::vector<ColumnBinding>& cols, bool strict) {
             R r;
             fillRecord(r, rows, at, cols, strict);

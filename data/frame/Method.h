@@ -3,6 +3,7 @@
 // catalog or a fixed statement), its parameters in order, and for a query the
 // record class and the columns it reads. The frame that runs them is Frame.
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 #include <initializer_list>
 #include <mutex>
@@ -62,19 +63,57 @@ struct ColumnBinding {
 // "Prop=Column", separated by commas, in the order they are read.
 ZARVDLL_EXPORT std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* spec);
 
+// The columns of one record class a query reads, parsed once.
 template <class R>
-struct Query {
-    Query(MethodDef m, const char* columnSpec) : method(std::move(m)), spec(columnSpec) {}
-    MethodDef method;
+struct Columns {
+    explicit Columns(const char* columnSpec) : spec(columnSpec) {}
     const char* spec;
-    const std::vector<ColumnBinding>& columns() const {
-        std::call_once(once_, [this] { columns_ = parseColumns(R::meta(), spec); });
-        return columns_;
+    const std::vector<ColumnBinding>& bindings() const {
+        std::call_once(once_, [this] { bindings_ = parseColumns(R::meta(), spec); });
+        return bindings_;
     }
 
 private:
     mutable std::once_flag once_;
-    mutable std::vector<ColumnBinding> columns_;
+    mutable std::vector<ColumnBinding> bindings_;
+};
+
+template <class R>
+struct Query {
+    Query(MethodDef m, const char* columnSpec) : method(std::move(m)), columns(columnSpec) {}
+    MethodDef method;
+    Columns<R> columns;
+};
+
+// A search on the conditions a window fills in: a fixed head, then one fixed
+// condition for each value given, each value bound behind its "?".
+class ZARVDLL_EXPORT ConditionSearch {
+public:
+    explicit ConditionSearch(const char* head) : sql_(QString::fromUtf8(head)) {}
+    // Adds the condition (text with one "?") when the value is not empty.
+    ConditionSearch& whenGiven(const QString& value, const char* condition, Param p) {
+        if (!value.isEmpty()) bind(condition, p, value);
+        return *this;
+    }
+    // Adds the condition with its value, given or not.
+    ConditionSearch& bind(const char* condition, Param p, const QVariant& value) {
+        sql_ += u' ' + QString::fromUtf8(condition);
+        params_.push_back(p);
+        values_ << value;
+        return *this;
+    }
+    // Adds fixed text without a value.
+    ConditionSearch& text(const char* fixed) {
+        sql_ += u' ' + QString::fromUtf8(fixed);
+        return *this;
+    }
+    MethodDef method() const { return MethodDef{db::CommandKind::Text, sql_, params_}; }
+    const QVariantList& values() const { return values_; }
+
+private:
+    QString sql_;
+    std::vector<Param> params_;
+    QVariantList values_;
 };
 
 }  // namespace zarv

@@ -48,7 +48,8 @@ void Recordset::open(Connection& c, const QString& sql, const QVariantList& valu
     QString list, table, sqlToRun = sql;
     QString key;
     if (parseSingleTable(sql, &list, &table)) {
-        const QSqlIndex pk = c.database().primaryIndex(table);
+        // The server keeps unquoted names in lower case.
+        const QSqlIndex pk = c.database().primaryIndex(c.engine() == Engine::Postgres ? table.toLower() : table);
         if (pk.count() == 1) {
             key = pk.fieldName(0);
             const bool star = list == QLatin1String("*");

@@ -1,0 +1,142 @@
+// The login check, the user's rights and the user password.
+#include <gtest/gtest.h>
+
+#include "data/ZarvDBCall.h"
+#include "data/users/PasswordHash.h"
+#include "data/users/mPower.h"
+#include "tests/support/DbTest.h"
+
+namespace zarv::test {
+namespace {
+
+class LoginTest : public DbTest {
+protected:
+    int addUser(const QString& user, const QVariant& password, const QVariant& powers, const QVariant& shop = QStringLiteral("东城店")) {
+        exec(QStringLiteral("INSERT INTO Employee (EmployeeName, UserN, Password, Powers, Posi) VALUES (?, ?, ?, ?, ?)"),
+             {QString(QStringLiteral("员工") + user), user, password, powers, shop});
+        return scalar(QStringLiteral("SELECT EmployeeID FROM Employee WHERE UserN = ?"), {user}).toInt();
+    }
+    QString stored(const QString& user) {
+        return scalar(QStringLiteral("SELECT Password FROM Employee WHERE UserN = ?"), {user}).toString();
+    }
+};
+
+TEST_F(LoginTest, RightsListHoldsOnlyWholeCodes) {
+    addUser(QStringLiteral("u11"), QStringLiteral("p"), QStringLiteral(",11,"));
+    addUser(QStringLiteral("many"), QStringLiteral("p"), QStringLiteral(",0,,3,,12,,147,"));
+    mPower power;
+    for (int n : {0, 1, 11, 147}) EXPECT_FALSE(power.TestPower(n)) << "before any load: " << n;
+
+    power.GetPowerS(QStringLiteral("u11"));
+    EXPECT_TRUE(power.TestPower(11));
+    EXPECT_FALSE(power.TestPower(1));
+    EXPECT_FALSE(power.TestPower(-11));
+
+    power.GetPowerS(QStringLiteral("MANY  "));  // user names: no trailing blanks, no Latin case
+    for (int n : {0, 3, 12, 147}) EXPECT_TRUE(power.TestPower(n)) << n;
+    for (int n : {1, 2, 14, 47}) EXPECT_FALSE(power.TestPower(n)) << n;
+
+    power.GetPowerS(QStringLiteral("nobody"));
+    EXPECT_FALSE(power.TestPower(0));
+}
+
+TEST_F(LoginTest, MissingRightsListIsNoRightsAndAFailedReadKeepsTheOldOne) {
+    addUser(QStringLiteral("nulls"), QStringLiteral("p"), QVariant());
+    addUser(QStringLiteral("boss"), QStringLiteral("p"), QStringLiteral(",5,"));
+    mPower power;
+    power.GetPowerS(QStringLiteral("nulls"));
+    EXPECT_TRUE(power.rights().isEmpty());
+    power.GetPowerS(QStringLiteral("boss"));
+    breakConnection();
+    EXPECT_THROW(power.GetPowerS(QStringLiteral("boss")), db::DbError);
+    EXPECT_TRUE(power.TestPower(5));
+}
+
+TEST_F(LoginTest, PasswordsInEitherFormIgnoreTrailingBlanks) {
+    addUser(QStringLiteral("hashed"), hashPassword(QStringLiteral("Geheim 9")), QStringLiteral(",1,"));
+    addUser(QStringLiteral("clear"), QStringLiteral("Abc123"), QStringLiteral(",1,"));
+    struct Case {
+        const char* user;
+        const char* typed;
+        bool accepted;
+    } cases[] = {
+        {"hashed", "Geheim 9", true},   {"hashed", "Geheim 9     ", true}, {"hashed", "geheim 9", false},
+        {"hashed", "Geheim", false},    {"hashed", "", false},             {"HASHED  ", "Geheim 9", true},
+        {"clear", "Abc123   ", true},   {"clear", "abc123", false},       {"nobody", "Abc123", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        mPower power;
+        EXPECT_EQ(power.TestPwd(QString::fromUtf8(c.user), QString::fromUtf8(c.typed)), c.accepted)
+            << c.user << " / '" << c.typed << "'";
+    }
+}
+
+TEST_F(LoginTest, ClearPasswordIsHashedAtTheFirstGoodLogin) {
+    addUser(QStringLiteral("old"), QStringLiteral("start1"), QStringLiteral(",2,"));
+    mPower power;
+    EXPECT_FALSE(power.TestPwd(QStringLiteral("old"), QStringLiteral("wrong")));
+    EXPECT_EQ(stored(QStringLiteral("old")), QStringLiteral("start1"));  // a refused login changes nothing
+    EXPECT_TRUE(power.TestPwd(QStringLiteral("old"), QStringLiteral("start1 ")));
+    const QString now = stored(QStringLiteral("old"));
+    EXPECT_TRUE(isHashedPassword(now)) << now.toStdString();
+    EXPECT_TRUE(mPower().TestPwd(QStringLiteral("old"), QStringLiteral("start1")));
+    EXPECT_FALSE(mPower().TestPwd(QStringLiteral("old"), QStringLiteral("START1")));
+}
+
+TEST_F(LoginTest, RightsComeFromTheAccountThatMatched) {
+    const int id = addUser(QStringLiteral("pair"), hashPassword(QStringLiteral("x1")), QStringLiteral(",7,"));
+    mPower power;
+    ASSERT_TRUE(power.TestPwd(QStringLiteral("pair"), QStringLiteral("x1")));
+    // The account is renamed after the check: the rights are still those of the row that matched.
+    exec(QStringLiteral("UPDATE Employee SET UserN = 'renamed' WHERE EmployeeID = ?"), {id});
+    addUser(QStringLiteral("pair"), hashPassword(QStringLiteral("other")), QStringLiteral(",99,"));
+    power.GetPowerS(QStringLiteral("pair"));
+    EXPECT_TRUE(power.TestPower(7));
+    EXPECT_FALSE(power.TestPower(99));
+}
+
+TEST_F(LoginTest, UnconnectedObjectRefusesEveryLogin) {
+    addUser(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral(",1,"));
+    breakConnection();
+    mPower power;
+    EXPECT_FALSE(power.TestPwd(QStringLiteral("u"), QStringLiteral("p")));
+}
+
+TEST_F(LoginTest, UserLookupsGiveShopAndNameOfTheAccount) {
+    addUser(QStringLiteral("shopless"), QStringLiteral("p"), QStringLiteral(""), QVariant());
+    addUser(QStringLiteral("west"), QStringLiteral("p"), QStringLiteral(""), QStringLiteral("西城店"));
+    exec(QStringLiteral("INSERT INTO Employee (EmployeeName, Posi) VALUES ('no login', '总部')"));
+    ZarvDBCall call;
+    ASSERT_EQ(call.ShowWZByUN(QStringLiteral("west")).count(), 1);
+    EXPECT_EQ(call.ShowWZByUN(QStringLiteral("west")).item(1).text(Employee::P_Posi), QStringLiteral("西城店"));
+    EXPECT_EQ(call.ShowEmployeeByUN(QStringLiteral("west")).item(1).text(Employee::P_EmployeeName), QStringLiteral("员工west"));
+    // A NULL shop reads as empty rather than failing the login.
+    ASSERT_EQ(call.ShowWZByUN(QStringLiteral("shopless")).count(), 1);
+    EXPECT_TRUE(call.ShowWZByUN(QStringLiteral("shopless")).item(1).isEmpty(Employee::P_Posi));
+    EXPECT_EQ(call.ShowWZByUN(QStringLiteral("nobody")).count(), 0);
+    EXPECT_EQ(call.ShowWZByUN(QString()).count(), 0);  // not the employees without a login
+}
+
+TEST_F(LoginTest, PasswordChangeStoresOnlyTheHash) {
+    addUser(QStringLiteral("chg"), QStringLiteral("old pass"), QStringLiteral(""));
+    ZarvDBCall call;
+    auto before = call.ShowPassword(QStringLiteral("chg"));
+    ASSERT_EQ(before.count(), 1);
+    EXPECT_TRUE(before.item(1).isEmpty(Password::P_UserN));
+
+    call.ModifyPassword(QStringLiteral("chg"), QStringLiteral("new pass   "));
+    auto after = call.ShowPassword(QStringLiteral("chg"));
+    ASSERT_EQ(after.count(), 1);
+    const QString hashed = after.item(1).text(Password::P_Password);
+    EXPECT_TRUE(isHashedPassword(hashed));
+    EXPECT_FALSE(hashed.contains(QStringLiteral("new pass")));
+    EXPECT_TRUE(mPower().TestPwd(QStringLiteral("chg"), QStringLiteral("new pass")));
+    EXPECT_FALSE(mPower().TestPwd(QStringLiteral("chg"), QStringLiteral("old pass")));
+
+    EXPECT_EQ(call.ShowPassword(QStringLiteral("nobody")).count(), 0);
+    EXPECT_THROW(call.ModifyPassword(QStringLiteral("nobody"), QStringLiteral("x")), db::DbError);
+}
+
+}  // namespace
+}  // namespace zarv::test
