@@ -35,8 +35,9 @@ std::optional<QString> TrimField(const QVariant& v) {
             text = v.toString();
     }
     int b = 0, e = text.size();
-    while (b < e && text[b] == u' ') ++b;
-    while (e > b && text[e - 1] == u' ') --e;
+    while (b < e && text.at(b) == u' ') ++b;
+    while (e > b && text.at(e - 1) == u' ') --e;
+    if (b == 0 && e == text.size()) return text;  // shared, not copied
     return text.mid(b, e - b);
 }
 

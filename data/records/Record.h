@@ -33,23 +33,32 @@ public:
     const RecordClass& recordClass() const { return *cls_; }
     int propertyCount() const { return cls_->count; }
 
-    QVariant get(int index) const { return values_.value(index); }
+    QVariant get(int index) const;
     void let(int index, const QVariant& value);
     bool setRef(int index, const RecordRef& ref);  // false on a property without it
     RecordRef getRef(int index) const;
     QString text(int index) const;  // the value as the windows show it; "" when empty
-    bool isEmpty(int index) const { return !values_.value(index).isValid(); }
+    bool isEmpty(int index) const { return !get(index).isValid(); }
 
     QVariant get(const QString& property) const { return get(cls_->indexOf(property)); }
     void let(const QString& property, const QVariant& value) { let(cls_->indexOf(property), value); }
     QString text(const QString& property) const { return text(cls_->indexOf(property)); }
 
 protected:
-    explicit Record(const RecordClass& cls) : cls_(&cls), values_(cls.count) {}
+    explicit Record(const RecordClass& cls) : cls_(&cls) {}
 
 private:
+    // Only the properties that hold a value are stored, in property order: a
+    // query fills a few of a class's many properties, and a page may hold
+    // hundreds of thousands of records.
+    struct Slot {
+        int index;
+        QVariant value;
+    };
+    const Slot* find(int index) const;
+
     const RecordClass* cls_;
-    QVector<QVariant> values_;  // implicitly shared: copies of a record are cheap
+    QVector<Slot> slots_;  // implicitly shared: copies of a record are cheap
 };
 
 // A record of a class known only at run time (generic lists and tests).

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 
 #include "platform/db/Decimal.h"
 
@@ -13,23 +14,43 @@ int RecordClass::indexOf(const QString& property) const {
     return -1;
 }
 
+const Record::Slot* Record::find(int index) const {
+    auto it = std::lower_bound(slots_.cbegin(), slots_.cend(), index,
+                               [](const Slot& s, int i) { return s.index < i; });
+    return it != slots_.cend() && it->index == index ? &*it : nullptr;
+}
+
+QVariant Record::get(int index) const {
+    const Slot* s = find(index);
+    return s ? s->value : QVariant();
+}
+
 void Record::let(int index, const QVariant& value) {
-    if (index >= 0 && index < values_.size()) values_[index] = value;
+    if (index < 0 || index >= cls_->count) return;
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), index, [](const Slot& s, int i) { return s.index < i; });
+    if (it != slots_.end() && it->index == index) {
+        if (value.isValid())
+            it->value = value;
+        else
+            slots_.erase(it);
+    } else if (value.isValid()) {
+        slots_.insert(it, Slot{index, value});
+    }
 }
 
 bool Record::setRef(int index, const RecordRef& ref) {
-    if (index < 0 || index >= values_.size() || !cls_->props[index].referenceSetter) return false;
-    values_[index] = QVariant::fromValue(ref);
+    if (index < 0 || index >= cls_->count || !cls_->props[index].referenceSetter) return false;
+    let(index, QVariant::fromValue(ref));
     return true;
 }
 
 RecordRef Record::getRef(int index) const {
-    const QVariant v = values_.value(index);
+    const QVariant v = get(index);
     return v.metaType() == QMetaType::fromType<RecordRef>() ? v.value<RecordRef>() : RecordRef();
 }
 
 QString Record::text(int index) const {
-    const QVariant v = values_.value(index);
+    const QVariant v = get(index);
     if (!v.isValid() || v.isNull()) return QString();
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
     if (v.metaType() == QMetaType::fromType<RecordRef>()) return QString();
