@@ -36,7 +36,11 @@ QString hashPassword(const QString& password) {
 }
 
 bool passwordMatches(const QString& stored, const QString& typed) {
-    if (!isHashedPassword(stored)) return withoutTrailingBlanks(stored) == withoutTrailingBlanks(typed);
+    // An empty stored password is no password: nothing matches it.
+    if (!isHashedPassword(stored)) {
+        const QByteArray clear = withoutTrailingBlanks(stored);
+        return !clear.isEmpty() && clear == withoutTrailingBlanks(typed);
+    }
     ensureSodium();
     const QByteArray s = stored.trimmed().toLatin1();
     const QByteArray pw = withoutTrailingBlanks(typed);

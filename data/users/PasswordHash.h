@@ -11,7 +11,8 @@ namespace zarv {
 ZARVDLL_EXPORT bool isHashedPassword(const QString& stored);
 // Throws std::runtime_error when the hash cannot be made (out of memory).
 ZARVDLL_EXPORT QString hashPassword(const QString& password);
-// Whether a typed password matches a stored one in either form.
+// Whether a typed password matches a stored one in either form. An empty or
+// blank stored password matches nothing.
 ZARVDLL_EXPORT bool passwordMatches(const QString& stored, const QString& typed);
 
 }  // namespace zarv

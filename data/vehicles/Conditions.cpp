@@ -1,0 +1,93 @@
+#include "data/vehicles/Conditions.h"
+
+#include <algorithm>
+
+#include "data/vehicles/DateText.h"
+#include "platform/db/DbError.h"
+
+namespace zarv {
+
+namespace {
+
+const char* compareName(Compare c) {
+    switch (c) {
+        case Compare::Equals:
+            return "equals";
+        case Compare::Contains:
+            return "contains";
+        case Compare::NotBefore:
+            return "not before";
+        case Compare::NotAfter:
+            return "not after";
+    }
+    return "?";
+}
+
+[[noreturn]] void refuse(const QString& text) { throw db::DbError(db::errc::TypeMismatch, text); }
+
+QString withoutTrailingBlanks(QString s) {
+    int n = s.size();
+    while (n > 0 && s[n - 1] == u' ') --n;
+    s.truncate(n);
+    return s;
+}
+
+// The text as a LIKE pattern that matches it anywhere, its own pattern characters taken literally.
+QString containsPattern(const QString& text) {
+    QString out;
+    out.reserve(text.size() + 4);
+    out += u'%';
+    for (const QChar c : text) {
+        if (c == u'%' || c == u'_' || c == u'\\') out += u'\\';
+        out += c;
+    }
+    out += u'%';
+    return out;
+}
+
+const SearchColumn& allowedColumn(const SearchDef& def, const Condition& c) {
+    const auto it = std::find_if(def.columns.begin(), def.columns.end(), [&](const SearchColumn& s) {
+        return c.column.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0;
+    });
+    if (it == def.columns.end()) refuse(QStringLiteral("查询条件的列“%1”不在可查询的列中。").arg(c.column));
+    if (std::find(it->compares.begin(), it->compares.end(), c.compare) == it->compares.end())
+        refuse(QStringLiteral("查询条件的列“%1”不能按“%2”比较。").arg(c.column, QLatin1String(compareName(c.compare))));
+    return *it;
+}
+
+}  // namespace
+
+BuiltSearch buildSearch(const SearchDef& def, const ConditionList& conditions) {
+    BuiltSearch out{MethodDef{db::CommandKind::Text, QString::fromUtf8(def.head), {}}, {}};
+    QString& sql = out.method.text;
+    for (const Condition& c : conditions) {
+        const SearchColumn& col = allowedColumn(def, c);
+        const QString column = QString::fromUtf8(col.sql);
+        QVariant value;
+        if (col.date) {
+            const std::optional<DateText> d = readDateText(c.value);
+            if (!d) refuse(QStringLiteral("查询条件“%1”的值“%2”不是有效的日期。").arg(c.column, c.value.toString()));
+            if (c.compare == Compare::NotAfter && !d->hasTime) {
+                sql += QStringLiteral(" AND %1 < ?").arg(column);
+                value = d->date.addDays(1).toString(Qt::ISODate);
+            } else {
+                sql += QStringLiteral(" AND %1 %2 ?").arg(column, c.compare == Compare::NotAfter ? QStringLiteral("<=")
+                                                      : c.compare == Compare::NotBefore     ? QStringLiteral(">=")
+                                                                                            : QStringLiteral("="));
+                value = d->iso();
+            }
+        } else if (c.compare == Compare::Contains) {
+            sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(column);
+            value = containsPattern(withoutTrailingBlanks(c.value.toString()));
+        } else {
+            sql += QStringLiteral(" AND %1 = ?").arg(column);
+            value = c.value.toString();
+        }
+        out.method.params.push_back(Param{"@Condition", adVarWChar, 0});
+        out.values << value;
+    }
+    if (def.tail && *def.tail) sql += u' ' + QString::fromUtf8(def.tail);
+    return out;
+}
+
+}  // namespace zarv

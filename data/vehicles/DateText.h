@@ -1,0 +1,27 @@
+#pragma once
+// Dates and times as the database stores and compares them: ISO text. What
+// callers hand over (a date or date-time value, or text such as "2024-05-03",
+// "2024-5-3 9:30" or "2024/05/03 09:30:00") is read here once.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "data/ZarvExport.h"
+
+namespace zarv {
+
+struct DateText {
+    QDate date;
+    QTime time;
+    bool hasTime = false;
+    QString isoDate() const { return date.toString(Qt::ISODate); }
+    QString isoDateTime() const { return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+    // The date alone when no time was given.
+    QString iso() const { return hasTime ? isoDateTime() : isoDate(); }
+};
+
+// nullopt for an empty value and for one that is no date.
+ZARVDLL_EXPORT std::optional<DateText> readDateText(const QVariant& value);
+
+}  // namespace zarv

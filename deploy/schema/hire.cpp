@@ -1,0 +1,71 @@
+// Rental contracts and their fee rows.
+#include "deploy/schema/Schema.h"
+
+namespace zarv::deploy {
+
+ZARV_SCHEMA(hire) {
+    using namespace col;
+    // A contract: open while Status is empty, settled at "完成". CGLS and CYL hold what the
+    // window that opened it put there (daily rent and days, or kilometres and fuel at departure).
+    schema.addTable({QStringLiteral("hire"),
+                     {id("HireID"),
+                      integer("CustomerID"),
+                      integer("VehicleItemID"),
+                      text("PactID", 50),
+                      text("Pawn", 20),
+                      datetime("DateOn"),
+                      datetime("DateOffYuJu"),
+                      datetime("DateOn1"),
+                      datetime("DateOffYuJu1"),
+                      datetime("DateOff"),
+                      text("CGLS", 10),
+                      text("CYL", 10),
+                      number("FGLS"),
+                      number("FYL"),
+                      text("Descriptio", 500),
+                      text("HireModal", 10),
+                      text("HireModal1", 10),
+                      text("Status", 10),
+                      text("EmployeeName1", 30),
+                      text("EmployeeName2", 30),
+                      text("Driver", 30),
+                      text("PCDD", 100),
+                      number("OutD"),
+                      number("OutT"),
+                      number("OutOil")},
+                     {// The contract number names one contract.
+                      {QStringLiteral("ux_hire_pactid"), {QStringLiteral("PactID")}, true},
+                      {QStringLiteral("ix_hire_vehicle"), {QStringLiteral("VehicleItemID")}},
+                      {QStringLiteral("ix_hire_customer"), {QStringLiteral("CustomerID")}}}});
+    // The fees of one contract: what was paid ahead and what the settlement charged.
+    schema.addTable({QStringLiteral("hirefee"),
+                     {id("HireFeeID"),
+                      integer("HireID"),
+                      money("Deposit"),
+                      money("HireFee"),
+                      money("yj"),
+                      money("XHireFee"),
+                      money("FHireFee"),
+                      money("TFee"),
+                      money("DFee"),
+                      money("DriverFee"),
+                      money("OtherFee"),
+                      money("CheSunFee"),
+                      money("OilFee"),
+                      money("SumFee"),
+                      money("PrePay"),
+                      money("SCF"),
+                      money("JYF"),
+                      money("TSF"),
+                      money("ZJF"),
+                      money("BZF1"),
+                      money("BZF2"),
+                      text("MS1", 100),
+                      text("MS2", 100),
+                      money("PatchPay"),
+                      money("Arrearage")},
+                     {// One fee row per contract.
+                      {QStringLiteral("ux_hirefee_hire"), {QStringLiteral("HireID")}, true}}});
+}
+
+}  // namespace zarv::deploy
