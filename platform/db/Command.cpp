@@ -30,8 +30,9 @@ QString textOf(const QVariant& v) {
         case QMetaType::QDateTime:
             return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         case QMetaType::Double:
-        case QMetaType::Float:
             return Decimal::fromDouble(v.toDouble()).toString();
+        case QMetaType::Float:  // a single holds about seven digits
+            return Decimal::fromDouble(v.toFloat(), 7).toString();
         case QMetaType::Bool:
             return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         default:

@@ -10,6 +10,8 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QStringList>
+#include <QCoreApplication>
+#include <QThread>
 #include <QUuid>
 
 namespace zarv::db {
@@ -50,6 +52,13 @@ void configureSession(QSqlDatabase& db, Engine engine) {
     }
 }
 
+// A connection belongs to the thread that opened it; only those of the
+// program's main thread are kept for reuse.
+bool poolsHere() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
 bool pingable(QSqlDatabase& db) {
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
@@ -82,7 +91,7 @@ Connection::Connection(QString name, QString poolKey, Engine engine)
 
 std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
     const QString key = poolKeyOf(o);
-    {
+    if (poolsHere()) {
         QMutexLocker lock(&pool().mutex);
         QStringList& idle = pool().idle[key];
         while (!idle.isEmpty()) {
@@ -159,11 +168,13 @@ Connection::~Connection() {
             break;
         }
     }
-    QMutexLocker lock(&pool().mutex);
-    QStringList& idle = pool().idle[poolKey_];
-    if (!broken_ && idle.size() < kMaxIdlePerKey) {
-        idle.append(name_);
-        return;
+    if (!broken_ && poolsHere()) {
+        QMutexLocker lock(&pool().mutex);
+        QStringList& idle = pool().idle[poolKey_];
+        if (idle.size() < kMaxIdlePerKey) {
+            idle.append(name_);
+            return;
+        }
     }
     {
         QSqlDatabase db = QSqlDatabase::database(name_, false);

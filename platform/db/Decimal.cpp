@@ -90,8 +90,9 @@ std::optional<Decimal> Decimal::fromVariant(const QVariant& v) {
         case QMetaType::Bool:
             return Decimal(v.toLongLong(), 0);
         case QMetaType::Double:
-        case QMetaType::Float:
             return fromDouble(v.toDouble());
+        case QMetaType::Float:  // a single holds about seven digits
+            return fromDouble(v.toFloat(), 7);
         default:
             return parse(v.toString());
     }

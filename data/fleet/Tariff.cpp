@@ -1,0 +1,74 @@
+#include "data/fleet/Tariff.h"
+
+namespace zarv {
+
+namespace {
+
+Decimal rate(const QVariant& v) { return Decimal::fromVariant(v).value_or(Decimal()); }
+
+std::int64_t pow10(int n) {
+    std::int64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// value × times / by, rounded half away from zero to two places.
+Decimal scaledFen(const Decimal& value, std::int64_t times, std::int64_t by) {
+    // value = units / 10^scale; in fen: units × times × 100 / (10^scale × by).
+    const __int128 num = static_cast<__int128>(value.units()) * times * 100;
+    const __int128 den = static_cast<__int128>(pow10(value.scale())) * by;
+    __int128 q = num / den;
+    const __int128 r = num % den;
+    if (2 * (r < 0 ? -r : r) >= den) q += (num < 0) ? -1 : 1;
+    return Decimal(static_cast<std::int64_t>(q), 2);
+}
+
+}  // namespace
+
+RentRates RentRates::fromRecord(const VehicleItem& r) {
+    RentRates out;
+    out.daily = rate(r.getDailyHireCharge());
+    out.dailyW = rate(r.getDailyHireChargeW());
+    out.month = rate(r.getMonthHireCharge());
+    out.halfDayD = rate(r.getMonthHireCharge3());
+    out.dailyD = rate(r.getMonthHireCharge6());
+    out.monthD = rate(r.getMonthHireCharge12());
+    out.limitKm = rate(r.getLimit());
+    out.perKm = rate(r.getUnitPaiy());
+    out.perHour = rate(r.getHourPaiy());
+    out.perKmD = rate(r.getUnitPaiyD());
+    out.perHourD = rate(r.getHourPaiyD());
+    return out;
+}
+
+std::optional<int> hireDays(const QDate& start, const QDate& plannedEnd) {
+    if (!start.isValid() || !plannedEnd.isValid() || plannedEnd < start) return std::nullopt;
+    return std::max<qint64>(1, start.daysTo(plannedEnd));
+}
+
+Decimal hireRent(const RentRates& rates, HireMode mode, int days, const Decimal& discount, bool halfDay) {
+    const bool driver = mode == HireMode::WithDriver;
+    if (driver && halfDay) return (rates.halfDayD * discount).rounded(2);
+    days = std::max(days, 1);
+    if (days >= 30) {
+        // The month rate for 30 days and a thirtieth of it per further day: month × days / 30.
+        return scaledFen((driver ? rates.monthD : rates.month) * discount, days, 30);
+    }
+    const Decimal perDay = driver ? rates.dailyD : (days <= 7 ? rates.daily : rates.dailyW);
+    return (perDay * Decimal::fromInt(days) * discount).rounded(2);
+}
+
+Decimal excessKm(const RentRates& rates, int days, const Decimal& drivenKm) {
+    const Decimal allowed = rates.limitKm * Decimal::fromInt(std::max(days, 1));
+    const Decimal over = drivenKm - allowed;
+    return over.isNegative() ? Decimal() : over;
+}
+
+Decimal hirePenalty(const RentRates& rates, HireMode mode, const Decimal& extraKm, const Decimal& extraHours) {
+    const bool driver = mode == HireMode::WithDriver;
+    const Decimal km = extraKm.isNegative() ? Decimal() : extraKm;
+    const Decimal hours = extraHours.isNegative() ? Decimal() : extraHours;
+    return (km * (driver ? rates.perKmD : rates.perKm) + hours * (driver ? rates.perHourD : rates.perHour)).rounded(2);
+}
+
+}  // namespace zarv
