@@ -10,7 +10,8 @@ namespace {
 
 class Dialogs : public Service {
 public:
-    int message(QWidget* parent, const QString& title, const QString& text, int buttons, Icon icon) override {
+    int message(QWidget* parent, const QString& title, const QString& text, int buttons, Icon icon,
+                int defaultButton = 0) override {
         QMessageBox box(parent);
         box.setWindowTitle(title);
         box.setText(text);
@@ -36,6 +37,8 @@ public:
         for (const auto& [ours, theirs] : map)
             if (buttons & ours) std |= theirs;
         box.setStandardButtons(std ? std : QMessageBox::StandardButtons(QMessageBox::Ok));
+        for (const auto& [ours, theirs] : map)
+            if (defaultButton == ours && (buttons & ours)) box.setDefaultButton(theirs);
         const int pressed = box.exec();
         for (const auto& [ours, theirs] : map)
             if (pressed == theirs) return ours;
@@ -93,8 +96,8 @@ QString saveFile(QWidget* parent, const QString& title, const QString& filter, c
     return service().saveFile(parent, title, filter, suggested);
 }
 
-int Script::message(QWidget*, const QString& title, const QString& text, int btns, Icon icon) {
-    shown.append({Shown::Message, title, text, btns, icon});
+int Script::message(QWidget*, const QString& title, const QString& text, int btns, Icon icon, int defaultButton) {
+    shown.append({Shown::Message, title, text, btns, icon, defaultButton});
     if (!buttons.empty()) {
         const int b = buttons.front();
         buttons.pop_front();

@@ -20,8 +20,10 @@ enum Button : int { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
 class Service {
 public:
     virtual ~Service() = default;
-    // Shows a message with the buttons given; returns the button pressed.
-    virtual int message(QWidget* parent, const QString& title, const QString& text, int buttons, Icon icon) = 0;
+    // Shows a message with the buttons given; returns the button pressed. The
+    // default button (0: the first one) answers Enter.
+    virtual int message(QWidget* parent, const QString& title, const QString& text, int buttons, Icon icon,
+                        int defaultButton = 0) = 0;
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                                          const QString& value) = 0;
@@ -54,6 +56,7 @@ struct Shown {
     QString text;  // message text, input prompt or dialog title
     int buttons = 0;
     Icon icon = Icon::None;
+    int defaultButton = 0;
 };
 
 // A scripted service: every call is recorded; questions take the next queued
@@ -66,7 +69,8 @@ public:
     std::deque<std::optional<QString>> texts;
     std::deque<QString> files;
 
-    int message(QWidget*, const QString& title, const QString& text, int buttons, Icon icon) override;
+    int message(QWidget*, const QString& title, const QString& text, int buttons, Icon icon,
+                int defaultButton = 0) override;
     std::optional<QString> input(QWidget*, const QString& title, const QString& prompt, const QString& value) override;
     QString openFile(QWidget*, const QString& title, const QString& filter) override;
     QString saveFile(QWidget*, const QString& title, const QString& filter, const QString& suggested) override;

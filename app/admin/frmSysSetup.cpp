@@ -1,0 +1,189 @@
+#include "app/admin/frmSysSetup.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/main/Windows.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+using settings::kApp;
+using settings::kApp1;
+using settings::kSection;
+
+QString mainSetting(const char* key, const QString& def) {
+    return settings::getSetting(kApp, kSection, QString::fromLatin1(key), def);
+}
+QString exchangeSetting(const char* key, const QString& def) {
+    return settings::getSetting(kApp1, kSection, QString::fromLatin1(key), def);
+}
+
+QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel* label(const QString& caption, QWidget* parent) { return new QLabel(caption, parent); }
+
+}  // namespace
+
+frmSysSetup::frmSysSetup(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSysSetup"));
+    setWindowTitle(QStringLiteral("系统参数设置"));
+    setModal(true);
+
+    for (int i = 0; i < 11; ++i) {
+        if (i == 2) continue;  // no field: the database name is kept, not shown
+        text_[i] = new QLineEdit(this);
+        text_[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+    }
+    for (int i : {4, 6}) {
+        text_[i]->setEchoMode(QLineEdit::Password);
+        text_[i]->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+
+    auto* local = new QWidget(tabs_);
+    auto* lg = new QGridLayout;
+    option1_ = new QRadioButton(QStringLiteral("数据库服务器地址"), local);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option2_ = new QRadioButton(QStringLiteral("二级域名"), local);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option3_ = new QRadioButton(QStringLiteral("本机数据库文件"), local);
+    option3_->setObjectName(QStringLiteral("Option3"));
+    file_ = new QLabel(local);
+    file_->setObjectName(QStringLiteral("lblFile"));
+    file_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lg->addWidget(option1_, 0, 0);
+    lg->addWidget(text_[0], 0, 1);
+    lg->addWidget(option2_, 1, 0);
+    lg->addWidget(text_[5], 1, 1);
+    lg->addWidget(option3_, 2, 0);
+    lg->addWidget(file_, 2, 1);
+    lg->addWidget(label(QStringLiteral("服务器端口"), local), 3, 0);
+    lg->addWidget(text_[1], 3, 1);
+    lg->addWidget(label(QStringLiteral("数据库登录账号"), local), 4, 0);
+    lg->addWidget(text_[3], 4, 1);
+    lg->addWidget(label(QStringLiteral("数据库登录密码"), local), 5, 0);
+    lg->addWidget(text_[4], 5, 1);
+    auto* lb = new QHBoxLayout;
+    QPushButton* ok1 = button("Command1", QStringLiteral("确 定"), local);
+    QPushButton* quit1 = button("Command2", QStringLiteral("退 出"), local);
+    QPushButton* init = button("Command3", QStringLiteral("数据库初始化"), local);
+    lb->addWidget(init);
+    lb->addStretch();
+    lb->addWidget(ok1);
+    lb->addWidget(quit1);
+    auto* lv = new QVBoxLayout(local);
+    lv->addLayout(lg);
+    lv->addStretch();
+    lv->addLayout(lb);
+    tabs_->addTab(local, QStringLiteral("本地数据库"));
+
+    auto* remote = new QWidget(tabs_);
+    auto* rg = new QGridLayout;
+    rg->addWidget(label(QStringLiteral("数据库服务器地址"), remote), 0, 0);
+    rg->addWidget(text_[9], 0, 1);
+    rg->addWidget(text_[10], 1, 1);
+    rg->addWidget(label(QStringLiteral("服务器端口"), remote), 2, 0);
+    rg->addWidget(text_[8], 2, 1);
+    rg->addWidget(label(QStringLiteral("数据库登录账号"), remote), 3, 0);
+    rg->addWidget(text_[7], 3, 1);
+    rg->addWidget(label(QStringLiteral("数据库登录密码"), remote), 4, 0);
+    rg->addWidget(text_[6], 4, 1);
+    auto* rb = new QHBoxLayout;
+    QPushButton* ok2 = button("Command5", QStringLiteral("确 定"), remote);
+    QPushButton* quit2 = button("Command4", QStringLiteral("退 出"), remote);
+    rb->addStretch();
+    rb->addWidget(ok2);
+    rb->addWidget(quit2);
+    auto* rv = new QVBoxLayout(remote);
+    rv->addLayout(rg);
+    rv->addStretch();
+    rv->addLayout(rb);
+    tabs_->addTab(remote, QStringLiteral("远程数据库"));
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(tabs_);
+
+    connect(ok1, &QPushButton::clicked, this, &frmSysSetup::storeMain);
+    connect(ok2, &QPushButton::clicked, this, &frmSysSetup::storeExchange);
+    connect(quit1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(quit2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(init, &QPushButton::clicked, this, &frmSysSetup::openInitialisation);
+
+    load();
+    resize(480, 320);
+}
+
+QString frmSysSetup::embeddedFile() const {
+    const QString name = keptName_.trimmed().isEmpty() ? QStringLiteral("Zarv") : keptName_.trimmed();
+    return QDir::isAbsolutePath(name) ? name : QDir(settings::dataDir()).filePath(name + QStringLiteral(".db"));
+}
+
+void frmSysSetup::load() {
+    tabs_->setCurrentIndex(0);
+    text_[0]->setText(mainSetting("DB_Address", QStringLiteral("127.0.0.1")));
+    text_[1]->setText(mainSetting("DB_Port", QStringLiteral("1433")));
+    keptName_ = mainSetting("DB_Nam", QStringLiteral("Zarv"));
+    text_[3]->setText(mainSetting("DB_Uid", QStringLiteral("sa")));
+    text_[4]->setText(mainSetting("DB_Pwd", QString()));
+    text_[5]->setText(mainSetting("DB_erji", QString()));
+    // The choice in use, read as the connection reads it: anything but IP or ER
+    // is the embedded file.
+    const QString lx = mainSetting("DB_lx", QString()).trimmed().toUpper();
+    (lx == QLatin1String("IP") ? option1_ : lx == QLatin1String("ER") ? option2_ : option3_)->setChecked(true);
+    file_->setText(embeddedFile());
+
+    text_[9]->setText(exchangeSetting("DB_Address", QStringLiteral("127.0.0.1")));
+    text_[8]->setText(exchangeSetting("DB_Port", QStringLiteral("1433")));
+    text_[7]->setText(exchangeSetting("DB_Uid", QStringLiteral("sa")));
+    text_[6]->setText(exchangeSetting("DB_Pwd", QString()));
+    text_[10]->setText(exchangeSetting("DB_Nam", QStringLiteral("DaraVuzODA")));
+}
+
+void frmSysSetup::storeMain() {
+    const auto save = [](const char* key, const QString& value) {
+        settings::saveSetting(kApp, kSection, QString::fromLatin1(key), value);
+    };
+    save("DB_Address", text_[0]->text());
+    save("DB_Port", text_[1]->text());
+    save("DB_Nam", keptName_);
+    save("DB_Uid", text_[3]->text());
+    save("DB_Pwd", text_[4]->text());
+    save("DB_erji", text_[5]->text());
+    save("DB_lx", option1_->isChecked()   ? QStringLiteral("IP")
+                  : option2_->isChecked() ? QStringLiteral("ER")
+                                          : QStringLiteral("FILE"));
+    ui::info(this, QStringLiteral("数据设置完成！"));
+}
+
+void frmSysSetup::storeExchange() {
+    const auto save = [](const char* key, const QString& value) {
+        settings::saveSetting(kApp1, kSection, QString::fromLatin1(key), value);
+    };
+    save("DB_Address", text_[9]->text());
+    save("DB_Port", text_[8]->text());
+    save("DB_Nam", text_[10]->text());
+    save("DB_Uid", text_[7]->text());
+    save("DB_Pwd", text_[6]->text());
+    ui::info(this, QStringLiteral("数据设置完成！"));
+}
+
+void frmSysSetup::openInitialisation() { showWindow(this, QStringLiteral("frmBackRest"), QStringLiteral("数据库初始化")); }
+
+}  // namespace zarv::app

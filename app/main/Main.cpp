@@ -1,0 +1,96 @@
+#include "app/main/Main.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "app/common/Icons.h"
+#include "app/main/frmLogin.h"
+#include "app/main/frmMain.h"
+#include "data/connection/Messages.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+frmLogin*& login() {
+    static frmLogin* w = nullptr;
+    return w;
+}
+
+std::function<void()>& ending() {
+    static std::function<void()> end = [] { QCoreApplication::exit(0); };
+    return end;
+}
+
+}  // namespace
+
+void routeLibraryMessages() {
+    // The library's own boxes have an OK button alone and no title of their own.
+    setMessageSink([](const QString& text) {
+        ui::service().message(nullptr, QString(), text, ui::Ok, ui::Icon::None);
+    });
+}
+
+frmLogin* Main() {
+    routeLibraryMessages();
+    useIconTheme();
+    if (!login()) login() = new frmLogin;
+    login()->show();
+    return login();
+}
+
+frmLogin* loginWindow() { return login(); }
+
+void endProgram() {
+    if (ending()) ending()();
+}
+
+std::function<void()> setProgramEnd(std::function<void()> end) {
+    std::function<void()> before = std::move(ending());
+    ending() = std::move(end);
+    return before;
+}
+
+void takeScreenshots(const QString& dir) {
+    QDir().mkpath(dir);
+    const auto save = [dir](QWidget* w, const char* file) {
+        const QString path = QDir(dir).filePath(QString::fromLatin1(file));
+        if (!w->grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    };
+    QTimer::singleShot(800, [save] {
+        frmLogin* w = loginWindow();
+        w->Combo1()->setEditText(qEnvironmentVariable("ZARV_SCREENSHOT_USER", QStringLiteral("admin")));
+        save(w, "login.png");
+        w->Text2()->setText(qEnvironmentVariable("ZARV_SCREENSHOT_PASSWORD"));
+        w->login();
+        frmMain* m = w->mainWindow();
+        if (!m) {
+            std::fprintf(stderr, "the login was refused\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        // Xvfb has no window manager to maximize the window.
+        if (QScreen* screen = m->screen()) m->setGeometry(screen->availableGeometry());
+        QTimer::singleShot(1500, [save, m] {
+            save(m, "main.png");
+            m->nodeClicked(m->node(QStringLiteral("车辆管理")));
+            QTimer::singleShot(500, [save, m] {
+                save(m, "icons.png");
+                m->nodeClicked(m->node(QStringLiteral("车辆信息")));
+                QTimer::singleShot(500, [save, m] {
+                    save(m, "page.png");
+                    QCoreApplication::exit(0);
+                });
+            });
+        });
+    });
+}
+
+}  // namespace zarv::app

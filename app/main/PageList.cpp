@@ -1,0 +1,221 @@
+#include "app/main/PageList.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+namespace zarv::app {
+
+QString toKey(const QVariant& id) { return QStringLiteral("e") + id.toString(); }
+
+QString fromKey(const QString& key) { return key.size() < 2 ? QString() : key.mid(1); }
+
+QVector<ListColumn> parseColumns(const char* headers) {
+    QVector<ListColumn> out;
+    if (!headers || !*headers) return out;
+    for (const QString& h : QString::fromUtf8(headers).split(u';')) {
+        if (h.startsWith(u'>'))
+            out.append({h.mid(1), true});
+        else
+            out.append({h, false});
+    }
+    return out;
+}
+
+namespace {
+
+// What a cell sorts by: empty cells first, then numbers by value, then dates
+// and times by value, then text. Within a column of one kind this is the
+// plain order of that kind.
+struct SortKey {
+    int kind = 0;  // 0 empty, 1 number, 2 date, 3 text
+    double number = 0;
+    qint64 moment = 0;
+    std::optional<QCollatorSortKey> text;
+};
+
+const QRegularExpression& numberPattern() {
+    static const QRegularExpression re(QStringLiteral("^[-+]?\\d+(\\.\\d+)?$"));
+    return re;
+}
+const QRegularExpression& datePattern() {
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{4})[-/](\\d{1,2})[-/](\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    return re;
+}
+
+SortKey sortKey(const QString& raw, const QCollator& collator) {
+    SortKey k;
+    const QString s = raw.trimmed();
+    if (s.isEmpty()) return k;
+    if (numberPattern().match(s).hasMatch()) {
+        k.kind = 1;
+        k.number = s.toDouble();
+        return k;
+    }
+    const QRegularExpressionMatch m = datePattern().match(s);
+    if (m.hasMatch()) {
+        k.kind = 2;
+        // year, month, day, hour, minute, second as the digits of one number
+        qint64 v = 0;
+        for (int i = 1; i <= 6; ++i) v = v * 100 + m.captured(i).toLongLong();
+        k.moment = v;
+        return k;
+    }
+    k.kind = 3;
+    k.text = collator.sortKey(s);
+    return k;
+}
+
+bool lessKey(const SortKey& a, const SortKey& b) {
+    if (a.kind != b.kind) return a.kind < b.kind;
+    switch (a.kind) {
+        case 1:
+            return a.number < b.number;
+        case 2:
+            return a.moment < b.moment;
+        case 3:
+            return a.text->compare(*b.text) < 0;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+RecordTableModel::RecordTableModel(QVector<ListColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+
+int RecordTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
+}
+
+int RecordTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_.size(); }
+
+QString RecordTableModel::text(int row, int column) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= static_cast<int>(props_.size())) return QString();
+    const int p = props_[column];
+    return p < 0 ? QString() : at(row).text(p);
+}
+
+QString RecordTableModel::key(int row) const {
+    if (row < 0 || row >= rowCount() || keyProp_ < 0) return QString();
+    return toKey(at(row).text(keyProp_));
+}
+
+QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return text(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(
+                Qt::Alignment((columns_.value(index.column()).right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+        case KeyRole:
+            return key(index.row());
+        default:
+            return {};
+    }
+}
+
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};
+    if (role == Qt::DisplayRole) return columns_[section].header;
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment((columns_[section].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
+    return {};
+}
+
+void RecordTableModel::setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    props_.assign(columns_.size(), -1);
+    keyProp_ = -1;
+    if (!rows_.empty()) {
+        const RecordClass& cls = rows_.front().recordClass();
+        for (int c = 0; c < columns_.size() && c < properties.size(); ++c)
+            if (!properties[c].isEmpty()) props_[c] = cls.indexOf(properties[c]);
+        keyProp_ = cls.indexOf(keyProperty);
+    }
+    order_.resize(rows_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+    order();
+    endResetModel();
+}
+
+void RecordTableModel::clear() { setRows({}, {}, QString()); }
+
+void RecordTableModel::order() {
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+    if (sortColumn_ < 0 || sortColumn_ >= static_cast<int>(props_.size()) || props_[sortColumn_] < 0) return;
+    QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
+    const int p = props_[sortColumn_];
+    std::vector<SortKey> keys;
+    keys.reserve(rows_.size());
+    for (const Record& r : rows_) keys.push_back(sortKey(r.text(p), collator));
+    const bool down = sortOrder_ == Qt::DescendingOrder;
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        return down ? lessKey(keys[b], keys[a]) : lessKey(keys[a], keys[b]);
+    });
+}
+
+void RecordTableModel::sort(int column, Qt::SortOrder order) {
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<int> records;
+    for (const QModelIndex& i : before) records.push_back(order_[i.row()]);
+    sortColumn_ = column;
+    sortOrder_ = order;
+    this->order();
+    std::vector<int> where(order_.size());
+    for (size_t r = 0; r < order_.size(); ++r) where[order_[r]] = static_cast<int>(r);
+    QModelIndexList after;
+    for (int i = 0; i < before.size(); ++i) after << index(where[records[i]], before[i].column());
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+PageList::PageList(const QString& name, QVector<ListColumn> columns, bool sorts, QWidget* parent)
+    : QTreeView(parent), model_(new RecordTableModel(std::move(columns), this)) {
+    setObjectName(name);
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setAlternatingRowColors(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    header()->setSortIndicator(-1, Qt::AscendingOrder);  // unsorted until a header click
+    header()->setSortIndicatorShown(sorts);
+    header()->setSectionsClickable(sorts);
+    setSortingEnabled(sorts);
+    header()->setStretchLastSection(true);
+    for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, 100);
+}
+
+int PageList::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QString PageList::selectedKey() const { return model_->key(selectedRow()); }
+
+QString PageList::selectedText(int column) const { return model_->text(selectedRow(), column); }
+
+void PageList::selectRow(int row) {
+    const QModelIndex i = model_->index(row, 0);
+    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void PageList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) Q_EMIT listDoubleClicked();
+}
+
+}  // namespace zarv::app

@@ -1,0 +1,95 @@
+#pragma once
+// A page list: a list in report form over a model that holds the records a
+// filler gave it. Each row keeps its list-item key, "e" and the record's ID.
+// A header click sorts by that column (numbers and dates by value, text by
+// text); a second click on the same header reverses the order. The sort stays
+// when the list is filled again.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTreeView>
+#include <vector>
+
+#include "data/records/Record.h"
+
+namespace zarv::app {
+
+// "e" and the ID's text; the ID back is the key without its first character.
+QString toKey(const QVariant& id);
+QString fromKey(const QString& key);
+
+struct ListColumn {
+    QString header;
+    bool right = false;  // right-aligned
+};
+
+// Headers written "A;B;>C": a ">" aligns its column right.
+QVector<ListColumn> parseColumns(const char* headers);
+
+class RecordTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr int KeyRole = Qt::UserRole + 1;
+
+    explicit RecordTableModel(QVector<ListColumn> columns, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A column below 0 leaves the rows in the order they came.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Replaces the rows: column n shows properties[n] of each record (an empty
+    // name leaves the column empty); the key is "e" and keyProperty.
+    template <class R>
+    void setRecords(const Collection<R>& records, const QStringList& properties,
+                    const QString& keyProperty = QStringLiteral("ID")) {
+        std::vector<Record> rows;
+        rows.reserve(records.count());
+        for (const R& r : records) rows.push_back(r);
+        setRows(std::move(rows), properties, keyProperty);
+    }
+    void setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty);
+    void clear();
+
+    QString key(int row) const;
+    QString text(int row, int column) const;
+    const QVector<ListColumn>& columns() const { return columns_; }
+    int sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+
+private:
+    void order();
+    const Record& at(int row) const { return rows_[order_[row]]; }
+
+    QVector<ListColumn> columns_;
+    std::vector<Record> rows_;
+    std::vector<int> props_;  // property index per column, -1 for none
+    int keyProp_ = -1;
+    std::vector<int> order_;  // shown row -> record
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+};
+
+class PageList : public QTreeView {
+    Q_OBJECT
+public:
+    PageList(const QString& name, QVector<ListColumn> columns, bool sorts, QWidget* parent = nullptr);
+
+    RecordTableModel* records() const { return model_; }
+    int selectedRow() const;          // -1 when no row is selected
+    QString selectedKey() const;      // "" when no row is selected
+    QString selectedText(int column = 0) const;
+    void selectRow(int row);
+
+Q_SIGNALS:
+    void listDoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    RecordTableModel* model_;
+};
+
+}  // namespace zarv::app

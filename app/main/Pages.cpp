@@ -1,0 +1,334 @@
+#include "app/main/Pages.h"
+
+#include "app/main/frmMain.h"
+
+namespace zarv::app {
+
+PageList& FillContext::list(const char* name) const { return *main.list(QString::fromLatin1(name)); }
+
+const std::vector<ListDef>& listTable() {
+    static const std::vector<ListDef> t = {
+        {"lstRepair", "名称;地址;电话;邮件;联系人", true, "frmModifyRepair", "内容为空", "Toolbar5.Buttons(3)"},
+        {"lstEmployee", "姓名;性别;位置;身份证号;驾驶证号;年审时间;地址;邮编;电话;手机;聘用时间;学历;岗位;备注", true,
+         "frmEmployeeModify", "内容为空", "Toolbar3.Buttons(3)"},
+        {"lstDealer", "名称;地址;电话;邮件;联系人;备注", true, "frmDealerModify", "内容为空", "Toolbar8.Buttons(3)"},
+        {"lstJY", "合同编号;客户名称;联系电话;车辆名称;车牌号;救援地点;救援内容;处理结果;经办人;受理时间;备注", false,
+         "frmJYUpdate", nullptr, "Toolbar22.Buttons(3)"},
+        {"lstSafety", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmSafetyModify", "内容为空",
+         "Toolbar7.Buttons(3)"},
+        {"lstAccE",
+         "编号;车牌号;责任人;发生日期;车损(违章)情况;>费用总额(元);人员状况;>医疗费用(元);第三者费用(元);其他费用(元);"
+         "事故地点;事故原因;交警意见;法院意见;投保公司;>赔付金额(元);差额(元);备注",
+         true, "frmAccidentEModify", nullptr, "Toolbar18.Buttons(3)"},
+        {"lstAccC",
+         "编号;车牌号;责任人;发生日期;车损(违章)情况;>费用总额(元);人员状况;>医疗费用(元);第三者费用(元);其他费用(元);"
+         "事故地点;事故原因;交警意见;法院意见;投保公司;>赔付金额(元);差额(元);备注",
+         true, "frmAccidentCModify", nullptr, "Toolbar19.Buttons(3)"},
+        {"lstCusOrdHis",
+         "客户名称;派车地点;租车模式;日租金;手工合同号;租车天数;返回油量(升);>押金(元);>租金(元);>司机费用(元);"
+         ">超时费用(元);>超距费用(元);>欠油费用(元);>高速(元);上门送车费;事故救援费;停驶损失费;加速折旧费;备注费用1;"
+         "备注费用2;>费用总计(元);备注",
+         true, "frmHireHisModify", "内容为空", "Toolbar10.Buttons(3)"},
+        {"lstOnHire",
+         "合同编号;客户名称;车辆名称;车牌号;颜色;租车时间;还车时间;派车地点;日租金;租车天数;手写合同号;>押金(元);>租金(元);"
+         "租车模式;备注",
+         true, "frmOnHireShow", "内容为空", nullptr},
+        {"lstFixHis", "维修编号;车辆厂牌;车牌号;维修厂名;维修类型;维修名称;开始时间;结束时间;>费用总计;经办人;备注", true,
+         "frmVehicleFixModify", nullptr, "Toolbar15.Buttons(3)"},
+        {"lstAddOil", "编号;车辆型号;车牌号;燃料类别;标号;加油时间;加油量(升);>单价(元);>总金额(元);经办人;备注", true,
+         "frmAddOilHisModify", "无信息记录", "Toolbar14.Buttons(3)"},
+        {"lstSafetyHis", "编号;投保公司;车辆型号;车牌号;险种;投保日期;终止日期;>金额(元);经办人;保单编号;备注", true,
+         "frmBuySafetyModify", nullptr, "Toolbar16.Buttons(3)"},
+        {"lstOtherFee", "编号;车牌号;费用名称;产生时间;>金额(元);经办人;备注", true, "frmOtherFeeModify", nullptr,
+         "Toolbar17.Buttons(3)"},
+        {"lstRShop", "编号;名称;地址;邮编;电话;邮件;店长;备注", true, "frmRShopModify", "内容为空", "Toolbar4.Buttons(3)"},
+        {"lstYuDing", "预定编号;客户名称;车辆型号;车牌号;取车时间;还车时间;派车地点;当前位置;取车位置;司机;状态;经办人;备注",
+         true, "frmYuDingShow", nullptr, nullptr},
+        {"lstHX", "候选预定编号;客户名称;希望车辆型号;取车时间;还车时间;预定分部;答复时间;状态;司机;经办人;备注", false,
+         nullptr, nullptr, nullptr},
+        {"lstTS", "客户名称;地址;电话;投诉内容;处理结果;所属网点;受理时间;客户意见;备注", false, "frmTSUpdate", nullptr,
+         "Toolbar23.Buttons(3)"},
+        {"lstHMD", "客户编号;客户名称;地址;电话;原因;处理结果;经办人;生效时间;备注", false, "frmHMDUpdate", nullptr,
+         "Toolbar24.Buttons(3)"},
+        {"lstZF",
+         "客户编号;客户名称;状态;所属分部;租车模式;>押金(元);>租金(元);续交租金(元);分期支付租金(元);>司机费用(元);"
+         ">超时费用(元);>超距费用(元);>欠油费用(元);>高速(元);上门送车费;事故救援费;停驶损失费;加速折旧费;备注费用1;"
+         "备注费用2;>费用总计(元);备注",
+         false, nullptr, nullptr, nullptr},
+        {"lstGLF", "费用名称;发生时间;>总金额(元);经办人;所属分部;备注", false, nullptr, nullptr, nullptr},
+        {"lstWZ", "编号;车牌号;违章时间;地点;原因;处理地点;违章金额;责任人;处理方法;收款金额;备注", false, nullptr, nullptr,
+         nullptr},
+        {"lstZX", "咨询类型;咨询内容;咨询时间;>咨询人名称;电话;备注", false, "frmZX", "内容为空", "Toolbar30.Buttons(3)"},
+        {"lstVe",
+         "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;>购买价格;发动机号;车身号;首次投保时间;道路运输证号;车辆来源;"
+         "备件;>押金(元);日限制距离(公里);>超出金额(元/公里);>超时金额(元/小时);销售商;位置;经办人;年审时间;二级保养公里数;"
+         "缴运管费日;审道路运输证时间;二级维护时间;座位数;备注",
+         true, "frmVeUpdate", "内容为空", "Toolbar9.Buttons(3)"},
+        {"lstCarSale", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmCarSaleModify", "无信息记录",
+         "Toolbar6.Buttons(3)"},
+        {"lstDep",
+         "客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;>账户金额(元);状态;录入时间;入会时间;"
+         "审核人;备注",
+         true, "frmCuDepOpen", "内容为空", nullptr},
+        {"lstEnp",
+         "客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账号;机构代码;联系人;客户类型;自驾折扣率;"
+         "代驾折扣率;>账户金额(元);状态;审核人;备注",
+         true, "frmCusEnpShow", "内容为空", nullptr},
+        // Lists of frames that no navigation shows.
+        {"ListView1", "", false, nullptr, nullptr, nullptr},
+        {"lstQF", "", false, nullptr, nullptr, nullptr},
+        {"lstTY", "", false, nullptr, nullptr, nullptr},
+        {"lstMove", "", false, nullptr, nullptr, nullptr},
+    };
+    return t;
+}
+
+const std::vector<FrameDef>& frameTable() {
+    using K = ToolbarKind;
+    static const std::vector<FrameDef> t = {
+        {"Frame1", "汽修厂信息", Shape::Full, {{"Toolbar5", K::Page, "lstRepair"}}},
+        {"Frame2", "职员信息", Shape::Full, {{"Toolbar3", K::Page, "lstEmployee"}}},
+        {"Frame3", "供应商信息", Shape::Full, {{"Toolbar8", K::Page, "lstDealer"}}},
+        {"Frame5", "救援信息", Shape::Full, {{"Toolbar22", K::Page, "lstJY"}}},
+        {"Frame6", "保险公司信息", Shape::Full, {{"Toolbar7", K::Page, "lstSafety"}}},
+        {"Frame9", "事故救援记录", Shape::Split, {{"Toolbar18", K::Page, "lstAccE"}, {"Toolbar19", K::Page, "lstAccC"}}},
+        {"Frame10", "结算合同信息", Shape::Full, {{"Toolbar10", K::Page, "lstCusOrdHis"}}},
+        {"Frame11", "在租车辆", Shape::Full, {{"Toolbar11", K::Page, "lstOnHire"}}},
+        {"Frame12", "车辆维修记录", Shape::Full, {{"Toolbar15", K::Page, "lstFixHis"}}},
+        {"Frame13", "加油记录", Shape::Full, {{"Toolbar14", K::Page, "lstAddOil"}}},
+        {"Frame14", "保险信息", Shape::Full, {{"Toolbar16", K::Page, "lstSafetyHis"}}},
+        {"Frame15", "其它费用", Shape::Full, {{"Toolbar17", K::Page, "lstOtherFee"}}},
+        {"Frame16", "服务网络信息", Shape::Full, {{"Toolbar4", K::Page, "lstRShop"}}},
+        {"Frame17", "预定车辆信息", Shape::Split,
+         {{"Toolbar12", K::Reservation, "lstYuDing"}, {"Toolbar26", K::Reservation, "lstHX"}}},
+        {"Frame19", "投诉信息", Shape::Full, {{"Toolbar23", K::Page, "lstTS"}}},
+        {"Frame21", "黑名单信息", Shape::Full, {{"Toolbar24", K::Page, "lstHMD"}}},
+        {"Frame24", "租金支付记录", Shape::Full, {{"Toolbar27", K::Page, "lstZF"}}},
+        {"Frame25", "管理费用", Shape::Full, {{"Toolbar28", K::Page, "lstGLF"}}},
+        {"Frame26", "交通违章记录", Shape::Full, {{"Toolbar29", K::Page, "lstWZ"}}},
+        {"Frame27", "咨询信息", Shape::Full, {{"Toolbar30", K::Page, "lstZX"}}},
+        {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe"}}},
+        {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale"}}},
+        {"fraCustomer", "客户信息", Shape::Customers,
+         {{"Toolbar20", K::Page, "lstDep"}, {"Toolbar21", K::Page, "lstEnp"}, {nullptr, K::Page, "ListView1"}}},
+        // Frames that no navigation shows; their toolbars still carry rights.
+        {"Frame20", "欠费信息", Shape::Hidden, {{"Toolbar25", K::Page, "lstQF"}}},
+        {"fraTY", "退营车辆信息", Shape::Hidden, {{"Toolbar2", K::Page, "lstTY"}}},
+        {"fraMove", "车辆调配记录", Shape::Hidden, {{"Toolbar13", K::Transfer, "lstMove"}}},
+    };
+    return t;
+}
+
+namespace {
+
+std::vector<PageDef>& pages() {
+    // Fillers, by the name their area gives them: head office / other shops.
+    static std::vector<PageDef> t = {
+        // RShopShow
+        {"服务网络", {"Toolbar4.Buttons(2)"}, "Frame16", nullptr, {"lstRShop"}, "服务网络信息", nullptr},
+        // EmployeeSerach
+        {"职员信息", {"Toolbar3.Buttons(2)"}, "Frame2", nullptr, {"lstEmployee"}, "职员信息", nullptr},
+        // ShowRepair
+        {"汽修厂信息", {"Toolbar5.Buttons(2)"}, "Frame1", nullptr, {"lstRepair"}, "汽修厂信息", nullptr},
+        // CarSaleShow
+        {"汽车销售商信息", {"Toolbar6.Buttons(2)"}, "fraCarSale", nullptr, {"lstCarSale"}, "汽车销售商信息", nullptr},
+        // SafetyShow
+        {"保险公司信息", {"Toolbar7.Buttons(2)"}, "Frame6", nullptr, {"lstSafety"}, "保险公司信息", nullptr},
+        // DealerShow
+        {"零部件销售商信息", {"Toolbar8.Buttons(2)"}, "Frame3", nullptr, {"lstDealer"}, "供应商信息", nullptr},
+        // GLFShow / GLFShowWN
+        {"管理费信息", {"Toolbar28.Buttons(2)"}, "Frame25", nullptr, {"lstGLF"}, "管理费信息", nullptr},
+        {"基本资料", {}, nullptr, nullptr, {}, "基本资料", "frmJBZL", false},
+        // ShowCustomerDep / ShowCustomerDepR
+        {"个人客户", {"Toolbar20.Buttons(2)"}, "fraCustomer", nullptr, {"lstDep"}, "个人客户信息", nullptr},
+        // ShowCustomerEnp / ShowCustomerEnpR
+        {"集体客户", {"Toolbar21.Buttons(2)"}, "fraCustomer", nullptr, {"lstEnp"}, "集体客户", nullptr},
+        // ShowVehicleByDZYD / ShowVehicleByDZYDR
+        {"待租车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "待租车辆", {"lstVe"}, "待租车辆信息", nullptr},
+        // ShowCusOrdHis / ShowCusOrdHisR
+        {"结算合同信息", {"Toolbar10.Buttons(2)"}, "Frame10", nullptr, {"lstCusOrdHis"}, "结算合同信息", nullptr},
+        // ShowOnHire / ShowOnHireR
+        {"在租合同信息", {"Toolbar11.Buttons(2)"}, "Frame11", "在租合同信息", {"lstOnHire"}, "在租合同信息", nullptr},
+        // YuDingShow, HXYuDingShow / YuDingShowR, HXYuDingShowR
+        {"预定车辆信息", {"Toolbar26.Buttons(2)"}, "Frame17", nullptr, {"lstYuDing", "lstHX"}, "预定车辆信息", nullptr},
+        // ShowOnHireOrdByDate / ShowOnHireOrdByDateR, with today's year, month and day
+        {"到期合同信息", {"Toolbar11.Buttons(2)"}, "Frame11", "到期合同信息", {"lstOnHire"}, "到期合同信息", nullptr},
+        // ShowOnHireOrdByDateOut / ShowOnHireOrdByDateOutR, with today's date
+        {"逾期合同信息", {"Toolbar11.Buttons(2)"}, "Frame11", "逾期合同信息", {"lstOnHire"}, "逾期合同信息", nullptr},
+        // ShowZFHis / ShowZFHisR
+        {"租金费用支付信息", {"Toolbar27.Buttons(2)"}, "Frame24", nullptr, {"lstZF"}, "租金费用支付信息", nullptr},
+        // ShowVehicle / ShowVehicleR
+        {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr},
+        // ShowAddOilHis / ShowAddOilHisR
+        {"加油记录", {"Toolbar14.Buttons(2)"}, "Frame13", nullptr, {"lstAddOil"}, "加油信息", nullptr},
+        // ShowFixHis / ShowFixHisR
+        {"维修记录", {"Toolbar15.Buttons(2)"}, "Frame12", nullptr, {"lstFixHis"}, "车辆维修信息", nullptr},
+        // BuySafetyShow / BuySafetyShowR
+        {"保险记录", {"Toolbar16.Buttons(2)"}, "Frame14", nullptr, {"lstSafetyHis"}, "保险信息", nullptr},
+        // OtherFeeShow / OtherFeeShowWN
+        {"其它费用记录", {"Toolbar17.Buttons(2)"}, "Frame15", nullptr, {"lstOtherFee"}, "其它费用记录", nullptr},
+        // AccidentC, then AccidentE / AccidentCR, then AccidentER
+        {"事故救援记录", {"Toolbar18.Buttons(2)", "Toolbar19.Buttons(2)"}, "Frame9", nullptr, {"lstAccE", "lstAccC"},
+         "事故信息", nullptr},
+        // WZShow
+        {"交通违章记录", {"Toolbar29.Buttons(2)"}, "Frame26", nullptr, {"lstWZ"}, "交通违章记录", nullptr},
+        // ShowZX
+        {"咨询管理", {"Toolbar30.Buttons(2)"}, "Frame27", nullptr, {"lstZX"}, "咨询管理", nullptr},
+        // as 预定车辆信息, then the customer-number dialog
+        {"预订管理", {"Toolbar12.Buttons(2)"}, "Frame17", nullptr, {"lstYuDing", "lstHX"}, "预订管理",
+         "frmCuNumberInputPr"},
+        // JiuYuanShow / JiuYuanShowR
+        {"救援管理", {"Toolbar22.Buttons(2)"}, "Frame5", nullptr, {"lstJY"}, "救援管理信息", nullptr},
+        // TSShow
+        {"投诉管理", {"Toolbar23.Buttons(2)"}, "Frame19", nullptr, {"lstTS"}, "投诉管理信息", nullptr},
+        {"客户欠费信息", {"Toolbar25.Buttons(2)"}, nullptr, nullptr, {}, "客户欠费信息", "frmTiS11"},
+        // HMDShow; gated by its own 查询 button like every other page
+        {"黑名单信息", {"Toolbar24.Buttons(2)"}, "Frame21", nullptr, {"lstHMD"}, "黑名单信息", nullptr},
+    };
+    return t;
+}
+
+}  // namespace
+
+const std::vector<PageDef>& pageTable() { return pages(); }
+
+const std::vector<IconDef>& iconTable() {
+    static const std::vector<IconDef> t = {
+        {"myJC", "基础信息", "folder", "基础信息", "基础信息", nullptr},
+        {"myKHGL", "客户管理", "user-info", nullptr, "客户管理", nullptr},
+        {"myYWXX", "业务信息", "emblem-documents", nullptr, "业务信息", nullptr},
+        {"myCLGL", "车辆管理", "applications-utilities", nullptr, "车辆管理", nullptr},
+        {"myKHFW", "客户服务", "help-browser", nullptr, "客户服务", nullptr},
+        {"myFXKZ", "风险控制", "security-low", nullptr, "风险控制", nullptr},
+
+        {"myRshop", "服务网络", "preferences-system-network", "服务网络信息", nullptr, "服务网络"},
+        {"myEm", "职员信息", "system-users", "职员信息", nullptr, "职员信息"},
+        {"myRe", "汽修厂信息", "preferences-system", "汽修厂信息", nullptr, "汽修厂信息"},
+        {"myCarSale", "汽车销售商信息", "emblem-package", "汽车销售商信息", nullptr, "汽车销售商信息"},
+        {"myBXGS", "保险公司信息", "security-high", "保险公司信息", nullptr, "保险公司信息"},
+        {"myPr", "零部件销售商信息", "emblem-system", "供应商信息", nullptr, "零部件销售商信息"},
+        {"myBJKC", "管理费信息", "accessories-calculator", "管理费信息", nullptr, "管理费信息"},
+
+        {"myGR", "个人客户信息", "user-available", nullptr, nullptr, "个人客户"},
+        {"myJT", "集体客户信息", "system-users", nullptr, nullptr, "集体客户"},
+
+        {"myDZ", "待租车辆信息", "emblem-default", "待租车辆信息", nullptr, "待租车辆信息"},
+        {"myHire", "结算合同信息", "document-save", "车辆租赁信息", nullptr, "结算合同信息"},
+        {"myHc", "在租合同信息", "document-open", "在租合同信息", nullptr, "在租合同信息"},
+        {"myPrHc", "预定车辆信息", "appointment-new", "预定车辆信息", nullptr, "预定车辆信息"},
+        {"myDQ", "到期合同信息", "appointment-soon", "到期合同信息", nullptr, "到期合同信息"},
+        {"myYQ", "逾期合同信息", "task-past-due", "逾期合同信息", nullptr, "逾期合同信息"},
+        {"myZF", "租金支付记录", "mail-send-receive", nullptr, nullptr, "租金费用支付信息"},
+
+        {"myVe", "车辆信息", "emblem-favorite", "车辆信息", nullptr, "车辆信息"},
+        {"myOil", "加油信息", "battery-full-charging", "加油信息", nullptr, "加油记录"},
+        {"myRed", "车辆维修信息", "preferences-system", "车辆维修信息", nullptr, "维修记录"},
+        {"myIn", "保险信息", "security-medium", "保险信息", nullptr, "保险记录"},
+        {"myTe", "其他费用信息", "accessories-calculator", "其他费用信息", nullptr, "其它费用记录"},
+        {"myAcc", "违章事故信息", "dialog-warning", "事故信息", nullptr, "事故救援记录"},
+        {"myHandFit", "交通违章记录", "emblem-important", "交通违章记录", nullptr, "交通违章记录"},
+
+        {"myZX", "咨询管理", "help-faq", nullptr, nullptr, "咨询管理"},
+        {"myYD", "预订管理", "appointment-new", nullptr, nullptr, "预订管理"},
+        {"myJiuYuan", "救援管理", "emblem-urgent", nullptr, nullptr, "救援管理"},
+        {"myTouSu", "投诉管理", "mail-mark-important", nullptr, nullptr, "投诉管理"},
+
+        {"myQF", "客户欠费信息", "dialog-error", nullptr, nullptr, "客户欠费信息"},
+        {"myHMD", "黑名单管理", "changes-prevent", nullptr, nullptr, "黑名单信息"},
+    };
+    return t;
+}
+
+const std::vector<IconGroup>& iconGroups() {
+    static const std::vector<IconGroup> t = {
+        {"", false, {"myJC", "myKHGL", "myYWXX", "myCLGL", "myKHFW", "myFXKZ"}},
+        {"基础信息", false, {"myRshop", "myEm", "myRe", "myCarSale", "myBXGS", "myPr", "myBJKC"}},
+        {"客户管理", true, {"myGR", "myJT"}},
+        {"业务信息", true, {"myDZ", "myHire", "myHc", "myPrHc", "myDQ", "myYQ", "myZF"}},
+        {"车辆管理", false, {"myVe", "myOil", "myRed", "myIn", "myTe", "myAcc", "myHandFit"}},
+        {"客户服务", false, {"myZX", "myYD", "myJiuYuan", "myTouSu"}},
+        {"风险控制", false, {"myYQ", "myQF", "myHMD"}},
+    };
+    return t;
+}
+
+const std::vector<TreeNodeDef>& treeTable() {
+    static const std::vector<TreeNodeDef> t = {
+        {nullptr, "Zarv", "Zarv", "computer"},
+        {"Zarv", "dFound", "基础信息", "folder"},
+        {"dFound", "dRSop", "服务网络", "preferences-system-network"},
+        {"dFound", "dEm", "职员信息", "system-users"},
+        {"dFound", "dRe", "汽修厂信息", "preferences-system"},
+        {"dFound", "dCarSale", "汽车销售商信息", "emblem-package"},
+        {"dFound", "dInsure", "保险公司信息", "security-high"},
+        {"dFound", "dDea", "零部件销售商信息", "emblem-system"},
+        {"dFound", "dGLF", "管理费信息", "accessories-calculator"},
+        {"dFound", "dJB", "基本资料", "document-properties"},
+        {"Zarv", "dKFMan", "客户管理", "user-info"},
+        {"dKFMan", "dCus", "客户信息", "user-info"},
+        {"dCus", nullptr, "个人客户", "user-available"},
+        {"dCus", nullptr, "集体客户", "system-users"},
+        {"Zarv", "dBu", "业务信息", "emblem-documents"},
+        {"dBu", "dDZ", "待租车辆信息", "emblem-default"},
+        {"dBu", "dHire", "结算合同信息", "document-save"},
+        {"dBu", "dHc", "在租合同信息", "document-open"},
+        {"dBu", "dPrHc", "预定车辆信息", "appointment-new"},
+        {"dBu", "dDQ", "到期合同信息", "appointment-soon"},
+        {"dBu", "dYQ", "逾期合同信息", "task-past-due"},
+        {"dBu", "dZF", "租金费用支付信息", "mail-send-receive"},
+        {"Zarv", "dVeMan", "车辆管理", "applications-utilities"},
+        {"dVeMan", "dVe", "车辆信息", "emblem-favorite"},
+        {"dVeMan", nullptr, "加油记录", "battery-full-charging"},
+        {"dVeMan", nullptr, "维修记录", "preferences-system"},
+        {"dVeMan", nullptr, "保险记录", "security-medium"},
+        {"dVeMan", nullptr, "其它费用记录", "accessories-calculator"},
+        {"dVeMan", nullptr, "事故救援记录", "dialog-warning"},
+        {"dVeMan", nullptr, "交通违章记录", "emblem-important"},
+        {"Zarv", "dKHFW", "客户服务", "help-browser"},
+        {"dKHFW", nullptr, "咨询管理", "help-faq"},
+        {"dKHFW", nullptr, "预订管理", "appointment-new"},
+        {"dKHFW", nullptr, "救援管理", "emblem-urgent"},
+        {"dKHFW", nullptr, "投诉管理", "mail-mark-important"},
+        {"Zarv", "dVeFX", "风险控制", "security-low"},
+        {"dVeFX", nullptr, "逾期合同信息", "task-past-due"},
+        {"dVeFX", nullptr, "客户欠费信息", "dialog-error"},
+        {"dVeFX", nullptr, "黑名单信息", "changes-prevent"},
+    };
+    return t;
+}
+
+const ListDef* findList(const QString& name) {
+    for (const ListDef& l : listTable())
+        if (name == QLatin1String(l.name)) return &l;
+    return nullptr;
+}
+
+const PageDef* findPage(const QString& name) {
+    for (const PageDef& p : pages())
+        if (name == QString::fromUtf8(p.name)) return &p;
+    return nullptr;
+}
+
+const IconDef* findIcon(const QString& key) {
+    for (const IconDef& i : iconTable())
+        if (key == QLatin1String(i.key)) return &i;
+    return nullptr;
+}
+
+const IconGroup* findIconGroup(const QString& caption) {
+    for (const IconGroup& g : iconGroups())
+        if (*g.caption && caption == QString::fromUtf8(g.caption)) return &g;
+    return nullptr;
+}
+
+Filler setPageFiller(const QString& page, Filler fill) {
+    for (PageDef& p : pages())
+        if (page == QString::fromUtf8(p.name)) {
+            Filler before = std::move(p.fill);
+            p.fill = std::move(fill);
+            return before;
+        }
+    return {};
+}
+
+}  // namespace zarv::app

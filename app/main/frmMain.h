@@ -1,0 +1,99 @@
+#pragma once
+// The main window: the navigation tree and the icon list on the left, one view
+// at a time on the right (the home view, the icon list or a page), the main
+// toolbar, the menus and the status bar. Built once after the good login and
+// kept until the program ends.
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QGridLayout;
+
+namespace zarv::app {
+
+class PageList;
+struct IconGroup;
+struct PageDef;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The one main window of the run (nullptr before the login).
+    static frmMain* instance();
+
+    PageList* list(const QString& name) const { return lists_.value(name); }
+    QWidget* frame(const QString& name) const { return frames_.value(name); }
+    QToolBar* toolbar(const QString& name) const { return toolbars_.value(name); }
+    // A toolbar button ("Toolbar4.Buttons(2)") or menu item ("mnuYW(6)", "JFZHL").
+    QAction* command(const QString& name) const { return commands_.value(name); }
+    QStringList commandNames() const { return commands_.keys(); }
+    QTreeWidget* tree() const { return tree_; }
+    QListWidget* icons() const { return icons_; }
+    QString panelText(int panel) const;
+
+    // Navigation.
+    void nodeClicked(QTreeWidgetItem* node);
+    QTreeWidgetItem* node(const QString& caption, int occurrence = 1) const;
+    void OpenPage(const QString& name);
+    void ShowHomeView();
+    void LstView();
+    void iconClicked();
+    void iconDoubleClicked();
+    bool selectIcon(const QString& key);
+
+    // Commands.
+    void toolbarClicked(int button);  // the main toolbar, buttons 1 to 16
+    void menuClicked(int item);       // the business menu, items 1 to 34
+    void listDoubleClicked(PageList* list);
+    void pageToolbarClicked(const QString& toolbar, int button);
+
+    // Rights: disables every command of each right the user lacks.
+    void applyRights(const std::function<bool(int)>& holds);
+    void DisablePower(int right);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildTree();
+    void buildArea();
+    QGroupBox* buildFrame(const struct FrameDef& def);
+    QToolBar* buildPageToolbar(const char* name, int kind, QWidget* parent);
+    QAction* addCommand(QAction* action, const QString& name);
+    void ShowHomePage();
+    void show(QWidget* view);
+    void showIconGroup(const IconGroup& group);
+    void layoutPage(const PageDef& page);
+    bool open(const std::vector<const char*>& gates) const;
+    void setPanelText(int panel, const QString& text);
+    void tick();
+
+    QTabWidget* tabs_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QListWidget* icons_ = nullptr;
+    QWidget* area_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    QWidget* home1_ = nullptr;  // Frame31
+    QWidget* home2_ = nullptr;  // Frame35
+    QLabel* panels_[5] = {};
+    QHash<QString, PageList*> lists_;
+    QHash<QString, QWidget*> frames_;
+    QHash<QString, QToolBar*> toolbars_;
+    QHash<QString, QAction*> commands_;
+};
+
+}  // namespace zarv::app

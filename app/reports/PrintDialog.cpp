@@ -1,0 +1,246 @@
+#include "app/reports/PrintDialog.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/report/DataEnvironment.h"
+#include "platform/report/ReportError.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::reports {
+
+namespace {
+
+QDateEdit* dateEdit(const QString& name, QWidget* parent) {
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
+}  // namespace
+
+PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget* parent)
+    : QDialog(parent), def_(std::move(def)), lib_(lib) {
+    setObjectName(def_.className);
+    setWindowTitle(def_.caption);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint;
+    if (def_.toolWindow) flags |= Qt::Tool;
+    setWindowFlags(flags);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Criteria: one option each, exactly one selected.
+    auto* group = new QGroupBox(def_.criteriaTitle, this);
+    auto* grid = new QGridLayout(group);
+    for (size_t i = 0; i < def_.criteria.size(); ++i) {
+        auto* option = new QRadioButton(def_.criteria[i].caption, group);
+        option->setObjectName(def_.criteria[i].name);
+        grid->addWidget(option, int(i / 2), int(i % 2));
+        connect(option, &QAbstractButton::clicked, this, [this, i] { criterionClicked(int(i)); });
+        criteria_.push_back(option);
+    }
+    layout->addWidget(group);
+
+    // Pickers share one place; only the selected criterion's shows.
+    auto* pickerRow = new QGridLayout;
+    for (size_t i = 0; i < def_.pickers.size(); ++i) {
+        const PickerDef& p = def_.pickers[i];
+        auto* label = new QLabel(p.label, this);
+        label->setObjectName(p.labelName);
+        QWidget* input = nullptr;
+        if (p.combo) {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            input = combo;
+        } else {
+            input = new QLineEdit(this);
+        }
+        input->setObjectName(p.name);
+        input->setMinimumWidth(220);
+        pickerRow->addWidget(label, 0, 0);
+        pickerRow->addWidget(input, 0, 1);
+        label->hide();
+        input->hide();
+        labels_.push_back(label);
+        pickers_.push_back(input);
+    }
+    layout->addLayout(pickerRow);
+
+    // Date scopes, each with its date pickers on its row.
+    if (!def_.scopes.empty()) {
+        auto* box = new QGroupBox(def_.scopesTitle, this);
+        auto* sg = new QGridLayout(box);
+        for (size_t i = 0; i < def_.scopes.size(); ++i) {
+            const ScopeDef& s = def_.scopes[i];
+            auto* option = new QRadioButton(s.caption, box);
+            option->setObjectName(s.name);
+            sg->addWidget(option, int(i), 0);
+            scopes_.push_back(option);
+            switch (s.kind) {
+                case ScopeKind::After:
+                    after_ = dateEdit(def_.afterDateName, box);
+                    sg->addWidget(after_, int(i), 1);
+                    break;
+                case ScopeKind::Before:
+                    before_ = dateEdit(def_.beforeDateName, box);
+                    sg->addWidget(before_, int(i), 1);
+                    break;
+                case ScopeKind::Between:
+                    from_ = dateEdit(def_.fromDateName, box);
+                    to_ = dateEdit(def_.toDateName, box);
+                    sg->addWidget(from_, int(i), 1);
+                    sg->addWidget(to_, int(i), 2);
+                    break;
+                case ScopeKind::All:
+                    break;
+            }
+        }
+        if (def_.preselectedScope >= 0 && def_.preselectedScope < int(scopes_.size()))
+            scopes_[def_.preselectedScope]->setChecked(true);
+        layout->addWidget(box);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* printButton = new QPushButton(def_.printCaption, this);
+    printButton->setObjectName(def_.printName);
+    printButton->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(def_.cancelName);
+    buttons->addWidget(printButton);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Load: the first criterion selected, its picker shown, the named lists filled.
+    if (!criteria_.empty()) {
+        criteria_[0]->setChecked(true);
+        showPickerOf(0);
+    }
+    for (int p : def_.fillAtLoad) fillPicker(p);
+}
+
+int PrintDialog::selectedCriterion() const {
+    for (size_t i = 0; i < criteria_.size(); ++i)
+        if (criteria_[i]->isChecked()) return int(i);
+    return -1;
+}
+
+int PrintDialog::selectedScope() const {
+    for (size_t i = 0; i < scopes_.size(); ++i)
+        if (scopes_[i]->isChecked()) return int(i);
+    return -1;
+}
+
+QWidget* PrintDialog::pickerWidget(int picker) const {
+    return picker >= 0 && picker < int(pickers_.size()) ? pickers_[picker] : nullptr;
+}
+
+QString PrintDialog::pickerText(int picker) const {
+    QWidget* w = pickerWidget(picker);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    return QString();
+}
+
+void PrintDialog::fillPicker(int picker) {
+    auto* combo = qobject_cast<QComboBox*>(pickerWidget(picker));
+    if (!combo) return;
+    combo->clear();
+    combo->clearEditText();
+    const PickerDef& p = def_.pickers[picker];
+    if (!p.fill) return;
+    const QStringList entries = p.fill();  // in the order the records come
+    combo->addItems(entries);
+    combo->setCurrentIndex(-1);
+    combo->clearEditText();
+}
+
+void PrintDialog::showPickerOf(int criterion) {
+    const int shown = def_.criteria[criterion].picker;
+    for (int i = 0; i < int(pickers_.size()); ++i) {
+        pickers_[i]->setVisible(i == shown);
+        labels_[i]->setVisible(i == shown);
+    }
+}
+
+void PrintDialog::criterionClicked(int criterion) {
+    if (criterion < 0 || criterion >= int(criteria_.size()) || !criteria_[criterion]->isChecked()) return;
+    showPickerOf(criterion);
+    const CriterionDef& c = def_.criteria[criterion];
+    if (c.picker >= 0 && c.refillOnClick) fillPicker(c.picker);
+}
+
+QVariant PrintDialog::argValue(const ArgDef& a, const RowDef& row) const {
+    const QDate today = QDate::currentDate();
+    switch (a.kind) {
+        case ArgKind::PickerText:
+            return pickerText(def_.criteria[row.criterion].picker);
+        case ArgKind::AfterDate:
+            return after_ ? QVariant(after_->date()) : QVariant();
+        case ArgKind::BeforeDate:
+            return before_ ? QVariant(before_->date()) : QVariant();
+        case ArgKind::FromDate:
+            return from_ ? QVariant(from_->date()) : QVariant();
+        case ArgKind::ToDate:
+            return to_ ? QVariant(to_->date()) : QVariant();
+        case ArgKind::Today:
+            return today;
+        case ArgKind::TodayYear:
+            return today.year();
+        case ArgKind::TodayMonth:
+            return today.month();
+        case ArgKind::TodayDay:
+            return today.day();
+        case ArgKind::Fixed:
+            return a.value;
+    }
+    return QVariant();
+}
+
+void PrintDialog::print() {
+    const int criterion = selectedCriterion();
+    const int scope = selectedScope();
+    const RowDef* row = nullptr;
+    for (const RowDef& r : def_.rows)
+        if (r.criterion == criterion && (r.scope < 0 || r.scope == scope)) {
+            row = &r;
+            break;
+        }
+    if (!row) return;  // no scope selected: nothing to print
+
+    const int picker = def_.criteria[criterion].picker;
+    if (picker >= 0 && pickerText(picker).isEmpty()) {
+        ui::info(this, row->emptyMessage);
+        pickerWidget(picker)->setFocus();
+        return;
+    }
+
+    QVariantList values;
+    for (const ArgDef& a : row->args) values << argValue(a, *row);
+    try {
+        report::EnvironmentRelease release(row->environment);
+        report::DataEnvironment::access(lib_.commands, row->environment).run(row->command, values);
+        lib_.show(row->report, this);
+    } catch (const db::DbError& e) {
+        ui::error(this, report::errorText(e));
+    }
+}
+
+}  // namespace zarv::reports

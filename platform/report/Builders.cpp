@@ -1,0 +1,262 @@
+#include "platform/report/Builders.h"
+
+#include <algorithm>
+
+namespace zarv::report {
+
+namespace {
+
+// Sizes in twips.
+constexpr int kTitleHeight = 900;
+constexpr int kRowHeight = 380;
+constexpr int kFooterRow = 400;
+constexpr int kPad = 60;   // text inside a framed cell
+constexpr int kRule = 6;   // half a rule: keeps it inside its section
+constexpr int kMinColumn = 1500;
+
+const Font kTitleFont{QStringLiteral("宋体"), 21.75, true};
+const Font kCaptionFont{QStringLiteral("宋体"), 12, true};
+const Font kValueFont{QStringLiteral("宋体"), 12, false};
+const Font kSmallFont{QStringLiteral("宋体"), 9, false};
+
+// About how wide a text prints: ideographs are square, Latin letters narrower.
+int textWidth(const QString& text, double points) {
+    double w = 0;
+    for (const QChar c : text) w += c.unicode() < 0x2E80 ? 0.55 : 1.0;
+    return int(w * points * 20) + 2 * kPad;
+}
+
+Control label(const QString& name, const QString& text, int left, int top, int width, int height, const Font& font,
+              Align align = Align::Left) {
+    Control c;
+    c.kind = ControlKind::Label;
+    c.name = name;
+    c.text = text;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.font = font;
+    c.align = align;
+    return c;
+}
+
+Control textBox(const QString& name, const QString& field, const QString& rowset, int left, int top, int width,
+                int height, const Font& font, Align align = Align::Left) {
+    Control c = label(name, QString(), left, top, width, height, font, align);
+    c.kind = ControlKind::TextBox;
+    c.field = field;
+    c.rowset = rowset;
+    return c;
+}
+
+Control function(const QString& name, const Total& t, const QString& rowset, int left, int top, int width, int height,
+                 const Font& font, Align align = Align::Left) {
+    Control c = textBox(name, t.field, rowset, left, top, width, height, font, align);
+    c.kind = ControlKind::Function;
+    c.function = t.function;
+    return c;
+}
+
+Control line(const QString& name, int left, int top, int width, int height) {
+    Control c;
+    c.kind = ControlKind::Line;
+    c.name = name;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
+
+Design base(const QString& name, const QString& caption, const QString& title, const QString& environment,
+            const QString& command, int width) {
+    Design d;
+    d.name = name;
+    d.caption = caption;
+    d.environment = environment;
+    d.command = command;
+    d.width = width;
+    Section& header = d.section(SectionKind::ReportHeader);
+    header.height = kTitleHeight;
+    header.controls.push_back(label(QStringLiteral("lblTitle"), title.isEmpty() ? caption : title, 0, 120, width,
+                                    kTitleHeight - 240, kTitleFont, Align::Center));
+    return d;
+}
+
+void addPageNumbers(Design& d) {
+    Section& s = d.section(SectionKind::PageFooter);
+    s.height = kFooterRow;
+    const struct {
+        const char* name;
+        const char* text;
+        int width;
+    } parts[] = {{"lblPage1", "第", 260}, {"lblPage2", "%p", 420}, {"lblPage3", "/", 180}, {"lblPage4", "%P", 420},
+                 {"lblPage5", "页", 260}};
+    int total = 0;
+    for (const auto& p : parts) total += p.width;
+    int x = d.width - total;
+    for (const auto& p : parts) {
+        s.controls.push_back(label(QString::fromUtf8(p.name), QString::fromUtf8(p.text), x, 60, p.width, 300, kSmallFont,
+                                   Align::Center));
+        x += p.width;
+    }
+}
+
+// Totals one per line, each caption to the left of its value, then the print time.
+void addReportFooter(Design& d, const std::vector<Total>& totals, bool printTime, const QString& rowset) {
+    Section& s = d.section(SectionKind::ReportFooter);
+    int y = 120;
+    int captionWidth = 0;
+    for (const Total& t : totals) captionWidth = std::max(captionWidth, textWidth(t.caption, kCaptionFont.points));
+    for (size_t i = 0; i < totals.size(); ++i) {
+        const Total& t = totals[i];
+        const QString n = QString::number(i + 1);
+        s.controls.push_back(label(QStringLiteral("lblTotal") + n, t.caption, 0, y, captionWidth, kFooterRow - 40,
+                                   kCaptionFont, Align::Right));
+        s.controls.push_back(function(QStringLiteral("fnTotal") + n, t, rowset, captionWidth, y, 2400,
+                                      kFooterRow - 40, kValueFont));
+        y += kFooterRow;
+    }
+    if (printTime) {
+        const QString caption = QStringLiteral("打印时间:");
+        const int w = textWidth(caption, kSmallFont.points);
+        s.controls.push_back(label(QStringLiteral("lblPrinted"), caption, 0, y, w, 300, kSmallFont));
+        s.controls.push_back(label(QStringLiteral("lblPrintDate"), QStringLiteral("%D"), w, y, 1800, 300, kSmallFont));
+        s.controls.push_back(label(QStringLiteral("lblPrintTime"), QStringLiteral("%T"), w + 1800, y, 1200, 300, kSmallFont));
+        y += 300;
+    }
+    s.height = y > 120 ? y + 60 : 0;
+}
+
+// A caption row over the grid: rules above and below, one between columns.
+void addCaptionRow(Section& s, const std::vector<Column>& cols, const std::vector<int>& x, int width) {
+    s.height = kRowHeight + 2 * kRule;
+    s.controls.push_back(line(QStringLiteral("linCaptionTop"), 0, kRule, width, 0));
+    s.controls.push_back(line(QStringLiteral("linCaptionBottom"), 0, s.height - kRule, width, 0));
+    for (size_t i = 0; i < cols.size(); ++i)
+        s.controls.push_back(label(QStringLiteral("lblCol%1").arg(i + 1), cols[i].caption, x[i] + kPad, kRule,
+                                   x[i + 1] - x[i] - 2 * kPad, kRowHeight, kCaptionFont, cols[i].align));
+    for (size_t i = 0; i < x.size(); ++i)
+        s.controls.push_back(line(QStringLiteral("linCaption%1").arg(i), x[i], 0, 0, s.height));
+}
+
+}  // namespace
+
+QString childRowset(const QString& command) {
+    static const QString suffix = QStringLiteral("_Grouping");
+    return command.endsWith(suffix, Qt::CaseInsensitive) ? command.left(command.size() - suffix.size()) : command;
+}
+
+Design buildList(const ListDef& def) {
+    Design d = base(def.name, def.caption, def.title, def.environment, def.command, def.width);
+    const QString rows = childRowset(def.command);
+    const QString groups = def.command;
+
+    // Column boundaries: each column's share of the width.
+    std::vector<int> weight;
+    int sumWeight = 0;
+    for (const Column& c : def.columns) {
+        // Wide enough for a date or a plate, or for the caption when it is longer.
+        const int w = c.weight > 0 ? c.weight : std::max(textWidth(c.caption, kCaptionFont.points), kMinColumn);
+        weight.push_back(w);
+        sumWeight += w;
+    }
+    std::vector<int> x{0};
+    int acc = 0;
+    for (int w : weight) {
+        acc += w;
+        x.push_back(sumWeight > 0 ? int(qint64(acc) * def.width / sumWeight) : def.width);
+    }
+
+    const bool grouped = !def.groupField.isEmpty();
+    addCaptionRow(d.section(def.captionsPerGroup && grouped ? SectionKind::GroupHeader : SectionKind::PageHeader),
+                  def.columns, x, def.width);
+
+    Section& detail = d.section(SectionKind::Detail);
+    detail.height = kRowHeight + kRule;
+    for (size_t i = 0; i < def.columns.size(); ++i) {
+        const Column& c = def.columns[i];
+        detail.controls.push_back(textBox(QStringLiteral("txtCol%1").arg(i + 1), c.field, rows, x[i] + kPad, 0,
+                                          x[i + 1] - x[i] - 2 * kPad, kRowHeight, kValueFont, c.align));
+    }
+    for (size_t i = 0; i < x.size(); ++i)
+        detail.controls.push_back(line(QStringLiteral("linRow%1").arg(i), x[i], 0, 0, detail.height));
+    detail.controls.push_back(line(QStringLiteral("linRowBottom"), 0, detail.height - kRule, def.width, 0));
+
+    if (grouped) {
+        // The group field's caption and value in a framed cell, then its functions.
+        Section& foot = d.section(SectionKind::GroupFooter);
+        foot.height = kFooterRow + kRule;
+        int left = kPad;
+        const int cw = textWidth(def.groupCaption, kCaptionFont.points);
+        foot.controls.push_back(label(QStringLiteral("lblGroup"), def.groupCaption, left, 0, cw, kFooterRow,
+                                      kCaptionFont));
+        left += cw;
+        foot.controls.push_back(textBox(QStringLiteral("txtGroup"), def.groupField, groups, left, 0, 3000, kFooterRow,
+                                        kValueFont));
+        left += 3000 + kPad;
+        for (size_t i = 0; i < def.groupTotals.size(); ++i) {
+            const Total& t = def.groupTotals[i];
+            const int w = textWidth(t.caption, kCaptionFont.points);
+            foot.controls.push_back(label(QStringLiteral("lblGroupTotal%1").arg(i + 1), t.caption, left, 0, w,
+                                          kFooterRow, kCaptionFont));
+            left += w;
+            foot.controls.push_back(function(QStringLiteral("fnGroupTotal%1").arg(i + 1), t, rows, left, 0, 1500,
+                                             kFooterRow, kValueFont));
+            left += 1500 + kPad;
+        }
+        foot.controls.push_back(line(QStringLiteral("linGroupLeft"), 0, 0, 0, foot.height));
+        foot.controls.push_back(line(QStringLiteral("linGroupRight"), def.width, 0, 0, foot.height));
+        foot.controls.push_back(line(QStringLiteral("linGroupBottom"), 0, foot.height - kRule, def.width, 0));
+    }
+
+    addReportFooter(d, def.totals, def.printTime, rows);
+    if (def.pageNumbers) addPageNumbers(d);
+    return d;
+}
+
+Design buildRecord(const RecordDef& def) {
+    Design d = base(def.name, def.caption, def.title, def.environment, def.command, def.width);
+    const QString rows = childRowset(def.command);
+    if (def.printTimeInHeader) {
+        Section& header = d.section(SectionKind::ReportHeader);
+        const QString caption = QStringLiteral("打印时间:");
+        const int w = textWidth(caption, kSmallFont.points);
+        const int y = header.height;
+        const int x = def.width - w - 3000;
+        header.controls.push_back(label(QStringLiteral("lblPrinted"), caption, x, y, w, 300, kSmallFont));
+        header.controls.push_back(label(QStringLiteral("lblPrintDate"), QStringLiteral("%D"), x + w, y, 1800, 300, kSmallFont));
+        header.controls.push_back(label(QStringLiteral("lblPrintTime"), QStringLiteral("%T"), x + w + 1800, y, 1200, 300, kSmallFont));
+        header.height += 360;
+    }
+
+    // Caption and value side by side, perRow pairs to a line, a rule under each line.
+    const int perRow = std::max(1, def.perRow);
+    const int cell = def.width / perRow;
+    int captionWidth = 0;
+    for (const Field& f : def.fields) captionWidth = std::max(captionWidth, textWidth(f.caption, kCaptionFont.points));
+    captionWidth = std::min(captionWidth + kPad, cell / 2);
+    Section& detail = d.section(SectionKind::Detail);
+    const int lines = int((def.fields.size() + perRow - 1) / perRow);
+    detail.height = lines * kRowHeight + 2 * kRule + 240;
+    detail.controls.push_back(line(QStringLiteral("linTop"), 0, kRule, def.width, 0));
+    for (size_t i = 0; i < def.fields.size(); ++i) {
+        const Field& f = def.fields[i];
+        const int x = int(i % perRow) * cell;
+        const int y = kRule + int(i / perRow) * kRowHeight;
+        const QString n = QString::number(i + 1);
+        detail.controls.push_back(label(QStringLiteral("lblField") + n, f.caption, x + kPad, y, captionWidth - kPad,
+                                        kRowHeight, kCaptionFont));
+        detail.controls.push_back(textBox(QStringLiteral("txtField") + n, f.field, rows, x + captionWidth, y,
+                                          cell - captionWidth - kPad, kRowHeight, kValueFont));
+    }
+    for (int l = 1; l <= lines; ++l)
+        detail.controls.push_back(line(QStringLiteral("linLine%1").arg(l), 0, kRule + l * kRowHeight, def.width, 0));
+
+    addReportFooter(d, def.totals, def.printTime && !def.printTimeInHeader, rows);
+    if (def.pageNumbers) addPageNumbers(d);
+    return d;
+}
+
+}  // namespace zarv::report

@@ -1,0 +1,80 @@
+#pragma once
+// The list and record designs declared by what differs between them; the
+// builders lay out sections and controls by one convention:
+//  - list: title; caption row over a grid of rules; one framed line per row;
+//    group footer with the group field and its functions; report footer with
+//    the totals and the print time; "第 %p / %P 页" at the foot of each page;
+//  - record: title; per row of the command a block of captioned values in
+//    reading order; report footer with the totals and the print time.
+#include <QString>
+#include <vector>
+
+#include "platform/report/Design.h"
+
+namespace zarv::report {
+
+struct Column {
+    QString caption;
+    QString field;
+    Align align = Align::Left;
+    int weight = 0;  // share of the width; 0: by the caption's length
+};
+
+struct Total {
+    Aggregate function;
+    QString field;
+    QString caption;
+};
+
+inline Total sum(const char* field, const char* caption) {
+    return {Aggregate::Sum, QString::fromUtf8(field), QString::fromUtf8(caption)};
+}
+inline Total count(const char* field, const char* caption) {
+    return {Aggregate::Count, QString::fromUtf8(field), QString::fromUtf8(caption)};
+}
+
+struct ListDef {
+    QString name;
+    QString caption;  // the preview's title
+    QString title;    // the printed title; the caption when empty
+    QString environment;
+    QString command;
+    std::vector<Column> columns;
+    QString groupField;  // grouped designs
+    QString groupCaption;
+    std::vector<Total> groupTotals;
+    std::vector<Total> totals;  // report footer
+    bool captionsPerGroup = false;  // the caption row repeats over every group
+    bool pageNumbers = true;
+    bool printTime = true;
+    int width = 10000;
+};
+
+struct Field {
+    QString caption;
+    QString field;
+};
+
+struct RecordDef {
+    QString name;
+    QString caption;
+    QString title;
+    QString environment;
+    QString command;
+    std::vector<Field> fields;  // reading order: row by row, left to right
+    int perRow = 2;
+    std::vector<Total> totals;
+    bool pageNumbers = false;
+    bool printTime = true;
+    bool printTimeInHeader = false;  // under the title instead of in the report footer
+    int width = 10000;
+};
+
+Design buildList(const ListDef& def);
+Design buildRecord(const RecordDef& def);
+
+// The rowset a grouped command's controls read: the child's name for the rows,
+// the command's own for the group field.
+QString childRowset(const QString& command);
+
+}  // namespace zarv::report

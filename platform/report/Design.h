@@ -1,0 +1,67 @@
+#pragma once
+// A report design as data: the command whose rows it prints, the page, and
+// seven sections of controls placed in twips (1/1440 inch).
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace zarv::report {
+
+enum class SectionKind { ReportHeader, PageHeader, GroupHeader, Detail, GroupFooter, PageFooter, ReportFooter };
+inline constexpr int kSectionCount = 7;
+
+enum class ControlKind {
+    Label,     // fixed text; %p, %P, %D and %T are filled in when printing
+    TextBox,   // a field of the current row
+    Function,  // a sum or a count over the rows in scope
+    Line,      // a rule from (left, top) to (left + width, top + height)
+    Image,     // an embedded picture
+};
+
+enum class Align { Left, Right, Center };
+enum class Aggregate { Sum, Count };
+
+struct Font {
+    QString family = QStringLiteral("Arial");
+    double points = 8.25;
+    bool bold = false;
+};
+
+struct Control {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    int left = 0, top = 0, width = 0, height = 0;
+    Align align = Align::Left;
+    Font font;
+    QString text;     // label
+    QString field;    // text box, function
+    QString rowset;   // the rowset the field is read from
+    Aggregate function = Aggregate::Sum;
+    QByteArray image;  // image: the picture's bytes
+};
+
+struct Section {
+    int height = 0;  // a section of height 0 prints nothing
+    std::vector<Control> controls;
+};
+
+struct Design {
+    QString name;
+    QString caption;      // the preview window's title
+    QString environment;  // the data environment and command whose rows it prints
+    QString command;
+    int width = 10000;    // report width
+    int marginLeft = 500, marginTop = 500, marginRight = 500, marginBottom = 500;
+    Font font;            // the default font of the controls
+    std::array<Section, kSectionCount> sections;
+
+    Section& section(SectionKind k) { return sections[static_cast<int>(k)]; }
+    const Section& section(SectionKind k) const { return sections[static_cast<int>(k)]; }
+};
+
+// Paper: A4 portrait, in twips.
+inline constexpr int kPaperWidth = 11906;
+inline constexpr int kPaperHeight = 16838;
+
+}  // namespace zarv::report

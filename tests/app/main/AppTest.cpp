@@ -1,0 +1,59 @@
+#include "tests/app/main/AppTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/main/Main.h"
+#include "app/main/frmLogin.h"
+#include "app/main/frmMain.h"
+#include "data/users/PasswordHash.h"
+
+namespace zarv::test {
+
+QString rightsText(std::initializer_list<int> missing) {
+    QString out;
+    for (int i = 0; i < 148; ++i)
+        if (std::find(missing.begin(), missing.end(), i) == missing.end()) out += QStringLiteral(",%1,").arg(i);
+    return out;
+}
+
+void AppTest::SetUp() {
+    DbTest::SetUp();
+    scope = std::make_unique<ui::ScriptScope>();
+    script = &**scope;
+    app::routeLibraryMessages();
+    previousEnd_ = app::setProgramEnd([this] { ++ended; });
+}
+
+void AppTest::TearDown() {
+    login.reset();
+    app::setProgramEnd(previousEnd_);
+    scope.reset();
+    script = nullptr;
+    DbTest::TearDown();
+}
+
+void AppTest::addUser(const QString& user, const QVariant& password, const QString& powers, const QVariant& shop) {
+    exec(QStringLiteral("INSERT INTO Employee (EmployeeName, UserN, Password, Powers, Posi) VALUES (?, ?, ?, ?, ?)"),
+         {QString(QStringLiteral("员工") + user), user, password, powers, shop});
+}
+
+app::frmMain* AppTest::logIn(const QString& user, const QString& password) {
+    if (!login) login = std::make_unique<app::frmLogin>();
+    login->show();
+    login->Combo1()->setEditText(user);
+    login->Text2()->setText(password);
+    login->login();
+    return login->mainWindow();
+}
+
+app::frmMain* AppTest::mainFor(const QString& powers, const QString& shop) {
+    const QString user = QStringLiteral("u%1").arg(++users_);
+    addUser(user, hashPassword(QStringLiteral("pw")), powers, shop);
+    login.reset();
+    app::frmMain* m = logIn(user, QStringLiteral("pw"));
+    script->shown.clear();
+    return m;
+}
+
+}  // namespace zarv::test

@@ -1,0 +1,136 @@
+// The login window: the check, the session it holds, leaving and the settings.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include "app/main/Session.h"
+#include "app/main/Windows.h"
+#include "app/main/frmLogin.h"
+#include "app/main/frmMain.h"
+#include "data/users/PasswordHash.h"
+#include "platform/settings/Settings.h"
+#include "tests/app/main/AppTest.h"
+
+namespace zarv::test {
+namespace {
+
+using app::Session;
+
+const QString kRefused = QStringLiteral("对不起，您所输入的账号或密码有误");
+
+QString dlm() {
+    return settings::getSetting(settings::kApp, settings::kSection, QStringLiteral("dlm"), QStringLiteral("<none>"));
+}
+
+class LoginTest : public AppTest {};
+
+TEST_F(LoginTest, GoodLoginHoldsTheSessionAndOpensTheMainWindow) {
+    addUser(QStringLiteral("wang"), hashPassword(QStringLiteral("secret 1")), QStringLiteral(",1,"));
+    login = std::make_unique<app::frmLogin>();
+    login->show();
+    QTest::keyClicks(login->Combo1()->lineEdit(), QStringLiteral("wang"));
+    QTest::keyClicks(login->Text2(), QStringLiteral("secret 1"));
+    QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    app::frmMain* m = login->mainWindow();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+    EXPECT_FALSE(login->isVisible());
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(Session::current().userName(), QStringLiteral("wang"));
+    EXPECT_EQ(Session::current().shop(), QStringLiteral("东城店"));
+    EXPECT_EQ(login->Label5()->text(), QStringLiteral("东城店"));
+    EXPECT_FALSE(login->Label5()->isVisibleTo(login.get()));  // the shop is never shown
+    EXPECT_TRUE(Session::current().holds(1));
+    EXPECT_FALSE(Session::current().holds(2));
+    EXPECT_EQ(dlm(), QStringLiteral("wang"));
+    EXPECT_EQ(m->panelText(4), QStringLiteral("操作者:wang"));
+    EXPECT_EQ(m->panelText(5), QStringLiteral("所属分部:  东城店"));
+    EXPECT_EQ(app::frmMain::instance(), m);
+}
+
+TEST_F(LoginTest, RefusedLoginsSayTheSameAndKeepTheWindow) {
+    addUser(QStringLiteral("li"), hashPassword(QStringLiteral(" pad")), QStringLiteral(",1,"));
+    addUser(QStringLiteral("zhao"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    struct Case {
+        const char* user;
+        const char* password;
+    } cases[] = {
+        {"zhao", "wrong"},  // wrong password
+        {"zhao", ""},       // empty password
+        {"li", " pad"},     // stored so, but a password may not begin with a blank
+        {"zhao", "   "},    // blanks only
+        {"nobody", "right"},
+        {"", "right"},
+    };
+    for (const Case& c : cases) {
+        script->shown.clear();
+        login.reset();
+        EXPECT_EQ(logIn(QString::fromUtf8(c.user), QString::fromUtf8(c.password)), nullptr) << c.user;
+        ASSERT_EQ(shown(), QStringList{kRefused}) << c.user << "/" << c.password;
+        EXPECT_EQ(script->shown.first().title, QStringLiteral("提示"));
+        EXPECT_EQ(script->shown.first().icon, ui::Icon::Information);
+        EXPECT_TRUE(login->isVisible());
+        EXPECT_EQ(login->Combo1()->currentText(), QString::fromUtf8(c.user));  // both boxes keep their text
+        EXPECT_EQ(login->Text2()->text(), QString::fromUtf8(c.password));
+    }
+    EXPECT_EQ(dlm(), QStringLiteral("<none>"));
+}
+
+TEST_F(LoginTest, SecondAttemptLooksTheShopUpAgain) {
+    addUser(QStringLiteral("a"), hashPassword(QStringLiteral("pa")), QStringLiteral(",1,"), QStringLiteral("西城店"));
+    addUser(QStringLiteral("boss"), QStringLiteral("clear9"), QStringLiteral(",1,"), QStringLiteral("总部"));
+    EXPECT_EQ(logIn(QStringLiteral("a"), QStringLiteral("bad")), nullptr);
+    EXPECT_EQ(login->Label5()->text(), QStringLiteral("西城店"));
+    // A password still stored in clear is accepted once and stored hashed.
+    ASSERT_NE(logIn(QStringLiteral("boss"), QStringLiteral("clear9")), nullptr);
+    EXPECT_EQ(Session::current().shop(), QStringLiteral("总部"));
+    EXPECT_TRUE(Session::current().isHeadOffice());
+    EXPECT_TRUE(isHashedPassword(scalar(QStringLiteral("SELECT Password FROM Employee WHERE UserN = 'boss'")).toString()));
+}
+
+TEST_F(LoginTest, UnreachableDatabaseShowsTheConnectionMessagesThenTheRefusal) {
+    addUser(QStringLiteral("zhao"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    breakConnection();
+    EXPECT_EQ(logIn(QStringLiteral("zhao"), QStringLiteral("right")), nullptr);
+    const QStringList seen = shown();
+    // the shop lookup's object and the password check's object each report the failure
+    ASSERT_EQ(seen.size(), 5) << seen.join(u'|').toStdString();
+    for (int i : {0, 2}) {
+        EXPECT_TRUE(seen[i].startsWith(QStringLiteral("连接远程数据库出错    错误代号： "))) << seen[i].toStdString();
+        EXPECT_TRUE(seen[i].contains(QStringLiteral("    错误类型： ")));
+        EXPECT_EQ(seen[i + 1], QStringLiteral("数据库连接不成功"));
+    }
+    EXPECT_EQ(seen[4], kRefused);
+    EXPECT_TRUE(login->Label5()->text().isEmpty());
+}
+
+TEST_F(LoginTest, LeavingEndsTheProgramWithoutStoringTheName) {
+    login = std::make_unique<app::frmLogin>();
+    login->show();
+    login->Combo1()->setEditText(QStringLiteral("zhao"));
+    QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    EXPECT_EQ(ended, 1);
+    login->close();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(dlm(), QStringLiteral("<none>"));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(LoginTest, SettingsButtonOpensTheConnectionSettingsModally) {
+    int opened = 0;
+    QWidget* over = nullptr;
+    const app::WindowOpener before =
+        app::setWindowOpener(QStringLiteral("frmSysSetup"), [&](QWidget* parent) { ++opened, over = parent; });
+    login = std::make_unique<app::frmLogin>();
+    QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
+    app::setWindowOpener(QStringLiteral("frmSysSetup"), before);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(over, login.get());
+}
+
+}  // namespace
+}  // namespace zarv::test

@@ -1,0 +1,178 @@
+// The page lists: their columns, the list-item key, sorting by a header click
+// and what a double-click opens.
+#include <QAction>
+#include <QHeaderView>
+#include <QTest>
+
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/main/Windows.h"
+#include "app/main/frmMain.h"
+#include "data/records/Records.h"
+#include "tests/app/main/AppTest.h"
+
+namespace zarv::test {
+namespace {
+
+using app::frmMain;
+using app::PageList;
+
+Collection<Employee> people(std::initializer_list<std::pair<const char*, const char*>> rows) {
+    Collection<Employee> out;
+    int id = 0;
+    for (const auto& [name, phone] : rows) {
+        Employee e;
+        e.letID(QString::number(++id));
+        e.letEmployeeName(QString::fromUtf8(name));
+        e.letPhone(QString::fromUtf8(phone));
+        out.add(e);
+    }
+    return out;
+}
+
+QStringList column(const PageList& l, int c) {
+    QStringList out;
+    for (int r = 0; r < l.records()->rowCount(); ++r) out << l.records()->text(r, c);
+    return out;
+}
+
+void clickHeader(PageList& l, int section) {
+    QHeaderView* h = l.header();
+    const int x = h->sectionViewportPosition(section) + h->sectionSize(section) / 2;
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+}
+
+TEST(ListKey, IsTheLetterEAndTheId) {
+    EXPECT_EQ(app::toKey(17), QStringLiteral("e17"));
+    EXPECT_EQ(app::toKey(0), QStringLiteral("e0"));
+    EXPECT_EQ(app::toKey(QStringLiteral("70000")), QStringLiteral("e70000"));  // no 16-bit wrap
+    const std::pair<const char*, const char*> back[] = {{"e17", "17"}, {"e", ""}, {"", ""}, {"x9", "9"}, {"eab", "ab"}};
+    for (const auto& [key, id] : back) EXPECT_EQ(app::fromKey(QString::fromLatin1(key)), QString::fromLatin1(id)) << key;
+}
+
+TEST(PageListColumns, HeadersAndAlignmentFromTheTable) {
+    const app::ListDef* def = app::findList(QStringLiteral("lstOtherFee"));
+    ASSERT_NE(def, nullptr);
+    const QVector<app::ListColumn> cols = app::parseColumns(def->headers);
+    QStringList headers;
+    for (const app::ListColumn& c : cols) headers << c.header + (c.right ? QStringLiteral("(r)") : QString());
+    EXPECT_EQ(headers, (QStringList{"编号", "车牌号", "费用名称", "产生时间", "金额(元)(r)", "经办人", "备注"}));
+    const std::pair<const char*, int> counts[] = {{"lstVe", 28}, {"lstCusOrdHis", 22}, {"lstZF", 22}, {"lstAccE", 18},
+                                                  {"lstEnp", 20}, {"lstDep", 16}, {"lstOnHire", 15}, {"lstEmployee", 14}};
+    for (const auto& [name, n] : counts)
+        EXPECT_EQ(app::parseColumns(app::findList(QString::fromLatin1(name))->headers).size(), n) << name;
+}
+
+TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {
+    PageList l(QStringLiteral("t"), app::parseColumns("名称;>金额;日期"), true);
+    l.resize(600, 300);
+    l.show();
+    Collection<Employee> rows;
+    const char* data[][3] = {{"乙", "100", "2024-10-02"}, {"甲", "20", "2024-9-30 08:00:00"},
+                             {"丙", "", "2024-09-30"},    {"丁", "3.5", ""}};
+    int id = 0;
+    for (const auto& d : data) {
+        Employee e;
+        e.letID(++id);
+        e.letEmployeeName(QString::fromUtf8(d[0]));
+        e.letPhone(QString::fromUtf8(d[1]));
+        e.letNSSJ(QString::fromUtf8(d[2]));
+        rows.add(e);
+    }
+    l.records()->setRecords(rows, {QStringLiteral("EmployeeName"), QStringLiteral("Phone"), QStringLiteral("NSSJ")});
+    EXPECT_EQ(column(l, 0), (QStringList{"乙", "甲", "丙", "丁"}));  // unsorted until a header click
+
+    clickHeader(l, 1);
+    EXPECT_EQ(column(l, 1), (QStringList{"", "3.5", "20", "100"}));
+    clickHeader(l, 1);
+    EXPECT_EQ(column(l, 1), (QStringList{"100", "20", "3.5", ""}));
+    clickHeader(l, 2);
+    EXPECT_EQ(column(l, 2), (QStringList{"", "2024-09-30", "2024-9-30 08:00:00", "2024-10-02"}));
+
+    // The order holds across a refill, and keys travel with their rows.
+    l.selectRow(3);
+    EXPECT_EQ(l.selectedKey(), QStringLiteral("e1"));
+    EXPECT_EQ(l.selectedText(0), QStringLiteral("乙"));
+    l.records()->setRecords(people({{"戊", "1"}}), {QStringLiteral("EmployeeName"), QStringLiteral("Phone")});
+    EXPECT_EQ(column(l, 0), QStringList{"戊"});
+    EXPECT_EQ(l.records()->key(0), QStringLiteral("e1"));
+    EXPECT_EQ(l.records()->data(l.records()->index(0, 1), Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                  Qt::AlignRight,
+              Qt::AlignRight);
+}
+
+TEST(PageListSort, ListsWithoutSortingIgnoreHeaderClicks) {
+    PageList l(QStringLiteral("t"), app::parseColumns("名称;电话"), false);
+    l.resize(400, 200);
+    l.show();
+    l.records()->setRecords(people({{"b", "2"}, {"a", "1"}}), {QStringLiteral("EmployeeName"), QStringLiteral("Phone")});
+    clickHeader(l, 0);
+    EXPECT_EQ(column(l, 0), (QStringList{"b", "a"}));
+}
+
+class PageListTest : public AppTest {};
+
+TEST_F(PageListTest, DoubleClickOpensTheRowsWindowOrSaysWhyNot) {
+    frmMain* m = mainFor(rightsText({7}));  // 7: changing employees
+    const app::Filler before = app::setPageFiller(QStringLiteral("汽修厂信息"), [](const app::FillContext& ctx) {
+        ctx.list("lstRepair").records()->setRecords(people({{"甲厂", "1"}, {"乙厂", "2"}}), {"EmployeeName", "", "Phone"});
+    });
+    QString seenKey;
+    const app::WindowOpener opener = app::setWindowOpener(
+        QStringLiteral("frmModifyRepair"), [&](QWidget*) { seenKey = m->list(QStringLiteral("lstRepair"))->selectedKey(); });
+
+    m->nodeClicked(m->node(QStringLiteral("汽修厂信息")));
+    PageList* l = m->list(QStringLiteral("lstRepair"));
+    ASSERT_EQ(l->records()->rowCount(), 2);
+    EXPECT_EQ(l->records()->text(1, 2), QStringLiteral("2"));
+    m->listDoubleClicked(l);  // nothing selected
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("内容为空")});
+    script->shown.clear();
+    const QRect r = l->visualRect(l->records()->index(1, 0));
+    QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(seenKey, QStringLiteral("e2"));
+    EXPECT_TRUE(shown().isEmpty());
+    app::setPageFiller(QStringLiteral("汽修厂信息"), before);
+    app::setWindowOpener(QStringLiteral("frmModifyRepair"), opener);
+
+    struct Case {
+        const char* list;
+        QStringList said;
+    } empties[] = {{"lstEmployee", {"内容为空"}}, {"lstAddOil", {"无信息记录"}}, {"lstJY", {}}, {"lstWZ", {}}};
+    for (const Case& c : empties) {
+        script->shown.clear();
+        m->listDoubleClicked(m->list(QString::fromLatin1(c.list)));
+        EXPECT_EQ(shown(), c.said) << c.list;
+    }
+
+    // An editor needs the right to change, however it is opened.
+    script->shown.clear();
+    app::setPageFiller(QStringLiteral("职员信息"), [](const app::FillContext& ctx) {
+        ctx.list("lstEmployee").records()->setRecords(people({{"张三", "1"}}), {"EmployeeName"});
+    });
+    m->nodeClicked(m->node(QStringLiteral("职员信息")));
+    m->list(QStringLiteral("lstEmployee"))->selectRow(0);
+    m->listDoubleClicked(m->list(QStringLiteral("lstEmployee")));
+    app::setPageFiller(QStringLiteral("职员信息"), nullptr);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+}
+
+TEST_F(PageListTest, SharedListKeepsItsSortAcrossPages) {
+    frmMain* m = mainFor(rightsText());
+    const auto fill = [](const app::FillContext& ctx) {
+        ctx.list("lstOnHire").records()->setRecords(people({{"HT9", "9"}, {"HT10", "10"}, {"HT1", "1"}}),
+                                                    {"EmployeeName", "Phone"});
+    };
+    const app::Filler a = app::setPageFiller(QStringLiteral("在租合同信息"), fill);
+    const app::Filler b = app::setPageFiller(QStringLiteral("逾期合同信息"), fill);
+    m->nodeClicked(m->node(QStringLiteral("在租合同信息")));
+    PageList* l = m->list(QStringLiteral("lstOnHire"));
+    l->sortByColumn(1, Qt::AscendingOrder);
+    m->nodeClicked(m->node(QStringLiteral("逾期合同信息")));
+    app::setPageFiller(QStringLiteral("在租合同信息"), a);
+    app::setPageFiller(QStringLiteral("逾期合同信息"), b);
+    EXPECT_EQ(column(*l, 1), (QStringList{"1", "9", "10"}));
+}
+
+}  // namespace
+}  // namespace zarv::test
