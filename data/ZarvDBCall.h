@@ -13,6 +13,7 @@
 //   }
 #include "data/customers/CustomersAccess.h"
 #include "data/fleet/FleetAccess.h"
+#include "data/hire/HireAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
 
@@ -21,7 +22,8 @@ namespace zarv {
 class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public VehiclesAccess,
                                   public FleetAccess,
-                                  public CustomersAccess {
+                                  public CustomersAccess,
+                                  public HireAccess {
 public:
     ZarvDBCall() = default;
 };

@@ -51,7 +51,7 @@ QString yearMonth(int year, int month) {
 
 // The ledger statements of one kind: add and modify bind plate, date, amount and number.
 std::vector<Param> ledgerParams(const char* amount) {
-    return {{"@SerialNumber", adWChar, 20}, {"@Dateon", adWChar, 25}, {amount, adWChar, 30}, {"@BH", adWChar, 50}};
+    return {{"@SerialNumber", adWChar, 20}, {"@Dateon", adWChar, 25}, {amount, adWChar, 30}, {"@BH", adWChar, 66}};
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ Collection<VehicleType> FleetAccess::ShowVeTypeID(const QString& sVehicleTypeNam
 // --- The per-vehicle ledger ------------------------------------------------------------
 
 void FleetAccess::DeleteYZHS(const QString& sBH, const QString& sSerialNumber) {
-    static const MethodDef w = proc("yzhsDelete", {{"@BH", adChar, 50}, {"@SerialNumber", adWChar, 20}});
+    static const MethodDef w = proc("yzhsDelete", {{"@BH", adChar, 66}, {"@SerialNumber", adWChar, 20}});
     execute(w, {sBH, sSerialNumber});
 }
 

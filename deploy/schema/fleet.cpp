@@ -17,7 +17,7 @@ ZARV_SCHEMA(fleet) {
                       money("bxf"),
                       money("ZJ"),
                       money("qt"),
-                      text("BH", 50)},
+                      text("BH", 66)},
                      {{QStringLiteral("ix_yzhs_bh"), {QStringLiteral("BH")}},
                       {QStringLiteral("ix_yzhs_plate_date"), {QStringLiteral("SerialNumber"), QStringLiteral("Dateon")}}}});
 

@@ -7,23 +7,26 @@ ZARV_SCHEMA(hire) {
     using namespace col;
     // A contract: open while Status is empty, settled at "完成". CGLS and CYL hold what the
     // window that opened it put there (daily rent and days, or kilometres and fuel at departure).
+    // PactID holds the whole contract number: "HT", fourteen digits of date and time and a
+    // customer number of up to 50 characters.
     schema.addTable({QStringLiteral("hire"),
                      {id("HireID"),
                       integer("CustomerID"),
                       integer("VehicleItemID"),
-                      text("PactID", 50),
-                      text("Pawn", 20),
+                      text("PactID", 66),
+                      text("Pawn", 50),
                       datetime("DateOn"),
                       datetime("DateOffYuJu"),
                       datetime("DateOn1"),
                       datetime("DateOffYuJu1"),
                       datetime("DateOff"),
-                      text("CGLS", 10),
-                      text("CYL", 10),
+                      text("CGLS", 50),
+                      text("CYL", 50),
                       number("FGLS"),
                       number("FYL"),
                       text("Descriptio", 500),
-                      text("HireModal", 10),
+                      text("HireModal", 20),
+                      // "自驾" or "代驾", as the hire write that stored the contract.
                       text("HireModal1", 10),
                       text("Status", 10),
                       text("EmployeeName1", 30),
@@ -36,7 +39,11 @@ ZARV_SCHEMA(hire) {
                      {// The contract number names one contract.
                       {QStringLiteral("ux_hire_pactid"), {QStringLiteral("PactID")}, true},
                       {QStringLiteral("ix_hire_vehicle"), {QStringLiteral("VehicleItemID")}},
-                      {QStringLiteral("ix_hire_customer"), {QStringLiteral("CustomerID")}}}});
+                      {QStringLiteral("ix_hire_customer"), {QStringLiteral("CustomerID")}},
+                      // The open contracts are few among many settled ones.
+                      {QStringLiteral("ix_hire_open"), {QStringLiteral("HireID")}, false, QStringLiteral("Status IS NULL")},
+                      {QStringLiteral("ix_hire_dateoff"), {QStringLiteral("DateOff")}},
+                      {QStringLiteral("ix_hire_pcdd"), {QStringLiteral("PCDD")}}}});
     // The fees of one contract: what was paid ahead and what the settlement charged.
     schema.addTable({QStringLiteral("hirefee"),
                      {id("HireFeeID"),

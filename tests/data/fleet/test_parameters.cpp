@@ -26,7 +26,7 @@ struct MethodCase {
 QString s(const QVariantList& a, int i) { return a.at(i).toString(); }
 
 std::vector<Param> ledger(const char* amount) {
-    return {{"@SerialNumber", Text, 20}, {"@Dateon", Text, 25}, {amount, Text, 30}, {"@BH", Text, 50}};
+    return {{"@SerialNumber", Text, 20}, {"@Dateon", Text, 25}, {amount, Text, 30}, {"@BH", Text, 66}};
 }
 
 std::vector<Param> loan(const char* first) {
@@ -75,7 +75,7 @@ std::vector<MethodCase> cases() {
         {"ShowVeTypeID", [](ZarvDBCall& c, const QVariantList& a) { c.ShowVeTypeID(s(a, 0)); },
          {{"@VehicleTypeName", Text, 50}}},
         {"DeleteYZHS", [](ZarvDBCall& c, const QVariantList& a) { c.DeleteYZHS(s(a, 0), s(a, 1)); },
-         {{"@BH", Text, 50}, {"@SerialNumber", Text, 20}}},
+         {{"@BH", Text, 66}, {"@SerialNumber", Text, 20}}},
         LEDGER_CASES(WX, "@feefix"),
         LEDGER_CASES(QT, "@fee"),
         LEDGER_CASES(BX, "@bxf"),

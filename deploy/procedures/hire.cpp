@@ -1,0 +1,616 @@
+// Procedures of the rental contracts: the on-hire lists and finders, the
+// vehicles free for hire, the hire writes, the settled-contract lists and
+// finders, the lookups by contract number, corrections and deletion, the
+// overdue inquiries, payment reminders, the member-account payments and the
+// rent-payment lists.
+//
+// Lists come in the order the contracts (or vehicles) were entered unless a
+// line says otherwise. Text keys (plate, model, customer number, contract
+// number, shop) match the whole value; case and trailing blanks do not count.
+#include <QDate>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "data/vehicles/DateText.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Decimal.h"
+
+namespace zarv::db {
+
+namespace {
+
+QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* n : list) out << QString::fromLatin1(n);
+    return out;
+}
+
+// A contract with its fee row, customer, vehicle and model; one row per contract,
+// also when one of them is missing.
+const QString kFrom = QStringLiteral(
+    " FROM hire h LEFT JOIN hirefee f ON f.HireID = h.HireID LEFT JOIN customer c ON c.CustomerID = h.CustomerID "
+    "LEFT JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID");
+const QString kOpen = QStringLiteral("h.Status IS NULL");
+const QString kSettled = QStringLiteral("h.Status = '完成'");
+
+// An open contract as the on-hire lists, finders and views read it.
+const QString kOnHireRow =
+    QStringLiteral("SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.CGLS, h.DateOn, "
+                   "h.DateOffYuJu, f.yj, f.Deposit, h.Descriptio, f.HireFee, h.HireModal, h.PactID, h.Pawn, h.PCDD, "
+                   "h.CYL, h.DateOn1, h.DateOffYuJu1, c.DPhone AS Dphone") +
+    kFrom;
+
+// The 34 columns of a settled contract.
+const QString kSettledColumns = QStringLiteral(
+    "SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.CGLS, f.CheSunFee, h.DateOn, "
+    "h.DateOff, h.CYL, f.Deposit, h.Descriptio, f.DFee, f.DriverFee, h.FGLS, h.FYL, f.HireFee, h.HireModal, f.OilFee, "
+    "f.OtherFee, h.PactID, h.Pawn, f.SumFee, f.TFee, h.PCDD, f.SCF, f.JYF, f.TSF, f.ZJF, f.BZF1, f.BZF2, f.MS1, f.MS2, "
+    "h.HireModal1");
+const QString kSettledRow = kSettledColumns + kFrom;
+// A rent payment: the settled columns with the customer number, the extension and
+// instalment rent and the contract's status.
+const QString kPaymentRow =
+    kSettledColumns + QStringLiteral(", c.CustomerNumber, f.XHireFee, f.FHireFee, h.Status") + kFrom;
+
+// Vehicles in service awaiting hire, with their model's prices and their make.
+const QString kFreeVehicles = QStringLiteral(
+    " FROM vehicleitem vi JOIN vehicle v ON v.VehicleID = vi.VehicleID "
+    "LEFT JOIN vehicletype t ON t.VehicleTypeID = v.VehicleTypeID WHERE vi.TY = 0 AND vi.Status = '待租'");
+const QString kFreeByModel =
+    QStringLiteral("SELECT vi.VehicleItemID, v.VehicleName, vi.SerialNumber, vi.Status, vi.Color, vi.DatePurchased, "
+                   "v.DailyHireCharge, v.WeekHireCharge, v.MonthHireCharge, v.Deposit, v.\"limit\", v.UnitPaiy, "
+                   "v.HourPaiy, vi.RShopName, t.VehicleTypeName") +
+    kFreeVehicles + QStringLiteral(" AND v.VehicleName = :VehicleName");
+const QString kFreeByMake =
+    QStringLiteral("SELECT vi.VehicleItemID AS VehicleitemID, t.VehicleTypeName, v.VehicleName, vi.SerialNumber, "
+                   "vi.Color, vi.DatePurchased, vi.PurchasePrice, vi.Status, vi.RShopName, v.DailyHireCharge, "
+                   "v.WeekHireCharge, v.MonthHireCharge, v.Deposit, v.\"limit\", v.UnitPaiy, v.HourPaiy, vi.MoID, "
+                   "vi.BodyID, vi.CarSaleName, vi.Descri, vi.EmployeeName, vi.YSZ, vi.YLF, vi.BXK, vi.BeiJian") +
+    kFreeVehicles + QStringLiteral(" AND t.VehicleTypeName = :vehicletypename ORDER BY vi.VehicleItemID");
+
+const QString kInquiryRow = QStringLiteral(
+    "SELECT a.AskID, a.PactID, c.CustomerNumber, c.CustomerName, a.AskModal, a.Reson, a.EmployeeName, a.Descri, "
+    "vi.SerialNumber, a.HappenDate FROM ask a LEFT JOIN customer c ON c.CustomerID = a.CustomerID "
+    "LEFT JOIN vehicleitem vi ON vi.VehicleItemID = a.VehicleItemID");
+
+const QString kSettledMark = QStringLiteral("完成");
+
+// ---------------------------------------------------------------------------
+// Helpers of the procedure bodies. Each stores a value as its column keeps it
+// or refuses the call with a message that names the field.
+
+bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+
+QString text(const ProcedureCall& call, const char* param) { return call.arg(QLatin1String(param)).toString().trimmed(); }
+
+void requireText(const ProcedureCall& call, const char* param, const QString& message) {
+    if (isBlank(call.arg(QLatin1String(param)))) call.refuse(message);
+}
+
+// A number column: empty stores NULL unless required; otherwise a number kept to the column's places.
+std::optional<Decimal> asNumber(ProcedureCall& call, const char* param, const QString& caption, int places,
+                                bool required = false) {
+    const QVariant v = call.arg(QLatin1String(param));
+    if (isBlank(v)) {
+        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+        call.setArg(QLatin1String(param), QVariant());
+        return std::nullopt;
+    }
+    const std::optional<Decimal> d = Decimal::fromVariant(v);
+    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
+    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(places)));
+    return d->rounded(places);
+}
+std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required = false) {
+    return asNumber(call, param, caption, 2, required);
+}
+
+// A record ID, handed over as a number or as its decimal text.
+int asId(ProcedureCall& call, const char* param, const QString& caption) {
+    const QVariant v = call.arg(QLatin1String(param));
+    bool ok = false;
+    const int id = v.toString().trimmed().toInt(&ok);
+    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
+    call.setArg(QLatin1String(param), id);
+    return id;
+}
+
+QString isoDateTime(const DateText& d) {
+    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, const QString& caption,
+                                 bool required) {
+    const QVariant v = call.arg(QLatin1String(param));
+    if (isBlank(v)) {
+        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+        return std::nullopt;
+    }
+    const std::optional<DateText> d = readDateText(v);
+    if (!d) call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
+    return d;
+}
+
+// A date-time column: stored as yyyy-MM-dd HH:mm:ss (a date alone at 00:00:00); empty stores NULL.
+void asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required) {
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    call.setArg(QLatin1String(param), d ? QVariant(isoDateTime(*d)) : QVariant());
+}
+
+// Bounds of a date search, as the first instant they take in or leave out. A date
+// without a time of day (or at midnight) stands for that whole day.
+bool wholeDay(const DateText& d) { return !d.hasTime || d.time == QTime(0, 0); }
+QString startOf(const DateText& d) { return isoDateTime(d); }
+QString dayStart(const QDate& day) { return day.startOfDay().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// The first instant after the bound: the next day for a whole day, the next second otherwise.
+QString after(const DateText& d) {
+    if (wholeDay(d)) return dayStart(d.date.addDays(1));
+    return QDateTime(d.date, d.time).addSecs(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+// The first instant of the bound itself: a whole day starts at midnight.
+QString before(const DateText& d) { return wholeDay(d) ? dayStart(d.date) : startOf(d); }
+
+// The calendar day given as year, month and day (numbers or their text).
+QDate calendarDay(const ProcedureCall& call) {
+    bool y = false, m = false, d = false;
+    const QDate day(text(call, "yy").toInt(&y), text(call, "mm").toInt(&m), text(call, "dd").toInt(&d));
+    if (!y || !m || !d || !day.isValid())
+        call.refuse(QStringLiteral("到期日期不是有效的日期：%1年%2月%3日。").arg(text(call, "yy"), text(call, "mm"), text(call, "dd")));
+    return day;
+}
+
+QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra = {}) {
+    QSqlQuery q = call.exec(sql, extra);
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+const QString kPactTaken = QStringLiteral("合同编号“%1”已被另一份合同使用（合同编号重复），合同未保存。");
+
+// The contract named by the HireID argument, with its status, number and plate; refuses
+// one that is gone, and one that is not (or is) settled as `settled` asks.
+QSqlRecord contractOf(ProcedureCall& call, bool settled, const QString& action) {
+    const QSqlRecord r = firstRow(
+        call, QStringLiteral("SELECT h.Status, h.PactID, vi.SerialNumber FROM hire h "
+                             "LEFT JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID WHERE h.HireID = :HireID"));
+    if (r.isEmpty()) call.refuse(QStringLiteral("该合同已不存在，未能%1。").arg(action));
+    const bool isSettled = r.value(0).toString().trimmed() == kSettledMark;
+    if (settled && !isSettled) call.refuse(QStringLiteral("该合同尚未结算，车辆仍在租，不能%1。").arg(action));
+    if (!settled && isSettled) call.refuse(QStringLiteral("该合同已经结算，不能%1。").arg(action));
+    return r;
+}
+
+// Sets the fee row's columns; a contract without a fee row gets one.
+void writeFees(ProcedureCall& call, const QStringList& columns, const QStringList& params) {
+    QStringList sets;
+    for (int i = 0; i < columns.size(); ++i) sets << columns[i] + QStringLiteral(" = :") + params[i];
+    if (call.execCount(QStringLiteral("UPDATE hirefee SET %1 WHERE HireID = :HireID").arg(sets.join(QStringLiteral(", ")))) > 0)
+        return;
+    call.exec(QStringLiteral("INSERT INTO hirefee (HireID, %1) VALUES (:HireID, :%2)")
+                  .arg(columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", :"))));
+}
+
+// ---------------------------------------------------------------------------
+// The hire writes: the contract and its fee row are stored and the vehicle is
+// taken ("租出") in one unit, the vehicle only while it is free. A vehicle that
+// another desk has just rented, a contract number already used or a customer
+// that is gone refuses the whole write.
+
+std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
+    asId(call, "CustomerID", QStringLiteral("客户编号"));
+    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
+    asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+    if (!withDriver) {
+        asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false);
+        asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false);
+    }
+    asMoney(call, "Deposit", QStringLiteral("押金"));
+    asMoney(call, "HireFee", QStringLiteral("租金总计"));
+    asMoney(call, "yj", QStringLiteral("本次交款"));
+    requireText(call, "PactID", QStringLiteral("合同编号不能为空，合同未保存。"));
+    const QString pact = text(call, "PactID");
+
+    if (firstRow(call, QStringLiteral("SELECT 1 FROM customer WHERE CustomerID = :CustomerID")).isEmpty())
+        call.refuse(QStringLiteral("所选客户不存在，合同未保存。"));
+    if (!firstRow(call, QStringLiteral("SELECT 1 FROM hire WHERE PactID = :PactID")).isEmpty())
+        call.refuse(kPactTaken.arg(pact));
+
+    // The row lock of this update makes a second desk renting the same vehicle wait, then find it taken.
+    if (call.execCount(QStringLiteral("UPDATE vehicleitem SET Status = '租出' "
+                                      "WHERE VehicleItemID = :VehicleItemID AND TY = 0 AND Status = '待租'")) < 1) {
+        const QSqlRecord v = firstRow(
+            call, QStringLiteral("SELECT SerialNumber, Status, TY FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"));
+        if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在，合同未保存。"));
+        const QString plate = v.value(0).toString().trimmed();
+        if (v.value(2).toInt() != 0) call.refuse(QStringLiteral("车辆“%1”已停用，不能出租，合同未保存。").arg(plate));
+        call.refuse(QStringLiteral("车辆“%1”当前状态为“%2”，已不能出租，合同未保存。请另选车辆。")
+                        .arg(plate, v.value(1).toString().trimmed()));
+    }
+
+    try {
+        if (withDriver)
+            call.exec(QStringLiteral(
+                "INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, CYL, Descriptio, "
+                "HireModal, HireModal1, EmployeeName1, Driver, PCDD) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, "
+                ":DateOn, :DateOffYuJu, :CGLS, :CYL, :Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD)"));
+        else
+            call.exec(QStringLiteral(
+                "INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, DateOn1, DateOffYuJu1, "
+                "CGLS, CYL, Descriptio, HireModal, HireModal1, EmployeeName1, PCDD) VALUES (:CustomerID, :VehicleItemID, "
+                ":PactID, :Pawn, :DateOn, :DateOffYuJu, :DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, "
+                "'自驾', :EmployeeName1, :PCDD)"));
+    } catch (const DbError& e) {
+        // Another desk stored the same number a moment ago.
+        if (e.number() == errc::Duplicate) call.refuse(kPactTaken.arg(pact));
+        throw;
+    }
+    call.exec(QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) "
+                             "SELECT HireID, :Deposit, :HireFee, :yj FROM hire WHERE PactID = :PactID"));
+    return nullptr;
+}
+
+// The amounts of a settled contract's correction, in parameter order, as the refusals name them.
+struct Fee {
+    const char* column;
+    const char* caption;
+};
+const Fee kCorrectedFees[] = {{"Deposit", "押金"},       {"HireFee", "租金"},       {"TFee", "超时费用"},
+                              {"DFee", "超距费用"},      {"DriverFee", "司机费用"}, {"CheSunFee", "高速费用"},
+                              {"OilFee", "欠油费用"},    {"SumFee", "费用总计"},    {"SCF", "上门送车费"},
+                              {"JYF", "事故救援费"},     {"TSF", "停驶损失费"},     {"ZJF", "加速折旧费"},
+                              {"BZF1", "备注费用1"},     {"BZF2", "备注费用2"}};
+
+// ---------------------------------------------------------------------------
+// Member-account payments: the amount leaves the balance only where the
+// balance covers it, computed in the statement so that two desks paying from
+// one account at once both count.
+
+std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table, const char* balance,
+                                       const QString& what) {
+    const std::optional<Decimal> amount = asMoney(call, balance, QStringLiteral("付款金额"), true);
+    if (amount->isNegative()) call.refuse(QStringLiteral("付款金额不能为负数：%1。").arg(amount->toString()));
+    if (!asNumber(call, "jf", QStringLiteral("积分"), 4)) call.setArg(QStringLiteral("jf"), QVariant::fromValue(Decimal()));
+    const QString column = QLatin1String(balance);
+    const QSqlRecord r =
+        firstRow(call, QStringLiteral("SELECT %1 FROM %2 WHERE CustomerNumber = :CustomerNumber").arg(column, table));
+    if (r.isEmpty())
+        call.refuse(QStringLiteral("客户编号“%1”没有%2，未能付款。").arg(text(call, "CustomerNumber"), what));
+    if (call.execCount(QStringLiteral("UPDATE %2 SET %1 = %1 - :%1, JF = JF + :jf "
+                                      "WHERE CustomerNumber = :CustomerNumber AND %1 >= :%1")
+                           .arg(column, table)) < 1) {
+        const std::optional<Decimal> held = Decimal::fromVariant(r.value(0));
+        call.refuse(QStringLiteral("%1余额不足（余额 %2 元，需付 %3 元），未能付款。")
+                        .arg(what, held ? held->toFixed(2) : QStringLiteral("0.00"), amount->toFixed(2)));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ZARV_PROCEDURES(hire) {
+    // --- Open contracts ------------------------------------------------------
+
+    catalog.add({QStringLiteral("OnHireSerach"), {},
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 ORDER BY h.HireID").arg(kOpen)}}});
+    // A shop's contracts are those whose vehicle belongs to the shop.
+    catalog.add({QStringLiteral("OnHireSerachR"), names({"R"}),
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND vi.RShopName = :R ORDER BY h.HireID").arg(kOpen)}}});
+    catalog.add({QStringLiteral("OnHireSerachByID"), names({"HireID"}),
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kOpen)}}});
+
+    // Due back on a calendar day, and overdue at a date (due before that day, or before the
+    // time given); soonest due first.
+    const auto dueOn = [](const QString& shop) {
+        return [shop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+            const QDate day = calendarDay(call);
+            return call.rows(kOnHireRow + QStringLiteral(" WHERE %1 AND h.DateOffYuJu >= :DayStart AND "
+                                                         "h.DateOffYuJu < :DayEnd%2 ORDER BY h.DateOffYuJu, h.HireID")
+                                              .arg(kOpen, shop),
+                             {{QStringLiteral("DayStart"), dayStart(day)}, {QStringLiteral("DayEnd"), dayStart(day.addDays(1))}});
+        };
+    };
+    const auto overdueAt = [](const QString& shop) {
+        return [shop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+            const std::optional<DateText> at = readWhen(call, "DateOffYuJu", QStringLiteral("逾期日期"), true);
+            return call.rows(kOnHireRow + QStringLiteral(" WHERE %1 AND h.DateOffYuJu < :Until%2 "
+                                                         "ORDER BY h.DateOffYuJu, h.HireID")
+                                              .arg(kOpen, shop),
+                             {{QStringLiteral("Until"), before(*at)}});
+        };
+    };
+    const QString byShop = QStringLiteral(" AND vi.RShopName = :R");
+    catalog.add({.name = QStringLiteral("OnHireSerachByDate"), .params = names({"yy", "mm", "dd"}), .body = dueOn({})});
+    catalog.add({.name = QStringLiteral("OnHireSerachByDateR"), .params = names({"yy", "mm", "dd", "R"}),
+                 .body = dueOn(byShop)});
+    catalog.add({.name = QStringLiteral("OnHireSerachByDateOut"), .params = names({"DateOffYuJu"}), .body = overdueAt({})});
+    catalog.add({.name = QStringLiteral("OnHireSerachByDateOutR"), .params = names({"DateOffYuJu", "R"}),
+                 .body = overdueAt(byShop)});
+
+    catalog.add({QStringLiteral("OnHireSerachByCN"), names({"CustomerNumber"}),
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND c.CustomerNumber = :CustomerNumber ORDER BY h.HireID").arg(kOpen)}}});
+    catalog.add({QStringLiteral("OnHireSerachBySN"), names({"SerialNumber"}),
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kOpen)}}});
+    catalog.add({QStringLiteral("OnHireSerachByVN"), names({"VehicleName"}),
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND v.VehicleName = :VehicleName ORDER BY h.HireID").arg(kOpen)}}});
+    catalog.add({QStringLiteral("OnHireSerachByPactID"), names({"PactID"}),
+                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen)}}});
+
+    // A customer's vehicles on hire; and all of a customer's contracts, open and settled.
+    catalog.add({QStringLiteral("ZuLinZhong"), names({"CustomerID"}),
+                 {{QStringLiteral("SELECT c.CustomerName, v.VehicleName, vi.SerialNumber, h.DateOn") + kFrom +
+                   QStringLiteral(" WHERE %1 AND h.CustomerID = :CustomerID ORDER BY h.HireID").arg(kOpen)}}});
+    catalog.add({QStringLiteral("CustomerOrder"), names({"CustomerID"}),
+                 {{kSettledRow + QStringLiteral(" WHERE h.CustomerID = :CustomerID ORDER BY h.HireID")}}});
+
+    // --- The vehicle of a new contract and the pledge kinds ---------------------
+
+    // Any vehicle by its ID, withdrawn or not, with its model's prices.
+    catalog.add({QStringLiteral("HireVeSearchByID"), names({"VehicleItemID"}),
+                 {{QStringLiteral(
+                     "SELECT vi.VehicleItemID, vi.SerialNumber, vi.DatePurchased, v.Deposit, vi.Color, v.VehicleName, "
+                     "v.DailyHireCharge, v.MonthHireCharge, v.WeekHireCharge, v.HourPaiy, v.\"limit\", v.UnitPaiy, "
+                     "vi.RShopName, vi.Status1, v.DailyHireChargeW AS DailyHireChargew, v.MonthHireCharge3, "
+                     "v.MonthHireCharge6, v.MonthHireCharge12 FROM vehicleitem vi "
+                     "LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE vi.VehicleItemID = :VehicleItemID")}}});
+    catalog.add({QStringLiteral("PawnSerach"), {}, {{QStringLiteral("SELECT PawnID, PawnName FROM pawn ORDER BY PawnID")}}});
+
+    // --- Vehicles awaiting hire: in service and free; one held by a reservation window is listed ---
+
+    catalog.add({QStringLiteral("HireVeSearch"), names({"VehicleName"}),
+                 {{kFreeByModel + QStringLiteral(" ORDER BY vi.VehicleItemID")}}});
+    catalog.add({QStringLiteral("HireVeSearch1"), names({"VehicleName"}),
+                 {{kFreeByModel + QStringLiteral(" ORDER BY vi.VehicleItemID")}}});
+    catalog.add({QStringLiteral("HireVeSearch1R"), names({"VehicleName", "Rshopname"}),
+                 {{kFreeByModel + QStringLiteral(" AND vi.RShopName = :Rshopname ORDER BY vi.VehicleItemID")}}});
+    catalog.add({QStringLiteral("VehicleSerachByTypeDZ"), names({"vehicletypename"}), {{kFreeByMake}}});
+    catalog.add({QStringLiteral("VehicleSerachByTypeDZ1"), names({"vehicletypename"}), {{kFreeByMake}}});
+
+    // --- The hire writes ------------------------------------------------------------
+
+    catalog.add({.name = QStringLiteral("HireAddNoDriver"),
+                 .params = names({"CustomerID", "VehicleItemID", "DateOn", "DateOffYuJu", "DateOn1", "DateOffYuJu1", "CGLS",
+                                  "CYL", "Descriptio", "Deposit", "Pawn", "PactID", "HireModal", "HireFee",
+                                  "EmployeeName1", "PCDD", "yj"}),
+                 .body = [](ProcedureCall& call) { return storeHire(call, false); }});
+    catalog.add({.name = QStringLiteral("HireAddDriver"),
+                 .params = names({"CustomerID", "VehicleItemID", "DateOn", "DateOffYuJu", "EmployeeName1", "CGLS", "CYL",
+                                  "Descriptio", "Deposit", "Pawn", "PactID", "HireModal", "HireFee", "PCDD", "Driver",
+                                  "yj"}),
+                 .body = [](ProcedureCall& call) { return storeHire(call, true); }});
+
+    // --- Settled contracts ------------------------------------------------------------
+
+    catalog.add({QStringLiteral("CustomerOrderHis"), {},
+                 {{kSettledRow + QStringLiteral(" WHERE %1 ORDER BY h.HireID").arg(kSettled)}}});
+    // A shop's contracts are those whose vehicle belongs to the shop.
+    catalog.add({QStringLiteral("CustomerOrderHisr"), names({"Rshopname"}),
+                 {{kSettledRow + QStringLiteral(" WHERE %1 AND vi.RShopName = :Rshopname ORDER BY h.HireID").arg(kSettled)}}});
+    catalog.add({QStringLiteral("CustomerOrderHisByPactID"), names({"PactID"}),
+                 {{kSettledRow + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kSettled)}}});
+    catalog.add({QStringLiteral("CustomerOrderHisByVehicleName"), names({"VehicleName"}),
+                 {{kSettledRow + QStringLiteral(" WHERE %1 AND v.VehicleName = :VehicleName ORDER BY h.HireID").arg(kSettled)}}});
+    catalog.add({QStringLiteral("CustomerOrderHisByCuNumber"), names({"CustomerNumber"}),
+                 {{kSettledRow +
+                   QStringLiteral(" WHERE %1 AND c.CustomerNumber = :CustomerNumber ORDER BY h.HireID").arg(kSettled)}}});
+    catalog.add({QStringLiteral("CustomerOrderHisBySerialNumber"), names({"SerialNumber"}),
+                 {{kSettledRow + QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kSettled)}}});
+    catalog.add({QStringLiteral("CustomerOrderHisByID"), names({"HireID"}),
+                 {{kSettledRow + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kSettled)}}});
+    // The dispatch place names the shop exactly.
+    catalog.add({QStringLiteral("CustomerOrderHisByPCDD"), names({"pcdd"}),
+                 {{kSettledRow + QStringLiteral(" WHERE %1 AND h.PCDD = :pcdd ORDER BY h.HireID").arg(kSettled)}}});
+
+    // By return time: a period takes in both whole end days; before a day leaves that day out,
+    // after a day leaves it out too (a time of day given is taken as it is). Earliest first.
+    const auto returnedIn = [](bool withShop) {
+        return [withShop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+            const std::optional<DateText> from = readWhen(call, "Date1", QStringLiteral("开始日期"), true);
+            const std::optional<DateText> to = readWhen(call, "Date2", QStringLiteral("结束日期"), true);
+            return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff >= :From AND h.DateOff < :Until%2 "
+                                                          "ORDER BY h.DateOff, h.HireID")
+                                               .arg(kSettled, withShop ? QStringLiteral(" AND h.PCDD = :pcdd") : QString()),
+                             {{QStringLiteral("From"), startOf(*from)}, {QStringLiteral("Until"), after(*to)}});
+        };
+    };
+    catalog.add({.name = QStringLiteral("CustomerOrderHisByDateOffIn"), .params = names({"Date1", "Date2"}),
+                 .body = returnedIn(false)});
+    catalog.add({.name = QStringLiteral("CustomerOrderHisByCuNumberDateOffInPCDD"),
+                 .params = names({"Date1", "Date2", "pcdd"}),
+                 .body = returnedIn(true)});
+    catalog.add({.name = QStringLiteral("CustomerOrderHisByDateOffX"),
+                 .params = names({"DateOff"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     const std::optional<DateText> at = readWhen(call, "DateOff", QStringLiteral("还车日期"), true);
+                     return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff < :Until ORDER BY h.DateOff, h.HireID")
+                                                        .arg(kSettled),
+                                      {{QStringLiteral("Until"), before(*at)}});
+                 }});
+    catalog.add({.name = QStringLiteral("CustomerOrderHisByDateOffD"),
+                 .params = names({"DateOff"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     const std::optional<DateText> at = readWhen(call, "DateOff", QStringLiteral("还车日期"), true);
+                     return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff >= :From ORDER BY h.DateOff, h.HireID")
+                                                        .arg(kSettled),
+                                      {{QStringLiteral("From"), after(*at)}});
+                 }});
+
+    // --- Rent payments: open and settled contracts alike ---------------------------
+
+    catalog.add({QStringLiteral("CustomerZFHis"), {}, {{kPaymentRow + QStringLiteral(" ORDER BY h.HireID")}}});
+    catalog.add({QStringLiteral("CustomerZFHisR"), names({"R"}),
+                 {{kPaymentRow + QStringLiteral(" WHERE vi.RShopName = :R ORDER BY h.HireID")}}});
+
+    // --- A contract by its number, open or settled -------------------------------------
+
+    catalog.add({QStringLiteral("CustomerByReHire"), names({"PactID"}),
+                 {{QStringLiteral("SELECT c.DJZK, c.CustomerID, c.CustomerName, c.Address, c.Phone, c.Discount, "
+                                  "c.Descriptio, c.CType, c.CustomerNumber, c.Card, c.Account FROM hire h "
+                                  "JOIN customer c ON c.CustomerID = h.CustomerID WHERE h.PactID = :PactID")}}});
+    catalog.add({QStringLiteral("VeByReHire"), names({"PactID"}),
+                 {{QStringLiteral(
+                     "SELECT vi.VehicleItemID, vi.SerialNumber, vi.DatePurchased, v.Deposit, vi.Color, v.VehicleName, "
+                     "v.DailyHireCharge, v.MonthHireCharge, v.WeekHireCharge, v.HourPaiy, v.\"limit\", v.UnitPaiy, "
+                     "vi.RShopName, h.Driver, h.EmployeeName1, v.DailyHireChargeW, v.MonthHireCharge3, v.MonthHireCharge6, "
+                     "v.MonthHireCharge12 FROM hire h JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID "
+                     "LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE h.PactID = :PactID")}}});
+    catalog.add({QStringLiteral("DateOnOffReHire"), names({"PactID"}),
+                 {{QStringLiteral("SELECT h.HireID, h.DateOn, h.DateOffYuJu, h.HireModal, h.PactID, f.yj FROM hire h "
+                                  "LEFT JOIN hirefee f ON f.HireID = h.HireID WHERE h.PactID = :PactID")}}});
+    // Every contract holds its number, so a new contract's number is tested against all of them.
+    catalog.add({QStringLiteral("HireIDSerachByPactID"), names({"PactID"}),
+                 {{QStringLiteral("SELECT PactID FROM hire WHERE PactID = :PactID")}}});
+
+    // An extension of an open contract: the new planned return and remarks; the extra rent is
+    // added to that of earlier extensions and the amount paid replaced by the new total.
+    catalog.add({.name = QStringLiteral("DateUpdate"),
+                 .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true);
+                     asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
+                     asMoney(call, "yj", QStringLiteral("已交金额"), true);
+                     const QSqlRecord r = firstRow(
+                         call, QStringLiteral("SELECT Status FROM hire WHERE PactID = :PactID AND HireID = :HireID"));
+                     if (r.isEmpty())
+                         call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
+                     if (r.value(0).toString().trimmed() == kSettledMark)
+                         call.refuse(QStringLiteral("该合同已经结算，不能续租。"));
+                     call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio "
+                                              "WHERE HireID = :HireID"));
+                     if (call.execCount(QStringLiteral("UPDATE hirefee SET XHireFee = COALESCE(XHireFee, 0) + :XHireFee, "
+                                                       "yj = :yj WHERE HireID = :HireID")) < 1)
+                         call.exec(QStringLiteral("INSERT INTO hirefee (HireID, XHireFee, yj) VALUES (:HireID, :XHireFee, :yj)"));
+                     return nullptr;
+                 }});
+
+    // --- Corrections and deletion -----------------------------------------------------------
+
+    // A settled contract's dates, readings, amounts and remarks; its dispatch place and other fees stay.
+    catalog.add({.name = QStringLiteral("HireUpdate"),
+                 .params = names({"HireID", "DateOn", "DateOff", "CGLS", "FGLS", "CYL", "FYL", "Deposit", "Pawn",
+                                  "HireModal", "HireFee", "TFee", "DFee", "DriverFee", "CheSunFee", "OilFee", "SumFee",
+                                  "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
+                     asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true);
+                     asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
+                     asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
+                     QStringList fees;
+                     for (const Fee& fee : kCorrectedFees) {
+                         asMoney(call, fee.column, QString::fromUtf8(fee.caption));
+                         fees << QString::fromLatin1(fee.column);
+                     }
+                     contractOf(call, true, QStringLiteral("修改"));
+                     call.exec(QStringLiteral(
+                         "UPDATE hire SET DateOn = :DateOn, DateOff = :DateOff, CGLS = :CGLS, FGLS = :FGLS, CYL = :CYL, "
+                         "FYL = :FYL, Pawn = :Pawn, HireModal = :HireModal, Descriptio = :Descriptio WHERE HireID = :HireID"));
+                     writeFees(call, fees + QStringList{QStringLiteral("MS1"), QStringLiteral("MS2")},
+                               fees + QStringList{QStringLiteral("MS1"), QStringLiteral("MS2")});
+                     return nullptr;
+                 }});
+    // An open contract's dates, readings, amount paid, deposit, rent, remarks and dispatch place.
+    catalog.add({.name = QStringLiteral("OnHireUpdate"),
+                 .params = names({"HireID", "DateOn", "DateOffYuJu", "CGLS", "Cyl", "yj", "Deposit", "Pawn", "HireModal",
+                                  "HireFee", "Descriptio", "PCDD"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
+                     asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+                     asMoney(call, "yj", QStringLiteral("已交金额"));
+                     asMoney(call, "Deposit", QStringLiteral("押金"));
+                     asMoney(call, "HireFee", QStringLiteral("租金"));
+                     contractOf(call, false, QStringLiteral("修改"));
+                     call.exec(QStringLiteral(
+                         "UPDATE hire SET DateOn = :DateOn, DateOffYuJu = :DateOffYuJu, CGLS = :CGLS, CYL = :Cyl, "
+                         "Pawn = :Pawn, HireModal = :HireModal, Descriptio = :Descriptio, PCDD = :PCDD WHERE HireID = :HireID"));
+                     writeFees(call, {QStringLiteral("yj"), QStringLiteral("Deposit"), QStringLiteral("HireFee")},
+                               {QStringLiteral("yj"), QStringLiteral("Deposit"), QStringLiteral("HireFee")});
+                     return nullptr;
+                 }});
+    // Only a settled contract goes, with its fee row, receipts, reminders, held deposits,
+    // inquiries and its ledger rows (its number on its vehicle's plate); an open one is refused,
+    // so that no vehicle stays "租出" without a contract.
+    catalog.add({.name = QStringLiteral("HireDelete"),
+                 .params = names({"HireID"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     const QSqlRecord r = contractOf(call, true, QStringLiteral("删除"));
+                     const QString pact = r.value(1).toString().trimmed();
+                     const QString plate = r.value(2).toString().trimmed();
+                     call.exec(QStringLiteral("DELETE FROM hirefee WHERE HireID = :HireID"));
+                     if (!pact.isEmpty()) {
+                         const QVariantHash number{{QStringLiteral("Pact"), pact}, {QStringLiteral("Plate"), plate}};
+                         call.exec(QStringLiteral("DELETE FROM skjl WHERE BH = :Pact"), number);
+                         call.exec(QStringLiteral("DELETE FROM fktx WHERE HTBH = :Pact"), number);
+                         call.exec(QStringLiteral("DELETE FROM dzyj WHERE HTBH = :Pact"), number);
+                         call.exec(QStringLiteral("DELETE FROM ask WHERE PactID = :Pact"), number);
+                         if (!plate.isEmpty())
+                             call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :Pact AND SerialNumber = :Plate"), number);
+                     }
+                     call.exec(QStringLiteral("DELETE FROM hire WHERE HireID = :HireID"));
+                     return nullptr;
+                 }});
+
+    // --- Inquiries about overdue contracts --------------------------------------------------
+
+    // The open contract an inquiry is about, with its customer and vehicle.
+    catalog.add({.name = QStringLiteral("OnHireSerachByDateOutAsk"),
+                 .params = names({"HireID"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     return call.rows(QStringLiteral("SELECT h.PactID, c.CustomerNumber, c.CustomerName, c.Address, c.Phone, "
+                                                     "h.Pawn, h.DateOn, h.DateOffYuJu, vi.SerialNumber, v.VehicleName, "
+                                                     "c.Discount, h.Descriptio, vi.Color, h.CustomerID, h.VehicleItemID") +
+                                      kFrom + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kOpen));
+                 }});
+    catalog.add({.name = QStringLiteral("AskAdd"),
+                 .params = names({"PactID", "CustomerID", "VehicleItemID", "AskModal", "Reson", "Descri", "EmployeeName",
+                                  "HappenDate"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     requireText(call, "PactID", QStringLiteral("合同编号不能为空，询问未保存。"));
+                     asId(call, "CustomerID", QStringLiteral("客户编号"));
+                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true);
+                     call.exec(QStringLiteral(
+                         "INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, "
+                         "HappenDate) VALUES (:PactID, :CustomerID, :VehicleItemID, :AskModal, :Reson, :Descri, "
+                         ":EmployeeName, :HappenDate)"));
+                     return nullptr;
+                 }});
+    // Inquiries in the order they were made.
+    catalog.add({QStringLiteral("AskSearch"), {}, {{kInquiryRow + QStringLiteral(" ORDER BY a.HappenDate, a.AskID")}}});
+    catalog.add({QStringLiteral("AskSearchByPactID"), names({"PactID"}),
+                 {{kInquiryRow + QStringLiteral(" WHERE a.PactID = :PactID ORDER BY a.HappenDate, a.AskID")}}});
+
+    // --- Payment reminders and the member account -----------------------------------------------
+
+    // A reminder opens with an empty status; its date is kept as a date and time.
+    catalog.add({.name = QStringLiteral("FKTXAdd"),
+                 .params = names({"htbh", "jk", "yk", "dateon", "Descri", "fkfs", "bh", "mc", "phone", "sn"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     asMoney(call, "jk", QStringLiteral("缴款金额"));
+                     asMoney(call, "yk", QStringLiteral("欠款金额"));
+                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false);
+                     call.exec(QStringLiteral(
+                         "INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
+                         "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"));
+                     return nullptr;
+                 }});
+    // A payment from the member account (jf) and its copy in the customer row: refused for an
+    // account that is not there and for a balance that does not cover the amount.
+    catalog.add({.name = QStringLiteral("ZHJS"),
+                 .params = names({"CustomerNumber", "ZHYE", "jf"}),
+                 .body = [](ProcedureCall& call) {
+                     return payFromAccount(call, QStringLiteral("jf"), "ZHYE", QStringLiteral("会员帐户"));
+                 }});
+    catalog.add({.name = QStringLiteral("ZHJS1"),
+                 .params = names({"CustomerNumber", "Account", "jf"}),
+                 .body = [](ProcedureCall& call) {
+                     return payFromAccount(call, QStringLiteral("customer"), "Account", QStringLiteral("客户帐户"));
+                 }});
+}
+
+}  // namespace zarv::db

@@ -1,0 +1,86 @@
+// Two desks store a contract at the same moment, each on a connection of its
+// own: for the same free vehicle, or under the same contract number, exactly one
+// contract is stored and the other write fails with its message. Only the
+// networked engine has desks that write at once.
+#include <latch>
+#include <thread>
+
+#include "platform/db/Command.h"
+#include "tests/data/hire/HireFixture.h"
+
+namespace zarv::test {
+namespace {
+
+class ConcurrentHires : public HireFixture {
+protected:
+    struct Desk {
+        int vehicle;
+        QString pact;
+        bool stored = false;
+        QString refusal;
+    };
+
+    // Runs the self-drive write of every desk at once, each in its own thread.
+    void rentAtOnce(std::vector<Desk>& desks) {
+        std::latch ready(std::ptrdiff_t(desks.size()));
+        std::vector<std::thread> threads;
+        for (Desk& d : desks) {
+            threads.emplace_back([&d, &ready, this] {
+                try {
+                    auto connection = db::Connection::open(options);
+                    db::Command cmd(*connection, db::CommandKind::StoredProcedure, QStringLiteral("HireAddNoDriver"));
+                    const QVariantList values{kWang, d.vehicle, QStringLiteral("2024-05-03 09:30:00"),
+                                              QStringLiteral("2024-05-06 09:30:00"), QVariant(), QVariant(), 200, 3,
+                                              QString(), 3000, QString(), d.pact, QStringLiteral("1-7日租"), 600,
+                                              QStringLiteral("张三"), QStringLiteral("城东店"), 600};
+                    for (int i = 0; i < values.size(); ++i)
+                        cmd.append(QStringLiteral("@p%1").arg(i), db::ParamType::VarWChar, 0, values[i]);
+                    ready.arrive_and_wait();
+                    cmd.executeNoRecords();
+                    d.stored = true;
+                } catch (const db::DbError& e) {
+                    d.refusal = e.description();
+                }
+            });
+        }
+        for (std::thread& t : threads) t.join();
+    }
+};
+
+TEST_F(ConcurrentHires, OneOfTwoDesksRentingTheSameVehicleStoresItsContract) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine serves one desk";
+    for (int round = 0; round < 5; ++round) {
+        exec(QStringLiteral("DELETE FROM hirefee WHERE HireID IN (SELECT HireID FROM hire WHERE PactID LIKE 'HTRACE%')"));
+        exec(QStringLiteral("DELETE FROM hire WHERE PactID LIKE 'HTRACE%'"));
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = ?"), {kCarFree});
+        std::vector<Desk> desks{{kCarFree, QStringLiteral("HTRACE%1A").arg(round)},
+                                {kCarFree, QStringLiteral("HTRACE%1B").arg(round)}};
+        rentAtOnce(desks);
+        ASSERT_NE(desks[0].stored, desks[1].stored) << "round " << round << ": " << qPrintable(desks[0].refusal)
+                                                    << " / " << qPrintable(desks[1].refusal);
+        const Desk& refused = desks[0].stored ? desks[1] : desks[0];
+        EXPECT_EQ(refused.refusal, QStringLiteral("车辆“京A70001”当前状态为“租出”，已不能出租，合同未保存。请另选车辆。"));
+        EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("VehicleItemID = ? AND Status IS NULL"), {kCarFree}), 1);
+        EXPECT_EQ(count(QStringLiteral("hirefee"),
+                        QStringLiteral("HireID IN (SELECT HireID FROM hire WHERE PactID LIKE 'HTRACE%')")),
+                  1);
+        EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("租出"));
+    }
+}
+
+TEST_F(ConcurrentHires, OneOfTwoDesksUsingTheSameNumberStoresItsContract) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine serves one desk";
+    std::vector<Desk> desks{{kCarFree, QStringLiteral("HTRACE-SAME")}, {kCarFreeWest, QStringLiteral("HTRACE-SAME")}};
+    rentAtOnce(desks);
+    ASSERT_NE(desks[0].stored, desks[1].stored) << qPrintable(desks[0].refusal) << " / " << qPrintable(desks[1].refusal);
+    const Desk& refused = desks[0].stored ? desks[1] : desks[0];
+    const Desk& stored = desks[0].stored ? desks[0] : desks[1];
+    EXPECT_EQ(refused.refusal, QStringLiteral("合同编号“HTRACE-SAME”已被另一份合同使用（合同编号重复），合同未保存。"));
+    EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID = 'HTRACE-SAME'")), 1);
+    // The refused desk's vehicle was given back with its write.
+    EXPECT_EQ(vehicleStatus(refused.vehicle), QStringLiteral("待租"));
+    EXPECT_EQ(vehicleStatus(stored.vehicle), QStringLiteral("租出"));
+}
+
+}  // namespace
+}  // namespace zarv::test
