@@ -16,8 +16,8 @@ void addCommands(report::CommandCatalog& c) {
     using report::statement;
 
     // Contract and single-record prints
-    c.add(procedure(env1, "dbo_HireCarDrp", "HireCarDrp", "PactID text 30"));
-    c.add(procedure(env1, "dbo_HireCompleteDrp", "HireCompleteDrp", "pactid text 20"));
+    c.add(procedure(env1, "dbo_HireCarDrp", "HireCarDrp", "PactID text 66"));
+    c.add(procedure(env1, "dbo_HireCompleteDrp", "HireCompleteDrp", "pactid text 66"));
     c.add(procedure(env1, "dbo_FixSerachByNumber", "FixSerachByID", "FixID text 10"));
     c.add(procedure(env1, "dbo_AddOilPrint", "AddOilPrint", "AddOilID text 10"));
     c.add(procedure(env1, "AddOilByID", "AddOilPrint", "AddOilID text 10"));
@@ -166,13 +166,13 @@ void addCommands(report::CommandCatalog& c) {
 
     // Vehicles on hire
     c.add(procedure(env2, "OnHireByAll", "OnHireSerach"));
-    c.add(procedure(env2, "OnHireByPactID", "OnHireSerachByPactID", "PactID text 20"));
+    c.add(procedure(env2, "OnHireByPactID", "OnHireSerachByPactID", "PactID text 66"));
     c.add(procedure(env2, "OnHireByVN", "OnHireSerachByVN", "vehiclename text 20"));
     c.add(grouping(env2, "OnHireByCN_Grouping", "OnHireSerachByCN", "vehiclename", "CustomerNumber text 20"));
     c.add(procedure(env2, "OnHireBySN", "OnHireSerachBySN", "SerialNumber text 20"));
     c.add(procedure(env2, "OnHireByDateOut", "OnHireSerachByDateOut", "dateoffyuju date"));
     c.add(procedure(env2, "OnHireByDate", "OnHireSerachByDate", "yy integer, mm integer, dd integer"));
-    c.add(procedure(env2, "EndHireByPactID", "EndHireByID", "pactid text 15"));
+    c.add(procedure(env2, "EndHireByPactID", "EndHireByID", "pactid text 66"));
 
     // Spare-parts use
     c.add(procedure(env2, "FitUseAll", "FittingsUseSerachDrp"));
@@ -236,7 +236,7 @@ void addCommands(report::CommandCatalog& c) {
     c.add(procedure(env3, "OtherFeeByDateIn", "OtherFeeSerachByDateIn", "dateput1 date, dateput2 date"));
 
     // Single records and lists
-    c.add(procedure(env3, "HireCarRe", "HireCarDrp", "PactID text 30"));
+    c.add(procedure(env3, "HireCarRe", "HireCarDrp", "PactID text 66"));
     c.add(procedure(env3, "RShopAll", "RShopSerach"));
     c.add(procedure(env3, "RShopByID", "RShopSerachByID", "RShopID integer"));
     c.add(procedure(env3, "YuDingAll", "YuDingSerach"));
@@ -245,7 +245,7 @@ void addCommands(report::CommandCatalog& c) {
     c.add(procedure(env3, "FitInStoreByID", "FittingsInStoreSerachByID", "fittingsitemid integer"));
     c.add(procedure(env3, "MoveAll", "VehicleMoveSerach"));
     c.add(procedure(env3, "MoveByID", "VehicleMoveSerachByID", "moveid integer"));
-    c.add(procedure(env3, "AskByPactID", "AskSearchByPactID", "PactID text 50"));
+    c.add(procedure(env3, "AskByPactID", "AskSearchByPactID", "PactID text 66"));
     c.add(procedure(env3, "ShowAnDrp", "AnDrpShow"));
     c.add(procedure(env3, "JDByID", "JDSearchByID", "jdid integer"));
     c.add(procedure(env3, "JYByHireID", "JiuYuanSearchByHireID", "HireID text 30"));
