@@ -1,6 +1,6 @@
 #include "data/fleet/FleetAccess.h"
 
-#include "data/vehicles/DateText.h"
+#include "data/frame/DateText.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "data/vehicles/DateText.h"
+#include "data/frame/DateText.h"
 #include "platform/db/DbError.h"
 
 namespace zarv::hire {

@@ -8,7 +8,7 @@
 // those withdrawn; the reads by ID, plate, model name and colour find both.
 #include "data/frame/Frame.h"
 #include "data/records/Records.h"
-#include "data/vehicles/Conditions.h"
+#include "data/frame/Conditions.h"
 
 namespace zarv {
 

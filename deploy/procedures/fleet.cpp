@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "data/vehicles/DateText.h"
+#include "data/frame/DateText.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Decimal.h"
 

@@ -2,7 +2,7 @@
 // manufacturers, and the vehicle lists and pickers the windows fill.
 #include <QSqlQuery>
 
-#include "data/vehicles/DateText.h"
+#include "data/frame/DateText.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Decimal.h"
 

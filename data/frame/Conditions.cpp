@@ -1,8 +1,8 @@
-#include "data/vehicles/Conditions.h"
+#include "data/frame/Conditions.h"
 
 #include <algorithm>
 
-#include "data/vehicles/DateText.h"
+#include "data/frame/DateText.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {

@@ -1,4 +1,4 @@
-#include "data/vehicles/DateText.h"
+#include "data/frame/DateText.h"
 
 #include <QRegularExpression>
 
