@@ -15,6 +15,8 @@ bin="$ZARV_ROOT/build/bin"
 
 # Creates or upgrades the database named by the connection settings.
 "$bin/zarvdb" init
+# Demo data, into a database without vehicles only.
+"$bin/zarvdb" demo
 
 if ! "$bin/zarvdb" has-admin; then
   if [[ -z "${ZARV_ADMIN_PASSWORD:-}" && ! -t 0 ]]; then

@@ -21,6 +21,7 @@ export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" ZARV_SECRET_BAC
 password="look-$RANDOM$RANDOM"
 
 "$bin/zarvdb" init
+"$bin/zarvdb" demo
 ZARV_ADMIN_PASSWORD="$password" "$bin/zarvdb" admin admin
 
 mkdir -p "$out"

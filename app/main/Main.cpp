@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "app/common/Icons.h"
+#include "app/fleet/DlgModifyVehicleItem.h"
+#include "app/fleet/StatusBoard.h"
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
 #include "data/connection/Messages.h"
@@ -86,7 +88,19 @@ void takeScreenshots(const QString& dir) {
                 m->nodeClicked(m->node(QStringLiteral("车辆信息")));
                 QTimer::singleShot(500, [save, m] {
                     save(m, "page.png");
-                    QCoreApplication::exit(0);
+                    // A dialog and the status board, shown without blocking.
+                    auto* add = new DlgModifyVehicleItem(m);
+                    add->show();
+                    QTimer::singleShot(500, [save, m, add] {
+                        save(add, "vehicle_add.png");
+                        add->deleteLater();
+                        auto* board = new frmVeStatus(m);
+                        board->show();
+                        QTimer::singleShot(500, [save, board] {
+                            save(board, "status_board.png");
+                            QCoreApplication::exit(0);
+                        });
+                    });
                 });
             });
         });

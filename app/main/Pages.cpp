@@ -1,5 +1,9 @@
 #include "app/main/Pages.h"
 
+#include "app/fleet/SellerPage.h"
+#include "app/fleet/VehiclePage.h"
+#include "app/fleet/Withdrawal.h"
+#include "app/customers/CustomerPages.h"
 #include "app/main/frmMain.h"
 
 namespace zarv::app {
@@ -69,15 +73,20 @@ const std::vector<ListDef>& listTable() {
         {"lstDep",
          "客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;>账户金额(元);状态;录入时间;入会时间;"
          "审核人;备注",
-         true, "frmCuDepOpen", "内容为空", nullptr},
+         true, "frmCuDepOpen", "内容为空", "Toolbar20.Buttons(3)"},
         {"lstEnp",
          "客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账号;机构代码;联系人;客户类型;自驾折扣率;"
          "代驾折扣率;>账户金额(元);状态;审核人;备注",
-         true, "frmCusEnpShow", "内容为空", nullptr},
+         true, "frmCusEnpShow", "内容为空", "Toolbar21.Buttons(3)"},
+        {"lstTY",
+         "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;购买价格;发动机号;车身号;备件;销售商;位置;经办人;座位数;备注",
+         true, "frmTYUpdate", nullptr, "Toolbar2.Buttons(3)"},
         // Lists of frames that no navigation shows.
-        {"ListView1", "", false, nullptr, nullptr, nullptr},
+        {"ListView1",
+         "客户名称;客户编号;性别;年龄;住址;驾驶证号;身份证号;住宅电话;手机;电子邮件;生日;结婚纪念日;客户类型;折扣率;"
+         ">账户金额(元);累计公里数;积分总额;状态;审核人;担保人姓名;身份证号;手机;住宅电话;户口图;身份证图;驾驶证图;客户图;备注",
+         true, "frmCuPerOpen", nullptr, nullptr},
         {"lstQF", "", false, nullptr, nullptr, nullptr},
-        {"lstTY", "", false, nullptr, nullptr, nullptr},
         {"lstMove", "", false, nullptr, nullptr, nullptr},
     };
     return t;
@@ -107,13 +116,15 @@ const std::vector<FrameDef>& frameTable() {
         {"Frame25", "管理费用", Shape::Full, {{"Toolbar28", K::Page, "lstGLF"}}},
         {"Frame26", "交通违章记录", Shape::Full, {{"Toolbar29", K::Page, "lstWZ"}}},
         {"Frame27", "咨询信息", Shape::Full, {{"Toolbar30", K::Page, "lstZX"}}},
-        {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe"}}},
-        {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale"}}},
+        {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe", vehicleToolbarClicked}}},
+        {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale", sellerToolbarClicked}}},
         {"fraCustomer", "客户信息", Shape::Customers,
-         {{"Toolbar20", K::Page, "lstDep"}, {"Toolbar21", K::Page, "lstEnp"}, {nullptr, K::Page, "ListView1"}}},
+         {{"Toolbar20", K::Page, "lstDep", &customers::toolbarDep},
+          {"Toolbar21", K::Page, "lstEnp", &customers::toolbarEnp},
+          {nullptr, K::Page, "ListView1"}}},
         // Frames that no navigation shows; their toolbars still carry rights.
         {"Frame20", "欠费信息", Shape::Hidden, {{"Toolbar25", K::Page, "lstQF"}}},
-        {"fraTY", "退营车辆信息", Shape::Hidden, {{"Toolbar2", K::Page, "lstTY"}}},
+        {"fraTY", "退营车辆信息", Shape::Hidden, {{"Toolbar2", K::Page, "lstTY", withdrawnToolbarClicked}}},
         {"fraMove", "车辆调配记录", Shape::Hidden, {{"Toolbar13", K::Transfer, "lstMove"}}},
     };
     return t;
@@ -131,7 +142,8 @@ std::vector<PageDef>& pages() {
         // ShowRepair
         {"汽修厂信息", {"Toolbar5.Buttons(2)"}, "Frame1", nullptr, {"lstRepair"}, "汽修厂信息", nullptr},
         // CarSaleShow
-        {"汽车销售商信息", {"Toolbar6.Buttons(2)"}, "fraCarSale", nullptr, {"lstCarSale"}, "汽车销售商信息", nullptr},
+        {"汽车销售商信息", {"Toolbar6.Buttons(2)"}, "fraCarSale", nullptr, {"lstCarSale"}, "汽车销售商信息", nullptr,
+         true, fillSellers},
         // SafetyShow
         {"保险公司信息", {"Toolbar7.Buttons(2)"}, "Frame6", nullptr, {"lstSafety"}, "保险公司信息", nullptr},
         // DealerShow
@@ -140,11 +152,14 @@ std::vector<PageDef>& pages() {
         {"管理费信息", {"Toolbar28.Buttons(2)"}, "Frame25", nullptr, {"lstGLF"}, "管理费信息", nullptr},
         {"基本资料", {}, nullptr, nullptr, {}, "基本资料", "frmJBZL", false},
         // ShowCustomerDep / ShowCustomerDepR
-        {"个人客户", {"Toolbar20.Buttons(2)"}, "fraCustomer", nullptr, {"lstDep"}, "个人客户信息", nullptr},
+        {"个人客户", {"Toolbar20.Buttons(2)"}, "fraCustomer", nullptr, {"lstDep"}, "个人客户信息", nullptr, true,
+         &customers::fillDep},
         // ShowCustomerEnp / ShowCustomerEnpR
-        {"集体客户", {"Toolbar21.Buttons(2)"}, "fraCustomer", nullptr, {"lstEnp"}, "集体客户", nullptr},
+        {"集体客户", {"Toolbar21.Buttons(2)"}, "fraCustomer", nullptr, {"lstEnp"}, "集体客户", nullptr, true,
+         &customers::fillEnp},
         // ShowVehicleByDZYD / ShowVehicleByDZYDR
-        {"待租车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "待租车辆", {"lstVe"}, "待租车辆信息", nullptr},
+        {"待租车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "待租车辆", {"lstVe"}, "待租车辆信息", nullptr, true,
+         fillVehiclesAwaiting},
         // ShowCusOrdHis / ShowCusOrdHisR
         {"结算合同信息", {"Toolbar10.Buttons(2)"}, "Frame10", nullptr, {"lstCusOrdHis"}, "结算合同信息", nullptr},
         // ShowOnHire / ShowOnHireR
@@ -158,7 +173,8 @@ std::vector<PageDef>& pages() {
         // ShowZFHis / ShowZFHisR
         {"租金费用支付信息", {"Toolbar27.Buttons(2)"}, "Frame24", nullptr, {"lstZF"}, "租金费用支付信息", nullptr},
         // ShowVehicle / ShowVehicleR
-        {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr},
+        {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr, true,
+         fillVehicles},
         // ShowAddOilHis / ShowAddOilHisR
         {"加油记录", {"Toolbar14.Buttons(2)"}, "Frame13", nullptr, {"lstAddOil"}, "加油信息", nullptr},
         // ShowFixHis / ShowFixHisR

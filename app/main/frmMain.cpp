@@ -234,7 +234,7 @@ void frmMain::buildMenus() {
     QMenu* ve = control->addMenu(QStringLiteral("车辆"));
     ve->setObjectName(QStringLiteral("mnuConVe"));
     item(ve, QStringLiteral("mnuConVeMo"), "车辆类型维护", true, "frmVeTypeMo");
-    item(ve, QStringLiteral("mnuConVeFee"), "车辆租赁费用", false, nullptr);
+    item(ve, QStringLiteral("mnuConVeFee"), "车辆租赁费用", false, "frmVeFeeC");
     item(ve, QStringLiteral("mnuMove"), "调配", false, "frmMove");
     QMenu* em = control->addMenu(QStringLiteral("员工"));
     em->setObjectName(QStringLiteral("mnuConEm"));
@@ -260,7 +260,7 @@ void frmMain::buildMenus() {
         {"mnuAnYunYing(1)", "租车收入", true, "frmBuPo"},
         {"mnuAnYunYing(2)", "经营开支", true, "frmBuOu"},
         {"mnuAnYunYing(3)", "收益状况", true, "frmBuAn"},
-        {"mnuAnYunYing(4)", "车辆状态", true, nullptr},
+        {"mnuAnYunYing(4)", "车辆状态", true, "frmVeStatus"},
     };
     QMenu* an = menu("mnuAn", "运营分析(&A)");
     for (const NamedItem& n : analysis) item(an, QString::fromLatin1(n.name), n.caption, n.visible, n.window);

@@ -1,0 +1,52 @@
+#pragma once
+// The checks a window makes on what was typed: numbers read as the program
+// reads them, a list of checks run in order at a save, and the boxes that
+// test themselves at every change.
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace zarv {
+class Frame;
+}
+
+namespace zarv::app {
+
+// A number as the database stores it: an optional sign, then digits with at
+// most one decimal point (at least one digit); no blanks, no exponent. An
+// empty text is no number.
+bool isNumeric(const QString& text);
+
+// One check of a save: when `fails` holds, `message` is shown ("提示",
+// information icon) and the focus goes to `field`.
+struct FieldCheck {
+    QWidget* field;
+    std::function<bool()> fails;
+    QString message;
+};
+
+// The usual tests: a text that holds no characters at all (blanks count as
+// content), a text that is no number.
+std::function<bool()> isEmpty(const QLineEdit* box);
+std::function<bool()> isEmpty(const QComboBox* box);
+std::function<bool()> notNumber(const QLineEdit* box);
+
+// Runs the checks in their order; false at the first that fails.
+bool passChecks(QWidget* parent, std::initializer_list<FieldCheck> checks);
+
+// Tests the box after every change of its text: a text that is not a number
+// shows `message` and puts the focus back on the box; the text stays as typed.
+void checkNumberWhileTyping(QLineEdit* box, const QString& message);
+
+// A save needs a connected data-access object; otherwise says so and the
+// window keeps what was typed.
+bool connectedForSave(QWidget* parent, const Frame& call);
+
+// The Yes/No question before a write or a delete: stop icon, No preselected.
+bool confirm(QWidget* parent, const QString& text);
+
+}  // namespace zarv::app

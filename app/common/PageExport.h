@@ -1,0 +1,28 @@
+#pragma once
+// The page export: a page list written into a workbook in the order the list
+// shows it, the running number under "编号" first, then one column per
+// mapped list column with its header.
+#include <QString>
+#include <vector>
+
+#include "platform/excel/Workbook.h"
+
+class QWidget;
+
+namespace zarv::app {
+
+class RecordTableModel;
+
+struct ExportColumn {
+    QString header;
+    int listColumn;  // counted from 0
+};
+
+excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns);
+
+// Asks for the file (the title is the name proposed) and writes it; "" when
+// cancelled or failed.
+QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
+                   const std::vector<ExportColumn>& columns);
+
+}  // namespace zarv::app

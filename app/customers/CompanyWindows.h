@@ -1,0 +1,53 @@
+#pragma once
+// The company customer's registration (frmCusEnpAdd) and record window
+// (frmCusEnpShow): one layout, their own load and save.
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace zarv::app {
+class NullableDate;
+}
+
+namespace zarv::app::customers {
+
+class CompanyForm : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit* field(const char* name) const;
+    QComboBox* box(const char* name) const;
+    NullableDate* date(const char* name) const;
+
+protected:
+    CompanyForm(QWidget* parent, const char* name, const QString& caption, bool record);
+    // The checks of a save, in their order: the record window's own order of
+    // the two rates, and its read-only balance may be empty.
+    bool checked(bool record);
+    QPushButton* ok_ = nullptr;
+    QPushButton* print_ = nullptr;
+};
+
+class frmCusEnpAdd : public CompanyForm {
+    Q_OBJECT
+public:
+    explicit frmCusEnpAdd(QWidget* parent = nullptr);
+    void save();
+};
+
+class frmCusEnpShow : public CompanyForm {
+    Q_OBJECT
+public:
+    // The customer of `customerId`; 0 takes the selected row of lstEnp.
+    explicit frmCusEnpShow(QWidget* parent = nullptr, int customerId = 0);
+    int customerId() const { return id_; }
+    void save();
+    void print();
+    void showPicture(int which);
+
+private:
+    void load();
+    int id_;
+};
+
+}  // namespace zarv::app::customers

@@ -1,0 +1,53 @@
+#pragma once
+// The older customer windows over ListView1: the lookup by number or name
+// (frmCuPerSerach), the view of the selected customer (frmCuPerOpen) and the
+// viewers of the picture files whose paths the customer holds (frmCuPic to
+// frmCuPic3).
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace zarv::app::customers {
+
+class frmCuPerSerach : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCuPerSerach(QWidget* parent = nullptr);
+    void CuNumber();
+    void CuName();
+    void search();  // "确定"
+    static void ShowCustomerByNumber(const QString& number);
+    static void ShowCustomerByName(const QString& name);
+    QComboBox* box(const char* name) const;
+    QRadioButton* option(const char* name) const;
+};
+
+class frmCuPerOpen : public QDialog {
+    Q_OBJECT
+public:
+    // The customer of `customerId`; 0 takes the selected row of ListView1.
+    explicit frmCuPerOpen(QWidget* parent = nullptr, int customerId = 0);
+    void print();
+    void showPicture(int which);  // 0 to 3
+    QLineEdit* field(const char* name) const;
+    QComboBox* box(const char* name) const;
+
+private:
+    int id_;
+};
+
+// Shows the picture file of a path; a file that cannot be loaded says so.
+class frmCuPic : public QDialog {
+    Q_OBJECT
+public:
+    frmCuPic(QWidget* parent, const QString& name, const QString& path);
+    bool hasPicture() const;
+
+private:
+    QLabel* picture_;
+};
+
+}  // namespace zarv::app::customers

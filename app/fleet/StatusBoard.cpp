@@ -1,0 +1,240 @@
+#include "app/fleet/StatusBoard.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/RentEntry.h"
+#include "app/main/PageList.h"
+#include "app/main/frmMain.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kPlateRole = Qt::UserRole + 2;
+
+// 租车 is offered while the main window's vehicle page shows the vehicles awaiting hire.
+bool rentOffered() {
+    frmMain* m = frmMain::instance();
+    if (!m) return false;
+    auto* f = qobject_cast<QGroupBox*>(m->frame(QStringLiteral("fraVehicle")));
+    return f && f->title() == QStringLiteral("待租车辆");
+}
+
+}  // namespace
+
+QIcon carIcon(int picture) {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor body = picture == 1 ? QColor(0x2e, 0x8b, 0x57) : QColor(0xc0, 0x39, 0x2b);
+    QPainterPath car;
+    car.moveTo(2, 22);
+    car.lineTo(2, 16);
+    car.lineTo(8, 15);
+    car.lineTo(12, 9);
+    car.lineTo(22, 9);
+    car.lineTo(27, 15);
+    car.lineTo(30, 16);
+    car.lineTo(30, 22);
+    car.closeSubpath();
+    p.setPen(QPen(body.darker(150), 1));
+    p.setBrush(body);
+    p.drawPath(car);
+    p.setBrush(QColor(0xcf, 0xe8, 0xff));
+    p.drawRect(QRectF(13, 11, 4, 4));
+    p.drawRect(QRectF(18, 11, 4, 4));
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    p.drawEllipse(QPointF(9, 23), 3.5, 3.5);
+    p.drawEllipse(QPointF(24, 23), 3.5, 3.5);
+    return QIcon(pm);
+}
+
+frmVeStatus::frmVeStatus(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmVeStatus"));
+    setWindowTitle(QStringLiteral("车辆状态"));
+    resize(760, 560);
+    auto* top = new QGridLayout(this);
+    static const char* const frames[3] = {"fraVehicle", "Frame1", "Frame2"};
+    static const char* const captions[3] = {"待租车辆", "在租车辆", "预定车辆"};
+    static const char* const listNames[3] = {"lstVe", "ListView1", "ListView2"};
+    static const char* const labelNames[3] = {"Label1", "Label2", "Label3"};
+    for (int i = 0; i < 3; ++i) {
+        auto* f = new QGroupBox(QString::fromUtf8(captions[i]), this);
+        f->setObjectName(QString::fromLatin1(frames[i]));
+        auto* l = new QVBoxLayout(f);
+        lists_[i] = new QListWidget(f);
+        lists_[i]->setObjectName(QString::fromLatin1(listNames[i]));
+        lists_[i]->setViewMode(QListView::IconMode);
+        lists_[i]->setFlow(QListView::LeftToRight);
+        lists_[i]->setWrapping(true);
+        lists_[i]->setResizeMode(QListView::Adjust);
+        lists_[i]->setIconSize(QSize(32, 32));
+        lists_[i]->setMovement(QListView::Static);
+        l->addWidget(lists_[i]);
+        labels_[i] = new QLabel(QStringLiteral("0"), this);
+        labels_[i]->setObjectName(QString::fromLatin1(labelNames[i]));
+        top->addWidget(f, i, 0);
+        top->addWidget(labels_[i], i, 1, Qt::AlignTop);
+        connect(lists_[i], &QListWidget::itemDoubleClicked, this, [this, i] { open(i); });
+    }
+    top->setColumnStretch(0, 1);
+
+    // Awaiting hire, reserved, rented out: each its own call.
+    const auto fill = [this](int n, auto query, bool withStatus) {
+        try {
+            ZarvDBCall call;
+            int added = 0;
+            for (const VehicleItem& v : query(call)) {
+                const QString plate = v.getSerialNumber().toString();
+                auto* item = new QListWidgetItem(
+                    carIcon(n == 0 ? 1 : 0),
+                    withStatus ? plate + QStringLiteral("   ") + v.getStatus().toString() : plate, lists_[n]);
+                item->setData(kKeyRole, toKey(v.getID()));
+                item->setData(kPlateRole, plate);
+                ++added;
+            }
+            labels_[n]->setText(QStringLiteral("总数：%1").arg(added));
+        } catch (const std::exception& e) {
+            reportError(this, e);
+        }
+    };
+    fill(
+        0, [](ZarvDBCall& c) { return c.VehicleSearchByDZYD(); }, true);
+    fill(
+        2, [](ZarvDBCall& c) { return c.VehicleNameSearchByStatus(QStringLiteral("预定")); }, false);
+    fill(
+        1, [](ZarvDBCall& c) { return c.VehicleNameSearchByStatus(QStringLiteral("租出")); }, false);
+}
+
+QString frmVeStatus::count(int n) const { return labels_[n]->text(); }
+
+void frmVeStatus::open(int n) {
+    QListWidgetItem* item = lists_[n]->currentItem();
+    if (!item || !item->isSelected()) {
+        ui::info(this, QStringLiteral("内容为空"));
+        return;
+    }
+    if (n == 2) {
+        frmVeS2 w(item->data(kPlateRole).toString(), this);
+        w.exec();
+        return;
+    }
+    VehicleDetails w(n == 0 ? "frmVeS" : "frmVeS1", fromKey(item->data(kKeyRole).toString()).toInt(), this);
+    w.exec();
+}
+
+// --- The vehicle's details -------------------------------------------------------
+
+VehicleDetails::VehicleDetails(const char* name, int vehicleItemId, QWidget* parent)
+    : QDialog(parent), id_(vehicleItemId) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(QStringLiteral("车辆信息"));
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    struct Field {
+        const char* caption;
+        const char* property;
+        bool right;
+    };
+    const std::vector<std::vector<Field>> rows = {
+        {{"车辆名称", "VehicleName", false}},
+        {{"车牌号", "SerialNumber", false}, {"颜色", "Color", false}, {"经销商", "CarSaleName", false}},
+        {{"购买时间", "DatePurchased", false}, {"车身号", "BodyID", false}, {"发动机号", "MoID", false}},
+        {{"保单号", "YLF", false}, {"座位数", "ZWS", false}},
+        {{"缴养路费时间", "YSZ", false}, {"缴运管费时间", "YGF", false}},
+        {{"道路运输证号", "BXK", false}, {"审道路运输证时间", "YSZSJ", false}},
+        {{"二级维护时间", "EJWH", false}, {"审行驶证时间", "NSSJ", false}},
+        {{"表公里数", "BS", false}, {"二级保养公里数", "XBYS", false}},
+        {{"随车备件", "BeiJian", false}},
+        {{"日租金(元)", "DailyHireCharge", true},
+         {"周租金(元)", "WeekHireCharge", true},
+         {"月租金(元)", "MonthHireCharge", true}},
+        {{"押金(元)", "Deposit", true}, {"超距费用(元)", "UnitPaiy", true}, {"超时费用(元)", "HourPaiy", true}},
+        {{"日限制公里", "Limit", false}, {"状态", "Status", false}, {"位置", "RShopName", false}},
+        {{"备注", "Descri", false}},
+    };
+    Collection<VehicleItem> found;
+    try {
+        ZarvDBCall call;
+        found = call.VehicleSearchByID(vehicleItemId);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const int per = int(rows[r].size());
+        for (int c = 0; c < per; ++c) {
+            const Field& f = rows[r][c];
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QString::fromLatin1(f.property));
+            if (f.right) e->setAlignment(Qt::AlignRight);
+            for (const VehicleItem& v : found) e->setText(v.get(QString::fromLatin1(f.property)).toString());
+            grid->addWidget(new QLabel(QString::fromUtf8(f.caption)), r, c * 2);
+            grid->addWidget(e, r, c * 2 + 1, 1, per == 1 ? 5 : 1);
+        }
+    }
+    top->addLayout(grid);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* rentButton = new QPushButton(QStringLiteral("租车"), this);
+    rentButton->setObjectName(QStringLiteral("Command7"));
+    rentButton->setVisible(rentOffered());
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(rentButton);
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(rentButton, &QPushButton::clicked, this, &VehicleDetails::rent);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString VehicleDetails::field(const QString& property) const {
+    auto* e = findChild<QLineEdit*>(property);
+    return e ? e->text() : QString();
+}
+
+void VehicleDetails::rent() { rentVehicle(this, id_); }
+
+// --- Reservations of a plate -------------------------------------------------
+
+frmVeS2::frmVeS2(const QString& plate, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmVeS2"));
+    setWindowTitle(QStringLiteral("预定记录"));
+    resize(820, 360);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(new QLabel(QStringLiteral("已预定记录")));
+    lstYuDing = new PageList(
+        QStringLiteral("lstYuDing"),
+        parseColumns("预定编号;客户名称;车牌号;取车时间;还车时间;当前位置;取车位置;司机;状态;经办人;备注"), true, this);
+    top->addWidget(lstYuDing);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(cancel);
+    top->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        ZarvDBCall call;
+        lstYuDing->records()->setRecords(call.ShowYuDingBySN(plate),
+                                         {"YuDingNumber", "CustomerName", "SerialNumber", "DateOn", "DateOff",
+                                          "RShopName", "Position2", "Driver", "Status", "EmployeeName", "Descr"});
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+}  // namespace zarv::app

@@ -1,0 +1,164 @@
+#include "app/fleet/VehiclePage.h"
+
+#include <QGroupBox>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/main/Session.h"
+#include "app/main/Windows.h"
+#include "app/main/frmMain.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstVe");
+
+PageList& vehicleList(frmMain& main) { return *main.list(kList); }
+
+void fill(PageList& list, const Collection<VehicleItem>& records) {
+    list.records()->setRecords(records, vehicleColumns());
+}
+
+void fillAwaiting(PageList& list, bool headOffice, const QString& shop) {
+    ZarvDBCall call;
+    fill(list, headOffice ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(shop));
+}
+
+}  // namespace
+
+const QStringList& vehicleColumns() {
+    static const QStringList p = {"VehicleTypeName",
+                                  "VehicleName",
+                                  "SerialNumber",
+                                  "Status",
+                                  "BS",
+                                  "Color",
+                                  "DatePurchased",
+                                  "PurchasePrice",
+                                  "MoID",
+                                  "BodyID",
+                                  "YSZ",
+                                  "YLF",
+                                  "BXK",
+                                  "BeiJian",
+                                  "Deposit",
+                                  "Limit",
+                                  "UnitPaiy",
+                                  "HourPaiy",
+                                  "CarSaleName",
+                                  "RShopName",
+                                  "EmployeeName",
+                                  "NSSJ",
+                                  "XBYS",
+                                  "YGF",
+                                  "YSZSJ",
+                                  "EJWH",
+                                  "ZWS",
+                                  "Descri"};
+    return p;
+}
+
+const std::vector<ExportColumn>& vehicleExportColumns() {
+    // b to l: list columns 1 to 11; m to z: list columns 13 to 26 under their
+    // own headers (the permit number, column 12, is left out so that every
+    // header names the data beneath it).
+    static const std::vector<ExportColumn> m = {{"车辆厂牌", 0},
+                                                {"车辆型号", 1},
+                                                {"车牌号", 2},
+                                                {"状态", 3},
+                                                {"表公里数", 4},
+                                                {"颜色", 5},
+                                                {"购买日期", 6},
+                                                {"购买价格(元)", 7},
+                                                {"发动机号", 8},
+                                                {"车身号", 9},
+                                                {"首次投保时间", 10},
+                                                {"车辆来源", 12},
+                                                {"备件", 13},
+                                                {"押金(元)", 14},
+                                                {"日限制距离(公里)", 15},
+                                                {"超距金额(元/公里)", 16},
+                                                {"超时金额(元/小时)", 17},
+                                                {"销售商", 18},
+                                                {"位置", 19},
+                                                {"经办人", 20},
+                                                {"年审时间", 21},
+                                                {"二级保养公里数", 22},
+                                                {"缴运管费日", 23},
+                                                {"审道路运输证时间", 24},
+                                                {"二级维护时间", 25}};
+    return m;
+}
+
+void fillVehicles(const FillContext& c) {
+    ZarvDBCall call;
+    fill(c.list("lstVe"), c.headOffice ? call.VehicleSearch() : call.VehicleSearchR(c.shop));
+}
+
+void fillVehiclesAwaiting(const FillContext& c) { fillAwaiting(c.list("lstVe"), c.headOffice, c.shop); }
+
+void refillVehiclePage(frmMain& main) {
+    const Session& s = Session::current();
+    auto* frame = qobject_cast<QGroupBox*>(main.frame(QStringLiteral("fraVehicle")));
+    if (frame && frame->title() == QStringLiteral("待租车辆")) {
+        fillAwaiting(vehicleList(main), s.isHeadOffice(), s.shop());
+        return;
+    }
+    ZarvDBCall call;
+    fill(vehicleList(main), s.isHeadOffice() ? call.VehicleSearch() : call.VehicleSearchR(s.shop()));
+}
+
+void ShowVehicleNameByStatus(frmMain& main, const QString& status) {
+    ZarvDBCall call;
+    fill(vehicleList(main), call.VehicleNameSearchByStatus(status));
+}
+
+int selectedVehicleId(const PageList& list) { return fromKey(list.selectedKey()).toInt(); }
+
+void vehicleToolbarClicked(frmMain& main, int button) {
+    switch (button) {
+        case 1:
+            showWindow(&main, QStringLiteral("DlgModifyVehicleItem"), QStringLiteral("新增"));
+            break;
+        case 2:
+            showWindow(&main, QStringLiteral("frmSerachCar"), QStringLiteral("查询"));
+            break;
+        case 3:
+            if (vehicleList(main).selectedRow() >= 0)
+                showWindow(&main, QStringLiteral("frmVeUpdate"), QStringLiteral("修改"));
+            break;
+        case 4:
+            exportVehicles(main);
+            break;
+        case 5:
+            deleteVehicle(main);
+            break;
+        default:
+            break;
+    }
+}
+
+void deleteVehicle(frmMain& main) {
+    PageList& list = vehicleList(main);
+    if (list.selectedRow() < 0) return;
+    const QString question = QStringLiteral("您是否确定要删除该项记录");
+    try {
+        if (confirm(&main, question) && confirm(&main, question)) {
+            ZarvDBCall call;
+            call.DeleteVehicleItem(fromKey(list.selectedKey()));
+        }
+        refillVehiclePage(main);
+    } catch (const std::exception& e) {
+        reportError(&main, e);
+    }
+}
+
+QString exportVehicles(frmMain& main) {
+    return exportPage(&main, *vehicleList(main).records(), QStringLiteral("车辆信息表"), vehicleExportColumns());
+}
+
+}  // namespace zarv::app

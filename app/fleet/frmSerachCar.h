@@ -1,0 +1,23 @@
+#pragma once
+// "车辆查询": narrows the vehicle page by model, plate and status, searched
+// again at every edit of a condition and on 确定; outside head office only
+// the user's shop.
+#include <QDialog>
+
+class QComboBox;
+
+namespace zarv::app {
+
+class frmSerachCar : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSerachCar(QWidget* parent = nullptr);
+    void search();
+
+private:
+    QComboBox* Combo1;
+    QComboBox* Combo4;
+    QComboBox* Combo3;
+};
+
+}  // namespace zarv::app

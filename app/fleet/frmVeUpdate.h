@@ -1,0 +1,24 @@
+#pragma once
+// "修改": the vehicle selected in the vehicle list, its stored values and the
+// user's changes. The model, the status and photos 5 and 6 stay as stored.
+#include "app/fleet/VehicleForm.h"
+
+namespace zarv::app {
+
+class frmVeUpdate : public VehicleForm {
+    Q_OBJECT
+public:
+    explicit frmVeUpdate(QWidget* parent = nullptr);
+
+    void save();         // 确定
+    void showHistory();  // 查看租车记录
+
+    // The plate in the plate field, as typed (the hire history reads it).
+    QString plate() const;
+
+private:
+    void load(int id);
+    QString photos_[4];
+};
+
+}  // namespace zarv::app

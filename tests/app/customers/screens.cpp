@@ -1,0 +1,45 @@
+// Pictures of the customer page with demo customers and of the individual
+// registration window: customer_screens DIR (under Xvfb).
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+#include "app/customers/frmCusDepAdd.h"
+#include "app/main/frmMain.h"
+#include "tests/app/customers/CustomerTest.h"
+
+namespace {
+QString outDir;
+}
+
+namespace zarv::test {
+
+class CustomerScreens : public CustomerTest {};
+
+TEST_F(CustomerScreens, Take) {
+    addDemoCustomers();
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    m->resize(1280, 800);
+    m->QMainWindow::show();
+    m->OpenPage(QStringLiteral("个人客户"));
+    QApplication::processEvents();
+    m->grab().save(QDir(outDir).filePath(QStringLiteral("customer_page.png")));
+    m->OpenPage(QStringLiteral("集体客户"));
+    QApplication::processEvents();
+    m->grab().save(QDir(outDir).filePath(QStringLiteral("company_page.png")));
+    app::customers::frmCusDepAdd w;
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(QDir(outDir).filePath(QStringLiteral("individual_registration.png")));
+}
+
+}  // namespace zarv::test
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(outDir);
+    return RUN_ALL_TESTS();
+}

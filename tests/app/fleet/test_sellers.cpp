@@ -1,0 +1,157 @@
+// The seller page and its dialogs: the checks in their order, the add and
+// the change stored, the query narrowing the page, the delete and the print.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/fleet/SellerPage.h"
+#include "app/main/PageList.h"
+#include "app/main/frmMain.h"
+#include "app/reports/Reports.h"
+#include "platform/report/DataEnvironment.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Renderer.h"
+#include "tests/app/fleet/FleetTest.h"
+#include "tests/platform/report/PdfText.h"
+
+namespace zarv::test {
+namespace {
+
+using app::frmCarSaleAdd;
+using app::frmCarSaleModify;
+
+QLineEdit* text(QWidget* d, int n) { return d->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
+
+void fill(QWidget* d, const QStringList& values) {  // Text1 to Text8
+    for (int i = 0; i < values.size(); ++i) text(d, i + 1)->setText(values[i]);
+}
+
+const QStringList kGood = {"华北汽贸", "北京路1号", "100010", "hb@example.cn", "01088886666", "王经理", "", "老客户"};
+
+class Sellers : public FleetTest {
+protected:
+    void SetUp() override {
+        FleetTest::SetUp();
+        exec(QStringLiteral(
+            "INSERT INTO carsale (CarSaleName, Address, PostID, Phone, Fax, Email, Contract, Descri) "
+            "VALUES ('东方汽车', '东路2号', '200020', '02166667777', '02166668888', 'df@example.cn', '李', '')"));
+        exec(QStringLiteral("INSERT INTO carsale (CarSaleName, Phone) VALUES ('西部车行', '02899990000')"));
+        open(QStringLiteral("东城店"));
+        main->OpenPage(QStringLiteral("汽车销售商信息"));
+    }
+    QString names() const {
+        const app::RecordTableModel* m = main->list(QStringLiteral("lstCarSale"))->records();
+        QStringList out;
+        for (int r = 0; r < m->rowCount(); ++r) out << m->text(r, 0);
+        return out.join(u',');
+    }
+    void selectFirst() { main->list(QStringLiteral("lstCarSale"))->selectRow(0); }
+};
+
+TEST_F(Sellers, EveryUserSeesEverySeller) { EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行")); }
+
+TEST_F(Sellers, AddChecksInOrderThenStoresAndRefills) {
+    struct Case {
+        int field;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "", "销售商不能为空"},       {2, "", "地址不能为空"},   {3, "", "邮编不能为空"},
+        {3, "10-01", "邮编应为数字"},    {5, "", "电话不能为空"},   {5, "010-8888", "电话应为数字"},
+        {5, "010 8888", "电话应为数字"}, {6, "", "联系人不能为空"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        script->shown.clear();
+        frmCarSaleAdd d;
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        fill(&d, kGood);
+        text(&d, c.field)->setText(QString::fromUtf8(c.value));
+        d.save();
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(text(&d, c.field)->hasFocus());
+    }
+    // Blanks are content; an empty or lettered fax passes the add.
+    frmCarSaleAdd d;
+    fill(&d, kGood);
+    text(&d, 6)->setText(QStringLiteral("  "));
+    text(&d, 7)->setText(QStringLiteral("fax"));
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要添加该项记录")});
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行,华北汽贸"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Email FROM carsale WHERE CarSaleName = '华北汽贸'")).toString(),
+              QStringLiteral("hb@example.cn"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Fax FROM carsale WHERE CarSaleName = '华北汽贸'")).toString(),
+              QStringLiteral("fax"));
+}
+
+TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
+    selectFirst();
+    frmCarSaleModify d;
+    EXPECT_EQ(text(&d, 1)->text(), QStringLiteral("东方汽车"));
+    EXPECT_EQ(text(&d, 4)->text(), QStringLiteral("df@example.cn"));
+    EXPECT_EQ(text(&d, 7)->text(), QStringLiteral("02166668888"));
+    text(&d, 7)->clear();
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("传真应为数字")});
+
+    script->shown.clear();
+    text(&d, 7)->setText(QStringLiteral("02100000000"));
+    text(&d, 1)->setText(QStringLiteral("东方汽车集团"));
+    text(&d, 8)->setText(QStringLiteral("改名"));
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项记录")});
+    EXPECT_EQ(names(), QStringLiteral("东方汽车集团,西部车行"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Descri FROM carsale WHERE CarSaleName = '东方汽车集团'")).toString(),
+              QStringLiteral("改名"));
+}
+
+TEST_F(Sellers, QueryNarrowsThePageAsTyped) {
+    app::frmCarSaleSe d;
+    d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("西"));
+    EXPECT_EQ(names(), QStringLiteral("西部车行"));
+    d.findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
+    EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行"));
+    QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("Text2")), QStringLiteral("021"));
+    EXPECT_EQ(names(), QStringLiteral("东方汽车"));
+    // A "%" is a plain character.
+    d.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("%"));
+    EXPECT_EQ(names(), QString());
+}
+
+TEST_F(Sellers, DeleteAsksTwiceAndRefills) {
+    selectFirst();
+    script->buttons = {ui::Yes, ui::No};
+    main->pageToolbarClicked(QStringLiteral("Toolbar6"), 5);
+    EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行"));
+    selectFirst();
+    script->buttons = {ui::Yes, ui::Yes};
+    main->pageToolbarClicked(QStringLiteral("Toolbar6"), 5);
+    EXPECT_EQ(names(), QStringLiteral("西部车行"));
+}
+
+TEST_F(Sellers, ViewPrintsTheSelectedSeller) {
+    QByteArray pdf;
+    const report::PreviewHandler before =
+        report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
+    selectFirst();
+    app::frmCarSaleShow d;
+    EXPECT_EQ(text(&d, 1)->text(), QStringLiteral("东方汽车"));
+    EXPECT_TRUE(d.print());
+    report::setPreviewHandler(before);
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(squeezed(pages[0]).startsWith(QStringLiteral("汽车销售商表")));
+    EXPECT_TRUE(squeezed(pages[0]).contains(QStringLiteral("销售商名东方汽车")));
+    EXPECT_FALSE(report::DataEnvironment::exists(reports::kEnv1));
+}
+
+}  // namespace
+}  // namespace zarv::test

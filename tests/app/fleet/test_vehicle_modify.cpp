@@ -1,0 +1,143 @@
+// The modify dialog: the stored values it shows, its three checks, the save of
+// what it changes (model, status and photos 5 and 6 untouched) and the refill.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/common/NullableDate.h"
+#include "app/fleet/frmVeUpdate.h"
+#include "app/main/PageList.h"
+#include "app/main/frmMain.h"
+#include "tests/app/fleet/FleetTest.h"
+
+namespace zarv::test {
+namespace {
+
+using app::frmVeUpdate;
+
+QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QComboBox* combo(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
+
+class ModifyDialog : public FleetTest {
+protected:
+    void SetUp() override {
+        FleetTest::SetUp();
+        shop(QStringLiteral("东城店"));
+        shop(QStringLiteral("西城店"));
+        seller(QStringLiteral("华北汽贸"));
+        const int m = model(QStringLiteral("大众"), QStringLiteral("帕萨特"));
+        first = vehicle(QStringLiteral("京A00001"), m, QStringLiteral("东城店"));
+        vehicle(QStringLiteral("京A00002"), m, QStringLiteral("西城店"));
+        exec(QStringLiteral("UPDATE vehicleitem SET CarSaleName = '华北汽贸', YSZ = '2024-04-01', NSSJ = NULL, "
+                            "GZS = 500.25, DKQS = 6 WHERE VehicleItemID = ?"),
+             {first});
+    }
+    // Opens the vehicle page and selects the row of the plate.
+    void select(const QString& plate) {
+        main->OpenPage(QStringLiteral("车辆信息"));
+        app::PageList* list = main->list(QStringLiteral("lstVe"));
+        for (int r = 0; r < list->records()->rowCount(); ++r)
+            if (list->records()->text(r, 2) == plate) list->selectRow(r);
+    }
+    QString stored(const char* column) {
+        return scalar(QStringLiteral("SELECT %1 FROM vehicleitem WHERE VehicleItemID = ?")
+                          .arg(QString::fromLatin1(column)),
+                      {first})
+            .toString();
+    }
+    int first = 0;
+};
+
+TEST_F(ModifyDialog, ShowsTheStoredValues) {
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d;
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("修改"));
+    EXPECT_TRUE(combo(&d, "Combo1")->currentText().isEmpty());
+    EXPECT_EQ(combo(&d, "Combo2")->currentText(), QStringLiteral("帕萨特"));
+    EXPECT_EQ(d.plate(), QStringLiteral("京A00001"));
+    EXPECT_EQ(combo(&d, "Combo4")->currentText(), QStringLiteral("华北汽贸"));
+    EXPECT_EQ(combo(&d, "Combo3")->currentText(), QStringLiteral("白"));
+    EXPECT_EQ(combo(&d, "Combo8")->currentText(), QStringLiteral("东城店"));
+    EXPECT_EQ(edit(&d, "Text5")->text(), QStringLiteral("备注"));
+    EXPECT_EQ(edit(&d, "txtCharge")->text().toDouble(), 98000.5);
+    EXPECT_EQ(edit(&d, "Text21")->text(), QStringLiteral("6"));
+    EXPECT_EQ(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->text(), QStringLiteral("2024-03-05"));
+    EXPECT_EQ(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->text(), QStringLiteral("2024-04-01"));
+    // An empty stored date stays empty.
+    EXPECT_TRUE(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker6"))->isNull());
+    EXPECT_NE(d.findChild<QPushButton*>(QStringLiteral("Command1")), nullptr);
+}
+
+TEST_F(ModifyDialog, ChecksInOrder) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"txtNumber", "", "车牌号不能为空"},
+        {"txtCharge", "", "数据格式不正确"},
+        {"txtCharge", "9x", "数据格式不正确"},
+    };
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        script->shown.clear();
+        frmVeUpdate d;
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        edit(&d, c.field)->setText(QString::fromUtf8(c.value));
+        d.save();
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_TRUE(edit(&d, c.field)->hasFocus());
+    }
+    EXPECT_EQ(stored("SerialNumber"), QStringLiteral("京A00001"));
+}
+
+TEST_F(ModifyDialog, SaveStoresTheChangesAndKeepsModelStatusAndPhotos) {
+    open(QStringLiteral("东城店"));
+    select(QStringLiteral("京A00001"));
+    const QString model = stored("VehicleID");
+    frmVeUpdate d;
+    edit(&d, "Text5")->clear();
+    edit(&d, "Text3")->clear();  // no check on the engine number here
+    edit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
+    script->buttons = {ui::Yes};
+    d.save();
+    ASSERT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项记录")});
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("SerialNumber"), QStringLiteral("京A99999"));
+    EXPECT_TRUE(stored("Descri").isEmpty());
+    EXPECT_TRUE(stored("MoID").isEmpty());
+    EXPECT_EQ(stored("VehicleID"), model);
+    EXPECT_EQ(stored("Status"), QStringLiteral("待租"));
+    EXPECT_EQ(stored("Image1"), QStringLiteral("/p/front.jpg"));
+    EXPECT_EQ(stored("Image4"), QStringLiteral("/p/rear.jpg"));
+    EXPECT_EQ(stored("Image5"), QStringLiteral("/p/under.jpg"));
+    EXPECT_EQ(stored("YSZ").left(10), QStringLiteral("2024-04-01"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE VehicleItemID = ? AND GZS = 500.25"), {first})
+            .toInt(),
+        1);
+    // The user of 东城店 sees that shop's vehicles awaiting hire only.
+    EXPECT_EQ(plates(), QStringLiteral("京A99999"));
+}
+
+TEST_F(ModifyDialog, NoStoresNothing) {
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d;
+    d.show();
+    edit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
+    script->buttons = {ui::No};
+    d.save();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(stored("SerialNumber"), QStringLiteral("京A00001"));
+}
+
+}  // namespace
+}  // namespace zarv::test

@@ -1,0 +1,99 @@
+// Withdrawal from service: the withdraw dialog and its one save, the change of
+// a withdrawal, and the cancel that refills the page by the shop rule.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/common/NullableDate.h"
+#include "app/fleet/Withdrawal.h"
+#include "app/main/PageList.h"
+#include "app/main/frmMain.h"
+#include "tests/app/fleet/FleetTest.h"
+
+namespace zarv::test {
+namespace {
+
+class Withdrawal : public FleetTest {
+protected:
+    void SetUp() override {
+        FleetTest::SetUp();
+        const int m = model(QStringLiteral("大众"), QStringLiteral("帕萨特"));
+        a = vehicle(QStringLiteral("京A00001"), m, QStringLiteral("东城店"));
+        b = vehicle(QStringLiteral("京A00002"), m, QStringLiteral("西城店"));
+        exec(QStringLiteral("INSERT INTO Employee (EmployeeName) VALUES ('张三')"));
+    }
+    void withdraw(int id, const QString& date) {
+        exec(QStringLiteral("UPDATE vehicleitem SET TY = 1, TYSJ = ?, Descri = '报废' WHERE VehicleItemID = ?"),
+             {date, id});
+    }
+    int withdrawn(int id) {
+        return scalar(QStringLiteral("SELECT TY FROM vehicleitem WHERE VehicleItemID = ?"), {id}).toInt();
+    }
+    app::PageList* page() { return main->list(QStringLiteral("lstTY")); }
+    int a = 0, b = 0;
+};
+
+TEST_F(Withdrawal, PickedVehicleIsWithdrawnOnceAndAFailedQueryKeepsThePick) {
+    open(QStringLiteral("总部"));
+    app::frmTYAdd d;
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("退营车辆不能为空")});
+    app::PageList* picker = d.findChild<app::PageList*>(QStringLiteral("lstVe"));
+    ASSERT_EQ(picker->records()->rowCount(), 2);
+    picker->selectRow(0);
+    d.picked();
+    EXPECT_EQ(d.plate(), QStringLiteral("京A00001"));
+    script->texts = {QStringLiteral("沪")};
+    d.search();
+    EXPECT_EQ(picker->records()->rowCount(), 0);
+    EXPECT_EQ(d.plate(), QStringLiteral("京A00001"));
+
+    d.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("张三"));
+    d.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2025, 6, 30));
+    d.save();
+    EXPECT_EQ(withdrawn(a), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TYSJ FROM vehicleitem WHERE VehicleItemID = ?"), {a}).toString().left(10),
+              QStringLiteral("2025-06-30"));
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+}
+
+TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    open(QStringLiteral("总部"));
+    main->pageToolbarClicked(QStringLiteral("Toolbar2"), 2);  // 查询: nothing
+    app::refillWithdrawn(*main);
+    ASSERT_EQ(page()->records()->rowCount(), 1);
+    EXPECT_EQ(page()->records()->text(0, 7).left(10), QStringLiteral("2025-01-15"));
+    page()->selectRow(0);
+    app::frmTYUpdate d;
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("京A00001"));
+    EXPECT_EQ(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->text(), QStringLiteral("2025-01-15"));
+    d.findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QStringLiteral("事故报废"));
+    d.save();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Descri FROM vehicleitem WHERE VehicleItemID = ?"), {a}).toString(),
+              QStringLiteral("事故报废"));
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(Withdrawal, CancelRefillsThePageOfTheUsersShop) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    withdraw(b, QStringLiteral("2025-02-15"));
+    exec(
+        QStringLiteral("INSERT INTO vehicleitem (VehicleID, SerialNumber, Status, RShopName, TY, TYSJ) "
+                       "VALUES (1, '京A00003', '待租', '东城店', 1, '2025-03-01')"));
+    open(QStringLiteral("东城店"));
+    app::refillWithdrawn(*main);
+    EXPECT_EQ(plates("lstTY"), QStringLiteral("京A00001,京A00003"));
+    main->pageToolbarClicked(QStringLiteral("Toolbar2"), 5);  // nothing selected
+    EXPECT_EQ(withdrawn(a), 1);
+    page()->selectRow(0);
+    main->pageToolbarClicked(QStringLiteral("Toolbar2"), 5);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(withdrawn(a), 0);
+    EXPECT_EQ(plates("lstTY"), QStringLiteral("京A00003"));
+}
+
+}  // namespace
+}  // namespace zarv::test
