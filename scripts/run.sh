@@ -13,10 +13,15 @@ zarv_build
 
 bin="$ZARV_ROOT/build/bin"
 
+# A database that does not exist yet (or has no tables) is new: it gets the demo data.
+new_db=0
+version="$("$bin/zarvdb" version 2>/dev/null)" || new_db=1
+[[ "${version%% *}" == "0" ]] && new_db=1
 # Creates or upgrades the database named by the connection settings.
 "$bin/zarvdb" init
-# Demo data, into a database without vehicles only.
-"$bin/zarvdb" demo
+if [[ "$new_db" == 1 ]]; then
+  "$bin/zarvdb" demo
+fi
 
 if ! "$bin/zarvdb" has-admin; then
   if [[ -z "${ZARV_ADMIN_PASSWORD:-}" && ! -t 0 ]]; then
