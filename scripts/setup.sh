@@ -56,6 +56,9 @@ zarv_install() {
 
 zarv_build() {
   export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/tmp}/.cache/ccache}"
+  # Paths relative to the checkout, so clones in other folders share the cache.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZARV_ROOT}"
+  export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   if command -v ccache >/dev/null 2>&1; then
     mkdir -p "$CCACHE_DIR" || true
     ccache --max-size=5G >/dev/null 2>&1 || true

@@ -1,8 +1,7 @@
 // Procedures of customers of both kinds and their member accounts.
 #include <QDate>
 
-#include "platform/db/Catalog.h"
-#include "platform/db/Decimal.h"
+#include "ProcedureValues.h"
 
 namespace zarv::db {
 
@@ -98,8 +97,7 @@ void prepareValues(ProcedureCall& call, const std::vector<Field>& fields) {
 }
 
 void requireNumber(ProcedureCall& call) {
-    if (call.arg(QStringLiteral("CustomerNumber")).toString().trimmed().isEmpty())
-        call.refuse(QStringLiteral("客户编号不能为空"));
+    requireText(call, "CustomerNumber", QStringLiteral("客户编号不能为空"));
 }
 
 QStringList paramNames(const std::vector<Field>& fields) {
@@ -168,11 +166,6 @@ Procedure customerUpdate(const char* name, std::vector<Field> fields) {
 }  // namespace
 
 ZARV_PROCEDURES(customers) {
-    const auto p = [](std::initializer_list<const char*> names) {
-        QStringList out;
-        for (const char* n : names) out << QString::fromLatin1(n);
-        return out;
-    };
     const auto select = [](const QString& where) {
         return QStringLiteral("SELECT %1 FROM customer WHERE %2 ORDER BY CustomerID").arg(kCustomerColumns, where);
     };
@@ -273,7 +266,7 @@ ZARV_PROCEDURES(customers) {
                                                   {"ljgls", nullptr},           {"jf", nullptr}}));
     // A customer with contracts, open or settled, or with money in its account stays; its member
     // account goes with it, so a later customer of the same number starts afresh.
-    catalog.add({QStringLiteral("CustomerDelete"), p({"CustomerID"}),
+    catalog.add({QStringLiteral("CustomerDelete"), names({"CustomerID"}),
                  {{QStringLiteral("SELECT 1 FROM hire WHERE CustomerID = :CustomerID"), {}, Check::ReturnsNoRow,
                    QStringLiteral("该客户有租车记录，不能删除。")},
                   {QStringLiteral("SELECT 1 FROM customer c LEFT JOIN jf j ON j.CustomerNumber = c.CustomerNumber "
@@ -288,34 +281,34 @@ ZARV_PROCEDURES(customers) {
     catalog.add({QStringLiteral("CustomerSerachAll"), {},
                  {{QStringLiteral("SELECT CustomerID, CustomerName FROM customer ORDER BY CustomerID")}}});
     catalog.add({QStringLiteral("CustomerSerachDep"), {}, {{select(kIndividual)}}});
-    catalog.add({QStringLiteral("CustomerSerachDepRshop"), p({"Rshop"}), {{select(both(kIndividual, QStringLiteral("RShop = :Rshop")))}}});
-    catalog.add({QStringLiteral("CustomerSerachDep1"), p({"CustomerID"}), {{select(both(kIndividual, byId))}}});
+    catalog.add({QStringLiteral("CustomerSerachDepRshop"), names({"Rshop"}), {{select(both(kIndividual, QStringLiteral("RShop = :Rshop")))}}});
+    catalog.add({QStringLiteral("CustomerSerachDep1"), names({"CustomerID"}), {{select(both(kIndividual, byId))}}});
     catalog.add({QStringLiteral("CustomerSerachEnp"), {}, {{select(kCompany)}}});
-    catalog.add({QStringLiteral("CustomerSerachEnprshop"), p({"Rshop"}), {{select(both(kCompany, QStringLiteral("RShop = :Rshop")))}}});
-    catalog.add({QStringLiteral("CustomerSerachEnp1"), p({"CustomerID"}), {{select(both(kCompany, byId))}}});
-    catalog.add({QStringLiteral("CustomerByID"), p({"CustomerID"}), {{select(byId)}}});
+    catalog.add({QStringLiteral("CustomerSerachEnprshop"), names({"Rshop"}), {{select(both(kCompany, QStringLiteral("RShop = :Rshop")))}}});
+    catalog.add({QStringLiteral("CustomerSerachEnp1"), names({"CustomerID"}), {{select(both(kCompany, byId))}}});
+    catalog.add({QStringLiteral("CustomerByID"), names({"CustomerID"}), {{select(byId)}}});
 
     // Numbers match whole; the Dep and Enp variants keep to their kind.
-    catalog.add({QStringLiteral("CustomerIDByNumber"), p({"CustomerNumber"}), {{select(byNumber)}}});
-    catalog.add({QStringLiteral("CustomerGetByNumber"), p({"CustomerNumber"}), {{select(byNumber)}}});
-    catalog.add({QStringLiteral("CustomerByNumber"), p({"CustomerNumber"}), {{select(byNumber)}}});
-    catalog.add({QStringLiteral("CustomerGetByNumberDep"), p({"CustomerNumber"}), {{select(both(kIndividual, byNumber))}}});
-    catalog.add({QStringLiteral("CustomerGetByNumberEnp"), p({"CustomerNumber"}), {{select(both(kCompany, byNumber))}}});
-    catalog.add({QStringLiteral("CustomerIDSerachByCustomerNumber"), p({"CustomerNumber"}),
+    catalog.add({QStringLiteral("CustomerIDByNumber"), names({"CustomerNumber"}), {{select(byNumber)}}});
+    catalog.add({QStringLiteral("CustomerGetByNumber"), names({"CustomerNumber"}), {{select(byNumber)}}});
+    catalog.add({QStringLiteral("CustomerByNumber"), names({"CustomerNumber"}), {{select(byNumber)}}});
+    catalog.add({QStringLiteral("CustomerGetByNumberDep"), names({"CustomerNumber"}), {{select(both(kIndividual, byNumber))}}});
+    catalog.add({QStringLiteral("CustomerGetByNumberEnp"), names({"CustomerNumber"}), {{select(both(kCompany, byNumber))}}});
+    catalog.add({QStringLiteral("CustomerIDSerachByCustomerNumber"), names({"CustomerNumber"}),
                  {{QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = :CustomerNumber")}}});
-    catalog.add({QStringLiteral("CustomerGetByKey"), p({"CustomerName"}), {{select(byName)}}});
-    catalog.add({QStringLiteral("CustomerGetByKeyDep"), p({"CustomerName"}), {{select(both(kIndividual, byName))}}});
-    catalog.add({QStringLiteral("CustomerGetByKeyEnp"), p({"CustomerName"}), {{select(both(kCompany, byName))}}});
+    catalog.add({QStringLiteral("CustomerGetByKey"), names({"CustomerName"}), {{select(byName)}}});
+    catalog.add({QStringLiteral("CustomerGetByKeyDep"), names({"CustomerName"}), {{select(both(kIndividual, byName))}}});
+    catalog.add({QStringLiteral("CustomerGetByKeyEnp"), names({"CustomerName"}), {{select(both(kCompany, byName))}}});
 
     // Every contract of the customer, open or settled, keeps it from being deleted.
-    catalog.add({QStringLiteral("CanCusDele"), p({"CustomerID"}),
+    catalog.add({QStringLiteral("CanCusDele"), names({"CustomerID"}),
                  {{QStringLiteral("SELECT HireID FROM hire WHERE CustomerID = CAST(:CustomerID AS INTEGER) ORDER BY HireID")}}});
 
     // Due on the day: a birthday (the individual's date in Age, or BDate) or a wedding anniversary
     // on the month and day of the date given; Age shows the birthday.
     const QString monthDay = QStringLiteral("substr(:WHDate, 6, 5)");
     const QString ageIsDate = QStringLiteral("Age LIKE '____-__-__'");
-    catalog.add({QStringLiteral("CustomerSerachByWH"), p({"WHDate"}),
+    catalog.add({QStringLiteral("CustomerSerachByWH"), names({"WHDate"}),
                  {{QStringLiteral("SELECT CustomerID, CustomerName, Address, Phone, CustomerNumber, Email, CType, Status, "
                                   "CASE WHEN %2 THEN Age ELSE BDate END AS Age, MDate, RHSJ FROM customer "
                                   "WHERE (%2 AND substr(Age, 6, 5) = %1) OR substr(BDate, 6, 5) = %1 "

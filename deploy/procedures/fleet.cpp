@@ -7,9 +7,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "data/frame/DateText.h"
-#include "platform/db/Catalog.h"
-#include "platform/db/Decimal.h"
+#include "ProcedureValues.h"
 
 namespace zarv::db {
 
@@ -31,12 +29,6 @@ constexpr int kPermitReviewDays = 30;
 constexpr int kMaintenanceDays = 14;
 // Service by mileage: due when the odometer is this many km short of the next service, or past it.
 constexpr int kServiceMarginKm = 500;
-
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* n : list) out << QString::fromLatin1(n);
-    return out;
-}
 
 const QString kFree = QStringLiteral("'待租'");
 const QString kInTransfer = QStringLiteral("调配中");
@@ -69,37 +61,14 @@ const QString kViolationRow =
 // Helpers of the procedure bodies: each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
-QString text(const ProcedureCall& call, const char* param) { return call.arg(QLatin1String(param)).toString().trimmed(); }
-
-void requireText(const ProcedureCall& call, const char* param, const QString& message) {
-    if (isBlank(call.arg(QLatin1String(param)))) call.refuse(message);
-}
-
-// An amount: empty stores NULL unless it is required; otherwise a number, kept to two places.
-void asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required = false) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-        call.setArg(QLatin1String(param), QVariant());
-        return;
-    }
-    const std::optional<Decimal> d = Decimal::fromVariant(v);
-    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(2)));
-}
-
+// A rate: asNumber to `places`, refusing a negative number.
 void asRate(ProcedureCall& call, const char* param, const QString& caption, int places) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        call.setArg(QLatin1String(param), QVariant());
-        return;
+    const QVariant given = call.arg(QLatin1String(param));
+    if (!isBlank(given)) {
+        const std::optional<Decimal> d = Decimal::fromVariant(given);
+        if (d && d->isNegative()) call.refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, given.toString()));
     }
-    const std::optional<Decimal> d = Decimal::fromVariant(v);
-    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
-    if (d->isNegative()) call.refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(places)));
+    asNumber(call, param, caption, places);
 }
 
 // A record ID given as text.
@@ -115,27 +84,14 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
 // A date or time: stored as ISO text (the date alone when no time was given).
 std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
                                bool dateOnly = false) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-        call.setArg(QLatin1String(param), QVariant());
-        return std::nullopt;
-    }
-    const std::optional<DateText> d = readDateText(v);
-    if (!d) call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), dateOnly ? d->isoDate() : d->iso());
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    call.setArg(QLatin1String(param), d ? QVariant(dateOnly ? d->isoDate() : d->iso()) : QVariant());
     return d;
 }
 
 QDateTime moment(const DateText& d) { return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)); }
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
-// The first row of a query, or an empty record when it finds none.
-QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra = {}) {
-    QSqlQuery q = call.exec(sql, extra);
-    return q.next() ? q.record() : QSqlRecord();
-}
 
 std::unique_ptr<RowSet> oneValue(const char* column, const QVariant& value) {
     return std::make_unique<MemoryRowSet>(QStringList{QString::fromLatin1(column)},

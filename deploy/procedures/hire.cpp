@@ -12,19 +12,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "data/frame/DateText.h"
-#include "platform/db/Catalog.h"
-#include "platform/db/Decimal.h"
+#include "ProcedureValues.h"
 
 namespace zarv::db {
 
 namespace {
-
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* n : list) out << QString::fromLatin1(n);
-    return out;
-}
 
 // A contract with its fee row, customer, vehicle and model; one row per contract,
 // also when one of them is missing.
@@ -80,32 +72,6 @@ const QString kSettledMark = QStringLiteral("完成");
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
-QString text(const ProcedureCall& call, const char* param) { return call.arg(QLatin1String(param)).toString().trimmed(); }
-
-void requireText(const ProcedureCall& call, const char* param, const QString& message) {
-    if (isBlank(call.arg(QLatin1String(param)))) call.refuse(message);
-}
-
-// A number column: empty stores NULL unless required; otherwise a number kept to the column's places.
-std::optional<Decimal> asNumber(ProcedureCall& call, const char* param, const QString& caption, int places,
-                                bool required = false) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-        call.setArg(QLatin1String(param), QVariant());
-        return std::nullopt;
-    }
-    const std::optional<Decimal> d = Decimal::fromVariant(v);
-    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(places)));
-    return d->rounded(places);
-}
-std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required = false) {
-    return asNumber(call, param, caption, 2, required);
-}
-
 // A record ID, handed over as a number or as its decimal text.
 int asId(ProcedureCall& call, const char* param, const QString& caption) {
     const QVariant v = call.arg(QLatin1String(param));
@@ -119,18 +85,6 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
 
 QString isoDateTime(const DateText& d) {
     return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, const QString& caption,
-                                 bool required) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-        return std::nullopt;
-    }
-    const std::optional<DateText> d = readDateText(v);
-    if (!d) call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
-    return d;
 }
 
 // A date-time column: stored as yyyy-MM-dd HH:mm:ss (a date alone at 00:00:00); empty stores NULL.
@@ -159,11 +113,6 @@ QDate calendarDay(const ProcedureCall& call) {
     if (!y || !m || !d || !day.isValid())
         call.refuse(QStringLiteral("到期日期不是有效的日期：%1年%2月%3日。").arg(text(call, "yy"), text(call, "mm"), text(call, "dd")));
     return day;
-}
-
-QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra = {}) {
-    QSqlQuery q = call.exec(sql, extra);
-    return q.next() ? q.record() : QSqlRecord();
 }
 
 const QString kPactTaken = QStringLiteral("合同编号“%1”已被另一份合同使用（合同编号重复），合同未保存。");

@@ -1,5 +1,5 @@
 // Procedures of staff, drivers, shops and user passwords.
-#include "platform/db/Catalog.h"
+#include "ProcedureValues.h"
 
 namespace zarv::db {
 
@@ -18,15 +18,10 @@ constexpr int kLicenceReviewDays = 30;
 }  // namespace
 
 ZARV_PROCEDURES(users) {
-    const auto p = [](std::initializer_list<const char*> names) {
-        QStringList out;
-        for (const char* n : names) out << QString::fromLatin1(n);
-        return out;
-    };
 
     // A new employee is on duty; no login, no rights.
     catalog.add({QStringLiteral("EmployeeAdd"),
-                 p({"EmployeeName", "Address", "License", "Card", "Phone", "Sex", "Age", "PyTime", "Degreen", "Descri",
+                 names({"EmployeeName", "Address", "License", "Card", "Phone", "Sex", "Age", "PyTime", "Degreen", "Descri",
                     "EType", "Posi", "NSSJ", "dphone"}),
                  {{QStringLiteral("INSERT INTO Employee (EmployeeName, Address, License, Card, Phone, Sex, Age, PyTime, "
                                   "Degreen, Descri, EType, Posi, NSSJ, DPhone, Status, UserN, Powers) VALUES (:EmployeeName, "
@@ -34,27 +29,27 @@ ZARV_PROCEDURES(users) {
                                   ":NSSJ, :dphone, '在岗', '', '')")}}});
     // Changing an employee that is gone is refused rather than passed as done.
     catalog.add({QStringLiteral("EmployeeUpDate"),
-                 p({"EmployeeID", "EmployeeName", "Address", "License", "Card", "Phone", "Age", "Sex", "PyTime", "Degreen",
+                 names({"EmployeeID", "EmployeeName", "Address", "License", "Card", "Phone", "Age", "Sex", "PyTime", "Degreen",
                     "Descri", "EType", "Status", "Posi", "NSSJ", "dphone"}),
                  {{QStringLiteral("UPDATE Employee SET EmployeeName = :EmployeeName, Address = :Address, License = :License, "
                                   "Card = :Card, Phone = :Phone, Age = :Age, Sex = :Sex, PyTime = :PyTime, Degreen = :Degreen, "
                                   "Descri = :Descri, EType = :EType, Status = :Status, Posi = :Posi, NSSJ = :NSSJ, "
                                   "DPhone = :dphone WHERE EmployeeID = :EmployeeID"),
                    {}, Check::AffectsRows, QStringLiteral("该职员已不存在，未能修改。")}}});
-    catalog.add({QStringLiteral("EmployeeDelete"), p({"EmployeeID"}),
+    catalog.add({QStringLiteral("EmployeeDelete"), names({"EmployeeID"}),
                  {{QStringLiteral("DELETE FROM Employee WHERE EmployeeID = :EmployeeID")}}});
     // Lists of employees are in the order they were entered.
     catalog.add({QStringLiteral("EmployeeSerach"), {},
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeID > 0 ORDER BY EmployeeID").arg(kEmployeeColumns)}}});
     // The name typed matches anywhere in the name.
-    catalog.add({QStringLiteral("EmployeeSerachByName"), p({"EmployeeName"}),
+    catalog.add({QStringLiteral("EmployeeSerachByName"), names({"EmployeeName"}),
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeName LIKE '%' || :EmployeeName || '%' "
                                   "ORDER BY EmployeeID")
                        .arg(kEmployeeColumns)}}});
-    catalog.add({QStringLiteral("EmployeeSerach1"), p({"EmployeeID"}),
+    catalog.add({QStringLiteral("EmployeeSerach1"), names({"EmployeeID"}),
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeID = CAST(:EmployeeID AS INTEGER)").arg(kEmployeeColumns)}}});
     // Due: a review date on or before the given day plus the look-ahead, soonest first.
-    catalog.add({QStringLiteral("EmSerachByNS"), p({"WHDate"}),
+    catalog.add({QStringLiteral("EmSerachByNS"), names({"WHDate"}),
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE NSSJ IS NOT NULL AND NSSJ <> '' "
                                   "AND NSSJ <= date(:WHDate, '+%2 days') ORDER BY NSSJ, EmployeeID")
                        .arg(kEmployeeColumns)
@@ -64,18 +59,18 @@ ZARV_PROCEDURES(users) {
                        .arg(kEmployeeColumns)
                        .arg(kLicenceReviewDays)}}});
 
-    catalog.add({QStringLiteral("DriverStatusUpDate"), p({"EmployeeID", "Status"}),
+    catalog.add({QStringLiteral("DriverStatusUpDate"), names({"EmployeeID", "Status"}),
                  {{QStringLiteral("UPDATE Employee SET Status = :Status WHERE EmployeeID = :EmployeeID"), {}, Check::AffectsRows,
                    QStringLiteral("该员工已不存在，未能修改状态。")}}});
     catalog.add({QStringLiteral("DriverSerach"), {},
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE %2 ORDER BY EmployeeID").arg(kEmployeeColumns, kDriver)}}});
     catalog.add({QStringLiteral("DriverSerach1"), {},
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE %2 ORDER BY EmployeeID").arg(kEmployeeColumns, kDriver)}}});
-    catalog.add({QStringLiteral("DriverSerachByID"), p({"EmployeeID"}),
+    catalog.add({QStringLiteral("DriverSerachByID"), names({"EmployeeID"}),
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE %2 AND EmployeeID = CAST(:EmployeeID AS INTEGER)")
                        .arg(kEmployeeColumns, kDriver)}}});
     // One fee for the company: every row takes it, and an empty table gets its row.
-    catalog.add({QStringLiteral("DriverFeeUpdate"), p({"DriverFee"}),
+    catalog.add({QStringLiteral("DriverFeeUpdate"), names({"DriverFee"}),
                  {{QStringLiteral("UPDATE DriverFee SET DriverFee = :DriverFee")},
                   {QStringLiteral("INSERT INTO DriverFee (DriverFee) SELECT :DriverFee WHERE NOT EXISTS (SELECT 1 FROM DriverFee)"),
                    QStringLiteral("INSERT INTO DriverFee (DriverFee) SELECT CAST(:DriverFee AS NUMERIC) "
@@ -88,37 +83,37 @@ ZARV_PROCEDURES(users) {
     // Head office first, then the shops in the order they were opened.
     catalog.add({QStringLiteral("RShopSerach"), {},
                  {{QStringLiteral("SELECT %1 FROM RShop ORDER BY RShopID").arg(shopColumns)}}});
-    catalog.add({QStringLiteral("RShopSerachByID"), p({"RShopID"}),
+    catalog.add({QStringLiteral("RShopSerachByID"), names({"RShopID"}),
                  {{QStringLiteral("SELECT %1 FROM RShop WHERE RShopID = CAST(:RShopID AS INTEGER)").arg(shopColumns)}}});
     // Head office and a shop that still has staff stay.
-    catalog.add({QStringLiteral("RShopDelete"), p({"RShopID"}),
+    catalog.add({QStringLiteral("RShopDelete"), names({"RShopID"}),
                  {{QStringLiteral("SELECT 1 FROM RShop WHERE RShopID = :RShopID AND RShopName = %1").arg(kHeadOffice), {},
                    Check::ReturnsNoRow, QStringLiteral("总部不能删除。")},
                   {QStringLiteral("SELECT 1 FROM RShop s JOIN Employee e ON e.Posi = s.RShopName WHERE s.RShopID = :RShopID"), {},
                    Check::ReturnsNoRow, QStringLiteral("该网点还有职员，不能删除。")},
                   {QStringLiteral("DELETE FROM RShop WHERE RShopID = :RShopID")}}});
     // A new shop starts at the price coefficient 1.
-    catalog.add({QStringLiteral("RShopAdd"), p({"RShopName", "Address", "Phone", "Email", "Contract", "Descri", "bh", "postid"}),
+    catalog.add({QStringLiteral("RShopAdd"), names({"RShopName", "Address", "Phone", "Email", "Contract", "Descri", "bh", "postid"}),
                  {{QStringLiteral("INSERT INTO RShop (RShopName, Address, Phone, Email, Contract, Descri, BH, PostID, xs) "
                                   "VALUES (:RShopName, :Address, :Phone, :Email, :Contract, :Descri, :bh, :postid, 1)")}}});
     // Head office keeps its name: it is what gives a user every shop.
     catalog.add({QStringLiteral("RShopUpdate"),
-                 p({"RShopID", "RShopName", "Address", "Phone", "Email", "Contract", "Descri", "bh", "postID"}),
+                 names({"RShopID", "RShopName", "Address", "Phone", "Email", "Contract", "Descri", "bh", "postID"}),
                  {{QStringLiteral("SELECT 1 FROM RShop WHERE RShopID = :RShopID AND RShopName = %1 AND :RShopName <> %1")
                        .arg(kHeadOffice),
                    {}, Check::ReturnsNoRow, QStringLiteral("总部的名称不能更改。")},
                   {QStringLiteral("UPDATE RShop SET RShopName = :RShopName, Address = :Address, Phone = :Phone, Email = :Email, "
                                   "Contract = :Contract, Descri = :Descri, BH = :bh, PostID = :postID WHERE RShopID = :RShopID"),
                    {}, Check::AffectsRows, QStringLiteral("该网点已不存在，未能修改。")}}});
-    catalog.add({QStringLiteral("RShopXSUpdate"), p({"RShopID", "XS"}),
+    catalog.add({QStringLiteral("RShopXSUpdate"), names({"RShopID", "XS"}),
                  {{QStringLiteral("UPDATE RShop SET xs = :XS WHERE RShopID = :RShopID"),
                    QStringLiteral("UPDATE RShop SET xs = CAST(:XS AS NUMERIC) WHERE RShopID = :RShopID"), Check::AffectsRows,
                    QStringLiteral("该网点已不存在，未能修改。")}}});
 
-    catalog.add({QStringLiteral("PasswordSerach"), p({"UserN"}),
+    catalog.add({QStringLiteral("PasswordSerach"), names({"UserN"}),
                  {{QStringLiteral("SELECT Password FROM Employee WHERE UserN = :UserN AND UserN <> '' ORDER BY EmployeeID")}}});
     // A password change for a user that is not there fails instead of passing as done.
-    catalog.add({QStringLiteral("PasswordUpdate"), p({"UserN", "Password"}),
+    catalog.add({QStringLiteral("PasswordUpdate"), names({"UserN", "Password"}),
                  {{QStringLiteral("UPDATE Employee SET Password = :Password WHERE UserN = :UserN AND UserN <> ''"), {},
                    Check::AffectsRows, QStringLiteral("用户不存在，口令未更改。")}}});
 }

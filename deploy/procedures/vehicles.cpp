@@ -2,19 +2,11 @@
 // manufacturers, and the vehicle lists and pickers the windows fill.
 #include <QSqlQuery>
 
-#include "data/frame/DateText.h"
-#include "platform/db/Catalog.h"
-#include "platform/db/Decimal.h"
+#include "ProcedureValues.h"
 
 namespace zarv::db {
 
 namespace {
-
-QStringList names(std::initializer_list<const char*> list) {
-    QStringList out;
-    for (const char* n : list) out << QString::fromLatin1(n);
-    return out;
-}
 
 // The vehicle row: the vehicle with its model's prices and its make, as every
 // vehicle list returns it. A vehicle whose model or make is gone still shows.
@@ -49,27 +41,16 @@ const QString kCarSaleRow =
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
-// A number column: empty text stores NULL; anything else must read as a number,
-// kept to the column's places.
-void asNumber(ProcedureCall& call, const char* param, const QString& caption, int places) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        call.setArg(QLatin1String(param), QVariant());
-        return;
-    }
-    const std::optional<Decimal> d = Decimal::fromVariant(v);
-    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
-    if (places == 0 && d->rounded(0) != *d) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(places)));
-}
-void asMoney(ProcedureCall& call, const char* param, const QString& caption) { asNumber(call, param, caption, 2); }
-
+// An integer column: asNumber to no places, refusing a number with a fraction;
+// stored as an int.
 void asInteger(ProcedureCall& call, const char* param, const QString& caption) {
-    asNumber(call, param, caption, 0);
-    const QVariant v = call.arg(QLatin1String(param));
-    if (!v.isNull()) call.setArg(QLatin1String(param), int(v.value<Decimal>().units()));
+    const QVariant given = call.arg(QLatin1String(param));
+    if (!isBlank(given)) {
+        const std::optional<Decimal> d = Decimal::fromVariant(given);
+        if (d && d->rounded(0) != *d) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given.toString()));
+    }
+    const std::optional<Decimal> d = asNumber(call, param, caption, 0);
+    if (d) call.setArg(QLatin1String(param), int(d->units()));
 }
 
 // A date column: empty stores NULL; otherwise a date, stored as yyyy-MM-dd.
@@ -82,23 +63,6 @@ void asDate(ProcedureCall& call, const char* param, const QString& caption) {
     const std::optional<DateText> d = readDateText(v);
     if (!d) call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, v.toString()));
     call.setArg(QLatin1String(param), d->isoDate());
-}
-
-void requireText(ProcedureCall& call, const char* param, const QString& message) {
-    if (isBlank(call.arg(QLatin1String(param)))) call.refuse(message);
-}
-
-// Refuses when the query finds a row.
-void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& message) {
-    QSqlQuery q = call.exec(sql);
-    if (q.next()) call.refuse(message);
-}
-void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message) {
-    QSqlQuery q = call.exec(sql);
-    if (!q.next()) call.refuse(message);
-}
-void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message) {
-    if (call.execCount(sql) < 1) call.refuse(message);
 }
 
 // The stored fields of a vehicle that both the add and the change carry.

@@ -6,19 +6,15 @@
 #include <QVariantHash>
 
 #include "data/ZarvDBCall.h"
-#include "platform/db/DbError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DataFixture.h"
 
 namespace zarv::test {
 
-class FleetFixture : public DbTest {
+class FleetFixture : public DataFixture {
 protected:
     void SetUp() override;
 
-    // A row written past the procedures, values bound as given.
-    void insert(const QString& table, const QVariantHash& columns) const;
     void addFleet() const;
-    int count(const QString& table, const QString& where = QString(), const QVariantList& values = {}) const;
 
     static constexpr int kAlpha = 40001, kBeta = 40002;
     static constexpr int kSedan = 50001, kVan = 50002;
@@ -32,17 +28,6 @@ QStringList texts(const Collection<R>& c, const char* property) {
     QStringList out;
     for (const R& r : c) out << r.get(QLatin1String(property)).toString();
     return out;
-}
-
-// The DbError a call throws, or number 0 when it throws none.
-template <class F>
-db::DbError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        return e;
-    }
-    return db::DbError(0, QString());
 }
 
 }  // namespace zarv::test

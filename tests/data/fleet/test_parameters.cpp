@@ -2,28 +2,11 @@
 // names and sizes: a text one character over a parameter's size is refused
 // naming that parameter, a text of its size is not, and a text that is no number
 // is refused by a number parameter. An object whose connection failed runs nothing.
-#include <functional>
-
 #include "tests/data/fleet/FleetFixture.h"
+#include "tests/support/ParameterCheck.h"
 
 namespace zarv::test {
 namespace {
-
-enum Kind { Text, Integer, Number, Fixed };  // Fixed: not checked here (a C++ int, or read before binding)
-
-struct Param {
-    const char* name;
-    Kind kind;
-    int size = 0;
-};
-
-struct MethodCase {
-    const char* method;
-    std::function<void(ZarvDBCall&, const QVariantList&)> call;
-    std::vector<Param> params;
-};
-
-QString s(const QVariantList& a, int i) { return a.at(i).toString(); }
 
 std::vector<Param> ledger(const char* amount) {
     return {{"@SerialNumber", Text, 20}, {"@Dateon", Text, 25}, {amount, Text, 30}, {"@BH", Text, 66}};
@@ -172,41 +155,10 @@ std::vector<MethodCase> cases() {
     };
 }
 
-// The arguments of a call in which only argument `at` is unusual.
-QVariantList argsWith(const MethodCase& m, size_t at, const QVariant& value) {
-    QVariantList a;
-    for (size_t i = 0; i < m.params.size(); ++i) {
-        const Kind k = m.params[i].kind;
-        a << (i == at ? value : k == Text ? QVariant(QString()) : QVariant(QStringLiteral("1")));
-    }
-    return a;
-}
-
 class FleetParameters : public FleetFixture {};
 
 TEST_F(FleetParameters, EachArgumentGoesToItsParameterWithItsSizeAndKind) {
-    for (const MethodCase& m : cases()) {
-        for (size_t i = 0; i < m.params.size(); ++i) {
-            const Param& p = m.params[i];
-            const QString where =
-                QStringLiteral("%1, argument %2 (%3)").arg(QLatin1String(m.method)).arg(i + 1).arg(QLatin1String(p.name));
-            const QString named = QStringLiteral("参数 %1 ").arg(QLatin1String(p.name));
-            ZarvDBCall call;
-            if (p.kind == Text) {
-                const db::DbError over = errorOf([&] { m.call(call, argsWith(m, i, QString(p.size + 1, u'1'))); });
-                EXPECT_EQ(over.number(), db::errc::ValueTooLong) << qPrintable(where);
-                EXPECT_TRUE(over.description().startsWith(named)) << qPrintable(where) << ": " << qPrintable(over.description());
-                const db::DbError fits = errorOf([&] { m.call(call, argsWith(m, i, QString(p.size, u'1'))); });
-                EXPECT_FALSE(fits.description().startsWith(named)) << qPrintable(where) << ": " << qPrintable(fits.description());
-            } else if (p.kind == Integer || p.kind == Number) {
-                const db::DbError bad = errorOf([&] { m.call(call, argsWith(m, i, QStringLiteral("十二"))); });
-                EXPECT_EQ(bad.number(), db::errc::TypeMismatch) << qPrintable(where);
-                EXPECT_TRUE(bad.description().startsWith(named)) << qPrintable(where) << ": " << qPrintable(bad.description());
-                const db::DbError good = errorOf([&] { m.call(call, argsWith(m, i, QStringLiteral("70001"))); });
-                EXPECT_FALSE(good.description().startsWith(named)) << qPrintable(where) << ": " << qPrintable(good.description());
-            }
-        }
-    }
+    checkEachParameter(cases(), QStringLiteral("1"));
 }
 
 TEST_F(FleetParameters, AYearOrMonthThatIsNoWholeNumberFailsTheFeeTotal) {

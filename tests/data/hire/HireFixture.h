@@ -11,21 +11,17 @@
 #include <vector>
 
 #include "data/ZarvDBCall.h"
-#include "platform/db/DbError.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DataFixture.h"
 
 namespace zarv::test {
 
 // Property name to the text a query reads back; a property absent here reads empty.
 using Expected = std::map<QString, QString>;
 
-class HireFixture : public DbTest {
+class HireFixture : public DataFixture {
 protected:
     void SetUp() override;
 
-    // A row written past the procedures, values bound as given (blanks stay).
-    void insert(const QString& table, const QVariantHash& columns) const;
-    int count(const QString& table, const QString& where = QString(), const QVariantList& values = {}) const;
     QString vehicleStatus(int vehicleItemId) const;
 
     static constexpr int kAlpha = 40001, kBeta = 40002;
@@ -46,11 +42,6 @@ protected:
     static const Expected& settledEast();
 };
 
-// A copy of each record as its common form.
-template <class R>
-std::vector<Record> records(const Collection<R>& c) {
-    return {c.begin(), c.end()};
-}
 template <class R>
 QStringList ids(const Collection<R>& c) {
     QStringList out;
@@ -68,16 +59,5 @@ QStringList texts(const Collection<R>& c, const char* property) {
 // every other property of the record is empty. "" when so, else the differences.
 QString differences(const Record& r, const Expected& values, const QStringList& read);
 QStringList split(const char* properties);
-
-// The DbError a call throws, or number 0 when it throws none.
-template <class F>
-db::DbError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        return e;
-    }
-    return db::DbError(0, QString());
-}
 
 }  // namespace zarv::test

@@ -16,17 +16,6 @@ void VehicleFixture::SetUp() {
     }
 }
 
-void VehicleFixture::insert(const QString& table, const QVariantHash& columns) const {
-    QStringList names, marks;
-    QVariantList values;
-    for (auto it = columns.begin(); it != columns.end(); ++it) {
-        names << it.key();
-        marks << QStringLiteral("?");
-        values << it.value();
-    }
-    exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(u','), marks.join(u',')), values);
-}
-
 void VehicleFixture::numberAfterFixture(const QStringList& tables) const {
     if (!isPostgres()) return;
     for (const QString& t : tables) {

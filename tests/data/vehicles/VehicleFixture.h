@@ -10,19 +10,17 @@
 #include <vector>
 
 #include "data/ZarvDBCall.h"
-#include "tests/support/DbTest.h"
+#include "tests/support/DataFixture.h"
 
 namespace zarv::test {
 
 // Property name to the text a list reads back; a property absent here reads empty.
 using Expected = std::map<QString, QString>;
 
-class VehicleFixture : public DbTest {
+class VehicleFixture : public DataFixture {
 protected:
     void SetUp() override;
 
-    // A row written past the procedures, values bound as given (blanks stay).
-    void insert(const QString& table, const QVariantHash& columns) const;
     void addFleet() const;
     void addSellers() const;
     void addContracts() const;
@@ -45,12 +43,6 @@ protected:
     static const Expected& hireA();
 };
 
-// A copy of each record as its common form.
-template <class R>
-std::vector<Record> records(const Collection<R>& c) {
-    return {c.begin(), c.end()};
-}
-
 // The IDs of the records, in order.
 QStringList ids(const std::vector<Record>& rs);
 QStringList texts(const std::vector<Record>& rs, const char* property);
@@ -62,16 +54,5 @@ QString differences(const Record& r, const Expected& values, const QStringList& 
 // The property lists of the vehicle reads.
 QStringList vehicleRow();
 QStringList without(QStringList list, const QStringList& gone);
-
-// The DbError a call throws, or number 0 when it throws none.
-template <class F>
-db::DbError errorOf(F&& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        return e;
-    }
-    return db::DbError(0, QString());
-}
 
 }  // namespace zarv::test

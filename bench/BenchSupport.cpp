@@ -1,0 +1,384 @@
+#include "bench/BenchSupport.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <iomanip>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <unistd.h>
+
+#include "data/ZarvDBCall.h"
+#include "platform/db/Catalog.h"
+#include "platform/settings/Settings.h"
+
+namespace zarv::bench {
+
+namespace {
+
+using zarv::settings::kApp;
+using zarv::settings::kSection;
+
+struct BenchDatabases {
+    QString suffix;  // "" or "-hire"
+    QString sqliteFile;
+    QString rawSqlite, rawPostgres;
+    bool postgres = false;
+    zarv::db::ConnectionOptions pgOptions;  // the throw-away database
+    QString pgAdminDatabase;
+};
+
+BenchDatabases& databases() {
+    static BenchDatabases d;
+    return d;
+}
+
+constexpr const char* kNoPostgres =
+    "no PostgreSQL server: set ZARV_BENCH_PG_HOST, ZARV_BENCH_PG_PORT, ZARV_BENCH_PG_USER, "
+    "ZARV_BENCH_PG_PASSWORD and ZARV_BENCH_PG_DB";
+
+// ---------------------------------------------------------------------------
+// Where the data-access layer connects: the stored settings, read on every construction.
+
+void pointSettingsAtSqlite() {
+    zarv::settings::deleteSetting(kApp, kSection, QStringLiteral("DB_lx"));
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Nam"), databases().sqliteFile);
+}
+
+void pointSettingsAtPostgres() {
+    const zarv::db::ConnectionOptions& o = databases().pgOptions;
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_lx"), QStringLiteral("IP"));
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Address"), o.host);
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Port"), QString::number(o.port));
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Nam"), o.database);
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Uid"), o.user);
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Pwd"), o.password);
+}
+
+// ---------------------------------------------------------------------------
+// The databases.
+
+void setUpSqlite(const QTemporaryDir& dir, const Program& program) {
+    BenchDatabases& d = databases();
+    d.sqliteFile = dir.filePath(QStringLiteral("bench%1.db").arg(d.suffix));
+    zarv::db::ConnectionOptions o;
+    o.engine = zarv::db::Engine::Sqlite;
+    o.database = d.sqliteFile;
+    o.createIfMissing = true;
+    {
+        auto c = zarv::db::Connection::open(o);
+        program.fill(*c);
+        if (program.analyzeSqlite) c->execDirect(QStringLiteral("ANALYZE"));
+    }  // back to the pool: the first data-access object takes it
+    pointSettingsAtSqlite();
+
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.rawSqlite);
+    raw.setDatabaseName(d.sqliteFile);
+    if (!raw.open()) throw zarv::db::toDbError(raw.lastError());
+}
+
+zarv::db::ConnectionOptions pgServer(const QString& database) {
+    zarv::db::ConnectionOptions o;
+    o.engine = zarv::db::Engine::Postgres;
+    o.host = qEnvironmentVariable("ZARV_BENCH_PG_HOST");
+    bool ok = false;
+    const int port = qEnvironmentVariableIntValue("ZARV_BENCH_PG_PORT", &ok);
+    o.port = ok && port > 0 ? port : 5432;
+    o.user = qEnvironmentVariable("ZARV_BENCH_PG_USER");
+    o.password = qEnvironmentVariable("ZARV_BENCH_PG_PASSWORD");
+    o.database = database;
+    return o;
+}
+
+void setUpPostgres(const Program& program) {
+    if (qEnvironmentVariable("ZARV_BENCH_PG_HOST").isEmpty()) return;
+    BenchDatabases& d = databases();
+    d.pgAdminDatabase = qEnvironmentVariable("ZARV_BENCH_PG_DB", QStringLiteral("postgres"));
+    const QString name = QStringLiteral("zarv_bench%1_%2")
+                             .arg(QString(d.suffix).replace(u'-', u'_'))
+                             .arg(QCoreApplication::applicationPid());
+    {
+        auto admin = zarv::db::Connection::open(pgServer(d.pgAdminDatabase));
+        admin->execDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+        admin->execDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
+    }
+    d.pgOptions = pgServer(name);
+    d.postgres = true;  // from here on the database is dropped at the end
+    {
+        auto c = zarv::db::Connection::open(d.pgOptions);
+        program.fill(*c);
+        for (const QString& table : program.analyzePostgres) c->execDirect(QStringLiteral("ANALYZE %1").arg(table));
+    }
+
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d.rawPostgres);
+    raw.setHostName(d.pgOptions.host);
+    raw.setPort(d.pgOptions.port);
+    raw.setDatabaseName(d.pgOptions.database);
+    raw.setUserName(d.pgOptions.user);
+    raw.setPassword(d.pgOptions.password);
+    if (!raw.open()) throw zarv::db::toDbError(raw.lastError());
+}
+
+void tearDown() {
+    BenchDatabases& d = databases();
+    for (const QString& name : {d.rawSqlite, d.rawPostgres}) {
+        if (!QSqlDatabase::contains(name)) continue;
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
+    zarv::db::Connection::closeIdle();
+    if (d.postgres) {
+        try {
+            auto admin = zarv::db::Connection::open(pgServer(d.pgAdminDatabase));
+            admin->execDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(d.pgOptions.database));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "could not drop %s: %s\n", qPrintable(d.pgOptions.database), e.what());
+        }
+        zarv::db::Connection::closeIdle();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The console table, then the ratio of each frame/raw pair that ran.
+
+template <class Run>
+bool runFailed(const Run& r) {
+    if constexpr (requires { r.error_occurred; })
+        return r.error_occurred;
+    else
+        return bool(r.skipped);
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter(OutputOptions options, const std::vector<RatioPair>& pairs, bool medianOfRepetitions)
+        : ConsoleReporter(options), pairs_(pairs), medians_(medianOfRepetitions) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (runFailed(r)) continue;
+            const double unit = benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (r.run_type == Run::RT_Iteration) {
+                Times& t = times_[r.run_name.function_name];
+                t.real += r.GetAdjustedRealTime() / unit;
+                t.cpu += r.GetAdjustedCPUTime() / unit;
+                ++t.runs;
+            } else if (medians_ && r.aggregate_name == "median" && r.aggregate_unit == benchmark::kTime) {
+                Times& t = times_[r.run_name.function_name];
+                t.medianReal = r.GetAdjustedRealTime() / unit;
+                t.medianCpu = r.GetAdjustedCPUTime() / unit;
+                t.hasMedian = true;
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const RatioPair& p : pairs_) printRatio(p);
+    }
+
+private:
+    struct Times {
+        double real = 0, cpu = 0;  // seconds, summed over the repetitions
+        int runs = 0;
+        double medianReal = 0, medianCpu = 0;  // seconds
+        bool hasMedian = false;
+
+        bool valid() const { return hasMedian || runs > 0; }
+        // The median when there is one, else the mean.
+        double realTime() const { return hasMedian ? medianReal : real / runs; }
+        double cpuTime() const { return hasMedian ? medianCpu : cpu / runs; }
+    };
+
+    void printRatio(const RatioPair& p) {
+        const auto f = times_.find(p.frame), r = times_.find(p.raw);
+        if (f == times_.end() || r == times_.end() || !f->second.valid() || !r->second.valid()) return;
+        const double fr = f->second.realTime(), rr = r->second.realTime();
+        const double fc = f->second.cpuTime(), rc = r->second.cpuTime();
+        std::ostream& out = GetOutputStream();
+        const auto flags = out.flags();
+        const auto precision = out.precision();
+        out << std::fixed << std::setprecision(2);
+        if (!p.label.empty()) out << p.label << ' ';
+        out << "frame/raw (" << p.engine << "): " << fr / rr << "x real time, " << fc / rc << "x CPU time";
+        if (p.rowsPerCall > 0) out << "; the frame adds " << (fr - rr) * 1e6 / p.rowsPerCall << " us per row";
+        out << '\n';
+        out.flags(flags);
+        out.precision(precision);
+    }
+
+    std::vector<RatioPair> pairs_;
+    bool medians_;
+    std::map<std::string, Times> times_;
+};
+
+bool consoleFormat(int argc, char** argv) {
+    static const char flag[] = "--benchmark_format=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, sizeof flag - 1) == 0 && std::strcmp(argv[i] + sizeof flag - 1, "console") != 0)
+            return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The reads of registerListReads().
+
+// Reads through a new ZarvDBCall, as the windows use it: the rows, or -1.
+int frameOnce(benchmark::State& state, const ListRead& read, int64_t n) {
+    zarv::ZarvDBCall call;
+    if (!call.DBConnected()) {
+        state.SkipWithError("the data-access object did not connect");
+        return -1;
+    }
+    return read.frame(call, n);
+}
+
+// Reads every row into plain arrays: the rows, or -1.
+int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(raw.sql)) {
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return -1;
+    }
+    for (const QVariant& v : raw.values) q.addBindValue(v);
+    if (!q.exec()) {
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return -1;
+    }
+    const int columns = q.record().count();
+    std::vector<std::vector<QString>> rows;
+    while (q.next()) {
+        std::vector<QString> row(columns);
+        for (int i = 0; i < columns; ++i) row[i] = q.value(i).toString().trimmed();
+        rows.push_back(std::move(row));
+    }
+    benchmark::DoNotOptimize(rows.data());
+    return int(rows.size());
+}
+
+// Both sides must read the same number of rows, and some.
+bool sameRows(benchmark::State& state, int frame, int raw) {
+    if (frame < 0 || raw < 0) return false;
+    if (frame != raw || frame == 0) {
+        state.SkipWithError("the library and the raw engine read different rows");
+        return false;
+    }
+    return true;
+}
+
+void measure(benchmark::State& state, const ListRead& read, zarv::db::Engine engine, bool frame) {
+    std::optional<SettingsOnPostgres> onPostgres;
+    if (engine == zarv::db::Engine::Postgres) {
+        if (!havePostgres(state)) return;
+        onPostgres.emplace();
+    }
+    // One untimed call of each kind first: the rows agree, and the heap has grown.
+    const QSqlDatabase db = rawDatabase(engine);
+    if (!sameRows(state, frameOnce(state, read, 0), rawOnce(state, db, read.raw(engine, 0)))) return;
+    int64_t n = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        ++n;
+        rows = frame ? frameOnce(state, read, n) : rawOnce(state, db, read.raw(engine, n));
+        if (rows < 0) break;
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+QSqlDatabase rawDatabase(zarv::db::Engine engine) {
+    const BenchDatabases& d = databases();
+    return QSqlDatabase::database(engine == zarv::db::Engine::Postgres ? d.rawPostgres : d.rawSqlite, false);
+}
+
+bool havePostgres(benchmark::State& state) {
+    if (databases().postgres) return true;
+    state.SkipWithError(kNoPostgres);
+    return false;
+}
+
+SettingsOnPostgres::SettingsOnPostgres() { pointSettingsAtPostgres(); }
+SettingsOnPostgres::~SettingsOnPostgres() { pointSettingsAtSqlite(); }
+
+QString procedureSql(const char* name, zarv::db::Engine engine) {
+    const zarv::db::Procedure* p = zarv::db::Catalog::instance().find(QString::fromLatin1(name));
+    const zarv::db::Step& s = p->steps.front();
+    return zarv::db::translateNamed(engine == zarv::db::Engine::Postgres && !s.postgresSql.isEmpty() ? s.postgresSql
+                                                                                                     : s.sql)
+        .sql;
+}
+
+void registerListReads(Program& program, const std::vector<ListRead>& reads) {
+    struct Side {
+        zarv::db::Engine engine;
+        const char* engineName;
+        const char* frameSuffix;
+        const char* rawSuffix;
+    };
+    static const Side sides[] = {{zarv::db::Engine::Sqlite, "SQLite", "_Frame", "_Raw"},
+                                 {zarv::db::Engine::Postgres, "PostgreSQL", "_FramePostgres", "_RawPostgres"}};
+    for (const Side& side : sides)
+        for (const ListRead& read : reads)
+            for (const bool frame : {true, false}) {
+                const std::string name = "BM_" + read.name + (frame ? side.frameSuffix : side.rawSuffix);
+                benchmark::RegisterBenchmark(name.c_str(), [read, engine = side.engine, frame](benchmark::State& s) {
+                    measure(s, read, engine, frame);
+                })->Unit(read.unit);
+            }
+    for (const ListRead& read : reads)
+        for (const Side& side : sides)
+            program.ratios.push_back({read.name, side.engineName, "BM_" + read.name + side.frameSuffix,
+                                      "BM_" + read.name + side.rawSuffix});
+}
+
+int run(int argc, char** argv, const Program& program) {
+    const bool console = consoleFormat(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QCoreApplication app(argc, argv);
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder: %s\n", qPrintable(dir.errorString()));
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("ZARV_SECRET_BACKEND", "file");
+
+    BenchDatabases& d = databases();
+    d.suffix = program.name.isEmpty() ? QString() : u'-' + program.name;
+    d.rawSqlite = QStringLiteral("zarv-bench%1-raw-sqlite").arg(d.suffix);
+    d.rawPostgres = QStringLiteral("zarv-bench%1-raw-postgres").arg(d.suffix);
+    int status = 0;
+    try {
+        setUpSqlite(dir, program);
+        setUpPostgres(program);
+        if (console) {
+            RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                         : benchmark::ConsoleReporter::OO_Tabular,
+                                   program.ratios, program.medianOfRepetitions);
+            benchmark::RunSpecifiedBenchmarks(&reporter);
+        } else {
+            benchmark::RunSpecifiedBenchmarks();
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "benchmark database setup failed: %s\n", e.what());
+        status = 1;
+    }
+    tearDown();
+    benchmark::Shutdown();
+    return status;
+}
+
+}  // namespace zarv::bench

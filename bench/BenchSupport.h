@@ -1,0 +1,102 @@
+#pragma once
+// What the benchmark programs share: the generated databases (a SQLite file in
+// a temporary folder and, when ZARV_BENCH_PG_HOST is set, a throw-away
+// PostgreSQL database), the stored settings that point the data-access layer
+// at them, the raw QSqlDatabase connections beside it, and a console reporter
+// that prints the frame/raw ratio of each pair after the table.
+//
+// The PostgreSQL server is given by ZARV_BENCH_PG_HOST, _PORT, _USER,
+// _PASSWORD and _DB (the database to connect to for creating the throw-away
+// one).
+#include <benchmark/benchmark.h>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Connection.h"
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::bench {
+
+// One ratio line: the times of benchmark `frame` over those of `raw`.
+struct RatioPair {
+    std::string label;    // printed before "frame/raw", may be empty
+    std::string engine;   // "SQLite" or "PostgreSQL"
+    std::string frame;
+    std::string raw;
+    int rowsPerCall = 0;  // above 0: the line also says what the frame adds per row
+};
+
+// What a program sets up and reports.
+struct Program {
+    // "hire" names the SQLite file bench-hire.db, the PostgreSQL database
+    // zarv_bench_hire_<pid> and the raw connections zarv-bench-hire-raw-sqlite
+    // and -postgres; empty, bench.db, zarv_bench_<pid> and zarv-bench-raw-*.
+    QString name;
+    std::function<void(zarv::db::Connection&)> fill;  // the same rows on either engine
+    bool analyzeSqlite = false;                       // ANALYZE the SQLite file once filled
+    QStringList analyzePostgres;                      // tables to ANALYZE on PostgreSQL once filled
+    std::vector<RatioPair> ratios;
+    bool medianOfRepetitions = false;  // with repetitions, compare the medians, not the means
+};
+
+// Sets up the databases, runs the benchmarks the command line selects and
+// drops the databases again: the result of main().
+int run(int argc, char** argv, const Program& program);
+
+// The raw connection to the database on `engine`.
+QSqlDatabase rawDatabase(zarv::db::Engine engine);
+
+// False, with the benchmark skipped, when there is no PostgreSQL database.
+bool havePostgres(benchmark::State& state);
+
+// Points the stored settings, which the data-access layer reads on every
+// construction, at the PostgreSQL database for as long as it lives.
+struct SettingsOnPostgres {
+    SettingsOnPostgres();
+    ~SettingsOnPostgres();
+    SettingsOnPostgres(const SettingsOnPostgres&) = delete;
+    SettingsOnPostgres& operator=(const SettingsOnPostgres&) = delete;
+};
+
+// ---------------------------------------------------------------------------
+// Reads through ZarvDBCall beside the same SQL straight through QSqlQuery.
+
+struct RawStatement {
+    QString sql;
+    QVariantList values;
+};
+
+// The statement a procedure of the catalog runs, its ":Name" placeholders as "?".
+QString procedureSql(const char* name, zarv::db::Engine engine);
+
+// The number of rows a ZarvDBCall method returned.
+template <class Items>
+int rowsOf(const Items& items) {
+    benchmark::DoNotOptimize(items.items().constData());
+    return items.count();
+}
+
+// One read, measured four ways: BM_<name>_Frame and _Raw on SQLite,
+// _FramePostgres and _RawPostgres on PostgreSQL.
+struct ListRead {
+    std::string name;
+    benchmark::TimeUnit unit;
+    std::function<int(zarv::ZarvDBCall&, int64_t n)> frame;        // rows of the n-th call
+    std::function<RawStatement(zarv::db::Engine, int64_t n)> raw;  // the n-th call's statement
+};
+
+// Registers the benchmarks of `reads` (all on SQLite, then all on PostgreSQL)
+// and adds a ratio line per read and engine to `program`.
+void registerListReads(Program& program, const std::vector<ListRead>& reads);
+
+}  // namespace zarv::bench

@@ -1,0 +1,69 @@
+#include "ProcedureValues.h"
+
+#include <QSqlQuery>
+
+namespace zarv::db {
+
+QStringList names(std::initializer_list<const char*> list) {
+    QStringList out;
+    for (const char* n : list) out << QString::fromLatin1(n);
+    return out;
+}
+
+bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+
+QString text(const ProcedureCall& call, const char* param) { return call.arg(QLatin1String(param)).toString().trimmed(); }
+
+void requireText(const ProcedureCall& call, const char* param, const QString& message) {
+    if (isBlank(call.arg(QLatin1String(param)))) call.refuse(message);
+}
+
+std::optional<Decimal> asNumber(ProcedureCall& call, const char* param, const QString& caption, int places,
+                                bool required) {
+    const QVariant v = call.arg(QLatin1String(param));
+    if (isBlank(v)) {
+        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+        call.setArg(QLatin1String(param), QVariant());
+        return std::nullopt;
+    }
+    const std::optional<Decimal> d = Decimal::fromVariant(v);
+    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
+    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(places)));
+    return d->rounded(places);
+}
+
+std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required) {
+    return asNumber(call, param, caption, 2, required);
+}
+
+std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, const QString& caption, bool required) {
+    const QVariant v = call.arg(QLatin1String(param));
+    if (isBlank(v)) {
+        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+        return std::nullopt;
+    }
+    const std::optional<DateText> d = readDateText(v);
+    if (!d) call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
+    return d;
+}
+
+QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra) {
+    QSqlQuery q = call.exec(sql, extra);
+    return q.next() ? q.record() : QSqlRecord();
+}
+
+void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& message) {
+    QSqlQuery q = call.exec(sql);
+    if (q.next()) call.refuse(message);
+}
+
+void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message) {
+    QSqlQuery q = call.exec(sql);
+    if (!q.next()) call.refuse(message);
+}
+
+void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message) {
+    if (call.execCount(sql) < 1) call.refuse(message);
+}
+
+}  // namespace zarv::db

@@ -1,0 +1,52 @@
+// Small helpers shared by the catalog procedure bodies: parameter lists, the
+// checks and conversions of argument values, and single-row reads.
+#pragma once
+
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantHash>
+
+#include <initializer_list>
+#include <optional>
+
+#include "data/frame/DateText.h"
+#include "platform/db/Catalog.h"
+#include "platform/db/Decimal.h"
+
+namespace zarv::db {
+
+// Parameter names as a procedure declares them.
+QStringList names(std::initializer_list<const char*> list);
+
+// No value, NULL, or only blanks.
+bool isBlank(const QVariant& v);
+
+// An argument as trimmed text.
+QString text(const ProcedureCall& call, const char* param);
+
+// Refuses with `message` when the argument is blank.
+void requireText(const ProcedureCall& call, const char* param, const QString& message);
+
+// A number column: blank stores NULL (refused with "<caption>不能为空。" when
+// required); otherwise it must read as a number and is stored and returned
+// rounded to `places`.
+std::optional<Decimal> asNumber(ProcedureCall& call, const char* param, const QString& caption, int places,
+                                bool required = false);
+// An amount: asNumber to two places.
+std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required = false);
+
+// Reads a date or time argument without changing it: blank gives none (refused
+// when required), anything else must read as a date or time.
+std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, const QString& caption, bool required);
+
+// The first row of a query, or an empty record when it finds none.
+QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra = {});
+
+// Refuse with `message` when the query finds a row / finds none / changes none.
+void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& message);
+void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message);
+void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message);
+
+}  // namespace zarv::db

@@ -1,0 +1,38 @@
+#pragma once
+// What the data-access fixtures share: rows written past the procedures, row
+// counts, the error a call throws and records in their common form.
+#include <QStringList>
+#include <QVariantHash>
+#include <vector>
+
+#include "data/ZarvDBCall.h"
+#include "platform/db/DbError.h"
+#include "tests/support/DbTest.h"
+
+namespace zarv::test {
+
+class DataFixture : public DbTest {
+protected:
+    // A row written past the procedures, values bound as given (blanks stay).
+    void insert(const QString& table, const QVariantHash& columns) const;
+    int count(const QString& table, const QString& where = QString(), const QVariantList& values = {}) const;
+};
+
+// A copy of each record as its common form.
+template <class R>
+std::vector<Record> records(const Collection<R>& c) {
+    return {c.begin(), c.end()};
+}
+
+// The DbError a call throws, or number 0 when it throws none.
+template <class F>
+db::DbError errorOf(F&& f) {
+    try {
+        f();
+    } catch (const db::DbError& e) {
+        return e;
+    }
+    return db::DbError(0, QString());
+}
+
+}  // namespace zarv::test
