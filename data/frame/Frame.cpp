@@ -7,9 +7,9 @@
 
 namespace zarv {
 
-std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* spec) {
+std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* list) {
     std::vector<ColumnBinding> out;
-    for (const QString& raw : QString::fromUtf8(spec).split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& raw : QString::fromUtf8(list).split(u',', Qt::SkipEmptyParts)) {
         const QString item = raw.trimmed();
         const int eq = item.indexOf(u'=');
         const QString prop = (eq < 0 ? item : item.left(eq)).trimmed();

@@ -61,15 +61,15 @@ struct ColumnBinding {
 
 // The columns a query reads, as "Prop" (from the class's default column) or
 // "Prop=Column", separated by commas, in the order they are read.
-ZARVDLL_EXPORT std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* spec);
+ZARVDLL_EXPORT std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* list);
 
 // The columns of one record class a query reads, parsed once.
 template <class R>
 struct Columns {
-    explicit Columns(const char* columnSpec) : spec(columnSpec) {}
-    const char* spec;
+    explicit Columns(const char* columnList) : list(columnList) {}
+    const char* list;
     const std::vector<ColumnBinding>& bindings() const {
-        std::call_once(once_, [this] { bindings_ = parseColumns(R::meta(), spec); });
+        std::call_once(once_, [this] { bindings_ = parseColumns(R::meta(), list); });
         return bindings_;
     }
 
@@ -80,7 +80,7 @@ private:
 
 template <class R>
 struct Query {
-    Query(MethodDef m, const char* columnSpec) : method(std::move(m)), columns(columnSpec) {}
+    Query(MethodDef m, const char* columnList) : method(std::move(m)), columns(columnList) {}
     MethodDef method;
     Columns<R> columns;
 };
