@@ -8,7 +8,8 @@ export ZARV_ROOT
 ZARV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
-  qt6-charts-dev libqt6charts6-dev libqt6svg6 qtkeychain-qt6-dev
+  qt6-charts-dev libqt6charts6-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
+  libqt6svg6 qtkeychain-qt6-dev
   libsodium-dev libsqlite3-dev libxlsxwriter-dev libpq-dev
   postgresql postgresql-contrib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
