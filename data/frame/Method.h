@@ -29,6 +29,8 @@ struct Param {
     const char* name;
     db::ParamType type;
     int size;
+    // Bound from a value the method makes of its argument (a hash, a normalised text).
+    bool derived = false;
 };
 
 enum MethodFlag : unsigned {
