@@ -9,7 +9,7 @@ ZARV_PACKAGES=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-charts-dev libqt6charts6-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
-  libqt6svg6 qtkeychain-qt6-dev
+  libqt6svg6 qtkeychain-qt6-dev qt6-translations-l10n
   libsodium-dev libsqlite3-dev libxlsxwriter-dev libpq-dev
   postgresql postgresql-contrib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
@@ -60,6 +60,9 @@ zarv_build() {
   # Paths relative to the checkout, so clones in other folders share the cache.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ZARV_ROOT}"
   export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+  # Precompiled headers are cacheable only with these; without them a fresh
+  # clone misses on nearly every compile.
+  export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
   if command -v ccache >/dev/null 2>&1; then
     mkdir -p "$CCACHE_DIR" || true
     ccache --max-size=5G >/dev/null 2>&1 || true

@@ -3,10 +3,12 @@
 #include <QStringList>
 
 #include "app/main/Main.h"
+#include "platform/ui/Ui.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarv"));
+    zarv::ui::useChinese();
     QApplication::setQuitOnLastWindowClosed(false);  // the program ends only through endProgram
     zarv::app::Main();
     const QStringList args = QApplication::arguments();

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "platform/report/Renderer.h"
@@ -35,6 +36,9 @@ void preview(const Design& design, const ReportData& data, QWidget* parent) {
 
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(design.caption);
+    // A page as wide as the window: readable without zooming first.
+    dialog.resize(1000, 800);
+    if (auto* view = dialog.findChild<QPrintPreviewWidget*>()) view->fitToWidth();
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&renderer](QPrinter* p) {
         // The print time is the time the pages are painted.
         try {

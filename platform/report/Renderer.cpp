@@ -1,7 +1,9 @@
 #include "platform/report/Renderer.h"
 
 #include <QBuffer>
+#include <QMap>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageSize>
@@ -10,6 +12,7 @@
 #include <QRawFont>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 
 #include "platform/db/Decimal.h"
 #include "platform/report/ReportError.h"
@@ -55,6 +58,17 @@ Qt::Alignment alignment(Align a) {
 bool readsRows(const Control& c) { return c.kind == ControlKind::TextBox || c.kind == ControlKind::Function; }
 
 bool isGroupSection(SectionKind k) { return k == SectionKind::GroupHeader || k == SectionKind::GroupFooter; }
+
+// Controls closer than this count as standing on one line.
+constexpr int kEdge = 12;
+
+// Whether a text fits its box on one line; printer and screen metrics differ a
+// little, so a text that nearly fills its box wraps too.
+bool fitsOneLine(const QFontMetricsF& fm, const QString& text, double width) {
+    return fm.horizontalAdvance(text) <= width * 0.95;
+}
+
+constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
 
 }  // namespace
 
@@ -186,10 +200,15 @@ void Renderer::layout() {
     // A section that does not fit starts a new page, unless the page holds
     // nothing yet (a section taller than a page prints as far as it goes).
     auto place = [&](SectionKind k, int row, int group, int keepWith = 0) {
-        const int h = height(k);
-        if (h == 0) return;
-        if (!bodyEmpty && y + h + keepWith > bodyBottom) startPage(false);
-        pages_.back().items.push_back({k, y, row, group});
+        if (height(k) == 0) return;
+        Placed at{k, y, row, group};
+        at.grows = growth(at);
+        const int h = height(k) + at.grown();
+        if (!bodyEmpty && y + h + keepWith > bodyBottom) {
+            startPage(false);
+            at.y = y;
+        }
+        pages_.back().items.push_back(at);
         y += h;
         bodyEmpty = false;
     };
@@ -213,16 +232,18 @@ void Renderer::paintSection(QPainter& p, const Placed& at, int page, const QDate
                             QString* drawn) const {
     const Section& s = design_.section(at.kind);
     p.save();
-    p.setClipRect(QRectF(0, at.y, kPaperWidth, s.height));
+    p.setClipRect(QRectF(0, at.y, kPaperWidth, s.height + at.grown()));
     for (int i = 0; i < int(s.controls.size()); ++i) {
         const Control& c = s.controls[i];
-        const QRectF rect(design_.marginLeft + c.left, at.y + c.top, c.width, c.height);
+        // Everything below a line that grows moves down; what spans it grows with it.
+        const int top = at.shifted(c.top);
+        const QRectF rect(design_.marginLeft + c.left, at.y + top, c.width, at.shifted(c.top + c.height) - top);
         switch (c.kind) {
             case ControlKind::Line: {
                 QPen pen(Qt::black);
                 pen.setWidthF(12);
                 p.setPen(pen);
-                p.drawLine(QPointF(rect.left(), rect.top()), QPointF(rect.left() + c.width, rect.top() + c.height));
+                p.drawLine(rect.topLeft(), rect.bottomRight());
                 break;
             }
             case ControlKind::Image: {
@@ -236,27 +257,76 @@ void Renderer::paintSection(QPainter& p, const Placed& at, int page, const QDate
                 QString text;
                 if (c.kind == ControlKind::Label) {
                     text = expandPlaceholders(c.text, page, pageCount(), printedAt);
-                } else if (c.kind == ControlKind::TextBox) {
-                    const int col = data_.rows.column(c.field);
-                    if (at.row >= 0 && col >= 0) text = displayText(data_.rows.rows[at.row].value(col));
                 } else {
-                    const int g = isGroupSection(at.kind) && data_.grouped() ? at.group : -1;
-                    text = totals_.value(totalKey(at.kind, i, g));
+                    text = valueText(at, i);
                 }
                 if (text.isEmpty()) break;
                 if (drawn) *drawn += text;
                 p.setPen(Qt::black);
                 const QFont font = reportFont(c.font);
                 p.setFont(font);
-                // A box of one line's height clips its text; a taller one wraps it.
-                const bool wrap = c.height >= 2 * font.pixelSize();
-                p.drawText(rect, int(alignment(c.align) | Qt::AlignVCenter | (wrap ? Qt::TextWordWrap : Qt::TextSingleLine)),
+                // A value too long for one line wraps within its (grown) box; a
+                // label wraps where its box is taller than a line.
+                const bool wrap = readsRows(c) ? !fitsOneLine(QFontMetricsF(font), text, rect.width())
+                                               : c.height >= 2 * font.pixelSize();
+                p.drawText(rect, int(alignment(c.align) | Qt::AlignVCenter | (wrap ? kWrapFlags : Qt::TextSingleLine)),
                            text);
                 break;
             }
         }
     }
     p.restore();
+}
+
+QString Renderer::valueText(const Placed& at, int control) const {
+    const Control& c = design_.section(at.kind).controls[control];
+    if (c.kind == ControlKind::TextBox) {
+        const int col = data_.rows.column(c.field);
+        return at.row >= 0 && col >= 0 ? displayText(data_.rows.rows[at.row].value(col)) : QString();
+    }
+    const int g = isGroupSection(at.kind) && data_.grouped() ? at.group : -1;
+    return totals_.value(totalKey(at.kind, control, g));
+}
+
+int Renderer::Placed::grown() const {
+    int total = 0;
+    for (const auto& g : grows) total += g.second;
+    return total;
+}
+
+int Renderer::Placed::shifted(int y) const {
+    int out = y;
+    for (const auto& [bottom, by] : grows)
+        if (bottom <= y + kEdge) out += by;
+    return out;
+}
+
+std::vector<std::pair<int, int>> Renderer::growth(const Placed& at) const {
+    // Text is measured only where fonts can be (a GUI application).
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
+    const Section& s = design_.section(at.kind);
+    QMap<int, int> byBottom;  // the most each line must grow
+    for (int i = 0; i < int(s.controls.size()); ++i) {
+        const Control& c = s.controls[i];
+        if (!readsRows(c) || c.width <= 0) continue;
+        const QString text = valueText(at, i);
+        if (text.isEmpty()) continue;
+        const QFontMetricsF fm(reportFont(c.font));
+        if (fitsOneLine(fm, text, c.width)) continue;
+        const QRectF need = fm.boundingRect(QRectF(0, 0, c.width * 0.95, 1e7), kWrapFlags, text);
+        const int more = int(need.height() + fm.height() * 0.5) - c.height;
+        if (more <= 0) continue;
+        const int bottom = c.top + c.height;
+        // Boxes of one line share its growth.
+        auto near = byBottom.lowerBound(bottom - kEdge);
+        if (near != byBottom.end() && near.key() <= bottom + kEdge)
+            near.value() = std::max(near.value(), more);
+        else
+            byBottom.insert(bottom, more);
+    }
+    std::vector<std::pair<int, int>> out;
+    for (auto it = byBottom.cbegin(); it != byBottom.cend(); ++it) out.emplace_back(it.key(), it.value());
+    return out;
 }
 
 void Renderer::paint(QPagedPaintDevice& device, const QDateTime& printedAt, QString* drawn) const {

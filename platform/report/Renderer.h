@@ -44,6 +44,11 @@ private:
         int y;
         int row = -1;    // the row a detail or the text boxes of the section read
         int group = -1;  // the group of a group section
+        // Where a value wraps its line grows: the bottom of each line that grows
+        // (in the section's twips) with how much, top to bottom.
+        std::vector<std::pair<int, int>> grows;
+        int grown() const;
+        int shifted(int y) const;  // where a point of the section lands
     };
     struct Page {
         std::vector<Placed> items;
@@ -52,6 +57,10 @@ private:
     void computeTotals();
     void layout();
     void paintSection(QPainter& p, const Placed& at, int page, const QDateTime& printedAt, QString* drawn) const;
+    // The text a text box or function prints at a place.
+    QString valueText(const Placed& at, int control) const;
+    // The lines of the section that must be taller there so that no value is cut.
+    std::vector<std::pair<int, int>> growth(const Placed& at) const;
 
     const Design& design_;
     const ReportData& data_;

@@ -1,8 +1,15 @@
 #include "platform/ui/Ui.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTranslator>
 
 namespace zarv::ui {
 
@@ -52,10 +59,10 @@ public:
         return text;
     }
     QString openFile(QWidget* parent, const QString& title, const QString& filter) override {
-        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+        return QFileDialog::getOpenFileName(parent, title, dialogStart(), filter);
     }
     QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& suggested) override {
-        return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+        return QFileDialog::getSaveFileName(parent, title, dialogStart(suggested), filter);
     }
 };
 
@@ -67,6 +74,26 @@ std::unique_ptr<Service>& current() {
 }  // namespace
 
 Service& service() { return *current(); }
+
+bool useChinese() {
+    const QLocale chinese(QLocale::Chinese, QLocale::China);
+    QLocale::setDefault(chinese);
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (!qt->load(chinese, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return false;
+    }
+    QCoreApplication::installTranslator(qt);
+    return true;
+}
+
+QString dialogStart(const QString& suggested) {
+    if (QFileInfo(suggested).isAbsolute()) return suggested;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return suggested.isEmpty() ? folder : QDir(folder).filePath(suggested);
+}
 
 std::unique_ptr<Service> install(std::unique_ptr<Service> s) {
     std::unique_ptr<Service> old = std::move(current());

@@ -49,6 +49,13 @@ std::optional<QString> input(QWidget* parent, const QString& prompt, const QStri
 QString openFile(QWidget* parent, const QString& title, const QString& filter);
 QString saveFile(QWidget* parent, const QString& title, const QString& filter, const QString& suggested = QString());
 
+// Chinese for Qt's own texts (standard buttons, file and print dialogs) and
+// Chinese number and date formats; false when Qt's translations are missing.
+bool useChinese();
+// Where a file dialog opens: the user's documents folder; a suggested bare
+// file name is placed there.
+QString dialogStart(const QString& suggested = QString());
+
 // What a test script saw.
 struct Shown {
     enum Kind { Message, Input, OpenFile, SaveFile } kind;

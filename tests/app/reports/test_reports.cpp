@@ -1,6 +1,8 @@
 #include <QPrintPreviewDialog>
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "app/reports/Reports.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
@@ -180,6 +182,40 @@ TEST(ReportDesigns, EveryDesignPrintsItsTitleCaptionsAndTotalsReadably) {
         const QString text = squeezed(pages[0]);
         EXPECT_TRUE(text.startsWith(d.caption)) << qPrintable(name);
         for (const QString& l : labels) EXPECT_TRUE(text.contains(squeezed(l))) << qPrintable(name) << " " << qPrintable(l);
+    }
+}
+
+TEST(ReportDesigns, EveryDesignPrintsEachValueWholeHoweverLong) {
+    const report::Library& lib = reports::library();
+    for (const QString& name : lib.designNames()) {
+        const report::Design& d = *lib.design(name);
+        // One row in which every field holds a value longer than its box; the
+        // fields that are summed hold long numbers.
+        report::Rows rows;
+        QSet<QString> summed;
+        for (const report::Section& s : d.sections)
+            for (const report::Control& c : s.controls) {
+                if (!c.field.isEmpty() && rows.column(c.field) < 0) rows.columns << c.field;
+                if (c.kind == report::ControlKind::Function) summed.insert(c.field.toLower());
+            }
+        QVector<QVariant> values;
+        QStringList printed;
+        for (int i = 0; i < rows.columns.size(); ++i) {
+            const QString v = summed.contains(rows.columns[i].toLower())
+                                  ? QStringLiteral("98765432%1.25").arg(i, 2, 10, QLatin1Char('0'))
+                                  : QStringLiteral("值%1长长长长长长ABCDEFGHIJKLMNOPQRSTUVWXYZ0108555000%1").arg(i);
+            values << v;
+            if (!summed.contains(rows.columns[i].toLower())) printed << v;
+        }
+        rows.rows.append(values);
+        const report::CommandDef* cmd = lib.commands.find(d.environment, d.command);
+        ASSERT_NE(cmd, nullptr) << qPrintable(name);
+        const report::ReportData data = cmd->grouped() ? report::grouped(d.command, rows, cmd->groupField)
+                                                       : report::flat(d.command, rows);
+        const QByteArray pdf = report::renderPdf(d, data, kPrinted);
+        const QString text = squeezed(pdfDrawnText(pdf));
+        for (const QString& v : printed) EXPECT_TRUE(text.contains(v)) << qPrintable(name) << ": " << qPrintable(v);
+        keepPagePng(pdf, QStringLiteral("long-") + name);
     }
 }
 

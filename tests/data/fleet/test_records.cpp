@@ -1,6 +1,5 @@
 // What the fleet lists read back: vehicles awaiting hire, model prices, due-date
 // reminders, violations and their search, plate notes, pick lists and vehicles by shop.
-#include "deploy/schema/Schema.h"
 #include "tests/data/fleet/FleetFixture.h"
 
 namespace zarv::test {
@@ -120,12 +119,7 @@ TEST_F(Lists, RemindersListWhatFallsDueWithinTheirLookAhead) {
 }
 
 TEST_F(Lists, TheInsuranceReminderListsEachPolicyDueUnlessItWasRenewed) {
-    // Until the policies' table is declared, the test makes the columns the reminder reads.
-    if (!deploy::Schema::instance().table(QStringLiteral("BuySafety"))) {
-        raw()->execDirect(QStringLiteral("CREATE TABLE IF NOT EXISTS BuySafety (BuySafetyID INTEGER PRIMARY KEY, VehicleItemID INTEGER, "
-                            "DateOn TEXT, DateOff TEXT)"));
-        exec(QStringLiteral("DELETE FROM BuySafety"));
-    }
+    // The policies' table comes with every database the schema makes.
     insert(QStringLiteral("BuySafety"), {{"BuySafetyID", 41001}, {"VehicleItemID", kCarA}, {"DateOff", "2024-06-20"}});
     insert(QStringLiteral("BuySafety"), {{"BuySafetyID", 41002}, {"VehicleItemID", kCarB}, {"DateOff", "2024-03-01"}});
     insert(QStringLiteral("BuySafety"), {{"BuySafetyID", 41003}, {"VehicleItemID", kCarB}, {"DateOff", "2025-03-01"}});

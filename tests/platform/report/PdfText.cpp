@@ -18,20 +18,25 @@ QString writeTemp(const QTemporaryDir& dir, const QByteArray& pdf) {
     return path;
 }
 
-}  // namespace
-
-QStringList pdfPages(const QByteArray& pdf) {
+QString pdfToText(const QByteArray& pdf, const QString& mode) {
     QTemporaryDir dir;
     const QString path = writeTemp(dir, pdf);
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                          path, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {mode, QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
     EXPECT_TRUE(p.waitForFinished(60000)) << "pdftotext did not finish";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().constData();
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(u'\f');
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+QStringList pdfPages(const QByteArray& pdf) {
+    QStringList pages = pdfToText(pdf, QStringLiteral("-layout")).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
+
+QString pdfDrawnText(const QByteArray& pdf) { return pdfToText(pdf, QStringLiteral("-raw")); }
 
 QString squeezed(const QString& text) {
     QString out;

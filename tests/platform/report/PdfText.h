@@ -9,6 +9,9 @@ namespace zarv::test {
 
 // The text of every page, laid out as printed.
 QStringList pdfPages(const QByteArray& pdf);
+// The text of every page in the order it was drawn: the lines of one wrapped
+// box follow one another.
+QString pdfDrawnText(const QByteArray& pdf);
 // A text without any white space, so that boxes printed side by side compare
 // as one text: "第 1 / 3 页" and "第1/3页" alike.
 QString squeezed(const QString& text);

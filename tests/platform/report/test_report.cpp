@@ -3,6 +3,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <QPrintPreviewWidget>
 #include <optional>
 
 #include "deploy/schema/Schema.h"
@@ -220,6 +222,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         previous_ = report::setPreviewHandler([this](report::PreviewRequest& r) {
             shownTitles << r.dialog.windowTitle();
+            const auto* view = r.dialog.findChild<QPrintPreviewWidget*>();
+            previewFitsWidth << (view && view->zoomMode() == QPrintPreviewWidget::FitToWidth);
             shownDesigns << r.design.name;
             shownRows << r.data.rows.rows.size();
             if (paintPreview) {
@@ -262,6 +266,7 @@ protected:
     report::Library lib = testLibrary();
     QTemporaryDir dir;
     bool paintPreview = false;
+    QList<bool> previewFitsWidth;
     QStringList shownTitles, shownDesigns;
     QVector<int> shownRows;
 
@@ -396,6 +401,7 @@ TEST_F(ReportPrint, ShowRunsAParameterlessCommandItselfAndPaintsThePreview) {
     lib.show(QStringLiteral("tstCarsGrouped"), nullptr);
     EXPECT_EQ(shownTitles, QStringList{QStringLiteral("车辆信息表")});
     EXPECT_EQ(shownRows, QVector<int>{5});
+    EXPECT_EQ(previewFitsWidth, QList<bool>{true}) << "the preview opens a page as wide as its window";
     EXPECT_TRUE(report::DataEnvironment::exists(kEnv)) << "the caller releases it";
 
     QFile f(dir.filePath(QStringLiteral("preview.pdf")));
