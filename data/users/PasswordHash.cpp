@@ -47,4 +47,23 @@ bool passwordMatches(const QString& stored, const QString& typed) {
     return crypto_pwhash_str_verify(s.constData(), pw.constData(), pw.size()) == 0;
 }
 
+bool needsRehash(const QString& stored) {
+    if (!isHashedPassword(stored)) return false;
+    ensureSodium();
+    const QByteArray s = stored.trimmed().toLatin1();
+    return crypto_pwhash_str_needs_rehash(s.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0;
+}
+
+void checkAgainstNothing(const QString& typed) {
+    // A hash of a random password, made once with the current settings.
+    static const QString nothing = [] {
+        ensureSodium();
+        unsigned char random[32];
+        randombytes_buf(random, sizeof random);
+        return hashPassword(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(random), sizeof random).toHex()));
+    }();
+    (void)passwordMatches(nothing, typed);
+}
+
 }  // namespace zarv

@@ -14,5 +14,10 @@ ZARVDLL_EXPORT QString hashPassword(const QString& password);
 // Whether a typed password matches a stored one in either form. An empty or
 // blank stored password matches nothing.
 ZARVDLL_EXPORT bool passwordMatches(const QString& stored, const QString& typed);
+// Whether a stored hash was made with weaker settings than hashPassword uses now.
+ZARVDLL_EXPORT bool needsRehash(const QString& stored);
+// Spends the time of one check against a stored hash, matching nothing: a
+// login for a user name that is not there takes as long as a wrong password.
+ZARVDLL_EXPORT void checkAgainstNothing(const QString& typed);
 
 }  // namespace zarv

@@ -1,6 +1,8 @@
 // The login check, the user's rights and the user password.
 #include <gtest/gtest.h>
 
+#include <sodium.h>
+
 #include "data/ZarvDBCall.h"
 #include "data/users/PasswordHash.h"
 #include "data/users/mPower.h"
@@ -82,6 +84,56 @@ TEST_F(LoginTest, ClearPasswordIsHashedAtTheFirstGoodLogin) {
     EXPECT_TRUE(isHashedPassword(now)) << now.toStdString();
     EXPECT_TRUE(mPower().TestPwd(QStringLiteral("old"), QStringLiteral("start1")));
     EXPECT_FALSE(mPower().TestPwd(QStringLiteral("old"), QStringLiteral("START1")));
+}
+
+// The waits of the tries, recorded instead of slept.
+std::vector<int> waits;
+void recordWait(int ms) { waits.push_back(ms); }
+
+TEST_F(LoginTest, WrongPasswordsForOneNameWaitLongerUntilAGoodLogin) {
+    addUser(QStringLiteral("slow"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    addUser(QStringLiteral("other"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    waits.clear();
+    const mPower::Wait before = mPower::setWait(&recordWait);
+    mPower power;
+    struct Try {
+        const char* user;
+        const char* password;
+        bool good;
+        int waited;  // 0: no wait before the answer
+    } tries[] = {
+        {"slow", "a", false, 0},      {"slow", "b", false, 0},    {"SLOW ", "c", false, 0},
+        {"slow", "d", false, 500},    {"other", "x", false, 0},   {"slow", "e", false, 1000},
+        {"slow", "right", true, 2000}, {"slow", "f", false, 0},    {"nobody", "a", false, 0},
+        {"nobody", "a", false, 0},     {"nobody", "a", false, 0},  {"nobody", "a", false, 500},
+    };
+    for (const Try& t : tries) {
+        waits.clear();
+        EXPECT_EQ(power.TestPwd(QString::fromLatin1(t.user), QString::fromLatin1(t.password)), t.good) << t.user << t.password;
+        EXPECT_EQ(waits, t.waited ? std::vector<int>{t.waited} : std::vector<int>{}) << t.user << " " << t.password;
+    }
+    for (int i = 0; i < 30; ++i) power.TestPwd(QStringLiteral("slow"), QStringLiteral("wrong"));
+    waits.clear();
+    power.TestPwd(QStringLiteral("slow"), QStringLiteral("wrong"));
+    EXPECT_EQ(waits, std::vector<int>{mPower::kMaxDelayMs}) << "the wait stops growing";
+    mPower::setWait(before);
+}
+
+TEST_F(LoginTest, HashOfOlderSettingsIsRaisedAtTheNextGoodLogin) {
+    ASSERT_GE(sodium_init(), 0);
+    char weak[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str_alg(weak, "old pass", 8, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN,
+                                    crypto_pwhash_ALG_ARGON2ID13), 0);
+    addUser(QStringLiteral("veteran"), QString::fromLatin1(weak), QStringLiteral(",1,"));
+    ASSERT_TRUE(needsRehash(QString::fromLatin1(weak)));
+    mPower power;
+    EXPECT_FALSE(power.TestPwd(QStringLiteral("veteran"), QStringLiteral("wrong")));
+    EXPECT_EQ(stored(QStringLiteral("veteran")), QString::fromLatin1(weak)) << "a wrong password changes nothing";
+    EXPECT_TRUE(power.TestPwd(QStringLiteral("veteran"), QStringLiteral("old pass")));
+    const QString now = stored(QStringLiteral("veteran"));
+    EXPECT_NE(now, QString::fromLatin1(weak));
+    EXPECT_FALSE(needsRehash(now));
+    EXPECT_TRUE(passwordMatches(now, QStringLiteral("old pass")));
 }
 
 TEST_F(LoginTest, RightsComeFromTheAccountThatMatched) {
