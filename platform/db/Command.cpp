@@ -55,6 +55,15 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
         case ParamType::VarChar:
         case ParamType::VarWChar: {
             const QString text = rtrimBlanks(textOf(value));
+            // A NUL or half of a surrogate pair no engine stores alike: refused, never cut.
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+                if (c.isNull() || (c.isSurrogate() && !pair))
+                    throw DbError(errc::TypeMismatch,
+                                  QStringLiteral("参数 %1 的内容含有不能保存的字符（第 %2 个字符）。").arg(name).arg(i + 1));
+                if (pair) ++i;
+            }
             // Counted in characters, as the columns' length checks count them.
             if (size > 0 && text.size() > size && QStringView(text).toUcs4().size() > size)
                 throw DbError(errc::ValueTooLong,

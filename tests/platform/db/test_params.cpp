@@ -105,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         fails("one character too many", ParamType::VarWChar, 5, text("ABCDEF"), db::errc::ValueTooLong),
         fails("Chinese one too many", ParamType::WChar, 2, text("张三丰"), db::errc::ValueTooLong),
         fails("leading blanks count", ParamType::VarChar, 3, text(" ABC"), db::errc::ValueTooLong),
+        fails("a NUL inside", ParamType::VarWChar, 0, QString(QStringLiteral("京A") + QChar(u'\0') + QStringLiteral("1")),
+              db::errc::TypeMismatch),
+        fails("a NUL alone", ParamType::Char, 10, QString(QChar(u'\0')), db::errc::TypeMismatch),
+        fails("a lone high surrogate", ParamType::VarWChar, 0, QString(QChar(char16_t(0xD842))), db::errc::TypeMismatch),
+        fails("a lone low surrogate after text", ParamType::WChar, 0,
+              QString(QStringLiteral("张") + QChar(char16_t(0xDFB7))), db::errc::TypeMismatch),
         ok("null stays null", ParamType::VarWChar, 10, QVariant(), QVariant()),
         ok("typed null stays null", ParamType::Char, 10, kNullText, QVariant())));
 
