@@ -42,22 +42,8 @@ const char* const kFreeByMake =
 
 }  // namespace
 
-// --- Open contracts ------------------------------------------------------------------
-
-Collection<CustomerOrder> HireAccess::ShowOnHire() {
-    static const Query<CustomerOrder> q{proc("OnHireSerach"), kOnHireList};
-    return run(q);
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireR(const QString& sR) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachR", {{"@R", adWChar, 30}}), kOnHireList};
-    return run(q, {sR});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireByID(int sHireID) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachByID", {{"@HireID", adInteger, 4}}), kOnHireOne};
-    return run(q, {sHireID});
-}
+#define ZARV_CLASS HireAccess
+#include "data/hire/Hire.def"
 
 Collection<CustomerOrder> HireAccess::ShowOnHireByWN(const QVariant& sDate1, const QVariant& sDate2,
                                                      const QString& sVehicleName, const QString& sPactID,
@@ -87,165 +73,10 @@ Collection<CustomerOrder> HireAccess::ShowOnHireByWN(const QVariant& sDate1, con
     return run(cols, s);
 }
 
-Collection<CustomerOrder> HireAccess::ShowOnHireByDate(const QVariant& sY, const QVariant& sM, const QVariant& sD) {
-    static const Query<CustomerOrder> q{
-        proc("OnHireSerachByDate", {{"@yy", adWChar, 30}, {"@mm", adWChar, 30}, {"@dd", adWChar, 30}}), kOnHireList};
-    return run(q, {sY, sM, sD});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireByDateR(const QVariant& sY, const QVariant& sM, const QVariant& sD,
-                                                        const QVariant& sR) {
-    static const Query<CustomerOrder> q{
-        proc("OnHireSerachByDateR", {{"@yy", adWChar, 30}, {"@mm", adWChar, 30}, {"@dd", adWChar, 30}, {"@R", adWChar, 30}}),
-        kOnHireList};
-    return run(q, {sY, sM, sD, sR});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireByDateOut(const QVariant& sDateOffYuJu) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachByDateOut", {{"@DateOffYuJu", adWChar, 30}}), kOnHireList};
-    return run(q, {sDateOffYuJu});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireByDateOutR(const QVariant& sDateOffYuJu, const QVariant& sR) {
-    static const Query<CustomerOrder> q{
-        proc("OnHireSerachByDateOutR", {{"@DateOffYuJu", adWChar, 30}, {"@R", adWChar, 30}}), kOnHireList};
-    return run(q, {sDateOffYuJu, sR});
-}
-
-// The keys are as wide as the columns that hold them.
-Collection<CustomerOrder> HireAccess::ShowOnHireByCN(const QString& sCustomerNumber) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachByCN", {{"@CustomerNumber", adWChar, 50}}), kOnHireFound};
-    return run(q, {sCustomerNumber});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireBySN(const QString& sSerialNumber) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachBySN", {{"@SerialNumber", adWChar, 50}}), kOnHireFound};
-    return run(q, {sSerialNumber});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireByVN(const QString& sVehicleName) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachByVN", {{"@VehicleName", adWChar, 30}}), kOnHireFound};
-    return run(q, {sVehicleName});
-}
-
-Collection<CustomerOrder> HireAccess::ShowOnHireByPactID(const QString& sPactID) {
-    static const Query<CustomerOrder> q{proc("OnHireSerachByPactID", {{"@PactID", adWChar, kPactID}}), kOnHireFound};
-    return run(q, {sPactID});
-}
-
-// --- New contracts ------------------------------------------------------------------------
-
-void HireAccess::HireAddNoDriver(int sCustomerID, int sVehicleItemID, const QVariant& sDateOn,
-                                 const QVariant& sDateOffYuJu, const QVariant& sDateOn1, const QVariant& sDateOffYuJu1,
-                                 const QVariant& sCGLS, const QVariant& sCYL, const QString& sDescriptio,
-                                 const QVariant& sDeposit, const QString& sPawn, const QString& sPactID,
-                                 const QString& sHireModal, const QVariant& sHireFee, const QVariant& sEmployeeName1,
-                                 const QVariant& sPCDD, const QVariant& sYJ) {
-    static const MethodDef w = proc("HireAddNoDriver", {{"@CustomerID", adWChar, 10},
-                                                        {"@VehicleItemID", adWChar, 10},
-                                                        {"@DateOn", adWChar, 20},
-                                                        {"@DateOffYuJu", adWChar, 20},
-                                                        {"@DateOn1", adWChar, 20},
-                                                        {"@DateOffYuJu1", adWChar, 20},
-                                                        {"@CGLS", adWChar, 10},
-                                                        {"@CYL", adWChar, 10},
-                                                        {"@Descriptio", adVarChar, 500},
-                                                        {"@Deposit", adSingle, 10},
-                                                        {"@Pawn", adWChar, 20},
-                                                        {"@PactID", adWChar, kPactID},
-                                                        {"@HireModal", adWChar, 10},
-                                                        {"@HireFee", adWChar, 10},
-                                                        {"@EmployeeName1", adWChar, 30},
-                                                        {"@PCDD", adWChar, 100},
-                                                        {"@yj", adWChar, 100}});
-    execute(w, {sCustomerID, sVehicleItemID, sDateOn, sDateOffYuJu, sDateOn1, sDateOffYuJu1, sCGLS, sCYL, sDescriptio,
-                sDeposit, sPawn, sPactID, sHireModal, sHireFee, sEmployeeName1, sPCDD, sYJ});
-}
-
-void HireAccess::HireAddDriver(int sCustomerID, int sVehicleItemID, const QVariant& sDateOn,
-                               const QVariant& sDateOffYuJu, const QString& sEmployeeName1, const QVariant& sCGLS,
-                               const QVariant& sCYL, const QString& sDescriptio, const QVariant& sDeposit,
-                               const QString& sPawn, const QString& sPactID, const QString& sHireModal,
-                               const QVariant& sHireFee, const QVariant& sPCDD, const QVariant& sDriver,
-                               const QVariant& sYJ) {
-    static const MethodDef w = proc("HireAddDriver", {{"@CustomerID", adWChar, 10},
-                                                      {"@VehicleItemID", adWChar, 10},
-                                                      {"@DateOn", adWChar, 20},
-                                                      {"@DateOffYuJu", adWChar, 20},
-                                                      {"@EmployeeName1", adWChar, 30},
-                                                      {"@CGLS", adWChar, 10},
-                                                      {"@CYL", adWChar, 10},
-                                                      {"@Descriptio", adVarChar, 500},
-                                                      {"@Deposit", adWChar, 10},
-                                                      {"@Pawn", adWChar, 20},
-                                                      {"@PactID", adWChar, kPactID},
-                                                      {"@HireModal", adWChar, 10},
-                                                      {"@HireFee", adWChar, 10},
-                                                      {"@PCDD", adWChar, 100},
-                                                      {"@Driver", adWChar, 30},
-                                                      {"@yj", adWChar, 10}});
-    execute(w, {sCustomerID, sVehicleItemID, sDateOn, sDateOffYuJu, sEmployeeName1, sCGLS, sCYL, sDescriptio, sDeposit,
-                sPawn, sPactID, sHireModal, sHireFee, sPCDD, sDriver, sYJ});
-}
-
-Collection<VehicleItem> HireAccess::ShowVeItemByID(const QString& sVehicleItemID) {
-    static const Query<VehicleItem> q{
-        proc("HireVeSearchByID", {{"@VehicleItemID", adInteger, 4}}),
-        "ID, SerialNumber, DatePurchased, Deposit, Color, VehicleName, DailyHireCharge, MonthHireCharge, WeekHireCharge, "
-        "HourPaiy, Limit, UnitPaiy, RShopName, Status1, DailyHireChargeW=DailyHireChargew, MonthHireCharge3, "
-        "MonthHireCharge6, MonthHireCharge12"};
-    return run(q, {sVehicleItemID});
-}
-
-// A kind whose name is NULL reads as an empty name; the dialogs go on.
-Collection<Pawn> HireAccess::ShowPawn() {
-    static const Query<Pawn> q{proc("PawnSerach"), "ID, PawnName"};
-    return run(q);
-}
-
-// --- Vehicles awaiting hire -------------------------------------------------------------------
-
-Collection<zarv::HireVehicleSearch> HireAccess::HireVehicleSearch(const QString& sVehicleName) {
-    static const Query<zarv::HireVehicleSearch> q{proc("HireVeSearch", {{"@VehicleName", adWChar, 30}}), kFreeByModel};
-    return run(q, {sVehicleName});
-}
-
-Collection<zarv::HireVehicleSearch> HireAccess::HireVehicleSearch1(const QString& sVehicleName) {
-    static const Query<zarv::HireVehicleSearch> q{proc("HireVeSearch1", {{"@VehicleName", adWChar, 30}}),
-                                                  kFreeByModelWithColour};
-    return run(q, {sVehicleName});
-}
-
-Collection<zarv::HireVehicleSearch> HireAccess::HireVehicleSearch1R(const QString& sVehicleName,
-                                                                     const QString& sRshopName) {
-    static const Query<zarv::HireVehicleSearch> q{
-        proc("HireVeSearch1R", {{"@VehicleName", adWChar, 30}, {"@Rshopname", adWChar, 30}}), kFreeByModelWithColour};
-    return run(q, {sVehicleName, sRshopName});
-}
-
-// A make's name may have up to 50 characters.
-Collection<VehicleItem> HireAccess::VehicleSearchByTypeDZ(const QString& sVehicleTypeName) {
-    static const Query<VehicleItem> q{proc("VehicleSerachByTypeDZ", {{"@vehicletypename", adChar, 50}}), kFreeByMake};
-    return run(q, {sVehicleTypeName});
-}
-
-Collection<VehicleItem> HireAccess::VehicleSearchByTypeDZ1(const QString& sVehicleTypeName) {
-    static const Query<VehicleItem> q{proc("VehicleSerachByTypeDZ1", {{"@vehicletypename", adChar, 50}}), kFreeByMake};
-    return run(q, {sVehicleTypeName});
-}
-
-// --- A customer's contracts ----------------------------------------------------------------------
-
 Collection<CustomerOrder> HireAccess::ZuLinZhong(const QString& sCustomerID) {
-    static const Query<CustomerOrder> q{proc("ZuLinZhong", {{"@CustomerID", adInteger, 4}}),
-                                        "CustomerName, VehicleName, SerialNumber, DateOn"};
+    static const Query<CustomerOrder> q{methods::ZuLinZhong, "CustomerName, VehicleName, SerialNumber, DateOn"};
     if (!DBConnected())
         throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功，命令无法执行。"));
-    return run(q, {sCustomerID});
-}
-
-Collection<CustomerOrder> HireAccess::ShowCustomerOrder(const QString& sCustomerID) {
-    static const Query<CustomerOrder> q{proc("CustomerOrder", {{"@CustomerID", adInteger, 4}}), kContract24};
     return run(q, {sCustomerID});
 }
 

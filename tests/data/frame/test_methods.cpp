@@ -1,8 +1,8 @@
 // Every data-access method of the library, from the one registry its tables
 // fill: a procedure's parameters are the catalog's, by name, count and order;
 // a text argument takes its parameter's size and is refused one character
-// over it, naming the parameter; a number parameter refuses a text that is
-// no number.
+// over it, naming the parameter (a silent command's caller sees no refusal);
+// a number parameter refuses a text that is no number.
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -90,20 +90,25 @@ TEST_F(MethodParameters, TextsFitTheirSizeAndNumbersMustBeNumbers) {
             const auto run = [&](const QVariant& value) {
                 return errorOf([&] { m.invoke(call, argsWith(m, i, value)); });
             };
+            // A silent command keeps a refusal from its caller.
+            const bool silent = m.def.flags & (SilentSetup | SilentWrite);
+            const auto expectRefused = [&](const db::DbError& e, int code) {
+                if (silent) {
+                    EXPECT_EQ(e.number(), 0) << qPrintable(where) << ": " << qPrintable(e.description());
+                    return;
+                }
+                EXPECT_EQ(e.number(), code) << qPrintable(where);
+                EXPECT_TRUE(e.description().startsWith(named))
+                    << qPrintable(where) << ": " << qPrintable(e.description());
+            };
             if (db::isTextType(p.type) && p.size > 0) {
                 // Digits, so that number and ID columns take the value that fits.
-                const db::DbError over = run(QString(p.size + 1, u'1'));
-                EXPECT_EQ(over.number(), db::errc::ValueTooLong) << qPrintable(where);
-                EXPECT_TRUE(over.description().startsWith(named))
-                    << qPrintable(where) << ": " << qPrintable(over.description());
+                expectRefused(run(QString(p.size + 1, u'1')), db::errc::ValueTooLong);
                 const db::DbError fits = run(QString(p.size, u'1'));
                 EXPECT_FALSE(fits.description().startsWith(named))
                     << qPrintable(where) << ": " << qPrintable(fits.description());
             } else if (isNumberType(p.type)) {
-                const db::DbError bad = run(QStringLiteral("十二"));
-                EXPECT_EQ(bad.number(), db::errc::TypeMismatch) << qPrintable(where);
-                EXPECT_TRUE(bad.description().startsWith(named))
-                    << qPrintable(where) << ": " << qPrintable(bad.description());
+                expectRefused(run(QStringLiteral("十二")), db::errc::TypeMismatch);
                 const db::DbError good = run(QStringLiteral("70001"));
                 EXPECT_FALSE(good.description().startsWith(named))
                     << qPrintable(where) << ": " << qPrintable(good.description());
