@@ -313,9 +313,7 @@ SettingsOnPostgres::~SettingsOnPostgres() { pointSettingsAtSqlite(); }
 QString procedureSql(const char* name, zarv::db::Engine engine) {
     const zarv::db::Procedure* p = zarv::db::Catalog::instance().find(QString::fromLatin1(name));
     const zarv::db::Step& s = p->steps.front();
-    return zarv::db::translateNamed(engine == zarv::db::Engine::Postgres && !s.postgresSql.isEmpty() ? s.postgresSql
-                                                                                                     : s.sql)
-        .sql;
+    return zarv::db::translateNamed(s.textFor(engine)).sql;
 }
 
 void registerListReads(Program& program, const std::vector<ListRead>& reads) {

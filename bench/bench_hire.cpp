@@ -17,7 +17,7 @@
 
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
-#include "data/frame/TrimField.h"
+#include "data/frame/DocumentNumber.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"

@@ -36,20 +36,11 @@ const char* const kCompanyFound =
     "Delegate, Contract, Fax, PostID, MyBank, BankNumber, Charter";
 const char* const kPicked = "CustomerNumber, CustomerName, Dphone=DPhone";
 
-// A contains-match of a typed text: "%" and "_" keep their meaning, a backslash is a plain character.
-QString containing(const QString& typed) {
-    QString escaped = typed;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    return u'%' + escaped + u'%';
-}
-
 // The conditions the search windows offer, in this order.
 void addConditions(ConditionSearch& s, const QString& number, const QString& name, const QString& mobile) {
-    if (!number.isEmpty())
-        s.bind("and CustomerNumber like ? escape '\\'", {"@CustomerNumber", adVarWChar, 0}, containing(number));
-    if (!name.isEmpty())
-        s.bind("and CustomerName like ? escape '\\'", {"@CustomerName", adVarWChar, 0}, containing(name));
-    if (!mobile.isEmpty()) s.bind("and DPhone like ? escape '\\'", {"@DPhone", adVarWChar, 0}, containing(mobile));
+    s.whenContains(number, "CustomerNumber", {"@CustomerNumber", adVarWChar, 0})
+        .whenContains(name, "CustomerName", {"@CustomerName", adVarWChar, 0})
+        .whenContains(mobile, "DPhone", {"@DPhone", adVarWChar, 0});
 }
 
 }  // namespace

@@ -459,19 +459,18 @@ Collection<WZ> FleetAccess::ShowWZWN(const QString& sDateOn1, const QString& sDa
     ConditionSearch s(
         "select w.WZID, w.bh, w.SN, w.DateOn, w.DD, w.YY, w.CLDD, w.ZRR, w.WZJE, w.CLFF, w.SKJE, w.Descri from wz w "
         "where exists (select 1 from vehicleitem vi where vi.SerialNumber = w.SN)");
-    // The range holds whole days: up to the start of the day after the last.
     if (!sDateOn1.trimmed().isEmpty()) {
-        const auto from = readDateText(sDateOn1);
+        const auto from = rangeStart(sDateOn1);
         if (!from) notADate("@DateOn1", sDateOn1);
-        s.bind("and w.DateOn >= ?", {"@DateOn1", adWChar, 50}, from->isoDate());
+        s.bind("and w.DateOn >= ?", {"@DateOn1", adWChar, 50}, *from);
     }
     if (!sDateOn2.trimmed().isEmpty()) {
-        const auto to = readDateText(sDateOn2);
+        const auto to = rangeEnd(sDateOn2);
         if (!to) notADate("@DateOn2", sDateOn2);
-        s.bind("and w.DateOn < ?", {"@DateOn2", adWChar, 50}, to->date.addDays(1).toString(Qt::ISODate));
+        s.bind("and w.DateOn < ?", {"@DateOn2", adWChar, 50}, *to);
     }
-    s.whenGiven(sZRR, "and w.ZRR like '%' || ? || '%'", {"@ZRR", adWChar, 30})
-        .whenGiven(sSN, "and w.SN like '%' || ? || '%'", {"@SN", adWChar, 50})
+    s.whenContains(sZRR, "w.ZRR", {"@ZRR", adWChar, 30})
+        .whenContains(sSN, "w.SN", {"@SN", adWChar, 50})
         .whenGiven(sRshopName,
                    "and exists (select 1 from vehicleitem vs where vs.SerialNumber = w.SN and vs.RShopName = ?)",
                    {"@RshopName", adWChar, 50})

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/frame/Contains.h"
 #include "data/frame/DateText.h"
 #include "platform/db/DbError.h"
 
@@ -25,26 +26,6 @@ const char* compareName(Compare c) {
 
 [[noreturn]] void refuse(const QString& text) { throw db::DbError(db::errc::TypeMismatch, text); }
 
-QString withoutTrailingBlanks(QString s) {
-    int n = s.size();
-    while (n > 0 && s[n - 1] == u' ') --n;
-    s.truncate(n);
-    return s;
-}
-
-// The text as a LIKE pattern that matches it anywhere, its own pattern characters taken literally.
-QString containsPattern(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 4);
-    out += u'%';
-    for (const QChar c : text) {
-        if (c == u'%' || c == u'_' || c == u'\\') out += u'\\';
-        out += c;
-    }
-    out += u'%';
-    return out;
-}
-
 const SearchColumn& allowedColumn(const SearchDef& def, const Condition& c) {
     const auto it = std::find_if(def.columns.begin(), def.columns.end(), [&](const SearchColumn& s) {
         return c.column.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0;
@@ -67,18 +48,19 @@ BuiltSearch buildSearch(const SearchDef& def, const ConditionList& conditions) {
         if (col.date) {
             const std::optional<DateText> d = readDateText(c.value);
             if (!d) refuse(QStringLiteral("查询条件“%1”的值“%2”不是有效的日期。").arg(c.column, c.value.toString()));
-            if (c.compare == Compare::NotAfter && !d->hasTime) {
+            if (c.compare == Compare::NotAfter) {
                 sql += QStringLiteral(" AND %1 < ?").arg(column);
-                value = d->date.addDays(1).toString(Qt::ISODate);
+                value = rangeEnd(*d);
+            } else if (c.compare == Compare::NotBefore) {
+                sql += QStringLiteral(" AND %1 >= ?").arg(column);
+                value = rangeStart(*d);
             } else {
-                sql += QStringLiteral(" AND %1 %2 ?").arg(column, c.compare == Compare::NotAfter ? QStringLiteral("<=")
-                                                      : c.compare == Compare::NotBefore     ? QStringLiteral(">=")
-                                                                                            : QStringLiteral("="));
+                sql += QStringLiteral(" AND %1 = ?").arg(column);
                 value = d->iso();
             }
         } else if (c.compare == Compare::Contains) {
-            sql += QStringLiteral(" AND %1 LIKE ? ESCAPE '\\'").arg(column);
-            value = containsPattern(withoutTrailingBlanks(c.value.toString()));
+            sql += QStringLiteral(" AND ") + containsSql(column);
+            value = containsPattern(c.value.toString());
         } else {
             sql += QStringLiteral(" AND %1 = ?").arg(column);
             value = c.value.toString();

@@ -16,9 +16,9 @@ namespace zarv {
 
 enum class Compare {
     Equals,
-    Contains,   // the value anywhere in the column; "%" and "_" in it are plain characters
+    Contains,   // the value anywhere in the column, as every contains-search (Contains.h)
     NotBefore,  // a date column at or after the value
-    NotAfter,   // a date column at or before the value; a date without a time takes in that whole day
+    NotAfter,   // a date column at or before the value; a day given alone takes in that whole day
 };
 
 struct Condition {

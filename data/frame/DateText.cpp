@@ -33,4 +33,34 @@ std::optional<DateText> readDateText(const QVariant& value) {
     return out;
 }
 
+namespace {
+
+bool wholeDay(const DateText& d) { return !d.hasTime || d.time == QTime(0, 0); }
+
+QString instant(const QDate& day, const QTime& time) {
+    return day.toString(Qt::ISODate) + u' ' + time.toString(QStringLiteral("HH:mm:ss"));
+}
+
+}  // namespace
+
+// A whole day's bound is its date alone: "2024-06-04" sorts after every time of
+// 06-03 and before every time of 06-04, and equals a date column's 06-04.
+QString rangeStart(const DateText& from) { return wholeDay(from) ? from.isoDate() : instant(from.date, from.time); }
+
+QString rangeEnd(const DateText& to) {
+    const QTime next = to.time.addSecs(1);  // wraps to midnight after 23:59:59
+    if (wholeDay(to) || next == QTime(0, 0)) return to.date.addDays(1).toString(Qt::ISODate);
+    return instant(to.date, next);
+}
+
+std::optional<QString> rangeStart(const QVariant& from) {
+    const std::optional<DateText> d = readDateText(from);
+    return d ? std::optional(rangeStart(*d)) : std::nullopt;
+}
+
+std::optional<QString> rangeEnd(const QVariant& to) {
+    const std::optional<DateText> d = readDateText(to);
+    return d ? std::optional(rangeEnd(*d)) : std::nullopt;
+}
+
 }  // namespace zarv

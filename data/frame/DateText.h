@@ -24,4 +24,13 @@ struct DateText {
 // nullopt for an empty value and for one that is no date.
 ZARVDLL_EXPORT std::optional<DateText> readDateText(const QVariant& value);
 
+// The bounds of a period, compared as "column >= start AND column < end", as
+// text that sorts right against date and date-time columns alike. A day given
+// alone, or at midnight, counts whole; a time of day counts to its second.
+ZARVDLL_EXPORT QString rangeStart(const DateText& from);
+ZARVDLL_EXPORT QString rangeEnd(const DateText& to);  // the first instant after the period
+// The same for a value as callers hand it over; nullopt where readDateText has none.
+ZARVDLL_EXPORT std::optional<QString> rangeStart(const QVariant& from);
+ZARVDLL_EXPORT std::optional<QString> rangeEnd(const QVariant& to);
+
 }  // namespace zarv

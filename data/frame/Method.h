@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/ZarvExport.h"
+#include "data/frame/Contains.h"
 #include "data/records/Record.h"
 #include "platform/db/Command.h"
 
@@ -97,12 +98,17 @@ public:
         if (!value.isEmpty()) bind(condition, p, value);
         return *this;
     }
+    // Adds "and <column> contains the text" (see Contains.h) when the text is not empty.
+    // The parameter's size limits the text typed; the pattern made of it goes unlimited.
+    ConditionSearch& whenContains(const QString& typed, const char* column, Param p = {"@Condition", adVarWChar, 0}) {
+        if (typed.isEmpty()) return *this;
+        db::convertParameter(QString::fromUtf8(p.name), p.type, p.size, typed);  // refuses a text over the size
+        return add(QStringLiteral("and ") + containsSql(QString::fromUtf8(column)), Param{p.name, p.type, 0},
+                   containsPattern(typed));
+    }
     // Adds the condition with its value, given or not.
     ConditionSearch& bind(const char* condition, Param p, const QVariant& value) {
-        sql_ += u' ' + QString::fromUtf8(condition);
-        params_.push_back(p);
-        values_ << value;
-        return *this;
+        return add(QString::fromUtf8(condition), p, value);
     }
     // Adds fixed text without a value.
     ConditionSearch& text(const char* fixed) {
@@ -113,6 +119,12 @@ public:
     const QVariantList& values() const { return values_; }
 
 private:
+    ConditionSearch& add(const QString& condition, Param p, const QVariant& value) {
+        sql_ += u' ' + condition;
+        params_.push_back(p);
+        values_ << value;
+        return *this;
+    }
     QString sql_;
     std::vector<Param> params_;
     QVariantList values_;

@@ -41,8 +41,4 @@ std::optional<QString> TrimField(const QVariant& v) {
     return text.mid(b, e - b);
 }
 
-QString documentNumber(const QString& prefix, const QDateTime& at, const QString& suffix, bool withSeconds) {
-    return prefix + at.toString(withSeconds ? QStringLiteral("yyyyMMddHHmmss") : QStringLiteral("yyyyMMddHHmm")) + suffix;
-}
-
 }  // namespace zarv

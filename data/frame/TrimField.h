@@ -1,5 +1,4 @@
 #pragma once
-#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -12,11 +11,5 @@ namespace zarv {
 // then the spaces at both ends removed (tabs and full-width blanks stay).
 // NULL and values that have no text give nullopt: the property stays empty.
 ZARVDLL_EXPORT std::optional<QString> TrimField(const QVariant& value);
-
-// A document or contract number: the prefix, then year, month, day, hour,
-// minute (and second) with two digits each, then the suffix. Two moments
-// never give the same number.
-ZARVDLL_EXPORT QString documentNumber(const QString& prefix, const QDateTime& at,
-                                      const QString& suffix = QString(), bool withSeconds = true);
 
 }  // namespace zarv

@@ -44,9 +44,9 @@ Collection<zarv::HireOutAsk> HireAccess::HTSearchByWN(const QString& sCustomerNu
     ConditionSearch s(
         "select h.PactID, c.CustomerName, vi.SerialNumber from hire h join customer c on c.CustomerID = h.CustomerID "
         "join vehicleitem vi on vi.VehicleItemID = h.VehicleItemID where h.Status is null");
-    hire::addContains(s, "and c.CustomerNumber like ? escape '\\'", sCustomerNumber);
-    hire::addContains(s, "and c.CustomerName like ? escape '\\'", sCustomerName);
-    hire::addContains(s, "and vi.SerialNumber like ? escape '\\'", sSerialNumber);
+    s.whenContains(sCustomerNumber, "c.CustomerNumber");
+    s.whenContains(sCustomerName, "c.CustomerName");
+    s.whenContains(sSerialNumber, "vi.SerialNumber");
     s.whenGiven(sRshopName, "and vi.RShopName = ?", {"@RShopName", adVarWChar, 0});
     s.text("order by h.HireID");
     return run(cols, s);
@@ -84,11 +84,11 @@ Collection<CustomerOrder> HireAccess::ShowCustomerZFHisWN(const QVariant& sDate1
         "join customer c on c.CustomerID = h.CustomerID join vehicleitem vi on vi.VehicleItemID = h.VehicleItemID "
         "join vehicle v on v.VehicleID = vi.VehicleID where 1 = 1");
     hire::addPeriod(s, "h.DateOn", sDate1, sDate2);
-    hire::addContains(s, "and v.VehicleName like ? escape '\\'", sVehicleName);
-    hire::addContains(s, "and h.PactID like ? escape '\\'", sPactID);
-    hire::addContains(s, "and c.CustomerNumber like ? escape '\\'", sCustomerNumber);
-    hire::addContains(s, "and vi.SerialNumber like ? escape '\\'", sSerialNumber);
-    hire::addContains(s, "and c.CustomerName like ? escape '\\'", sCustomerName);
+    s.whenContains(sVehicleName, "v.VehicleName");
+    s.whenContains(sPactID, "h.PactID");
+    s.whenContains(sCustomerNumber, "c.CustomerNumber");
+    s.whenContains(sSerialNumber, "vi.SerialNumber");
+    s.whenContains(sCustomerName, "c.CustomerName");
     s.whenGiven(sRshopName, "and vi.RShopName = ?", {"@RShopName", adVarWChar, 0});
     s.text("order by h.HireID");
     return run(cols, s);

@@ -62,11 +62,11 @@ Collection<CustomerOrder> HireAccess::ShowOnHireByWN(const QVariant& sDate1, con
         "join vehicle v on v.VehicleID = vi.VehicleID join hirefee f on f.HireID = h.HireID "
         "join customer c on c.CustomerID = h.CustomerID where h.Status is null");
     hire::addPeriod(s, "h.DateOn", sDate1, sDate2);
-    hire::addContains(s, "and v.VehicleName like ? escape '\\'", sVehicleName);
-    hire::addContains(s, "and h.PactID like ? escape '\\'", sPactID);
-    hire::addContains(s, "and c.CustomerNumber like ? escape '\\'", sCustomerNumber);
-    hire::addContains(s, "and vi.SerialNumber like ? escape '\\'", sSerialNumber);
-    hire::addContains(s, "and c.CustomerName like ? escape '\\'", sCustomerName);
+    s.whenContains(sVehicleName, "v.VehicleName");
+    s.whenContains(sPactID, "h.PactID");
+    s.whenContains(sCustomerNumber, "c.CustomerNumber");
+    s.whenContains(sSerialNumber, "vi.SerialNumber");
+    s.whenContains(sCustomerName, "c.CustomerName");
     s.whenGiven(sRshopName, "and vi.RShopName = ?", {"@RShopName", adVarWChar, 0});
     s.whenGiven(sSerialNumberExact, "and vi.SerialNumber = ?", {"@SerialNumber", adVarWChar, 0});
     s.text("order by h.HireID");

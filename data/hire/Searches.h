@@ -1,6 +1,6 @@
 #pragma once
-// What the contract searches share: a text matched anywhere in a column and a
-// period of pick-up times, each added to a condition search only when given.
+// What the contract searches share: a period of pick-up times, added to a
+// condition search only when given, and the date-time the contracts keep.
 #include <QString>
 #include <QVariant>
 
@@ -8,13 +8,9 @@
 
 namespace zarv::hire {
 
-// "and <column> like ?" with the text between two "%": "%" and "_" typed in it act
-// as wildcards, a backslash is a plain character. Nothing when the text is empty.
-void addContains(ConditionSearch& s, const char* condition, const QString& typed);
-
 // "and <column> >= ?" for the start and "and <column> < ?" for the end of the
-// period, each when given. A date without a time of day (or at midnight) as the
-// end takes in that whole day. Throws DbError for a value that is no date.
+// period (rangeStart, rangeEnd), each when given. Throws DbError for a value
+// that is no date.
 void addPeriod(ConditionSearch& s, const char* column, const QVariant& from, const QVariant& to);
 
 // A date and time as the contract tables keep it ("yyyy-MM-dd HH:mm:ss", a date

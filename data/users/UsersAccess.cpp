@@ -28,8 +28,8 @@ Collection<Employee> UsersAccess::ShowEmployeeByWN(const QString& semployeename,
     ConditionSearch s(
         "select EmployeeID, EmployeeName, Address, License, Card, Phone, Sex, PyTime, Age, Degreen, EType, Descri, Posi, "
         "DPhone, Logo, PMiaoShu, NSSJ from Employee where EmployeeID > 0");
-    s.whenGiven(semployeename, "and EmployeeName like '%' || ? || '%'", {"@EmployeeName", adVarWChar, 30})
-        .whenGiven(sDphone, "and DPhone like '%' || ? || '%'", {"@DPhone", adVarWChar, 30})
+    s.whenContains(semployeename, "EmployeeName", {"@EmployeeName", adVarWChar, 30})
+        .whenContains(sDphone, "DPhone", {"@DPhone", adVarWChar, 30})
         .whenGiven(sPosi, "and Posi = ?", {"@Posi", adVarWChar, 30})
         .text("order by EmployeeID");
     return run(cols, s);
@@ -43,8 +43,8 @@ Collection<RShop> UsersAccess::RShopSearchByWN(const QString& sRshopName, const 
         s.bind("RShopName = ?", {"@RShopName", adVarWChar, 30}, sRshopName);
     } else {
         s.text("RShopID > 0")
-            .whenGiven(sBHPart, "and BH like '%' || ? || '%'", {"@BH", adVarWChar, 100})
-            .whenGiven(sNamePart, "and RShopName like '%' || ? || '%'", {"@RShopName", adVarWChar, 30});
+            .whenContains(sBHPart, "BH", {"@BH", adVarWChar, 100})
+            .whenContains(sNamePart, "RShopName", {"@RShopName", adVarWChar, 30});
     }
     s.text("order by RShopID");
     return run(cols, s);

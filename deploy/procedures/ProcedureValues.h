@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "data/frame/Contains.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/Decimal.h"

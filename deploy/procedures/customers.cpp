@@ -171,8 +171,8 @@ ZARV_PROCEDURES(customers) {
     };
     const QString byId = QStringLiteral("CustomerID = CAST(:CustomerID AS INTEGER)");
     const QString byNumber = QStringLiteral("CustomerNumber = :CustomerNumber");
-    // A name matches anywhere in the name; "%" and "_" typed keep their meaning, "\" is a plain character.
-    const QString byName = QStringLiteral("CustomerName LIKE '%' || replace(:CustomerName, '\\', '\\\\') || '%' ESCAPE '\\'");
+    // A name matches anywhere in the name.
+    const QString byName = containsSql(QStringLiteral("CustomerName"), QStringLiteral(":CustomerName"));
     const auto both = [](const QString& a, const QString& b) -> QString { return a + QStringLiteral(" AND ") + b; };
 
     // Writes. Each procedure takes its parameters in its callers' order.

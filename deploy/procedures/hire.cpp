@@ -93,19 +93,6 @@ void asWhen(ProcedureCall& call, const char* param, const QString& caption, bool
     call.setArg(QLatin1String(param), d ? QVariant(isoDateTime(*d)) : QVariant());
 }
 
-// Bounds of a date search, as the first instant they take in or leave out. A date
-// without a time of day (or at midnight) stands for that whole day.
-bool wholeDay(const DateText& d) { return !d.hasTime || d.time == QTime(0, 0); }
-QString startOf(const DateText& d) { return isoDateTime(d); }
-QString dayStart(const QDate& day) { return day.startOfDay().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-// The first instant after the bound: the next day for a whole day, the next second otherwise.
-QString after(const DateText& d) {
-    if (wholeDay(d)) return dayStart(d.date.addDays(1));
-    return QDateTime(d.date, d.time).addSecs(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-// The first instant of the bound itself: a whole day starts at midnight.
-QString before(const DateText& d) { return wholeDay(d) ? dayStart(d.date) : startOf(d); }
-
 // The calendar day given as year, month and day (numbers or their text).
 QDate calendarDay(const ProcedureCall& call) {
     bool y = false, m = false, d = false;
@@ -253,11 +240,11 @@ ZARV_PROCEDURES(hire) {
     // time given); soonest due first.
     const auto dueOn = [](const QString& shop) {
         return [shop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-            const QDate day = calendarDay(call);
+            const DateText day{calendarDay(call)};
             return call.rows(kOnHireRow + QStringLiteral(" WHERE %1 AND h.DateOffYuJu >= :DayStart AND "
                                                          "h.DateOffYuJu < :DayEnd%2 ORDER BY h.DateOffYuJu, h.HireID")
                                               .arg(kOpen, shop),
-                             {{QStringLiteral("DayStart"), dayStart(day)}, {QStringLiteral("DayEnd"), dayStart(day.addDays(1))}});
+                             {{QStringLiteral("DayStart"), rangeStart(day)}, {QStringLiteral("DayEnd"), rangeEnd(day)}});
         };
     };
     const auto overdueAt = [](const QString& shop) {
@@ -266,7 +253,7 @@ ZARV_PROCEDURES(hire) {
             return call.rows(kOnHireRow + QStringLiteral(" WHERE %1 AND h.DateOffYuJu < :Until%2 "
                                                          "ORDER BY h.DateOffYuJu, h.HireID")
                                               .arg(kOpen, shop),
-                             {{QStringLiteral("Until"), before(*at)}});
+                             {{QStringLiteral("Until"), rangeStart(*at)}});
         };
     };
     const QString byShop = QStringLiteral(" AND vi.RShopName = :R");
@@ -360,7 +347,7 @@ ZARV_PROCEDURES(hire) {
             return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff >= :From AND h.DateOff < :Until%2 "
                                                           "ORDER BY h.DateOff, h.HireID")
                                                .arg(kSettled, withShop ? QStringLiteral(" AND h.PCDD = :pcdd") : QString()),
-                             {{QStringLiteral("From"), startOf(*from)}, {QStringLiteral("Until"), after(*to)}});
+                             {{QStringLiteral("From"), rangeStart(*from)}, {QStringLiteral("Until"), rangeEnd(*to)}});
         };
     };
     catalog.add({.name = QStringLiteral("CustomerOrderHisByDateOffIn"), .params = names({"Date1", "Date2"}),
@@ -374,7 +361,7 @@ ZARV_PROCEDURES(hire) {
                      const std::optional<DateText> at = readWhen(call, "DateOff", QStringLiteral("还车日期"), true);
                      return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff < :Until ORDER BY h.DateOff, h.HireID")
                                                         .arg(kSettled),
-                                      {{QStringLiteral("Until"), before(*at)}});
+                                      {{QStringLiteral("Until"), rangeStart(*at)}});
                  }});
     catalog.add({.name = QStringLiteral("CustomerOrderHisByDateOffD"),
                  .params = names({"DateOff"}),
@@ -382,7 +369,7 @@ ZARV_PROCEDURES(hire) {
                      const std::optional<DateText> at = readWhen(call, "DateOff", QStringLiteral("还车日期"), true);
                      return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff >= :From ORDER BY h.DateOff, h.HireID")
                                                         .arg(kSettled),
-                                      {{QStringLiteral("From"), after(*at)}});
+                                      {{QStringLiteral("From"), rangeEnd(*at)}});
                  }});
 
     // --- Rent payments: open and settled contracts alike ---------------------------

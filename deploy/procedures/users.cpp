@@ -43,9 +43,8 @@ ZARV_PROCEDURES(users) {
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeID > 0 ORDER BY EmployeeID").arg(kEmployeeColumns)}}});
     // The name typed matches anywhere in the name.
     catalog.add({QStringLiteral("EmployeeSerachByName"), names({"EmployeeName"}),
-                 {{QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeName LIKE '%' || :EmployeeName || '%' "
-                                  "ORDER BY EmployeeID")
-                       .arg(kEmployeeColumns)}}});
+                 {{QStringLiteral("SELECT %1 FROM Employee WHERE %2 ORDER BY EmployeeID")
+                       .arg(kEmployeeColumns, containsSql(QStringLiteral("EmployeeName"), QStringLiteral(":EmployeeName")))}}});
     catalog.add({QStringLiteral("EmployeeSerach1"), names({"EmployeeID"}),
                  {{QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeID = CAST(:EmployeeID AS INTEGER)").arg(kEmployeeColumns)}}});
     // Due: a review date on or before the given day plus the look-ahead, soonest first.

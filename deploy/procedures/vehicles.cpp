@@ -330,10 +330,9 @@ ZARV_PROCEDURES(vehicles) {
                    QStringLiteral(" WHERE %1 AND vi.Status = %2 ORDER BY vi.VehicleItemID").arg(kInService, kFree)}}});
     // The plate typed matches anywhere in the plate.
     catalog.add({QStringLiteral("VehicleSerachToFixBySN"), names({"SerialNumber"}),
-                 {{kVehicleRowFrom + QStringLiteral(" WHERE %1 AND vi.Status = %2 AND vi.SerialNumber LIKE '%' || "
-                                                    "replace(replace(replace(:SerialNumber, '\\', '\\\\'), '%', '\\%'), "
-                                                    "'_', '\\_') || '%' ESCAPE '\\' ORDER BY vi.VehicleItemID")
-                                         .arg(kInService, kFree)}}});
+                 {{kVehicleRowFrom + QStringLiteral(" WHERE %1 AND vi.Status = %2 AND %3 ORDER BY vi.VehicleItemID")
+                                         .arg(kInService, kFree,
+                                              containsSql(QStringLiteral("vi.SerialNumber"), QStringLiteral(":SerialNumber")))}}});
 
     // --- Withdrawn vehicles: the withdrawal date where the front photo stands, in the order entered ---
 

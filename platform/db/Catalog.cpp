@@ -2,7 +2,11 @@
 
 #include <QSqlError>
 
+#include "platform/db/Dialect.h"
+
 namespace zarv::db {
+
+const QString& Step::textFor(Engine e) const { return Dialect::of(e).textFor(sql, postgresSql); }
 
 NamedSql translateNamed(const QString& sql) {
     NamedSql out;
@@ -136,7 +140,7 @@ std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const Q
                           p->steps[0].check == Check::None;
     if (readOnly) {
         const Step& s = p->steps[0];
-        return call.rows(c.engine() == Engine::Postgres && !s.postgresSql.isEmpty() ? s.postgresSql : s.sql);
+        return call.rows(s.textFor(c.engine()));
     }
 
     Unit unit(c);
@@ -146,8 +150,7 @@ std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const Q
         if (result) result = MemoryRowSet::drain(*result);
     } else {
         for (const Step& s : p->steps) {
-            const QString& sql = c.engine() == Engine::Postgres && !s.postgresSql.isEmpty() ? s.postgresSql : s.sql;
-            QSqlQuery q = call.exec(sql);
+            QSqlQuery q = call.exec(s.textFor(c.engine()));
             switch (s.check) {
                 case Check::None:
                     break;

@@ -31,6 +31,7 @@ struct Step {
     QString postgresSql;  // where PostgreSQL needs its own text
     Check check = Check::None;
     QString message;      // the refusal's text
+    const QString& textFor(Engine e) const;
 };
 
 class ProcedureCall;

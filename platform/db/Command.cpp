@@ -6,6 +6,7 @@
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/Dialect.h"
 
 namespace zarv::db {
 
@@ -123,20 +124,16 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
 }
 
 QVariant bindValue(Engine engine, const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<Decimal>()) {
-        const Decimal d = v.value<Decimal>();
-        return engine == Engine::Postgres ? QVariant(d.toString()) : QVariant(d.toDouble());
-    }
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return Dialect::of(engine).decimalValue(v.value<Decimal>());
     if (v.isNull() || !v.isValid()) return QVariant(QMetaType::fromType<QString>());
     return v;
 }
 
 QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
     QSqlQuery q = c.newQuery();
-    // PostgreSQL's driver reads forward-only results one row at a time, and the
-    // next statement on the connection drops the rows not read yet; callers
-    // walk rows while running other statements, so there the rows come whole.
-    q.setForwardOnly(forwardOnly && c.engine() != Engine::Postgres);
+    // Callers walk rows while running other statements: where those would drop
+    // the rows not read yet, the rows come whole.
+    q.setForwardOnly(forwardOnly && Dialect::of(c).forwardOnlyKeepsRows());
     if (!q.prepare(sql)) throw toDbError(q.lastError());
     for (const QVariant& v : values) q.addBindValue(bindValue(c.engine(), v));
     if (!q.exec()) throw toDbError(q.lastError());

@@ -40,8 +40,7 @@ struct Parameter {
 // numbers stay exact. Throws DbError on a value that does not fit.
 QVariant convertParameter(const QString& name, ParamType type, int size, const QVariant& value);
 
-// The value to bind for an engine: decimals go as text to PostgreSQL, as
-// numbers to SQLite, whose numeric columns keep them so.
+// The value to bind for an engine: decimals as the engine's dialect binds them.
 QVariant bindValue(Engine engine, const QVariant& converted);
 
 class Command {

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Dialect.h"
 #include "platform/db/SqliteFunctions.h"
 
 #include <QCryptographicHash>
@@ -198,7 +199,7 @@ void Connection::execDirect(const QString& sql) {
 
 void Connection::begin() {
     if (depth_ == 0)
-        execDirect(engine_ == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        execDirect(Dialect::of(engine_).beginUnit());
     else
         execDirect(QStringLiteral("SAVEPOINT zarv_unit_%1").arg(depth_));
     ++depth_;

@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "platform/db/Command.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/RowSet.h"
 
 namespace zarv::db {
@@ -49,7 +50,7 @@ void Recordset::open(Connection& c, const QString& sql, const QVariantList& valu
     QString key;
     if (parseSingleTable(sql, &list, &table)) {
         // The server keeps unquoted names in lower case.
-        const QSqlIndex pk = c.database().primaryIndex(c.engine() == Engine::Postgres ? table.toLower() : table);
+        const QSqlIndex pk = c.database().primaryIndex(Dialect::of(c).catalogName(table));
         if (pk.count() == 1) {
             key = pk.fieldName(0);
             const bool star = list == QLatin1String("*");
@@ -262,12 +263,12 @@ void Recordset::update() {
     if (adding_) {
         QStringList marks;
         for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
-        QString sql = cols.isEmpty()
-                          ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
-                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, cols.join(u','), marks.join(u','));
-        if (engine == Engine::Postgres) sql += QStringLiteral(" RETURNING %1").arg(key_);
-        QSqlQuery q = runStatement(*conn_, sql, values);
-        QVariant newKey = engine == Engine::Postgres ? (q.next() ? q.value(0) : QVariant()) : q.lastInsertId();
+        const QString insert =
+            cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, cols.join(u','), marks.join(u','));
+        const Dialect& dialect = Dialect::of(engine);
+        QSqlQuery q = runStatement(*conn_, dialect.insertReturningKey(insert, key_), values);
+        const QVariant newKey = dialect.insertedKey(q);
         if (keyCol_ >= 0 && !dirty_.contains(keyCol_) && newKey.isValid()) rows_[pos_][keyCol_] = newKey;
         adding_ = false;
     } else {

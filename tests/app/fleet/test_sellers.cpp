@@ -121,8 +121,10 @@ TEST_F(Sellers, QueryNarrowsThePageAsTyped) {
     EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行"));
     QTest::keyClicks(d.findChild<QLineEdit*>(QStringLiteral("Text2")), QStringLiteral("021"));
     EXPECT_EQ(names(), QStringLiteral("东方汽车"));
-    // A "%" is a plain character.
+    // A "%" is a wildcard, a backslash a plain character.
     d.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("%"));
+    EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行"));
+    d.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("\\"));
     EXPECT_EQ(names(), QString());
 }
 

@@ -49,7 +49,8 @@ TEST_F(Fleet, QueryNarrowsThePageAsTypedWithinTheUsersShop) {
         {"东城店", "Combo4", "0086", "京A10086"},
         {"总部", "Combo3", "调配", "京E50001"},
         {"总部", "Combo1", "凯", "京B20086,京D40001,京E50001"},
-        {"总部", "Combo4", "%", ""},
+        {"总部", "Combo4", "%", "京A10086,京B20086,京C30001,京D40001,京E50001"},  // a wildcard
+        {"总部", "Combo4", "\\", ""},                                            // a plain character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shop) + c.typed);

@@ -1,5 +1,5 @@
 // The per-vehicle ledger, the e-police deposit and the management-fee totals.
-#include "data/frame/TrimField.h"
+#include "data/frame/DocumentNumber.h"
 #include "platform/db/Decimal.h"
 #include "tests/data/fleet/FleetFixture.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/frame/DocumentNumber.h"
 #include "data/frame/TrimField.h"
 #include "platform/db/Decimal.h"
 #include "tests/data/frame/People.h"

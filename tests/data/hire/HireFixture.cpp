@@ -4,6 +4,7 @@
 
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
+#include "platform/db/Dialect.h"
 
 namespace zarv::test {
 
@@ -103,12 +104,11 @@ void HireFixture::SetUp() {
             {"DateOn", "2024-03-05 12:00:00"}, {"DateOff", "2024-03-06 00:00:00"}, {"Status", "完成"}, {"PCDD", "城东店"}});
 
     // New contracts are numbered after the fixture's, as SQLite does by itself.
-    if (isPostgres())
-        for (const char* table : {"hire", "hirefee"}) {
-            const QString key = deploy::Schema::instance().table(QLatin1String(table))->columns.front().name.toLower();
-            exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), (SELECT MAX(%2) FROM %1))")
-                     .arg(QLatin1String(table), key));
-        }
+    auto c = raw();
+    for (const char* table : {"hire", "hirefee"}) {
+        const QString key = deploy::Schema::instance().table(QLatin1String(table))->columns.front().name;
+        db::Dialect::of(*c).numberAfterHighest(*c, QLatin1String(table), key);
+    }
 }
 
 QString HireFixture::vehicleStatus(int vehicleItemId) const {

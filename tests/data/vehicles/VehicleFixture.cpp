@@ -1,6 +1,7 @@
 #include "tests/data/vehicles/VehicleFixture.h"
 
 #include "deploy/schema/Schema.h"
+#include "platform/db/Dialect.h"
 
 namespace zarv::test {
 
@@ -17,13 +18,9 @@ void VehicleFixture::SetUp() {
 }
 
 void VehicleFixture::numberAfterFixture(const QStringList& tables) const {
-    if (!isPostgres()) return;
-    for (const QString& t : tables) {
-        const deploy::TableDef* def = deploy::Schema::instance().table(t);
-        const QString key = def->columns.front().name.toLower();
-        exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), (SELECT COALESCE(MAX(%2), 0) + 1 FROM %1), false)")
-                 .arg(t.toLower(), key));
-    }
+    auto c = raw();
+    for (const QString& t : tables)
+        db::Dialect::of(*c).numberAfterHighest(*c, t, deploy::Schema::instance().table(t)->columns.front().name);
 }
 
 void VehicleFixture::addFleet() const {

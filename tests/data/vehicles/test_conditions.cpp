@@ -39,7 +39,9 @@ TEST_F(ConditionSearches, VehicleSearchAppliesEachConditionInTurn) {
         {"model and shop",
          {cond("VehicleName", Compare::Contains, QStringLiteral("Sedan")), cond("RShopName", Compare::Equals, QStringLiteral("城西店"))},
          {"70002"}},
-        {"pattern characters are plain", {cond("SerialNumber", Compare::Contains, QStringLiteral("%"))}, {}},
+        {"a per-cent sign is a wildcard", {cond("SerialNumber", Compare::Contains, QStringLiteral("A%1"))}, {"70001"}},
+        {"an underscore is a wildcard", {cond("Status", Compare::Contains, QStringLiteral("_配"))}, {"70004"}},
+        {"a backslash is a plain character", {cond("SerialNumber", Compare::Contains, QStringLiteral("\\"))}, {}},
         {"quotes are plain", {cond("VehicleName", Compare::Contains, QStringLiteral("' OR '1'='1"))}, {}},
     };
     ZarvDBCall call;

@@ -33,6 +33,11 @@ TEST_F(VehicleLists, EachListReturnsItsVehiclesAndReadsItsColumns) {
         QStringList read;      // the properties filled
     };
     const QStringList row = vehicleRow();
+    // What the repair and withdrawal pickers read.
+    const QStringList picker = QString::fromLatin1("ID VehicleTypeName VehicleName SerialNumber Color DatePurchased "
+                                                   "PurchasePrice Status DailyHireCharge WeekHireCharge MonthHireCharge "
+                                                   "Deposit Limit UnitPaiy HourPaiy MoID BodyID CarSaleName Descri")
+                                   .split(u' ');
     const QString a = QStringLiteral("70001"), withdrawn = QStringLiteral("70003");
     const std::vector<Case> cases = {
         {"VehicleSearch", [](ZarvDBCall& c) { return records(c.VehicleSearch()); },
@@ -60,15 +65,12 @@ TEST_F(VehicleLists, EachListReturnsItsVehiclesAndReadsItsColumns) {
         {"VehicleNameSearchByColor", [](ZarvDBCall& c) { return records(c.VehicleNameSearchByColor(QStringLiteral("白"))); },
          {"70003", "70001"}, a, &carA(), without(row, {"YSZSJ", "EJWH", "ZWS"})},
         {"VehicleSearchToFix", [](ZarvDBCall& c) { return records(c.VehicleSearchToFix()); }, {"70001", "70005"}, a,
-         &carA(),
-         {"ID", "VehicleTypeName", "VehicleName", "SerialNumber", "Color", "DatePurchased", "PurchasePrice", "Status",
-          "DailyHireCharge", "WeekHireCharge", "MonthHireCharge", "Deposit", "Limit", "UnitPaiy", "HourPaiy", "MoID",
-          "BodyID", "CarSaleName", "Descri"}},
+         &carA(), picker},
         {"VehicleSerachToFixBySN", [](ZarvDBCall& c) { return records(c.VehicleSerachToFixBySN(QStringLiteral("70001"))); },
-         {"70001"}, a, &carA(),
-         {"ID", "VehicleTypeName", "VehicleName", "SerialNumber", "Color", "DatePurchased", "PurchasePrice", "Status",
-          "DailyHireCharge", "WeekHireCharge", "MonthHireCharge", "Deposit", "Limit", "UnitPaiy", "HourPaiy", "MoID",
-          "BodyID", "CarSaleName", "Descri"}},
+         {"70001"}, a, &carA(), picker},
+        {"VehicleSerachToFixBySN with a wildcard",
+         [](ZarvDBCall& c) { return records(c.VehicleSerachToFixBySN(QStringLiteral("7000_"))); }, {"70001", "70005"}, a,
+         &carA(), picker},
         {"VehicleSearchTY", [](ZarvDBCall& c) { return records(c.VehicleSearchTY()); }, {"70003"}, withdrawn,
          &carWithdrawn(), without(row, {"Image1"}) << QStringLiteral("TYSJ")},
         {"VehicleSearchTYR", [](ZarvDBCall& c) { return records(c.VehicleSearchTYR(QStringLiteral("城东店"))); },
@@ -119,7 +121,7 @@ TEST_F(VehicleLists, LookupsFindNothingForValuesNoVehicleHas) {
     EXPECT_EQ(call.VehicleNameSearchByNumber(QStringLiteral("京A7000")).count(), 0);  // whole plates only
     EXPECT_EQ(call.VehicleNameSearchByNumber(QStringLiteral(" 京A70001")).count(), 0);  // blanks in front count
     EXPECT_EQ(call.VehicleSerachToFixBySN(QStringLiteral("京B")).count(), 0);  // rented out
-    EXPECT_EQ(call.VehicleSerachToFixBySN(QStringLiteral("%")).count(), 0);    // a plain character
+    EXPECT_EQ(call.VehicleSerachToFixBySN(QStringLiteral("\\")).count(), 0);   // a plain character
     EXPECT_EQ(call.VehicleSearchTYR(QStringLiteral("城西店")).count(), 0);
     EXPECT_EQ(call.VehicleSearchTYByID(kCarA).count(), 0);  // in service
     EXPECT_EQ(errorOf([&] { call.ShowVeItem(QStringLiteral("七")); }).number(), db::errc::TypeMismatch);
