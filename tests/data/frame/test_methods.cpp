@@ -24,9 +24,15 @@ bool isNumberType(db::ParamType t) {
     return t == db::ParamType::Integer || t == db::ParamType::Single || t == db::ParamType::Currency;
 }
 
+// An argument the method's code reads itself: one without a parameter of its
+// own, or one whose parameter the code fills with a value it makes of it.
+bool readByTheCode(const MethodEntry& m, size_t i) {
+    return m.args[i] == ArgKind::Value && (!m.argParams[i].name || m.argParams[i].derived);
+}
+
 // The arguments of a call in which only argument `at` is unusual: texts empty,
-// numbers 1.
-QVariantList argsWith(const MethodEntry& m, size_t at, const QVariant& value) {
+// numbers 1, and those the code reads itself `own`.
+QVariantList argsWith(const MethodEntry& m, size_t at, const QVariant& value, const QVariant& own = QString()) {
     QVariantList a;
     for (size_t i = 0; i < m.args.size(); ++i) {
         const Param& p = m.argParams[i];
@@ -36,10 +42,23 @@ QVariantList argsWith(const MethodEntry& m, size_t at, const QVariant& value) {
             a << 1;
         else if (p.name && isNumberType(p.type))
             a << QStringLiteral("1");
+        else if (readByTheCode(m, i))
+            a << own;
         else
             a << QString();
     }
     return a;
+}
+
+// What the arguments the code reads itself are given as: empty, or "1" where
+// the code cannot read them empty (a year, a month).
+QVariant ownArguments(const MethodEntry& m) {
+    bool any = false;
+    for (size_t i = 0; i < m.args.size(); ++i) any = any || readByTheCode(m, i);
+    if (!any) return QString();
+    ZarvDBCall call;
+    const db::DbError e = errorOf([&] { m.invoke(call, argsWith(m, m.args.size(), {})); });
+    return e.number() == db::errc::TypeMismatch ? QVariant(QStringLiteral("1")) : QVariant(QString());
 }
 
 bool callable(const MethodEntry& m) {
@@ -78,6 +97,7 @@ class MethodParameters : public DataFixture {};
 TEST_F(MethodParameters, TextsFitTheirSizeAndNumbersMustBeNumbers) {
     for (const MethodEntry& m : methodRegistry()) {
         if (!callable(m)) continue;
+        const QVariant own = ownArguments(m);
         for (size_t i = 0; i < m.args.size(); ++i) {
             const Param& p = m.argParams[i];
             if (!p.name || p.derived || m.args[i] != ArgKind::Value) continue;
@@ -88,7 +108,7 @@ TEST_F(MethodParameters, TextsFitTheirSizeAndNumbersMustBeNumbers) {
             const QString named = QStringLiteral("参数 %1 ").arg(QLatin1String(p.name));
             ZarvDBCall call;
             const auto run = [&](const QVariant& value) {
-                return errorOf([&] { m.invoke(call, argsWith(m, i, value)); });
+                return errorOf([&] { m.invoke(call, argsWith(m, i, value, own)); });
             };
             // A silent command keeps a refusal from its caller.
             const bool silent = m.def.flags & (SilentSetup | SilentWrite);
