@@ -272,4 +272,11 @@ void FormGrid::nextRow() {
     col_ = 0;
 }
 
+// --- FormDialog ----------------------------------------------------------------------------------------
+
+FormDialog::FormDialog(QWidget* parent, const char* name, const QString& caption) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+}
+
 }  // namespace zarv::app

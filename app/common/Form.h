@@ -44,14 +44,14 @@ struct Field {
     };
     enum Flag : unsigned { ReadOnlyFlag = 1, DisabledFlag = 2, PasswordFlag = 4 };
 
-    const char* caption;             // "" for none
-    const char* name;                // the control's objectName
+    const char* caption;  // "" for none
+    const char* name;     // the control's objectName
     Kind kind = Text;
     const char* property = nullptr;  // the record property a load puts in; none: not loaded
     int maxLength = 0;               // 0: any length
     QString value = {};              // the text at opening (a list's edit text or pick)
     QStringList items = {};
-    int span = 1;                    // caption and control pairs of its grid row it takes
+    int span = 1;  // caption and control pairs of its grid row it takes
     unsigned flags = 0;
     const char* labelName = nullptr;  // a label's own given name; "lbl" and the control's name when none
 
@@ -198,6 +198,8 @@ class FormDialog : public QDialog {
     Q_OBJECT
 public:
     explicit FormDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+    // The window's given name and its caption.
+    FormDialog(QWidget* parent, const char* name, const QString& caption);
 
     QLineEdit* field(const char* name) const { return form_.field(name); }
     QComboBox* box(const char* name) const { return form_.box(name); }

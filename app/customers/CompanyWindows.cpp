@@ -20,10 +20,8 @@
 namespace zarv::app::customers {
 
 CompanyForm::CompanyForm(QWidget* parent, const char* name, const QString& caption, bool record)
-    : FormDialog(parent) {
+    : FormDialog(parent, name, caption) {
     using F = Field;
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     const F account{"账户金额(元)", "Text15", F::Money, "Account", 9, "0.00"};
@@ -121,31 +119,14 @@ frmCusEnpAdd::frmCusEnpAdd(QWidget* parent) : CompanyForm(parent, "frmCusEnpAdd"
 
 void frmCusEnpAdd::save() {
     if (!checked(false)) return;
-    const QString number = text("Text13");
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        if (numberTaken(call, number)) {
-            ui::info(this, QStringLiteral("编号重复"));
-            return;
-        }
-        if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-        call.BeginTrans();
-        try {
-            form_.write(call, &ZarvDBCall::AddCustomersEnp, "Text1", "Text2", "Text3", "Text4", "Text6",
-                        QStringLiteral("企业"), "Text7", "Text22", "Text11", "Text12", "Text10", "Text8", "Text9",
-                        "Text13", "Text30", "Combo1", "Combo2", "Combo3", form_.value("Text15"), form_.value("DTPicker4"), form_.value("DTPicker3"), "Text19",
-                        "Text18", "Text16", "Text17", "Text29", "Combo5", "Text14", "Text5", "Combo8");
-            call.AddJFNumber(number);
-            call.CommitTrans();
-        } catch (...) {
-            call.RollbackTrans();
-            throw;
-        }
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    const bool stored = registerCustomer(this, text("Text13"), [this](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::AddCustomersEnp, "Text1", "Text2", "Text3", "Text4", "Text6",
+                    QStringLiteral("企业"), "Text7", "Text22", "Text11", "Text12", "Text10", "Text8", "Text9", "Text13",
+                    "Text30", "Combo1", "Combo2", "Combo3", form_.value("Text15"), form_.value("DTPicker4"),
+                    form_.value("DTPicker3"), "Text19", "Text18", "Text16", "Text17", "Text29", "Combo5", "Text14",
+                    "Text5", "Combo8");
+    });
+    if (!stored) return;
     refill(Kind::Company);
     accept();
 }
@@ -182,8 +163,9 @@ void frmCusEnpShow::save() {
         // The balance is never written by a change; an empty one goes as 0.
         form_.write(call, &ZarvDBCall::ModifyCustomerEnp, QString::number(id_), "Text1", "Text3", "Text4", "Text6",
                     "Text7", "Text22", "Text2", "Text11", "Text12", "Text10", "Text8", "Text9", "Text13", "Text30",
-                    "Combo1", "Combo2", "Combo3", form_.value("Text15"), form_.value("DTPicker4"), form_.value("DTPicker3"), "Text19", "Text18", "Text16",
-                    "Text17", "Text29", "Combo5", "Text14", "Text5", "Combo8");
+                    "Combo1", "Combo2", "Combo3", form_.value("Text15"), form_.value("DTPicker4"),
+                    form_.value("DTPicker3"), "Text19", "Text18", "Text16", "Text17", "Text29", "Combo5", "Text14",
+                    "Text5", "Combo8");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

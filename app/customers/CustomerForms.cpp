@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/common/Checks.h"
+#include "app/common/Errors.h"
 #include "app/main/Session.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/DbError.h"
@@ -66,6 +67,31 @@ bool numberTaken(ZarvDBCall& call, const QString& number, int self) {
     for (const Customer& c : call.CustomerIDSerachByCustomerNumber(number))
         if (!c.getID().toString().isEmpty() && c.getID().toInt() != self) return true;
     return false;
+}
+
+bool registerCustomer(QWidget* window, const QString& number, const std::function<void(ZarvDBCall&)>& write) {
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(window, call)) return false;
+        if (numberTaken(call, number)) {
+            ui::info(window, QStringLiteral("编号重复"));
+            return false;
+        }
+        if (!confirm(window, QStringLiteral("您是否确定要添加该项记录"))) return false;
+        call.BeginTrans();
+        try {
+            write(call);
+            call.AddJFNumber(number);
+            call.CommitTrans();
+        } catch (...) {
+            call.RollbackTrans();
+            throw;
+        }
+    } catch (const std::exception& e) {
+        reportError(window, e);
+        return false;
+    }
+    return true;
 }
 
 void storePicturePaths(ZarvDBCall& call, const QString& number, const QStringList& paths) {

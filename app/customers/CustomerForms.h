@@ -55,6 +55,12 @@ QString reviewerOf(const QString& userName);
 // Whether another customer than `self` (0: none) holds the number.
 bool numberTaken(ZarvDBCall& call, const QString& number, int self = 0);
 
+// The store of a registration: the number test ("编号重复"), the question,
+// then `write` and the customer's points account in one unit. False when the
+// number is taken, the answer is not Yes or a call failed (shown); the window
+// keeps what was typed.
+bool registerCustomer(QWidget* window, const QString& number, const std::function<void(ZarvDBCall&)>& write);
+
 // Stores the paths of the four registration pictures (Image1 to Image4) with
 // the customer of the number; empty paths stay empty.
 void storePicturePaths(ZarvDBCall& call, const QString& number, const QStringList& paths);

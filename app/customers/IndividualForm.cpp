@@ -15,10 +15,8 @@
 namespace zarv::app::customers {
 
 IndividualForm::IndividualForm(QWidget* parent, const char* name, const QString& caption, bool record)
-    : FormDialog(parent) {
+    : FormDialog(parent, name, caption) {
     using F = Field;
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
     auto* top = new QVBoxLayout(this);
 
     auto* head = new QGridLayout;

@@ -42,9 +42,7 @@ bool isDateText(const QString& text) {
 TableForm::TableForm(QWidget* parent, const char* name, const QString& caption, const std::vector<Field>& fields,
                      const char* okName, const char* cancelName, const std::array<const char*, 4>& pictureNames,
                      const std::array<const char*, 4>& pathFields)
-    : FormDialog(parent) {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
+    : FormDialog(parent, name, caption) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     FormGrid(form_, grid, 2).addAll(fields);

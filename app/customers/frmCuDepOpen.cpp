@@ -43,9 +43,9 @@ void frmCuDepOpen::save() {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
         form_.write(call, &ZarvDBCall::ModifyCustomerDep, QString::number(id_), "Text1", "Text3", "Text4", "Text6",
-                    "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3", form_.value("Text12"), "Combo4",
-                    "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15", "Text13", "Text14", "Text27", "Text28", "Text8",
-                    "Text5", "DTPicker4", "DTPicker3", "Combo8");
+                    "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3",
+                    form_.value("Text12"), "Combo4", "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15",
+                    "Text13", "Text14", "Text27", "Text28", "Text8", "Text5", "DTPicker4", "DTPicker3", "Combo8");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -59,33 +59,16 @@ void frmCusDepAdd::choosePicture(int which) {
 void frmCusDepAdd::save() {
     if (!checked(false)) return;
     const QString number = text("Text10");
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        if (numberTaken(call, number)) {
-            ui::info(this, QStringLiteral("编号重复"));
-            return;
-        }
-        if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-        call.BeginTrans();
-        try {
-            form_.write(call, &ZarvDBCall::AddCustomersDep, "Text1", "Text3", "Text4", "Text6", QStringLiteral("个人"),
-                        "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3", form_.value("Text12"),
-                        "Combo4", "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15", "Text13", "Text14", "Text27", "Text2",
-                        "Text28", "Text5", "DTPicker4", "DTPicker3", "Combo8");
-            QStringList paths;
-            for (const char* path : kPathFields) paths << text(path);
-            storePicturePaths(call, number, paths);
-            call.AddJFNumber(number);
-            call.CommitTrans();
-        } catch (...) {
-            call.RollbackTrans();
-            throw;
-        }
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    const bool stored = registerCustomer(this, number, [this, &number](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::AddCustomersDep, "Text1", "Text3", "Text4", "Text6", QStringLiteral("个人"),
+                    "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3",
+                    form_.value("Text12"), "Combo4", "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15",
+                    "Text13", "Text14", "Text27", "Text2", "Text28", "Text5", "DTPicker4", "DTPicker3", "Combo8");
+        QStringList paths;
+        for (const char* path : kPathFields) paths << text(path);
+        storePicturePaths(call, number, paths);
+    });
+    if (!stored) return;
     refill(Kind::Individual);
     ok_->setEnabled(false);
     accept();

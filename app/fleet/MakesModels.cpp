@@ -234,16 +234,18 @@ frmUpdateVehicle::frmUpdateVehicle(int modelId, const QString& modelName, QWidge
     };
     auto* rates = new QHBoxLayout;
     top->addLayout(rates);
-    rates->addWidget(group(QStringLiteral("自驾"), {{{"1-7天", "Text2", F::Text, "DailyHireCharge", 7, "0"}, "(元/日)"},
-                                                    {{"8-29天", "Text10", F::Text, "DailyHireChargeW", 7, "0"}, "(元/日)"},
-                                                    {{"30天以上（月租）", "Text4", F::Text, "MonthHireCharge", 0, "0"}, "(元/月)"},
-                                                    {{"超时罚金(小时/元)", "Text7", F::Text, "HourPaiy", 0, "0"}, ""},
-                                                    {{"超距罚金(公里/元)", "Text8", F::Text, "UnitPaiy", 0, "0"}, ""}}));
-    rates->addWidget(group(QStringLiteral("代驾"), {{{"半日租", "Text11", F::Text, "MonthHireCharge3", 0, "0"}, "(元/半日)"},
-                                                    {{"日租", "Text12", F::Text, "MonthHireCharge6", 0, "0"}, "(元/日)"},
-                                                    {{"月租", "Text13", F::Text, "MonthHireCharge12", 0, "0"}, "(元/月)"},
-                                                    {{"超时罚金(小时/元)", "Text15", F::Text, "HourPaiyD", 0, "0"}, ""},
-                                                    {{"超距罚金(公里/元)", "Text14", F::Text, "UnitPaiyD", 0, "0"}, ""}}));
+    rates->addWidget(group(QStringLiteral("自驾"),
+                           {{{"1-7天", "Text2", F::Text, "DailyHireCharge", 7, "0"}, "(元/日)"},
+                            {{"8-29天", "Text10", F::Text, "DailyHireChargeW", 7, "0"}, "(元/日)"},
+                            {{"30天以上（月租）", "Text4", F::Text, "MonthHireCharge", 0, "0"}, "(元/月)"},
+                            {{"超时罚金(小时/元)", "Text7", F::Text, "HourPaiy", 0, "0"}, ""},
+                            {{"超距罚金(公里/元)", "Text8", F::Text, "UnitPaiy", 0, "0"}, ""}}));
+    rates->addWidget(group(QStringLiteral("代驾"),
+                           {{{"半日租", "Text11", F::Text, "MonthHireCharge3", 0, "0"}, "(元/半日)"},
+                            {{"日租", "Text12", F::Text, "MonthHireCharge6", 0, "0"}, "(元/日)"},
+                            {{"月租", "Text13", F::Text, "MonthHireCharge12", 0, "0"}, "(元/月)"},
+                            {{"超时罚金(小时/元)", "Text15", F::Text, "HourPaiyD", 0, "0"}, ""},
+                            {{"超距罚金(公里/元)", "Text14", F::Text, "UnitPaiyD", 0, "0"}, ""}}));
     auto* rest = new QGridLayout;
     top->addLayout(rest);
     FormGrid(form_, rest, 2).addAll({{"押金(元)", "Text6", F::Text, "Deposit", 0, "0"},

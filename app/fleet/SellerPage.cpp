@@ -217,7 +217,8 @@ frmCarSaleSe::frmCarSaleSe(QWidget* parent) : FormDialog(parent) {
     top->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &frmCarSaleSe::search);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (const char* name : {"Text1", "Text2"}) connect(field(name), &QLineEdit::textChanged, this, &frmCarSaleSe::search);
+    for (const char* name : {"Text1", "Text2"})
+        connect(field(name), &QLineEdit::textChanged, this, &frmCarSaleSe::search);
 }
 
 void frmCarSaleSe::search() {

@@ -199,12 +199,8 @@ frmVeS2::frmVeS2(const QString& plate, QWidget* parent) : QDialog(parent) {
         QStringLiteral("lstYuDing"),
         parseColumns("预定编号;客户名称;车牌号;取车时间;还车时间;当前位置;取车位置;司机;状态;经办人;备注"), true, this);
     top->addWidget(lstYuDing);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({cancel}));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
         ZarvDBCall call;

@@ -37,28 +37,34 @@ TEST(FormKit, EachKindMakesItsControlLoadsTheRecordAndHandsOnItsValue) {
     record.letDiscount(QStringLiteral("0.85"));
     record.letAccount(QVariant::fromValue(Decimal(120050, 2)));
     record.letLRSJ(QStringLiteral("2026-03-01 10:00:00"));
-    record.letCType(QStringLiteral("铂金会员"));    // not among the list's items
-    record.letStatus(QStringLiteral("注销"));        // not among the pick-only items
+    record.letCType(QStringLiteral("铂金会员"));  // not among the list's items
+    record.letStatus(QStringLiteral("注销"));     // not among the pick-only items
     record.letImage1(QStringLiteral("/pics/a.jpg"));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     struct Case {
         Field field;
-        const char* type;         // the control's class
-        QString opening;          // its text before the load
-        QString loaded;           // after it
-        QVariant value;           // value() after the load
-        bool right = false;       // right-aligned
+        const char* type;    // the control's class
+        QString opening;     // its text before the load
+        QString loaded;      // after it
+        QVariant value;      // value() after the load
+        bool right = false;  // right-aligned
     };
     const Case cases[] = {
         {{"客户名称", "Text1", F::Text, "CustomerName", 50}, "QLineEdit", "", "王小明", QStringLiteral("王小明")},
         {{"折扣率", "Text11", F::Number, "Discount", 0, "1"}, "QLineEdit", "1", "0.85", QStringLiteral("0.85"), true},
-        {{"账户金额(元)", "Text12", F::Money, "Account", 9, "0.00"}, "QLineEdit", "0.00", "1200.5",
-         QVariant::fromValue(Decimal(12005, 1)), true},
-        {{"录入时间", "DTPicker4", F::Date, "LRSJ"}, "zarv::app::NullableDate", today, "2026-03-01",
-         QDate(2026, 3, 1)},
+        {{"账户金额(元)", "Text12", F::Money, "Account", 9, "0.00"},
+         "QLineEdit",
+         "0.00",
+         "1200.5",
+         QVariant::fromValue(Decimal(12005, 1)),
+         true},
+        {{"录入时间", "DTPicker4", F::Date, "LRSJ"}, "zarv::app::NullableDate", today, "2026-03-01", QDate(2026, 3, 1)},
         // Nothing stored: the box stays empty and hands on a null value, not today.
         {{"结婚纪念日", "DTPicker2", F::NullableDate, "MDate"}, "zarv::app::NullableDate", "", "", QVariant()},
-        {{"客户类型", "Combo1", F::Editable, "CType", 0, "临时", kTypes}, "QComboBox", "临时", "铂金会员",
+        {{"客户类型", "Combo1", F::Editable, "CType", 0, "临时", kTypes},
+         "QComboBox",
+         "临时",
+         "铂金会员",
          QStringLiteral("铂金会员")},
         {{"状态", "Combo2", F::PickOnly, "Status", 0, {}, kStates}, "QComboBox", "", "注销", QStringLiteral("注销")},
         {{"", "Text21", F::Hidden, "Image1"}, "QLineEdit", "", "/pics/a.jpg", QStringLiteral("/pics/a.jpg")},
@@ -191,11 +197,21 @@ TEST(FormKit, RulesReadTheTextAsTyped) {
         const char* text;
         bool fails;
     } cases[] = {
-        {rule::empty, "", true},          {rule::empty, " ", false},          {rule::notNumber, "", true},
-        {rule::notNumber, "12a", true},   {rule::notNumber, "-1.5", false},   {rule::filledNotNumber, "", false},
-        {rule::filledNotNumber, "x", true}, {rule::filledNotNumber, "010", false}, {rule::notAmount, "", true},
-        {rule::notAmount, "12.5", false}, {rule::notAmount, "12元", true},    {rule::aboveOne, "1", false},
-        {rule::aboveOne, "1.01", true},   {rule::belowZero, "0", false},      {rule::belowZero, "-0.1", true},
+        {rule::empty, "", true},
+        {rule::empty, " ", false},
+        {rule::notNumber, "", true},
+        {rule::notNumber, "12a", true},
+        {rule::notNumber, "-1.5", false},
+        {rule::filledNotNumber, "", false},
+        {rule::filledNotNumber, "x", true},
+        {rule::filledNotNumber, "010", false},
+        {rule::notAmount, "", true},
+        {rule::notAmount, "12.5", false},
+        {rule::notAmount, "12元", true},
+        {rule::aboveOne, "1", false},
+        {rule::aboveOne, "1.01", true},
+        {rule::belowZero, "0", false},
+        {rule::belowZero, "-0.1", true},
     };
     for (const auto& c : cases) EXPECT_EQ(c.rule(QString::fromUtf8(c.text)), c.fails) << c.text;
 }
@@ -295,7 +311,7 @@ TEST(FormGridPlacing, FieldsTakeTheirSpanAndWrapWhenTheRowIsFull) {
     EXPECT_EQ(at(form.control("B")), std::tuple(1, 1, 3));
     EXPECT_EQ(at(form.control("C")), std::tuple(2, 1, 1));
     EXPECT_EQ(at(form.control("D")), std::tuple(2, 3, 1));  // no caption: the caption cell stays empty
-    EXPECT_EQ(grid->indexOf(form.control("H")), -1);         // hidden: not placed
+    EXPECT_EQ(grid->indexOf(form.control("H")), -1);        // hidden: not placed
     EXPECT_EQ(at(form.control("E")), std::tuple(3, 1, 1));
     EXPECT_EQ(at(form.label("G")), std::tuple(4, 0, 1));
     EXPECT_EQ(cell->indexOf(form.control("G")), 0);
