@@ -128,7 +128,9 @@ SellerForm::SellerForm(const QString& title, const QString& okCaption, bool view
 void SellerForm::loadSelected() {
     try {
         ZarvDBCall call;
-        for (const CarSale& s : call.CarSaleSerach1(QString::number(selectedSeller()))) form_.load(s);
+        for (const CarSale& s : call.CarSaleSerach1(QString::number(selectedSeller()))) {
+            form_.load(s);
+        }
     } catch (const std::exception& e) {
         reportError(this, e);
     }

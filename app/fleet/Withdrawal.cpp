@@ -191,7 +191,9 @@ frmTYUpdate::frmTYUpdate(QWidget* parent) : FormDialog(parent) {
 
     try {
         ZarvDBCall call;
-        for (const VehicleItem& v : call.VehicleSearchTYByID(selectedWithdrawn())) form_.load(v);
+        for (const VehicleItem& v : call.VehicleSearchTYByID(selectedWithdrawn())) {
+            form_.load(v);
+        }
     } catch (const std::exception& e) {
         reportError(this, e);
     }
