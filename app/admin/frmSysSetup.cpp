@@ -29,13 +29,13 @@ QString exchangeSetting(const char* key, const QString& def) {
     return settings::getSetting(kApp1, kSection, QString::fromLatin1(key), def);
 }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+// A tab: its fields over its buttons.
+void page(QWidget* tab, QGridLayout* fields, QHBoxLayout* buttons) {
+    auto* v = new QVBoxLayout(tab);
+    v->addLayout(fields);
+    v->addStretch();
+    v->addLayout(buttons);
 }
-
-QLabel* label(const QString& caption, QWidget* parent) { return new QLabel(caption, parent); }
 
 }  // namespace
 
@@ -44,78 +44,50 @@ frmSysSetup::frmSysSetup(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("系统参数设置"));
     setModal(true);
 
-    for (int i = 0; i < 11; ++i) {
-        if (i == 2) continue;  // no field: the database name is kept, not shown
-        text_[i] = new QLineEdit(this);
-        text_[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
-    }
-    for (int i : {4, 6}) {
-        text_[i]->setEchoMode(QLineEdit::Password);
-        text_[i]->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    }
-
+    using F = Field;
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
 
     auto* local = new QWidget(tabs_);
     auto* lg = new QGridLayout;
+    FormGrid l(form_, lg, 1);
     option1_ = new QRadioButton(QStringLiteral("数据库服务器地址"), local);
     option1_->setObjectName(QStringLiteral("Option1"));
+    l.add(option1_, form_.add({"", "Text1(0)"}, local));
     option2_ = new QRadioButton(QStringLiteral("二级域名"), local);
     option2_->setObjectName(QStringLiteral("Option2"));
+    l.add(option2_, form_.add({"", "Text1(5)"}, local));
     option3_ = new QRadioButton(QStringLiteral("本机数据库文件"), local);
     option3_->setObjectName(QStringLiteral("Option3"));
     file_ = new QLabel(local);
     file_->setObjectName(QStringLiteral("lblFile"));
     file_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lg->addWidget(option1_, 0, 0);
-    lg->addWidget(text_[0], 0, 1);
-    lg->addWidget(option2_, 1, 0);
-    lg->addWidget(text_[5], 1, 1);
-    lg->addWidget(option3_, 2, 0);
-    lg->addWidget(file_, 2, 1);
-    lg->addWidget(label(QStringLiteral("服务器端口"), local), 3, 0);
-    lg->addWidget(text_[1], 3, 1);
-    lg->addWidget(label(QStringLiteral("数据库登录账号"), local), 4, 0);
-    lg->addWidget(text_[3], 4, 1);
-    lg->addWidget(label(QStringLiteral("数据库登录密码"), local), 5, 0);
-    lg->addWidget(text_[4], 5, 1);
-    auto* lb = new QHBoxLayout;
-    QPushButton* ok1 = button("Command1", QStringLiteral("确 定"), local);
-    QPushButton* quit1 = button("Command2", QStringLiteral("退 出"), local);
-    QPushButton* init = button("Command3", QStringLiteral("数据库初始化"), local);
-    lb->addWidget(init);
-    lb->addStretch();
-    lb->addWidget(ok1);
-    lb->addWidget(quit1);
-    auto* lv = new QVBoxLayout(local);
-    lv->addLayout(lg);
-    lv->addStretch();
-    lv->addLayout(lb);
+    l.add(option3_, file_);
+    l.addAll({{"服务器端口", "Text1(1)"},
+              {"数据库登录账号", "Text1(3)"},
+              F{"数据库登录密码", "Text1(4)"}.password()});
+    QPushButton* ok1 = button(QStringLiteral("确 定"), "Command1", local);
+    QPushButton* quit1 = button(QStringLiteral("退 出"), "Command2", local);
+    QPushButton* init = button(QStringLiteral("数据库初始化"), "Command3", local);
+    QHBoxLayout* lb = buttonRow({ok1, quit1});
+    lb->insertWidget(0, init);
+    page(local, lg, lb);
     tabs_->addTab(local, QStringLiteral("本地数据库"));
 
     auto* remote = new QWidget(tabs_);
     auto* rg = new QGridLayout;
-    rg->addWidget(label(QStringLiteral("数据库服务器地址"), remote), 0, 0);
-    rg->addWidget(text_[9], 0, 1);
-    rg->addWidget(text_[10], 1, 1);
-    rg->addWidget(label(QStringLiteral("服务器端口"), remote), 2, 0);
-    rg->addWidget(text_[8], 2, 1);
-    rg->addWidget(label(QStringLiteral("数据库登录账号"), remote), 3, 0);
-    rg->addWidget(text_[7], 3, 1);
-    rg->addWidget(label(QStringLiteral("数据库登录密码"), remote), 4, 0);
-    rg->addWidget(text_[6], 4, 1);
-    auto* rb = new QHBoxLayout;
-    QPushButton* ok2 = button("Command5", QStringLiteral("确 定"), remote);
-    QPushButton* quit2 = button("Command4", QStringLiteral("退 出"), remote);
-    rb->addStretch();
-    rb->addWidget(ok2);
-    rb->addWidget(quit2);
-    auto* rv = new QVBoxLayout(remote);
-    rv->addLayout(rg);
-    rv->addStretch();
-    rv->addLayout(rb);
+    FormGrid(form_, rg, 1).addAll({{"数据库服务器地址", "Text1(9)"},
+                                   {"", "Text1(10)"},
+                                   {"服务器端口", "Text1(8)"},
+                                   {"数据库登录账号", "Text1(7)"},
+                                   F{"数据库登录密码", "Text1(6)"}.password()});
+    QPushButton* ok2 = button(QStringLiteral("确 定"), "Command5", remote);
+    QPushButton* quit2 = button(QStringLiteral("退 出"), "Command4", remote);
+    page(remote, rg, buttonRow({ok2, quit2}));
     tabs_->addTab(remote, QStringLiteral("远程数据库"));
+    // No field for index 2: the database name is kept, not shown.
+    for (int i = 0; i < 11; ++i)
+        if (i != 2) text_[i] = form_.field(QStringLiteral("Text1(%1)").arg(i).toLatin1().constData());
 
     auto* top = new QVBoxLayout(this);
     top->addWidget(tabs_);

@@ -1,7 +1,7 @@
 #pragma once
 // 系统参数设置: where the main database and the vehicle-exchange database are.
 // Nothing here connects: the next data-access object reads what was stored.
-#include <QDialog>
+#include "app/common/Form.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -33,6 +33,7 @@ private:
     QLabel* file_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QString keptName_;  // DB_Nam has no field of its own: written back as read
+    Form form_{this};
 };
 
 }  // namespace zarv::app

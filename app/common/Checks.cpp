@@ -1,10 +1,10 @@
 #include "app/common/Checks.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 #include "data/frame/Frame.h"
+#include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -14,17 +14,10 @@ bool isNumeric(const QString& text) {
     return number.match(text).hasMatch();
 }
 
-std::function<bool()> isEmpty(const QLineEdit* box) {
-    return [box] { return box->text().isEmpty(); };
-}
-std::function<bool()> isEmpty(const QComboBox* box) {
-    return [box] { return box->currentText().isEmpty(); };
-}
-std::function<bool()> notNumber(const QLineEdit* box) {
-    return [box] { return !isNumeric(box->text()); };
-}
+namespace {
 
-bool passChecks(QWidget* parent, std::initializer_list<FieldCheck> checks) {
+template <class Checks>
+bool runChecks(QWidget* parent, const Checks& checks) {
     for (const FieldCheck& c : checks) {
         if (!c.fails()) continue;
         ui::info(parent, c.message);
@@ -33,6 +26,20 @@ bool passChecks(QWidget* parent, std::initializer_list<FieldCheck> checks) {
     }
     return true;
 }
+
+}  // namespace
+
+bool passChecks(QWidget* parent, std::initializer_list<FieldCheck> checks) { return runChecks(parent, checks); }
+bool passChecks(QWidget* parent, const std::vector<FieldCheck>& checks) { return runChecks(parent, checks); }
+
+namespace rule {
+bool empty(const QString& text) { return text.isEmpty(); }
+bool notNumber(const QString& text) { return !isNumeric(text); }
+bool filledNotNumber(const QString& text) { return !text.isEmpty() && !isNumeric(text); }
+bool notAmount(const QString& text) { return !Decimal::parse(text); }
+bool aboveOne(const QString& text) { return text.trimmed().toDouble() > 1; }
+bool belowZero(const QString& text) { return text.trimmed().toDouble() < 0; }
+}  // namespace rule
 
 void checkNumberWhileTyping(QLineEdit* box, const QString& message) {
     QObject::connect(box, &QLineEdit::textChanged, box, [box, message](const QString& text) {

@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
-class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -29,14 +29,19 @@ struct FieldCheck {
     QString message;
 };
 
-// The usual tests: a text that holds no characters at all (blanks count as
-// content), a text that is no number.
-std::function<bool()> isEmpty(const QLineEdit* box);
-std::function<bool()> isEmpty(const QComboBox* box);
-std::function<bool()> notNumber(const QLineEdit* box);
-
 // Runs the checks in their order; false at the first that fails.
 bool passChecks(QWidget* parent, std::initializer_list<FieldCheck> checks);
+bool passChecks(QWidget* parent, const std::vector<FieldCheck>& checks);
+
+// The usual tests of a typed text, each true when the check fails.
+namespace rule {
+bool empty(const QString& text);            // no characters at all: blanks count as content
+bool notNumber(const QString& text);        // an empty text included
+bool filledNotNumber(const QString& text);  // not empty and no number
+bool notAmount(const QString& text);        // no amount of money, an empty text included
+bool aboveOne(const QString& text);         // a number above 1
+bool belowZero(const QString& text);        // a number below 0
+}  // namespace rule
 
 // Tests the box after every change of its text: a text that is not a number
 // shows `message` and puts the focus back on the box; the text stays as typed.

@@ -1,29 +1,19 @@
 #pragma once
 // The company customer's registration (frmCusEnpAdd) and record window
 // (frmCusEnpShow): one layout, their own load and save.
-#include <QDialog>
-
-class QComboBox;
-class QLineEdit;
-
-namespace zarv::app {
-class NullableDate;
-}
+#include "app/common/Form.h"
 
 namespace zarv::app::customers {
 
-class CompanyForm : public QDialog {
+class CompanyForm : public FormDialog {
     Q_OBJECT
-public:
-    QLineEdit* field(const char* name) const;
-    QComboBox* box(const char* name) const;
-    NullableDate* date(const char* name) const;
-
 protected:
     CompanyForm(QWidget* parent, const char* name, const QString& caption, bool record);
     // The checks of a save, in their order: the record window's own order of
     // the two rates, and its read-only balance may be empty.
     bool checked(bool record);
+    // The record window's four document buttons.
+    virtual void pictureClicked(int which) {}
     QPushButton* ok_ = nullptr;
     QPushButton* print_ = nullptr;
 };
@@ -46,6 +36,7 @@ public:
     void showPicture(int which);
 
 private:
+    void pictureClicked(int which) override { showPicture(which); }
     void load();
     int id_;
 };

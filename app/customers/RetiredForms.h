@@ -3,52 +3,26 @@
 // customer of their page and check the entries, but store nothing; their
 // "确定" refills the page and closes. DlgModifyCustomer edits a customer's
 // fields in memory for its caller.
-#include <QDialog>
 #include <QVariant>
+#include <array>
 #include <vector>
 
+#include "app/common/Form.h"
 #include "app/customers/CustomerPages.h"
-
-class QComboBox;
-class QLineEdit;
-class QVBoxLayout;
 
 namespace zarv::app::customers {
 
-// One box of a form: caption, control name, kind, limit and the property it shows.
-struct FormField {
-    enum Kind { Text, Editable, PickOnly, Hidden };
-    const char* caption;
-    const char* name;
-    Kind kind;
-    int maxLength;
-    const char* property;
-    QStringList items = {};
-};
-
-class TableForm : public QDialog {
+// The fields in a grid, two to a row, over 确定 and 取消; the four picture
+// buttons fill the hidden path fields, in this order.
+class TableForm : public FormDialog {
     Q_OBJECT
-public:
-    QLineEdit* field(const char* name) const;
-    QComboBox* box(const char* name) const;
-    // The box's text, whatever its kind.
-    QString text(const char* name) const;
-    void setText(const char* name, const QString& value);
-
 protected:
-    TableForm(QWidget* parent, const char* name, const QString& caption, const std::vector<FormField>& fields,
-              const char* okName, const char* cancelName);
-    void fillFrom(const Record& r);
-    void choosePicture(const char* pathField);
-    void addPictureButtons(const char* const names[4], const char* const paths[4]);
-
-    std::vector<FormField> fields_;
+    TableForm(QWidget* parent, const char* name, const QString& caption, const std::vector<Field>& fields,
+              const char* okName, const char* cancelName, const std::array<const char*, 4>& pictureNames,
+              const std::array<const char*, 4>& pathFields);
     QPushButton* ok_ = nullptr;
-    QVBoxLayout* top_ = nullptr;
 };
 
-// The reviewer list: every employee's name.
-QStringList employeeNames();
 // A date text as the older forms take it: empty, or a date.
 bool isDateText(const QString& text);
 

@@ -1,13 +1,18 @@
 #include "app/customers/RetiredWindows.h"
 
+#include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
-#include "app/customers/Form.h"
+#include "app/customers/CustomerForms.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
@@ -37,6 +42,10 @@ void fillView(const Collection<Customer>& records) {
     list->records()->setRecords(records, viewProperties());
 }
 
+// The hidden fields of the picture paths the customer holds.
+const char* const kPaths[4] = {"Text20", "Text21", "Text22", "Text23"};
+const char* const kImages[4] = {"Image1", "Image2", "Image3", "Image4"};
+
 int selectedInView() {
     frmMain* main = frmMain::instance();
     if (!main) return 0;
@@ -65,24 +74,16 @@ frmCuPerSerach::frmCuPerSerach(QWidget* parent) : QDialog(parent) {
     auto frame = [&](const char* name, const QString& caption, const char* boxName) {
         auto* f = new QGroupBox(caption);
         f->setObjectName(QString::fromLatin1(name));
-        auto* l = new QHBoxLayout(f);
-        auto* c = new QComboBox;
-        c->setObjectName(QString::fromLatin1(boxName));
-        c->setEditable(true);
-        l->addWidget(c);
+        (new QHBoxLayout(f))->addWidget(makeControl({"", boxName, Field::Editable}));
         top->addWidget(f);
         return f;
     };
     QGroupBox* numberFrame = frame("Frame2", QStringLiteral("请输入客户编号"), "Combo1");
     QGroupBox* nameFrame = frame("Frame3", QStringLiteral("请输入客户名称"), "Combo2");
     nameFrame->hide();
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     QPushButton* ok = button(QStringLiteral("确定"), "Command1");
     QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    top->addLayout(buttonRow({ok, cancel}));
     connect(byNumber, &QRadioButton::clicked, this, [this, numberFrame, nameFrame] {
         numberFrame->show();
         nameFrame->hide();
@@ -156,109 +157,60 @@ void frmCuPerSerach::search() {
 // --- View --------------------------------------------------------------------------------------------
 
 frmCuPerOpen::frmCuPerOpen(QWidget* parent, int customerId)
-    : QDialog(parent), id_(customerId ? customerId : selectedInView()) {
+    : FormDialog(parent), id_(customerId ? customerId : selectedInView()) {
+    using F = Field;
     setObjectName(QStringLiteral("frmCuPerOpen"));
     setWindowTitle(QStringLiteral("察看"));
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FormGrid g(grid, 2);
-    struct Row {
-        const char* caption;
-        const char* name;
-        const char* property;
-    };
-    const Row rows[] = {
-        {"客户编号", "Text1", "CustomerNumber"}, {"客户名称", "Text2", "CustomerName"}, {"地址", "Text3", "Address"},
-        {"性别", "Combo4", "Sex"},               {"年龄", "Text24", "Age"},             {"手机", "Text5", "Phone"},
-        {"住宅电话", "Text17", "Dphone"},        {"身份证号", "Text7", "Card"},         {"电子邮件", "Text6", "Email"},
-        {"客户类型", "Combo1", "CType"},         {"驾驶证号", "Text8", "Licence"},      {"折扣", "Text9", "Discount"},
-        {"状态", "Combo2", "Status"},            {"账户金额(元)", "Text4", "Account"},  {"审核人", "Combo3", "ShenHe"},
-        {"累计公里数", "Text15", "LJGLS"},       {"积分总数", "Text16", "JF"},          {"结婚纪念日", "Text18", "MDate"},
-        {"生日", "Text19", "BDate"},
-    };
-    for (const Row& r : rows) {
-        const QString caption = QString::fromUtf8(r.caption);
-        if (r.name[0] == 'C') {
-            const QString n = QString::fromLatin1(r.name);
-            g.combo(caption, r.name,
-                    n == QLatin1String("Combo4")   ? kSexes
-                    : n == QLatin1String("Combo1") ? QStringList{QStringLiteral("临时"), QStringLiteral("会员")}
-                    : n == QLatin1String("Combo2") ? kStatuses
-                                                   : QStringList{},
-                    true);
-        } else {
-            g.text(caption, r.name);
-        }
-    }
+    FormGrid(form_, grid, 2).addAll({
+        {"客户编号", "Text1", F::Text, "CustomerNumber"},
+        {"客户名称", "Text2", F::Text, "CustomerName"},
+        {"地址", "Text3", F::Text, "Address"},
+        {"性别", "Combo4", F::Editable, "Sex", 0, {}, kSexes},
+        {"年龄", "Text24", F::Text, "Age"},
+        {"手机", "Text5", F::Text, "Phone"},
+        {"住宅电话", "Text17", F::Text, "Dphone"},
+        {"身份证号", "Text7", F::Text, "Card"},
+        {"电子邮件", "Text6", F::Text, "Email"},
+        {"客户类型", "Combo1", F::Editable, "CType", 0, {}, kOldTypes},
+        {"驾驶证号", "Text8", F::Text, "Licence"},
+        {"折扣", "Text9", F::Text, "Discount"},
+        {"状态", "Combo2", F::Editable, "Status", 0, {}, kStatuses},
+        F{"账户金额(元)", "Text4", F::Money, "Account", 0, "0.00"}.readOnly(),
+        {"审核人", "Combo3", F::Editable, "ShenHe"},
+        {"累计公里数", "Text15", F::Text, "LJGLS"},
+        {"积分总数", "Text16", F::Text, "JF"},
+        {"结婚纪念日", "Text18", F::Text, "MDate"},
+        {"生日", "Text19", F::Text, "BDate"},
+    });
     top->addLayout(grid);
-    field("Text4")->setReadOnly(true);
-    field("Text4")->setText(QStringLiteral("0.00"));
-    auto* guarantor = new QGroupBox(QStringLiteral("担保人信息"));
-    FormGrid d(new QGridLayout(guarantor), 2);
-    const Row guarantorRows[] = {{"姓名", "Text14", "DBRName"},
-                                 {"身份证号", "Text13", "DBRSFZ"},
-                                 {"手机", "Text11", "DBRMP"},
-                                 {"住宅电话", "Text12", "DBRPhone"}};
-    for (const Row& r : guarantorRows) d.text(QString::fromUtf8(r.caption), r.name);
-    top->addWidget(guarantor);
+    top->addWidget(guarantorGroup(form_, {"Text14", "Text13", "Text11", "Text12"}, false));
     auto* remarks = new QGridLayout;
-    FormGrid rm(remarks, 1);
-    rm.text(QStringLiteral("备注"), "Text10");
+    FormGrid(form_, remarks, 1).add({"备注", "Text10", F::Text, "Descriptio"});
     top->addLayout(remarks);
-    const char* paths[4] = {"Text20", "Text21", "Text22", "Text23"};
-    for (const char* p : paths) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(p));
-        e->hide();
-    }
-    auto* pictures = new QHBoxLayout;
-    const char* names[4] = {"Command3", "Command4", "Command5", "Command6"};
-    const char* captions[4] = {"户口本图片", "身份证图片", "驾驶证图片", "客户照片"};
-    for (int i = 0; i < 4; ++i) {
-        QPushButton* b = button(QString::fromUtf8(captions[i]), names[i]);
-        connect(b, &QPushButton::clicked, this, [this, i] { showPicture(i); });
-        pictures->addWidget(b);
-    }
-    top->addLayout(pictures);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
+    for (int i = 0; i < 4; ++i) form_.add({"", kPaths[i], F::Hidden, kImages[i]});
+    top->addLayout(pictureButtons(this, {"Command3", "Command4", "Command5", "Command6"}, kPictureCaptions,
+                                  [this](int i) { showPicture(i); }));
     QPushButton* printButton = button(QStringLiteral("打印"), "Command1");
     QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    buttons->addWidget(printButton);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    top->addLayout(buttonRow({printButton, cancel}));
     connect(printButton, &QPushButton::clicked, this, &frmCuPerOpen::print);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     try {
         ZarvDBCall call;
-        for (const Customer& c : call.ShowCustomerByID(id_)) {
-            auto put = [&](const Row& r) {
-                const QString v = c.text(QString::fromLatin1(r.property));
-                if (QComboBox* b = box(r.name))
-                    b->setEditText(v);
-                else
-                    field(r.name)->setText(v);
-            };
-            for (const Row& r : rows) put(r);
-            for (const Row& r : guarantorRows) put(r);
-            field("Text10")->setText(c.text(QStringLiteral("Descriptio")));
-            for (int i = 0; i < 4; ++i) field(paths[i])->setText(c.text(QStringLiteral("Image%1").arg(i + 1)));
-        }
+        for (const Customer& c : call.ShowCustomerByID(id_)) form_.load(c);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
 }
 
-QLineEdit* frmCuPerOpen::field(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
-QComboBox* frmCuPerOpen::box(const char* name) const { return findChild<QComboBox*>(QString::fromLatin1(name)); }
-
 void frmCuPerOpen::print() { reports::printRecord(this, QStringLiteral("drpCusPerByID"), {id_}); }
 
 void frmCuPerOpen::showPicture(int which) {
-    const char* paths[4] = {"Text20", "Text21", "Text22", "Text23"};
     const QString name = which == 0 ? QStringLiteral("frmCuPic") : QStringLiteral("frmCuPic%1").arg(which);
-    frmCuPic w(this, name, field(paths[qBound(0, which, 3)])->text());
+    frmCuPic w(this, name, text(kPaths[qBound(0, which, 3)]));
     w.exec();
 }
 

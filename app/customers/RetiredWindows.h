@@ -3,11 +3,10 @@
 // (frmCuPerSerach), the view of the selected customer (frmCuPerOpen) and the
 // viewers of the picture files whose paths the customer holds (frmCuPic to
 // frmCuPic3).
-#include <QDialog>
+#include "app/common/Form.h"
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QRadioButton;
 
 namespace zarv::app::customers {
@@ -25,15 +24,13 @@ public:
     QRadioButton* option(const char* name) const;
 };
 
-class frmCuPerOpen : public QDialog {
+class frmCuPerOpen : public FormDialog {
     Q_OBJECT
 public:
     // The customer of `customerId`; 0 takes the selected row of ListView1.
     explicit frmCuPerOpen(QWidget* parent = nullptr, int customerId = 0);
     void print();
     void showPicture(int which);  // 0 to 3
-    QLineEdit* field(const char* name) const;
-    QComboBox* box(const char* name) const;
 
 private:
     int id_;

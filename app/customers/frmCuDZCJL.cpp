@@ -4,11 +4,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/NullableDate.h"
-#include "app/customers/Form.h"
 #include "app/main/PageList.h"
 #include "app/main/Session.h"
 #include "data/ZarvDBCall.h"
@@ -43,12 +44,8 @@ frmCuDZCJL::frmCuDZCJL(QWidget* parent, std::function<QString()> number)
     auto* conditions = new QHBoxLayout;
     range_ = new QCheckBox(QStringLiteral("发生时间"));
     range_->setObjectName(QStringLiteral("Check1"));
-    from_ = new NullableDate;
-    from_->setObjectName(QStringLiteral("DTPicker1"));
-    from_->setValue(QDate::currentDate());
-    to_ = new NullableDate;
-    to_->setObjectName(QStringLiteral("DTPicker2"));
-    to_->setValue(QDate::currentDate());
+    from_ = makeControl<NullableDate>({"", "DTPicker1", Field::Date});
+    to_ = makeControl<NullableDate>({"", "DTPicker2", Field::Date});
     QPushButton* search = button(QStringLiteral("查询"), "Command2");
     conditions->addWidget(range_);
     conditions->addWidget(new QLabel(QStringLiteral("起")));

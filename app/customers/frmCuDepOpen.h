@@ -1,18 +1,11 @@
 #pragma once
 // The record window of one individual customer: shows, changes and prints
 // it, and opens its document pictures and its settled contracts.
-#include <QDialog>
-
-class QComboBox;
-class QLineEdit;
-
-namespace zarv::app {
-class NullableDate;
-}
+#include "app/customers/IndividualForm.h"
 
 namespace zarv::app::customers {
 
-class frmCuDepOpen : public QDialog {
+class frmCuDepOpen : public IndividualForm {
     Q_OBJECT
 public:
     // The customer of `customerId`; 0 takes the selected row of lstDep.
@@ -24,16 +17,11 @@ public:
     void showPicture(int which);  // 0 to 3
     void showHistory();
 
-    QLineEdit* field(const char* name) const;
-    QComboBox* box(const char* name) const;
-    NullableDate* date(const char* name) const;
-
 private:
+    void pictureClicked(int which) override { showPicture(which); }
     void load();
-    bool checked();
 
     int id_;
-    bool loading_ = false;
 };
 
 }  // namespace zarv::app::customers

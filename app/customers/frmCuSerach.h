@@ -1,20 +1,16 @@
 #pragma once
 // The search dialogs of the customer pages (frmCuDepSerach, frmCuEnpSerach):
 // every change of a box, and "确定", fills the page's list again.
-#include <QDialog>
-
+#include "app/common/Form.h"
 #include "app/customers/CustomerPages.h"
-
-class QLineEdit;
 
 namespace zarv::app::customers {
 
-class frmCuSerach : public QDialog {
+class frmCuSerach : public FormDialog {
     Q_OBJECT
 public:
     frmCuSerach(QWidget* parent, Kind kind);
     void search();
-    QLineEdit* field(const char* name) const;
 
 private:
     Kind kind_;

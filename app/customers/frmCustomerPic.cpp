@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -36,9 +37,7 @@ frmCustomerPic::frmCustomerPic(QWidget* parent, Kind kind, int which, int custom
     image_->setMinimumSize(200, 120);
     image_->installEventFilter(this);
     layout->addWidget(image_);
-    path_ = new QLineEdit(this);
-    path_->setObjectName(QStringLiteral("Text1"));
-    path_->hide();
+    path_ = makeControl<QLineEdit>({"", "Text1", Field::Hidden}, this);
     load();
 }
 

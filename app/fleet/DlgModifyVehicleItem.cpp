@@ -1,13 +1,11 @@
 #include "app/fleet/DlgModifyVehicleItem.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/common/NullableDate.h"
 #include "app/main/Session.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
@@ -23,7 +21,8 @@ const QString kBadNumber = QStringLiteral("数据格式不正确");
 
 DlgModifyVehicleItem::DlgModifyVehicleItem(QWidget* parent) : VehicleForm(Mode::Add, parent) {
     setObjectName(QStringLiteral("DlgModifyVehicleItem"));
-    for (QLineEdit* fee : {Text6, Text8, Text9, Text15, Text21, Text22}) checkNumberWhileTyping(fee, kBadNumber);
+    for (const char* fee : {"Text6", "Text8", "Text9", "Text15", "Text21", "Text22"})
+        checkNumberWhileTyping(field(fee), kBadNumber);
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &DlgModifyVehicleItem::makeChosen);
     connect(okButton, &QPushButton::clicked, this, &DlgModifyVehicleItem::save);
@@ -32,9 +31,7 @@ DlgModifyVehicleItem::DlgModifyVehicleItem(QWidget* parent) : VehicleForm(Mode::
 
     fillMakes();
     fillLists();
-    const QDate today = QDate::currentDate();
-    for (NullableDate* d : {DTPicker1, DTPicker2, DTPicker3, DTPicker4, DTPicker5, DTPicker6}) d->setValue(today);
-    Combo8->setEditText(Session::current().shop());
+    box("Combo8")->setEditText(Session::current().shop());
 }
 
 void DlgModifyVehicleItem::fillMakes() {
@@ -92,33 +89,31 @@ void DlgModifyVehicleItem::openSettings() {
 }
 
 void DlgModifyVehicleItem::save() {
-    if (!passChecks(this, {
-                              {Combo1, isEmpty(Combo1), QStringLiteral("车辆厂牌不能为空")},
-                              {Combo2, [this] { return modelId().isEmpty(); }, QStringLiteral("车辆类型不能为空")},
-                              {Combo4, isEmpty(Combo4), QStringLiteral("车辆销售商不能为空")},
-                              {Combo7, isEmpty(Combo7), QStringLiteral("车辆来源不能为空")},
-                              {Combo8, isEmpty(Combo8), QStringLiteral("所属分部不能为空")},
-                              {txtNumber, isEmpty(txtNumber), QStringLiteral("车牌号不能为空")},
-                              {Text3, isEmpty(Text3), QStringLiteral("发动机号不能为空")},
-                              {Text4, isEmpty(Text4), QStringLiteral("车身号不能为空")},
-                              {txtCharge, isEmpty(txtCharge), QStringLiteral("购买价格不能为空")},
-                              {txtCharge, notNumber(txtCharge), kBadNumber},
-                              {Combo3, isEmpty(Combo3), QStringLiteral("车身颜色不能为空")},
-                              {Text17, notNumber(Text17), kBadNumber},
-                              {Text18, notNumber(Text18), kBadNumber},
-                          }))
+    if (!form_.passes({
+            {"Combo1", rule::empty, QStringLiteral("车辆厂牌不能为空")},
+            {"Combo2", [this](const QString&) { return modelId().isEmpty(); }, QStringLiteral("车辆类型不能为空")},
+            {"Combo4", rule::empty, QStringLiteral("车辆销售商不能为空")},
+            {"Combo7", rule::empty, QStringLiteral("车辆来源不能为空")},
+            {"Combo8", rule::empty, QStringLiteral("所属分部不能为空")},
+            {"txtNumber", rule::empty, QStringLiteral("车牌号不能为空")},
+            {"Text3", rule::empty, QStringLiteral("发动机号不能为空")},
+            {"Text4", rule::empty, QStringLiteral("车身号不能为空")},
+            {"txtCharge", rule::empty, QStringLiteral("购买价格不能为空")},
+            {"txtCharge", rule::notNumber, kBadNumber},
+            {"Combo3", rule::empty, QStringLiteral("车身颜色不能为空")},
+            {"Text17", rule::notNumber, kBadNumber},
+            {"Text18", rule::notNumber, kBadNumber},
+        }))
         return;
     if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        call.AddVehicleItem(modelId(), txtNumber->text(), DTPicker1->text(), txtCharge->text(), Combo3->currentText(),
-                            QStringLiteral("待租"), Text3->text(), Text4->text(), Combo4->currentText(), Text5->text(),
-                            Combo5->currentText(), DTPicker2->text(), Text10->text(), Combo7->currentText(),
-                            Text16->text(), photos_[0], photos_[1], photos_[2], photos_[3], DTPicker6->text(),
-                            Text17->text(), Text18->text(), photos_[4], photos_[5], DTPicker5->text(),
-                            DTPicker4->text(), DTPicker3->text(), Text24->text(), Combo8->currentText(), Text6->text(),
-                            Text8->text(), Text9->text(), Text15->text(), Text21->text(), Text22->text());
+        form_.write(call, &ZarvDBCall::AddVehicleItem, modelId(), "txtNumber", "DTPicker1", "txtCharge", "Combo3",
+                    QStringLiteral("待租"), "Text3", "Text4", "Combo4", "Text5", "Combo5", "DTPicker2", "Text10",
+                    "Combo7", "Text16", photos_[0], photos_[1], photos_[2], photos_[3], "DTPicker6", "Text17",
+                    "Text18", photos_[4], photos_[5], "DTPicker5", "DTPicker4", "DTPicker3", "Text24", "Combo8",
+                    "Text6", "Text8", "Text9", "Text15", "Text21", "Text22");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -3,15 +3,13 @@
 // rent-price editor of a model (修改车辆租金) and the price viewer (费用调整).
 // Every make and model ID comes with the list entry picked, so a refilled
 // list never leaves an ID of an earlier choice behind.
-#include <QDialog>
+#include "app/common/Form.h"
 
 class QComboBox;
-class QLineEdit;
-class QPushButton;
 
 namespace zarv::app {
 
-class frmVeTypeMo : public QDialog {
+class frmVeTypeMo : public FormDialog {
     Q_OBJECT
 public:
     explicit frmVeTypeMo(QWidget* parent = nullptr);
@@ -35,7 +33,7 @@ private:
     QComboBox* Combo2;
 };
 
-class frmAddVehicle : public QDialog {
+class frmAddVehicle : public FormDialog {
     Q_OBJECT
 public:
     frmAddVehicle(int makeId, QWidget* parent = nullptr);
@@ -43,10 +41,9 @@ public:
 
 private:
     int makeId_;
-    QLineEdit* Text1;
 };
 
-class frmUpdateVehicle : public QDialog {
+class frmUpdateVehicle : public FormDialog {
     Q_OBJECT
 public:
     frmUpdateVehicle(int modelId, const QString& modelName, QWidget* parent = nullptr);
@@ -54,11 +51,9 @@ public:
 
 private:
     int modelId_;
-    QLineEdit* box(int n) const { return boxes_[n]; }
-    QLineEdit* boxes_[16] = {};  // Text1 to Text15
 };
 
-class frmVeFeeC : public QDialog {
+class frmVeFeeC : public FormDialog {
     Q_OBJECT
 public:
     explicit frmVeFeeC(QWidget* parent = nullptr);
@@ -69,7 +64,6 @@ public:
 private:
     QComboBox* Combo1;
     QComboBox* Combo2;
-    QLineEdit* boxes_[9] = {};  // Text1 to Text8
 };
 
 }  // namespace zarv::app

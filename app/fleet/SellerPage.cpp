@@ -44,18 +44,6 @@ void refill(QWidget* parent) {
         }
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit* edit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
 }  // namespace
 
 void fillSellers(const FillContext& c) {
@@ -115,32 +103,25 @@ QString exportSellers(frmMain& main) {
 // --- The dialogs -----------------------------------------------------------
 
 SellerForm::SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, QWidget* parent)
-    : QDialog(parent) {
+    : FormDialog(parent) {
     setWindowTitle(title);
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    static const char* const names[9] = {"", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
-    for (int i = 1; i <= 8; ++i) Text[i] = edit(this, names[i]);
-    const QString mail = viewCaptions ? QStringLiteral("邮件") : QStringLiteral("电子邮箱");
-    const std::pair<QString, int> rows[] = {{QStringLiteral("销售商名称"), 1}, {QStringLiteral("地址"), 2},
-                                            {QStringLiteral("邮编"), 3},       {QStringLiteral("电话"), 5},
-                                            {QStringLiteral("传真"), 7},       {mail, 4},
-                                            {QStringLiteral("联系人"), 6},     {QStringLiteral("备注"), 8}};
-    int r = 0;
-    for (const auto& [caption, field] : rows) {
-        grid->addWidget(new QLabel(caption), r, 0);
-        grid->addWidget(Text[field], r, 1);
-        ++r;
-    }
+    FormGrid(form_, grid, 1).addAll({
+        {"销售商名称", "Text1", Field::Text, "CarSaleName"},
+        {"地址", "Text2", Field::Text, "Address"},
+        {"邮编", "Text3", Field::Text, "PostID"},
+        {"电话", "Text5", Field::Text, "Phone"},
+        {"传真", "Text7", Field::Text, "Fax"},
+        {viewCaptions ? "邮件" : "电子邮箱", "Text4", Field::Text, "Email"},
+        {"联系人", "Text6", Field::Text, "Contract"},
+        {"备注", "Text8", Field::Text, "Descri"},
+    });
     top->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Command1 = button(this, "Command1", okCaption);
+    Command1 = button(okCaption, "Command1", this);
     Command1->setDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("取消"));
-    buttons->addWidget(Command1);
-    buttons->addWidget(Command2);
-    top->addLayout(buttons);
+    Command2 = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({Command1, Command2}));
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -148,14 +129,7 @@ void SellerForm::loadSelected() {
     try {
         ZarvDBCall call;
         for (const CarSale& s : call.CarSaleSerach1(QString::number(selectedSeller()))) {
-            Text[1]->setText(s.getCarSaleName().toString());
-            Text[2]->setText(s.getAddress().toString());
-            Text[3]->setText(s.getPostID().toString());
-            Text[4]->setText(s.getEmail().toString());
-            Text[5]->setText(s.getPhone().toString());
-            Text[6]->setText(s.getContract().toString());
-            Text[7]->setText(s.getFax().toString());
-            Text[8]->setText(s.getDescri().toString());
+            form_.load(s);
         }
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -163,17 +137,17 @@ void SellerForm::loadSelected() {
 }
 
 bool SellerForm::passSellerChecks(bool fax) {
-    if (!passChecks(this, {
-                              {Text[1], isEmpty(Text[1]), QStringLiteral("销售商不能为空")},
-                              {Text[2], isEmpty(Text[2]), QStringLiteral("地址不能为空")},
-                              {Text[3], isEmpty(Text[3]), QStringLiteral("邮编不能为空")},
-                              {Text[3], notNumber(Text[3]), QStringLiteral("邮编应为数字")},
-                              {Text[5], isEmpty(Text[5]), QStringLiteral("电话不能为空")},
-                              {Text[5], notNumber(Text[5]), QStringLiteral("电话应为数字")},
-                              {Text[6], isEmpty(Text[6]), QStringLiteral("联系人不能为空")},
-                          }))
-        return false;
-    return !fax || passChecks(this, {{Text[7], notNumber(Text[7]), QStringLiteral("传真应为数字")}});
+    std::vector<Check> checks = {
+        {"Text1", rule::empty, QStringLiteral("销售商不能为空")},
+        {"Text2", rule::empty, QStringLiteral("地址不能为空")},
+        {"Text3", rule::empty, QStringLiteral("邮编不能为空")},
+        {"Text3", rule::notNumber, QStringLiteral("邮编应为数字")},
+        {"Text5", rule::empty, QStringLiteral("电话不能为空")},
+        {"Text5", rule::notNumber, QStringLiteral("电话应为数字")},
+        {"Text6", rule::empty, QStringLiteral("联系人不能为空")},
+    };
+    if (fax) checks.push_back({"Text7", rule::notNumber, QStringLiteral("传真应为数字")});
+    return form_.passes(checks);
 }
 
 frmCarSaleAdd::frmCarSaleAdd(QWidget* parent)
@@ -187,8 +161,8 @@ void frmCarSaleAdd::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        call.AddCarSale(Text[1]->text(), Text[2]->text(), Text[3]->text(), Text[5]->text(), Text[7]->text(),
-                        Text[4]->text(), Text[6]->text(), Text[8]->text());
+        form_.write(call, &ZarvDBCall::AddCarSale, "Text1", "Text2", "Text3", "Text5", "Text7", "Text4", "Text6",
+                    "Text8");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
@@ -211,8 +185,8 @@ void frmCarSaleModify::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        call.ModifyCarSale(id, Text[1]->text(), Text[2]->text(), Text[3]->text(), Text[5]->text(), Text[7]->text(),
-                           Text[4]->text(), Text[6]->text(), Text[8]->text());
+        form_.write(call, &ZarvDBCall::ModifyCarSale, id, "Text1", "Text2", "Text3", "Text5", "Text7", "Text4",
+                    "Text6", "Text8");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
@@ -232,37 +206,30 @@ bool frmCarSaleShow::print() {
     return reports::printRecord(this, QStringLiteral("drpCarSaleByID"), {selectedSeller()});
 }
 
-frmCarSaleSe::frmCarSaleSe(QWidget* parent) : QDialog(parent) {
+frmCarSaleSe::frmCarSaleSe(QWidget* parent) : FormDialog(parent) {
     setObjectName(QStringLiteral("frmCarSaleSe"));
     setWindowTitle(QStringLiteral("查询"));
     auto* top = new QVBoxLayout(this);
     auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    auto* form = new QFormLayout(box);
-    Text1 = edit(box, "Text1");
-    Text2 = edit(box, "Text2");
-    form->addRow(QStringLiteral("经销商名称"), Text1);
-    form->addRow(QStringLiteral("电话号码"), Text2);
+    form_.rows(new QFormLayout(box), {{"经销商名称", "Text1"}, {"电话号码", "Text2"}});
     top->addWidget(box);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    QPushButton* ok = button(this, "Command1", QStringLiteral("确定"));
+    QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
     ok->setDefault(true);
-    QPushButton* cancel = button(this, "Command2", QStringLiteral("取消"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({ok, cancel}));
     connect(ok, &QPushButton::clicked, this, &frmCarSaleSe::search);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Text1, &QLineEdit::textChanged, this, &frmCarSaleSe::search);
-    connect(Text2, &QLineEdit::textChanged, this, &frmCarSaleSe::search);
+    for (const char* name : {"Text1", "Text2"})
+        connect(field(name), &QLineEdit::textChanged, this, &frmCarSaleSe::search);
 }
 
 void frmCarSaleSe::search() {
     PageList* list = sellerList();
     if (!list) return;
     ConditionList conditions;
-    if (!Text1->text().isEmpty()) conditions.append({QStringLiteral("CarSaleName"), Compare::Contains, Text1->text()});
-    if (!Text2->text().isEmpty()) conditions.append({QStringLiteral("Phone"), Compare::Contains, Text2->text()});
+    const QString name = text("Text1"), phone = text("Text2");
+    if (!name.isEmpty()) conditions.append({QStringLiteral("CarSaleName"), Compare::Contains, name});
+    if (!phone.isEmpty()) conditions.append({QStringLiteral("Phone"), Compare::Contains, phone});
     try {
         ZarvDBCall call;
         list->records()->setRecords(call.CarSaleSerachWN(conditions), kColumns);

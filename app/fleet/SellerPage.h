@@ -1,10 +1,7 @@
 #pragma once
 // The seller page (fraCarSale, lstCarSale, Toolbar6) and its four dialogs:
 // 添加, 修改, 查询 and 察看. Sellers belong to no shop.
-#include <QDialog>
-
-class QLineEdit;
-class QPushButton;
+#include "app/common/Form.h"
 
 namespace zarv::app {
 
@@ -19,7 +16,7 @@ void deleteSeller(frmMain& main);
 QString exportSellers(frmMain& main);
 
 // The eight seller fields, Text1 to Text8, and the two buttons.
-class SellerForm : public QDialog {
+class SellerForm : public FormDialog {
     Q_OBJECT
 protected:
     SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, QWidget* parent);
@@ -28,7 +25,6 @@ protected:
     // The checks of the add, and with `fax` the fax too.
     bool passSellerChecks(bool fax);
 
-    QLineEdit* Text[9] = {};  // Text[1] to Text[8]
     QPushButton* Command1;
     QPushButton* Command2;
 };
@@ -54,15 +50,11 @@ public:
     bool print();
 };
 
-class frmCarSaleSe : public QDialog {
+class frmCarSaleSe : public FormDialog {
     Q_OBJECT
 public:
     explicit frmCarSaleSe(QWidget* parent = nullptr);
     void search();
-
-private:
-    QLineEdit* Text1;
-    QLineEdit* Text2;
 };
 
 }  // namespace zarv::app

@@ -145,66 +145,45 @@ VehicleDetails::VehicleDetails(const char* name, int vehicleItemId, QWidget* par
     setWindowTitle(QStringLiteral("车辆信息"));
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    struct Field {
-        const char* caption;
-        const char* property;
-        bool right;
-    };
+    using F = Field;
+    const auto money = [](const char* caption, const char* property) { return F::of(caption, property, F::Money); };
     const std::vector<std::vector<Field>> rows = {
-        {{"车辆名称", "VehicleName", false}},
-        {{"车牌号", "SerialNumber", false}, {"颜色", "Color", false}, {"经销商", "CarSaleName", false}},
-        {{"购买时间", "DatePurchased", false}, {"车身号", "BodyID", false}, {"发动机号", "MoID", false}},
-        {{"保单号", "YLF", false}, {"座位数", "ZWS", false}},
-        {{"缴养路费时间", "YSZ", false}, {"缴运管费时间", "YGF", false}},
-        {{"道路运输证号", "BXK", false}, {"审道路运输证时间", "YSZSJ", false}},
-        {{"二级维护时间", "EJWH", false}, {"审行驶证时间", "NSSJ", false}},
-        {{"表公里数", "BS", false}, {"二级保养公里数", "XBYS", false}},
-        {{"随车备件", "BeiJian", false}},
-        {{"日租金(元)", "DailyHireCharge", true},
-         {"周租金(元)", "WeekHireCharge", true},
-         {"月租金(元)", "MonthHireCharge", true}},
-        {{"押金(元)", "Deposit", true}, {"超距费用(元)", "UnitPaiy", true}, {"超时费用(元)", "HourPaiy", true}},
-        {{"日限制公里", "Limit", false}, {"状态", "Status", false}, {"位置", "RShopName", false}},
-        {{"备注", "Descri", false}},
+        {F::of("车辆名称", "VehicleName").spanning(3)},
+        {F::of("车牌号", "SerialNumber"), F::of("颜色", "Color"), F::of("经销商", "CarSaleName")},
+        {F::of("购买时间", "DatePurchased"), F::of("车身号", "BodyID"), F::of("发动机号", "MoID")},
+        {F::of("保单号", "YLF"), F::of("座位数", "ZWS")},
+        {F::of("缴养路费时间", "YSZ"), F::of("缴运管费时间", "YGF")},
+        {F::of("道路运输证号", "BXK"), F::of("审道路运输证时间", "YSZSJ")},
+        {F::of("二级维护时间", "EJWH"), F::of("审行驶证时间", "NSSJ")},
+        {F::of("表公里数", "BS"), F::of("二级保养公里数", "XBYS")},
+        {F::of("随车备件", "BeiJian").spanning(3)},
+        {money("日租金(元)", "DailyHireCharge"), money("周租金(元)", "WeekHireCharge"),
+         money("月租金(元)", "MonthHireCharge")},
+        {money("押金(元)", "Deposit"), money("超距费用(元)", "UnitPaiy"), money("超时费用(元)", "HourPaiy")},
+        {F::of("日限制公里", "Limit"), F::of("状态", "Status"), F::of("位置", "RShopName")},
+        {F::of("备注", "Descri").spanning(3)},
     };
-    Collection<VehicleItem> found;
+    FormGrid g(form_, grid, 3);
+    for (const std::vector<Field>& row : rows) {
+        g.addAll(row);
+        g.nextRow();
+    }
     try {
         ZarvDBCall call;
-        found = call.VehicleSearchByID(vehicleItemId);
+        for (const VehicleItem& v : call.VehicleSearchByID(vehicleItemId)) form_.load(v);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const int per = int(rows[r].size());
-        for (int c = 0; c < per; ++c) {
-            const Field& f = rows[r][c];
-            auto* e = new QLineEdit(this);
-            e->setObjectName(QString::fromLatin1(f.property));
-            if (f.right) e->setAlignment(Qt::AlignRight);
-            for (const VehicleItem& v : found) e->setText(v.get(QString::fromLatin1(f.property)).toString());
-            grid->addWidget(new QLabel(QString::fromUtf8(f.caption)), r, c * 2);
-            grid->addWidget(e, r, c * 2 + 1, 1, per == 1 ? 5 : 1);
-        }
-    }
     top->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* rentButton = new QPushButton(QStringLiteral("租车"), this);
-    rentButton->setObjectName(QStringLiteral("Command7"));
+    QPushButton* rentButton = button(QStringLiteral("租车"), "Command7", this);
     rentButton->setVisible(rentOffered());
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    buttons->addWidget(rentButton);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({rentButton, cancel}));
     connect(rentButton, &QPushButton::clicked, this, &VehicleDetails::rent);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString VehicleDetails::field(const QString& property) const {
-    auto* e = findChild<QLineEdit*>(property);
-    return e ? e->text() : QString();
-}
+QString VehicleDetails::field(const QString& property) const { return form_.text(property.toLatin1().constData()); }
 
 void VehicleDetails::rent() { rentVehicle(this, id_); }
 
@@ -220,12 +199,8 @@ frmVeS2::frmVeS2(const QString& plate, QWidget* parent) : QDialog(parent) {
         QStringLiteral("lstYuDing"),
         parseColumns("预定编号;客户名称;车牌号;取车时间;还车时间;当前位置;取车位置;司机;状态;经办人;备注"), true, this);
     top->addWidget(lstYuDing);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({cancel}));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
         ZarvDBCall call;

@@ -2,7 +2,7 @@
 // "车辆状态": the fleet of all shops at a glance — awaiting hire, rented out,
 // reserved — each vehicle a car icon with its plate; a double-click opens
 // the vehicle (frmVeS, frmVeS1) or its reservations (frmVeS2).
-#include <QDialog>
+#include "app/common/Form.h"
 
 class QLabel;
 class QListWidget;
@@ -39,6 +39,7 @@ public:
 
 private:
     int id_;
+    Form form_{this};
 };
 
 // The reservations of one plate.

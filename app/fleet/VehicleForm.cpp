@@ -4,84 +4,45 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
-#include "app/common/NullableDate.h"
+#include "app/common/Lists.h"
 #include "app/fleet/VehiclePage.h"
 #include "app/main/frmMain.h"
-#include "data/ZarvDBCall.h"
 
 namespace zarv::app {
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int maxLength, bool right = false) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    if (right) e->setAlignment(Qt::AlignRight);
-    return e;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, bool editable, const QStringList& items = {}) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(editable);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    if (editable) c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-NullableDate* date(QWidget* parent, const char* name) {
-    auto* d = new NullableDate(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    return d;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-// A caption and its field in a grid: two pairs a row.
-void pair(QGridLayout* g, int row, int col, const QString& caption, QWidget* field, int span = 1) {
-    g->addWidget(new QLabel(caption), row, col * 2);
-    g->addWidget(field, row, col * 2 + 1, 1, span);
-}
-
-template <class R, class F>
-void fillNames(QComboBox* box, const Collection<R>& records, F name) {
-    box->clear();
-    for (const R& r : records) box->addItem(name(r));
-    box->setCurrentIndex(-1);
-    if (box->isEditable()) box->setEditText(QString());
-}
+const QStringList kSources = {QStringLiteral("新车"), QStringLiteral("二手车"), QStringLiteral("试乘试驾车"),
+                              QStringLiteral("其他")};
+const QStringList kColours = {QStringLiteral("黑"), QStringLiteral("白"), QStringLiteral("兰"),
+                              QStringLiteral("红"), QStringLiteral("银"), QStringLiteral("绿")};
+const QStringList kParts = {QStringLiteral("备胎"),   QStringLiteral("灭火器"), QStringLiteral("千斤顶"),
+                            QStringLiteral("轮胎套"), QStringLiteral("座套"),   QStringLiteral("肢垫")};
 
 }  // namespace
 
-VehicleForm::VehicleForm(Mode mode, QWidget* parent) : QDialog(parent) {
+VehicleForm::VehicleForm(Mode mode, QWidget* parent) : FormDialog(parent) {
+    using F = Field;
     const bool add = mode == Mode::Add;
+    // The add dialog picks make and model from their lists and starts its dates today.
+    const F::Kind chosen = add ? F::PickOnly : F::Editable;
+    const F::Kind day = add ? F::Date : F::NullableDate;
     setWindowTitle(add ? QStringLiteral("新增") : QStringLiteral("修改"));
     auto* top = new QVBoxLayout(this);
 
     // 请选择
     auto* choose = new QGroupBox(QStringLiteral("请选择"), this);
     auto* cg = new QHBoxLayout(choose);
-    Combo1 = combo(choose, "Combo1", !add);
-    Combo2 = combo(choose, "Combo2", !add);
-    cg->addWidget(new QLabel(QStringLiteral("车辆厂牌")));
-    cg->addWidget(Combo1, 1);
-    cg->addWidget(new QLabel(QStringLiteral("车辆型号")));
-    cg->addWidget(Combo2, 1);
-    Command9 = button(this, "Command9", add ? QStringLiteral("设置") : QStringLiteral("查看租车记录"));
+    form_.line(cg, {{"车辆厂牌", "Combo1", chosen}, {"车辆型号", "Combo2", chosen, "VehicleName"}});
+    Combo1 = box("Combo1");
+    Combo2 = box("Combo2");
+    Command9 = button(add ? QStringLiteral("设置") : QStringLiteral("查看租车记录"), "Command9", this);
     if (add) cg->addWidget(Command9);
     top->addWidget(choose);
 
@@ -90,129 +51,83 @@ VehicleForm::VehicleForm(Mode mode, QWidget* parent) : QDialog(parent) {
     tabs->setObjectName(QStringLiteral("SSTab1"));
     auto* details = new QWidget;
     auto* dg = new QGridLayout(details);
-    Combo4 = combo(details, "Combo4", true);
-    Combo7 =
-        combo(details, "Combo7", true,
-              {QStringLiteral("新车"), QStringLiteral("二手车"), QStringLiteral("试乘试驾车"), QStringLiteral("其他")});
-    Combo7->setEditText(QStringLiteral("新车"));
-    Combo8 = combo(details, "Combo8", add);
-    txtNumber = edit(details, "txtNumber", QString(), 20);
-    DTPicker1 = date(details, "DTPicker1");
-    Text3 = edit(details, "Text3", QString(), 20);
-    Text4 = edit(details, "Text4", QString(), 20);
-    Text24 = edit(details, "Text24", QStringLiteral("5"), 20);
-    Combo3 = combo(details, "Combo3", true,
-                   {QStringLiteral("黑"), QStringLiteral("白"), QStringLiteral("兰"), QStringLiteral("红"),
-                    QStringLiteral("银"), QStringLiteral("绿")});
-    txtCharge = edit(details, "txtCharge", QStringLiteral("0.00"), 12, true);
-    Combo5 = combo(details, "Combo5", true);
-    Text16 = edit(details, "Text16", QString(), 0);
-    Combo6 = combo(details, "Combo6", true,
-                   {QStringLiteral("备胎"), QStringLiteral("灭火器"), QStringLiteral("千斤顶"),
-                    QStringLiteral("轮胎套"), QStringLiteral("座套"), QStringLiteral("肢垫")});
-    auto* addPartButton = button(details, "Command3", QStringLiteral("增加"));
-    Text5 = edit(details, "Text5", QString(), 100);
-    pair(dg, 0, 0, QStringLiteral("经销商"), Combo4, 3);
-    pair(dg, 1, 0, QStringLiteral("车辆来源"), Combo7);
-    pair(dg, 1, 1, QStringLiteral("所属分部"), Combo8);
-    pair(dg, 2, 0, QStringLiteral("车牌号"), txtNumber);
-    pair(dg, 2, 1, QStringLiteral("入户日期"), DTPicker1);
-    pair(dg, 3, 0, QStringLiteral("发动机号"), Text3);
-    pair(dg, 3, 1, QStringLiteral("车架号"), Text4);
-    pair(dg, 4, 0, QStringLiteral("座位数"), Text24);
-    pair(dg, 4, 1, QStringLiteral("颜色"), Combo3);
-    pair(dg, 5, 0, QStringLiteral("购买价格(元)"), txtCharge);
-    pair(dg, 5, 1, QStringLiteral("经办人"), Combo5);
-    auto* parts = new QHBoxLayout;
-    parts->addWidget(Text16, 1);
-    parts->addWidget(Combo6);
+    FormGrid g(form_, dg, 2);
+    g.addAll({
+        F{"经销商", "Combo4", F::Editable, "CarSaleName"}.spanning(2),
+        {"车辆来源", "Combo7", F::Editable, "BXK", 0, "新车", kSources},
+        {"所属分部", "Combo8", add ? F::Editable : F::PickOnly, "RShopName"},
+        {"车牌号", "txtNumber", F::Text, "SerialNumber", 20},
+        {"入户日期", "DTPicker1", day, "DatePurchased"},
+        {"发动机号", "Text3", F::Text, "MoID", 20},
+        {"车架号", "Text4", F::Text, "BodyID", 20},
+        {"座位数", "Text24", F::Text, "ZWS", 20, "5"},
+        {"颜色", "Combo3", F::Editable, "Color", 0, {}, kColours},
+        {"购买价格(元)", "txtCharge", F::Money, "PurchasePrice", 12, "0.00"},
+        {"经办人", "Combo5", F::Editable, "EmployeeName"},
+    });
+    QHBoxLayout* parts = g.addCell(F{"随车备件", "Text16", F::Text, "BeiJian"}.spanning(2));
+    parts->addWidget(form_.add({"", "Combo6", F::Editable, nullptr, 0, {}, kParts}, details));
+    QPushButton* addPartButton = button(QStringLiteral("增加"), "Command3", details);
     parts->addWidget(addPartButton);
-    dg->addWidget(new QLabel(QStringLiteral("随车备件")), 6, 0);
-    dg->addLayout(parts, 6, 1, 1, 3);
-    pair(dg, 7, 0, QStringLiteral("备注"), Text5, 3);
+    g.add(F{"备注", "Text5", F::Text, "Descri", 100}.spanning(2));
     // The six photo buttons, two rows of three.
     static const char* const photoNames[6] = {"Command2", "Command4", "Command5", "Command6", "Command7", "Command8"};
     static const char* const photoCaptions[6] = {"前面照片", "左侧照片", "右侧照片",
                                                  "后面照片", "底盘照片", "内室照片"};
     auto* photos = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        photoButtons[i] = button(details, photoNames[i], QString::fromUtf8(photoCaptions[i]));
+        photoButtons[i] = button(QString::fromUtf8(photoCaptions[i]), photoNames[i], details);
         photos->addWidget(photoButtons[i], i / 3, i % 3);
     }
-    dg->addLayout(photos, 8, 0, 1, 4);
+    dg->addLayout(photos, g.row(), 0, 1, 4);
     tabs->addTab(details, QStringLiteral("车辆细节"));
 
     auto* fees = new QWidget;
     auto* fg = new QGridLayout(fees);
-    Text6 = edit(fees, "Text6", QStringLiteral("0.00"), 12, true);
-    Text8 = edit(fees, "Text8", QStringLiteral("0.00"), 12, true);
-    Text9 = edit(fees, "Text9", QStringLiteral("0.00"), 12, true);
-    Text15 = edit(fees, "Text15", QStringLiteral("0.00"), 12, true);
-    Text21 = edit(fees, "Text21", QStringLiteral("1"), 12, true);
-    Text22 = edit(fees, "Text22", QStringLiteral("0.00"), 12, true);
-    pair(fg, 0, 0, QStringLiteral("车辆购置税(元)"), Text6);
-    pair(fg, 1, 0, QStringLiteral("上牌费(元)"), Text8);
-    pair(fg, 2, 0, QStringLiteral("备件费(元)"), Text9);
-    pair(fg, 3, 0, QStringLiteral("贷款金额(元)"), Text15);
-    pair(fg, 4, 0, QStringLiteral("贷款期数"), Text21);
-    pair(fg, 5, 0, QStringLiteral("利率(%)"), Text22);
+    FormGrid(form_, fg, 1).addAll({
+        {"车辆购置税(元)", "Text6", F::Money, "GZS", 12, "0.00"},
+        {"上牌费(元)", "Text8", F::Money, "SPF", 12, "0.00"},
+        {"备件费(元)", "Text9", F::Money, "BJF", 12, "0.00"},
+        {"贷款金额(元)", "Text15", F::Money, "DKJE", 12, "0.00"},
+        {"贷款期数", "Text21", F::Number, "DKQS", 12, "1"},
+        {"利率(%)", "Text22", F::Number, "LLV", 12, "0.00"},
+    });
     fg->setRowStretch(6, 1);
     tabs->addTab(fees, QStringLiteral("费用信息"));
     top->addWidget(tabs);
 
     // 提醒信息
     auto* remind = new QGroupBox(QStringLiteral("提醒信息"), this);
-    auto* rg = new QGridLayout(remind);
-    Text10 = edit(remind, "Text10", QString(), 20);
-    DTPicker3 = date(remind, "DTPicker3");
-    DTPicker4 = date(remind, "DTPicker4");
-    DTPicker2 = date(remind, "DTPicker2");
-    Text17 = edit(remind, "Text17", QStringLiteral("1"), 0);
-    Text18 = edit(remind, "Text18", QStringLiteral("1"), 0);
-    DTPicker5 = date(remind, "DTPicker5");
-    DTPicker6 = date(remind, "DTPicker6");
-    pair(rg, 0, 0, QStringLiteral("道路运输证号"), Text10);
-    pair(rg, 0, 1, QStringLiteral("审道路运输证时间"), DTPicker3);
-    pair(rg, 1, 0, QStringLiteral("二级维护时间"), DTPicker4);
-    pair(rg, 1, 1, QStringLiteral("首次投保时间"), DTPicker2);
-    pair(rg, 2, 0, QStringLiteral("表公里数"), Text17);
-    pair(rg, 2, 1, QStringLiteral("二级保养公里数"), Text18);
-    pair(rg, 3, 0, QStringLiteral("缴运管费时间"), DTPicker5);
-    pair(rg, 3, 1, QStringLiteral("审行驶证时间"), DTPicker6);
+    FormGrid(form_, new QGridLayout(remind), 2).addAll({
+        {"道路运输证号", "Text10", F::Text, "YLF", 20},
+        {"审道路运输证时间", "DTPicker3", day, "YSZSJ"},
+        {"二级维护时间", "DTPicker4", day, "EJWH"},
+        {"首次投保时间", "DTPicker2", day, "YSZ"},
+        {"表公里数", "Text17", F::Text, "BS", 0, "1"},
+        {"二级保养公里数", "Text18", F::Text, "XBYS", 0, "1"},
+        {"缴运管费时间", "DTPicker5", day, "YGF"},
+        {"审行驶证时间", "DTPicker6", day, "NSSJ"},
+    });
     top->addWidget(remind);
 
-    auto* buttons = new QHBoxLayout;
-    if (!add) buttons->addWidget(Command9);
-    buttons->addStretch(1);
-    okButton = button(this, add ? "cmdOK" : "Command1", QStringLiteral("确定"));
+    okButton = button(QStringLiteral("确定"), add ? "cmdOK" : "Command1", this);
     okButton->setDefault(true);
-    cmdCancle = button(this, "cmdCancle", QStringLiteral("取消"));
-    buttons->addWidget(okButton);
-    buttons->addWidget(cmdCancle);
+    cmdCancle = button(QStringLiteral("取消"), "cmdCancle", this);
+    QHBoxLayout* buttons = buttonRow({okButton, cmdCancle});
+    if (!add) buttons->insertWidget(0, Command9);
     top->addLayout(buttons);
 
     connect(addPartButton, &QPushButton::clicked, this, &VehicleForm::addPart);
     connect(cmdCancle, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString VehicleForm::fieldText(QComboBox* box) const { return box->currentText(); }
-
-void VehicleForm::addPart() { Text16->setText(Text16->text() + QStringLiteral("  ") + Combo6->currentText()); }
+void VehicleForm::addPart() { field("Text16")->setText(text("Text16") + QStringLiteral("  ") + text("Combo6")); }
 
 void VehicleForm::fillLists() {
     try {
-        {
-            ZarvDBCall call;
-            fillNames(Combo4, call.ShowCarSale(), [](const CarSale& r) { return r.getCarSaleName().toString(); });
-        }
-        {
-            ZarvDBCall call;
-            fillNames(Combo5, call.ShowEmployee(), [](const Employee& r) { return r.getEmployeeName().toString(); });
-        }
-        {
-            ZarvDBCall call;
-            fillNames(Combo8, call.RShopSearch(), [](const RShop& r) { return r.getRShopName().toString(); });
-        }
+        form_.setItems("Combo4", sellerNames());
+        form_.setItems("Combo5", employeeNames());
+        form_.setItems("Combo8", shopNames());
     } catch (const std::exception& e) {
         reportError(this, e);
     }

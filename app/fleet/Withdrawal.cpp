@@ -1,18 +1,16 @@
 #include "app/fleet/Withdrawal.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/common/NullableDate.h"
+#include "app/common/Lists.h"
 #include "app/common/PageExport.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
@@ -42,29 +40,26 @@ int selectedWithdrawn() {
     return m ? fromKey(m->list(kList)->selectedKey()).toInt() : 0;
 }
 
-void fillEmployees(QWidget* parent, QComboBox* box) {
-    box->clear();
+// The fields of a withdrawal, 确定 and 取消; the employees offered as the
+// clerk. A change shows the plate first and the stored date. Returns 确定.
+QPushButton* withdrawalForm(QDialog* d, Form& form, QVBoxLayout* top, bool change) {
+    auto* rows = new QFormLayout;
+    top->addLayout(rows);
+    std::vector<Field> fields = {{"退营时间", "DTPicker1", change ? Field::NullableDate : Field::Date, "TYSJ"},
+                                 {"经办人", "Combo1", Field::Editable, "EmployeeName"},
+                                 {"备注", "Text5", Field::Text, "Descri", 100}};
+    if (change) fields.insert(fields.begin(), Field{"车牌号", "Text1", Field::Text, "SerialNumber"}.readOnly());
+    form.rows(rows, fields);
+    QPushButton* ok = button(QStringLiteral("确定"), "Command6", d);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command7", d);
+    top->addLayout(buttonRow({ok, cancel}));
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
     try {
-        ZarvDBCall call;
-        for (const Employee& e : call.ShowEmployee()) box->addItem(e.getEmployeeName().toString());
+        form.setItems("Combo1", employeeNames());
     } catch (const std::exception& e) {
-        reportError(parent, e);
+        reportError(d, e);
     }
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-template <class T>
-T* named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
+    return ok;
 }
 
 }  // namespace
@@ -119,52 +114,36 @@ QString exportWithdrawn(frmMain& main) {
 
 // --- 新增 ------------------------------------------------------------------------
 
-frmTYAdd::frmTYAdd(QWidget* parent) : QDialog(parent) {
+frmTYAdd::frmTYAdd(QWidget* parent) : FormDialog(parent) {
     setObjectName(QStringLiteral("frmTYAdd"));
     setWindowTitle(QStringLiteral("新增"));
     auto* top = new QVBoxLayout(this);
     auto* pick = new QGroupBox(this);
     auto* pg = new QVBoxLayout(pick);
     auto* head = new QHBoxLayout;
-    head->addWidget(named(new QLabel(QStringLiteral("退营车辆"), pick), "Label1"));
-    Label7 = named(new QLabel(pick), "Label7");
+    auto* caption = new QLabel(QStringLiteral("退营车辆"), pick);
+    caption->setObjectName(QStringLiteral("Label1"));
+    head->addWidget(caption);
+    Label7 = new QLabel(pick);
+    Label7->setObjectName(QStringLiteral("Label7"));
     head->addWidget(Label7, 1);
-    QPushButton* find = button(pick, "Command2", QStringLiteral("查询"));
+    QPushButton* find = button(QStringLiteral("查询"), "Command2", pick);
     head->addWidget(find);
     pg->addLayout(head);
     lstVe = new PageList(QStringLiteral("lstVe"), parseColumns("车辆厂牌;车辆型号;车牌号;状态"), true, pick);
     pg->addWidget(lstVe);
     top->addWidget(pick);
-    auto* form = new QFormLayout;
-    DTPicker1 = named(new NullableDate(this), "DTPicker1");
-    Combo1 = named(new QComboBox(this), "Combo1");
-    Combo1->setEditable(true);
-    Text5 = named(new QLineEdit(this), "Text5");
-    Text5->setMaxLength(100);
-    form->addRow(QStringLiteral("退营时间"), DTPicker1);
-    form->addRow(QStringLiteral("经办人"), Combo1);
-    form->addRow(QStringLiteral("备注"), Text5);
-    top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Command6 = button(this, "Command6", QStringLiteral("确定"));
-    QPushButton* cancel = button(this, "Command7", QStringLiteral("取消"));
-    buttons->addWidget(Command6);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    Command6 = withdrawalForm(this, form_, top, false);
     connect(find, &QPushButton::clicked, this, &frmTYAdd::search);
     connect(lstVe, &QTreeView::clicked, this, &frmTYAdd::picked);
     connect(Command6, &QPushButton::clicked, this, &frmTYAdd::save);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    fillEmployees(this, Combo1);
     try {
         ZarvDBCall call;
         lstVe->records()->setRecords(call.VehicleSearchToFix(), kPickerColumns);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    DTPicker1->setValue(QDate::currentDate());
 }
 
 QString frmTYAdd::plate() const { return Label7->text(); }
@@ -193,7 +172,7 @@ void frmTYAdd::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        call.TYAdd(Label7->text(), DTPicker1->text(), Combo1->currentText(), Text5->text());
+        form_.write(call, &ZarvDBCall::TYAdd, Label7->text(), "DTPicker1", "Combo1", "Text5");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
@@ -203,41 +182,17 @@ void frmTYAdd::save() {
 
 // --- 修改 ------------------------------------------------------------------------
 
-frmTYUpdate::frmTYUpdate(QWidget* parent) : QDialog(parent) {
+frmTYUpdate::frmTYUpdate(QWidget* parent) : FormDialog(parent) {
     setObjectName(QStringLiteral("frmTYUpdate"));
     setWindowTitle(QStringLiteral("修改"));
     auto* top = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    Text1 = named(new QLineEdit(this), "Text1");
-    Text1->setReadOnly(true);
-    DTPicker1 = named(new NullableDate(this), "DTPicker1");
-    Combo1 = named(new QComboBox(this), "Combo1");
-    Combo1->setEditable(true);
-    Text5 = named(new QLineEdit(this), "Text5");
-    Text5->setMaxLength(100);
-    form->addRow(QStringLiteral("车牌号"), Text1);
-    form->addRow(QStringLiteral("退营时间"), DTPicker1);
-    form->addRow(QStringLiteral("经办人"), Combo1);
-    form->addRow(QStringLiteral("备注"), Text5);
-    top->addLayout(form);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    Command6 = button(this, "Command6", QStringLiteral("确定"));
-    QPushButton* cancel = button(this, "Command7", QStringLiteral("取消"));
-    buttons->addWidget(Command6);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    Command6 = withdrawalForm(this, form_, top, true);
     connect(Command6, &QPushButton::clicked, this, &frmTYUpdate::save);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    fillEmployees(this, Combo1);
     try {
         ZarvDBCall call;
         for (const VehicleItem& v : call.VehicleSearchTYByID(selectedWithdrawn())) {
-            Text1->setText(v.getSerialNumber().toString());
-            Combo1->setEditText(v.getEmployeeName().toString());
-            Text5->setText(v.getDescri().toString());
-            DTPicker1->setText(v.getTYSJ().toString());
+            form_.load(v);
         }
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -249,7 +204,7 @@ void frmTYUpdate::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        call.ModifyVehicleItemTY(QString::number(id), DTPicker1->text(), Text5->text(), Combo1->currentText());
+        form_.write(call, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id), "DTPicker1", "Text5", "Combo1");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -1,11 +1,9 @@
 #pragma once
 // Withdrawal from service: the withdrawn-vehicles page (lstTY, Toolbar2), the
 // withdraw dialog (frmTYAdd) and the change of a withdrawal (frmTYUpdate).
-#include <QDialog>
+#include "app/common/Form.h"
 
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace zarv::app {
@@ -22,7 +20,7 @@ void withdrawnToolbarClicked(frmMain& main, int button);
 void cancelWithdrawal(frmMain& main);
 QString exportWithdrawn(frmMain& main);
 
-class frmTYAdd : public QDialog {
+class frmTYAdd : public FormDialog {
     Q_OBJECT
 public:
     explicit frmTYAdd(QWidget* parent = nullptr);
@@ -34,23 +32,16 @@ public:
 private:
     PageList* lstVe;
     QLabel* Label7;
-    NullableDate* DTPicker1;
-    QComboBox* Combo1;
-    QLineEdit* Text5;
     QPushButton* Command6;
 };
 
-class frmTYUpdate : public QDialog {
+class frmTYUpdate : public FormDialog {
     Q_OBJECT
 public:
     explicit frmTYUpdate(QWidget* parent = nullptr);
     void save();
 
 private:
-    QLineEdit* Text1;
-    NullableDate* DTPicker1;
-    QComboBox* Combo1;
-    QLineEdit* Text5;
     QPushButton* Command6;
 };
 

@@ -17,45 +17,23 @@
 
 namespace zarv::app {
 
-namespace {
-QComboBox* box(QWidget* parent, const char* name, const QStringList& items = {}) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(items);
-    c->setCurrentIndex(-1);
-    c->setEditText(QString());
-    return c;
-}
-}  // namespace
-
 frmSerachCar::frmSerachCar(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSerachCar"));
     setWindowTitle(QStringLiteral("车辆查询"));
     auto* top = new QVBoxLayout(this);
     auto* frame = new QGroupBox(QStringLiteral("查询条件"), this);
-    auto* form = new QFormLayout(frame);
-    Combo1 = box(frame, "Combo1");
-    Combo4 = box(frame, "Combo4");
-    Combo3 = box(frame, "Combo3",
-                 {QStringLiteral("待租"), QStringLiteral("租出"), QStringLiteral("修理"), QStringLiteral("预定"),
-                  QStringLiteral("调配")});
-    form->addRow(QStringLiteral("车辆型号"), Combo1);
-    form->addRow(QStringLiteral("车牌号"), Combo4);
-    form->addRow(QStringLiteral("车辆状态"), Combo3);
+    const QStringList statuses = {QStringLiteral("待租"), QStringLiteral("租出"), QStringLiteral("修理"),
+                                  QStringLiteral("预定"), QStringLiteral("调配")};
+    form_.rows(new QFormLayout(frame), {{"车辆型号", "Combo1", Field::Editable},
+                                        {"车牌号", "Combo4", Field::Editable},
+                                        {"车辆状态", "Combo3", Field::Editable, nullptr, 0, {}, statuses}});
+    Combo1 = form_.box("Combo1");
+    Combo4 = form_.box("Combo4");
+    Combo3 = form_.box("Combo3");
     top->addWidget(frame);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("Command1"));
-    ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    cancel->setAutoDefault(false);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    top->addLayout(buttons);
+    QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({ok, cancel}));
 
     try {
         ZarvDBCall call;

@@ -2,7 +2,7 @@
 // "车辆查询": narrows the vehicle page by model, plate and status, searched
 // again at every edit of a condition and on 确定; outside head office only
 // the user's shop.
-#include <QDialog>
+#include "app/common/Form.h"
 
 class QComboBox;
 
@@ -18,6 +18,7 @@ private:
     QComboBox* Combo1;
     QComboBox* Combo4;
     QComboBox* Combo3;
+    Form form_{this};
 };
 
 }  // namespace zarv::app

@@ -31,12 +31,6 @@ bool rentOffered() {
     return f && f->title() == QStringLiteral("待租车辆");
 }
 
-struct Field {
-    const char* caption;
-    const char* property;
-    bool right;
-};
-
 }  // namespace
 
 frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
@@ -51,50 +45,57 @@ frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
         reportError(this, e);
     }
 
-    const std::vector<std::vector<Field>> rows = {
-        {{"车辆名称", "VehicleName", false}},
-        {{"车牌号", "SerialNumber", false}, {"颜色", "Color", false}},
-        {{"经销商", "CarSaleName", false}, {"购买时间", "DatePurchased", false}},
-        {{"发动机号", "MoID", false}, {"车身号", "BodyID", false}},
-        {{"保单号", "YLF", false}, {"座位数", "ZWS", false}},
-        {{"缴养路费时间", "YSZ", false}, {"缴运管费时间", "YGF", false}},
-        {{"道路运输证号", "BXK", false}, {"审道路运输证时间", "YSZSJ", false}},
-        {{"二级维护时间", "EJWH", false}, {"审行驶证时间", "NSSJ", false}},
-        {{"表公里数", "BS", false}, {"二级保养公里数", "XBYS", false}},
-        {{"购买价格", "PurchasePrice", false}, {"随车备件", "BeiJian", false}},
-        {{"日租金(元)", "DailyHireCharge", true}, {"日租金(周六至周日)", "DailyHireChargeW", true}},
-        {{"租期一个月", "WeekHireCharge", true}, {"租期二个月", "MonthHireCharge", true}},
-        {{"租期三个月", "MonthHireCharge3", true}, {"租期半年", "MonthHireCharge6", true}},
-        {{"租期一年", "MonthHireCharge12", true}},
-        {{"押金(元)", "Deposit", true}, {"超距费用(元)", "UnitPaiy", true}, {"超时费用(元)", "HourPaiy", true}},
-        {{"日限制公里", "Limit", false}, {"状态", "Status", false}, {"位置", "RShopName", false}},
-        {{"备注", "Descri", false}},
-    };
+    using F = Field;
+    const auto money = [](const char* caption, const char* property) { return F::of(caption, property, F::Money); };
     auto* top = new QVBoxLayout(this);
     auto* body = new QHBoxLayout;
     auto* grid = new QGridLayout;
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const int per = int(rows[r].size());
-        for (int c = 0; c < per; ++c) {
-            const Field& f = rows[r][c];
-            auto* e = new QLineEdit(this);
-            e->setObjectName(QString::fromLatin1(f.property));
-            if (f.right) e->setAlignment(Qt::AlignRight);
-            for (const VehicleItem& v : found) e->setText(v.get(QString::fromLatin1(f.property)).toString());
-            grid->addWidget(new QLabel(QString::fromUtf8(f.caption)), r, c * 2);
-            grid->addWidget(e, r, c * 2 + 1, 1, per == 1 ? 5 : (per == 2 && c == 1 ? 3 : 1));
-        }
+    // Three pairs a row: a lone field takes the row, the second of two the rest of it.
+    FormGrid(form_, grid, 3).addAll({
+        F::of("车辆名称", "VehicleName").spanning(3),
+        F::of("车牌号", "SerialNumber"),
+        F::of("颜色", "Color").spanning(2),
+        F::of("经销商", "CarSaleName"),
+        F::of("购买时间", "DatePurchased").spanning(2),
+        F::of("发动机号", "MoID"),
+        F::of("车身号", "BodyID").spanning(2),
+        F::of("保单号", "YLF"),
+        F::of("座位数", "ZWS").spanning(2),
+        F::of("缴养路费时间", "YSZ"),
+        F::of("缴运管费时间", "YGF").spanning(2),
+        F::of("道路运输证号", "BXK"),
+        F::of("审道路运输证时间", "YSZSJ").spanning(2),
+        F::of("二级维护时间", "EJWH"),
+        F::of("审行驶证时间", "NSSJ").spanning(2),
+        F::of("表公里数", "BS"),
+        F::of("二级保养公里数", "XBYS").spanning(2),
+        F::of("购买价格", "PurchasePrice"),
+        F::of("随车备件", "BeiJian").spanning(2),
+        money("日租金(元)", "DailyHireCharge"),
+        money("日租金(周六至周日)", "DailyHireChargeW").spanning(2),
+        money("租期一个月", "WeekHireCharge"),
+        money("租期二个月", "MonthHireCharge").spanning(2),
+        money("租期三个月", "MonthHireCharge3"),
+        money("租期半年", "MonthHireCharge6").spanning(2),
+        money("租期一年", "MonthHireCharge12").spanning(3),
+        money("押金(元)", "Deposit"),
+        money("超距费用(元)", "UnitPaiy"),
+        money("超时费用(元)", "HourPaiy"),
+        F::of("日限制公里", "Limit"),
+        F::of("状态", "Status"),
+        F::of("位置", "RShopName"),
+        F::of("备注", "Descri").spanning(3),
+    });
+    for (const VehicleItem& v : found) {
+        form_.load(v);
+        for (int i = 0; i < 6; ++i) photos_[i] = v.text(QStringLiteral("Image%1").arg(i + 1));
     }
     body->addLayout(grid, 1);
-    for (const VehicleItem& v : found)
-        for (int i = 0; i < 6; ++i) photos_[i] = v.get(QStringLiteral("Image%1").arg(i + 1)).toString();
     static const char* const names[6] = {"Command3", "Command4", "Command5", "Command6", "Command8", "Command9"};
     static const char* const captions[6] = {"前面照片", "左侧照片", "右侧照片", "后面照片", "底盘照片", "内室照片"};
     auto* photoGrid = new QGridLayout;
     for (int i = 0; i < 6; ++i) {
-        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
-        b->setObjectName(QString::fromLatin1(names[i]));
-        b->setAutoDefault(false);
+        QPushButton* b = button(QString::fromUtf8(captions[i]), names[i], this);
         photoGrid->addWidget(b, i / 2, i % 2);
         connect(b, &QPushButton::clicked, this, [this, i] { showPhoto(i); });
     }
@@ -104,26 +105,17 @@ frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
     body->addLayout(photoColumn);
     top->addLayout(body);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* rentButton = new QPushButton(QStringLiteral("租车"), this);
-    rentButton->setObjectName(QStringLiteral("Command7"));
+    QPushButton* rentButton = button(QStringLiteral("租车"), "Command7", this);
     rentButton->setVisible(rentOffered());
-    auto* printButton = new QPushButton(QStringLiteral("打印"), this);
-    printButton->setObjectName(QStringLiteral("Command1"));
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* b : {rentButton, printButton, cancel}) buttons->addWidget(b);
-    top->addLayout(buttons);
+    QPushButton* printButton = button(QStringLiteral("打印"), "Command1", this);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({rentButton, printButton, cancel}));
     connect(rentButton, &QPushButton::clicked, this, &frmVeSerachByID::rent);
     connect(printButton, &QPushButton::clicked, this, &frmVeSerachByID::print);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString frmVeSerachByID::field(const QString& property) const {
-    auto* e = findChild<QLineEdit*>(property);
-    return e ? e->text() : QString();
-}
+QString frmVeSerachByID::field(const QString& property) const { return form_.text(property.toLatin1().constData()); }
 
 bool frmVeSerachByID::print() { return reports::printRecord(this, QStringLiteral("drpVehicleSerachByID"), {id_}); }
 

@@ -2,7 +2,7 @@
 // "查看": every field of the vehicle selected in the vehicle list, its six
 // photos, the vehicle sheet print and 租车 for that vehicle; and the photo
 // viewer ("照片") of one stored picture path.
-#include <QDialog>
+#include "app/common/Form.h"
 
 class QLabel;
 
@@ -22,6 +22,7 @@ public:
 private:
     int id_ = 0;
     QString photos_[6];
+    Form form_{this};
 };
 
 class frmVePicShow : public QDialog {

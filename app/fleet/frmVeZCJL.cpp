@@ -1,13 +1,13 @@
 #include "app/fleet/frmVeZCJL.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/NullableDate.h"
 #include "app/main/PageList.h"
 #include "app/main/Session.h"
@@ -24,14 +24,10 @@ frmVeZCJL::frmVeZCJL(const QString& plate, QWidget* parent) : QDialog(parent), p
     auto* filter = new QHBoxLayout;
     Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    DTPicker1 = new NullableDate(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker2 = new NullableDate(this);
-    DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
-    auto* find = new QPushButton(QStringLiteral("查询"), this);
-    find->setObjectName(QStringLiteral("Command2"));
-    auto* leave = new QPushButton(QStringLiteral("离开"), this);
-    leave->setObjectName(QStringLiteral("Command1"));
+    DTPicker1 = makeControl<NullableDate>({"", "DTPicker1", Field::Date}, this);
+    DTPicker2 = makeControl<NullableDate>({"", "DTPicker2", Field::Date}, this);
+    QPushButton* find = button(QStringLiteral("查询"), "Command2", this);
+    QPushButton* leave = button(QStringLiteral("离开"), "Command1", this);
     filter->addWidget(Check1);
     filter->addWidget(new QLabel(QStringLiteral("起")));
     filter->addWidget(DTPicker1);
@@ -64,8 +60,6 @@ frmVeZCJL::frmVeZCJL(const QString& plate, QWidget* parent) : QDialog(parent), p
     connect(find, &QPushButton::clicked, this, &frmVeZCJL::search);
     connect(leave, &QPushButton::clicked, this, &QDialog::reject);
 
-    DTPicker1->setValue(QDate::currentDate());
-    DTPicker2->setValue(QDate::currentDate());
     search();
 }
 

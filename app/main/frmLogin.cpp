@@ -27,11 +27,6 @@ namespace {
 // Blanks on the right up to ten characters; longer texts stay as they are.
 QString padded(const QString& s) { return s.size() >= 10 ? s : s + QString(10 - s.size(), u' '); }
 
-QPushButton* button(const char* name, const QString& caption, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 }  // namespace
 
@@ -39,28 +34,21 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("用户登录"));
 
-    auto* label1 = new QLabel(QStringLiteral("帐户名称"), this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    combo1_ = new QComboBox(this);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setEditable(true);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);  // its list stays empty
-    auto* label2 = new QLabel(QStringLiteral("登录密码"), this);
-    label2->setObjectName(QStringLiteral("Label2"));
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setEchoMode(QLineEdit::Password);
-    text2_->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
-    label1->setBuddy(combo1_);
-    label2->setBuddy(text2_);
+    auto* grid = new QGridLayout;
+    // Its list stays empty: a typed name is no item.
+    FormGrid(form_, grid, 1).addAll({Field{"帐户名称", "Combo1", Field::Editable}.labelled("Label1"),
+                                     Field{"登录密码", "Text2"}.password().labelled("Label2")});
+    grid->setColumnStretch(1, 1);
+    combo1_ = form_.box("Combo1");
+    text2_ = form_.field("Text2");
     // The session's shop: held, never shown (it would tell a typed name's shop).
     label5_ = new QLabel(this);
     label5_->setObjectName(QStringLiteral("Label5"));
     label5_->setVisible(false);
 
-    QPushButton* ok = button("Command1", QStringLiteral("登录"), this);
-    QPushButton* leaveButton = button("Command2", QStringLiteral("离开"), this);
-    QPushButton* setupButton = button("Command3", QStringLiteral("设置"), this);
+    QPushButton* ok = button(QStringLiteral("登录"), "Command1", this);
+    QPushButton* leaveButton = button(QStringLiteral("离开"), "Command2", this);
+    QPushButton* setupButton = button(QStringLiteral("设置"), "Command3", this);
     ok->setDefault(true);
     ok->setIcon(themeIcon("system-users", QStyle::SP_DialogOkButton));
     leaveButton->setIcon(themeIcon("application-exit", QStyle::SP_DialogCloseButton));
@@ -73,17 +61,8 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent) {
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(label1, 0, 0);
-    grid->addWidget(combo1_, 0, 1);
-    grid->addWidget(label2, 1, 0);
-    grid->addWidget(text2_, 1, 1);
-    grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(setupButton);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(leaveButton);
+    QHBoxLayout* buttons = buttonRow({ok, leaveButton});
+    buttons->insertWidget(0, setupButton);
     auto* top = new QVBoxLayout(this);
     top->addWidget(title);
     top->addSpacing(12);

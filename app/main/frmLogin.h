@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/common/Form.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,7 @@ private:
     QLabel* label5_;
     std::shared_ptr<mPower> power_;  // created at the first attempt, kept for the run
     frmMain* main_ = nullptr;
+    Form form_{this};
 };
 
 }  // namespace zarv::app

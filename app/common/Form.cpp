@@ -1,0 +1,282 @@
+#include "app/common/Form.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/common/Checks.h"
+#include "app/common/NullableDate.h"
+#include "data/records/Record.h"
+#include "platform/db/Decimal.h"
+
+namespace zarv::app {
+
+Field Field::spanning(int pairs) const {
+    Field f = *this;
+    f.span = pairs;
+    return f;
+}
+Field Field::readOnly() const {
+    Field f = *this;
+    f.flags |= ReadOnlyFlag;
+    return f;
+}
+Field Field::disabled() const {
+    Field f = *this;
+    f.flags |= DisabledFlag;
+    return f;
+}
+Field Field::password() const {
+    Field f = *this;
+    f.flags |= PasswordFlag;
+    return f;
+}
+Field Field::labelled(const char* given) const {
+    Field f = *this;
+    f.labelName = given;
+    return f;
+}
+
+namespace {
+
+void pick(QComboBox* c, const QString& text) {
+    if (c->isEditable()) {
+        c->setEditText(text);
+        return;
+    }
+    if (!text.isEmpty() && c->findText(text) < 0) c->addItem(text);
+    c->setCurrentIndex(text.isEmpty() ? -1 : c->findText(text));
+}
+
+QWidget* lineEdit(const Field& f, QWidget* parent) {
+    auto* e = new QLineEdit(f.value, parent);
+    if (f.maxLength > 0) e->setMaxLength(f.maxLength);
+    if (f.kind == Field::Number || f.kind == Field::Money) e->setAlignment(Qt::AlignRight);
+    if (f.flags & Field::ReadOnlyFlag) e->setReadOnly(true);
+    if (f.flags & Field::PasswordFlag) {
+        e->setEchoMode(QLineEdit::Password);
+        e->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+    if (f.kind == Field::Hidden) e->hide();
+    return e;
+}
+
+QWidget* list(const Field& f, QWidget* parent) {
+    auto* c = new QComboBox(parent);
+    const bool editable = f.kind == Field::Editable;
+    c->setEditable(editable);
+    if (editable) c->setInsertPolicy(QComboBox::NoInsert);  // a typed text is no item
+    c->addItems(f.items);
+    c->setCurrentIndex(-1);
+    pick(c, f.value);
+    return c;
+}
+
+QWidget* dateBox(const Field& f, QWidget* parent) {
+    auto* d = new NullableDate(parent);
+    if (f.kind == Field::Date) d->setValue(QDate::currentDate());
+    return d;
+}
+
+}  // namespace
+
+QWidget* makeWidget(const Field& f, QWidget* parent) {
+    QWidget* w = nullptr;
+    switch (f.kind) {
+        case Field::Date:
+        case Field::NullableDate:
+            w = dateBox(f, parent);
+            break;
+        case Field::Editable:
+        case Field::PickOnly:
+            w = list(f, parent);
+            break;
+        default:
+            w = lineEdit(f, parent);
+            break;
+    }
+    w->setObjectName(QString::fromLatin1(f.name));
+    if (f.flags & Field::DisabledFlag) w->setEnabled(false);
+    return w;
+}
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    for (QPushButton* b : buttons) row->addWidget(b);
+    return row;
+}
+
+// --- Form ----------------------------------------------------------------------------------------------
+
+QWidget* Form::add(const Field& f, QWidget* parent) {
+    if (!parent) parent = window_;
+    QWidget* control = makeWidget(f, parent);
+    QLabel* label = nullptr;
+    if (*f.caption && f.kind != Field::Hidden) {
+        label = new QLabel(QString::fromUtf8(f.caption), parent);
+        label->setObjectName(f.labelName ? QString::fromLatin1(f.labelName)
+                                         : QStringLiteral("lbl") + QString::fromLatin1(f.name));
+        label->setBuddy(control);
+    }
+    entries_.push_back({f, control, label});
+    return control;
+}
+
+void Form::rows(QFormLayout* layout, const std::vector<Field>& fields) {
+    for (const Field& f : fields) {
+        QWidget* control = add(f, layout->parentWidget());
+        if (f.kind == Field::Hidden) continue;
+        if (QLabel* l = find(f.name)->label)
+            layout->addRow(l, control);
+        else
+            layout->addRow(control);
+    }
+}
+
+void Form::line(QBoxLayout* layout, const std::vector<Field>& fields) {
+    for (const Field& f : fields) {
+        QWidget* control = add(f, layout->parentWidget());
+        if (f.kind == Field::Hidden) continue;
+        if (QLabel* l = find(f.name)->label) layout->addWidget(l);
+        layout->addWidget(control, 1);
+    }
+}
+
+const Form::Entry* Form::find(const char* name) const {
+    for (const Entry& e : entries_)
+        if (qstrcmp(e.field.name, name) == 0) return &e;
+    return nullptr;
+}
+
+QWidget* Form::control(const char* name) const {
+    const Entry* e = find(name);
+    return e ? e->control : nullptr;
+}
+QLabel* Form::label(const char* name) const {
+    const Entry* e = find(name);
+    return e ? e->label : nullptr;
+}
+QLineEdit* Form::field(const char* name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QComboBox* Form::box(const char* name) const { return qobject_cast<QComboBox*>(control(name)); }
+NullableDate* Form::date(const char* name) const { return qobject_cast<NullableDate*>(control(name)); }
+
+QString Form::text(const char* name) const {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+    if (auto* d = qobject_cast<NullableDate*>(w)) return d->text();
+    return QString();
+}
+
+void Form::setText(const char* name, const QString& text) {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        pick(c, text);
+    else if (auto* d = qobject_cast<NullableDate*>(w))
+        d->setText(text);
+}
+
+QVariant Form::value(const char* name) const {
+    const Entry* e = find(name);
+    if (!e) return QVariant();
+    switch (e->field.kind) {
+        case Field::Money: {
+            const auto amount = Decimal::parse(text(name));
+            return QVariant::fromValue(amount ? *amount : Decimal());
+        }
+        case Field::Date:
+        case Field::NullableDate:
+            return static_cast<app::NullableDate*>(e->control)->variant();
+        default:
+            return text(name);
+    }
+}
+
+void Form::setItems(const char* name, const QStringList& items) {
+    QComboBox* c = box(name);
+    c->clear();
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    if (c->isEditable()) c->setEditText(QString());
+}
+
+void Form::load(const Record& r) {
+    for (const Entry& e : entries_)
+        if (e.field.property) setText(e.field.name, r.text(QString::fromLatin1(e.field.property)));
+}
+
+void Form::clear() {
+    for (const Entry& e : entries_)
+        if (e.field.property) setText(e.field.name, QString());
+}
+
+bool Form::passes(const std::vector<Check>& checks) const {
+    std::vector<FieldCheck> out;
+    out.reserve(checks.size());
+    for (const Check& c : checks) {
+        const char* name = c.field;
+        out.push_back({c.focus == Focus::Field ? control(name) : nullptr,
+                       [this, name, fails = c.fails] { return fails(text(name)); }, c.message});
+    }
+    return passChecks(window_, out);
+}
+
+// --- FormGrid ------------------------------------------------------------------------------------------
+
+FormGrid::FormGrid(Form& form, QGridLayout* grid, int pairs) : form_(form), grid_(grid), pairs_(pairs) {}
+
+QWidget* FormGrid::add(const Field& f) {
+    QWidget* control = form_.add(f, grid_->parentWidget());
+    if (f.kind != Field::Hidden) place(form_.label(f.name), control, nullptr, f.span);
+    return control;
+}
+
+QHBoxLayout* FormGrid::addCell(const Field& f) {
+    auto* cell = new QHBoxLayout;
+    cell->addWidget(form_.add(f, grid_->parentWidget()), 1);
+    place(form_.label(f.name), nullptr, cell, f.span);
+    return cell;
+}
+
+void FormGrid::addAll(const std::vector<Field>& fields) {
+    for (const Field& f : fields) add(f);
+}
+
+void FormGrid::add(QWidget* caption, QWidget* control, int span) { place(caption, control, nullptr, span); }
+
+void FormGrid::place(QWidget* caption, QWidget* cell, QLayout* cellLayout, int span) {
+    if (col_ > 0 && col_ + span > pairs_) nextRow();
+    if (caption) grid_->addWidget(caption, row_, col_ * 2);
+    if (cell) grid_->addWidget(cell, row_, col_ * 2 + 1, 1, span * 2 - 1);
+    if (cellLayout) grid_->addLayout(cellLayout, row_, col_ * 2 + 1, 1, span * 2 - 1);
+    col_ += span;
+    if (col_ >= pairs_) nextRow();
+}
+
+void FormGrid::nextRow() {
+    if (col_ > 0) ++row_;
+    col_ = 0;
+}
+
+// --- FormDialog ----------------------------------------------------------------------------------------
+
+FormDialog::FormDialog(QWidget* parent, const char* name, const QString& caption) : QDialog(parent) {
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+}
+
+}  // namespace zarv::app

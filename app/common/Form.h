@@ -1,0 +1,214 @@
+#pragma once
+// The form kit: a window declares each of its fields once (caption, control
+// name, kind, the record property it shows, limit, opening value, items), and
+// the kit makes the control and its label, loads a record, hands the values
+// to a write in the order the method takes them and runs the checks of a
+// save. Buttons and lone controls come from here too.
+#include <QDialog>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+class QBoxLayout;
+class QComboBox;
+class QFormLayout;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zarv {
+class Record;
+}
+
+namespace zarv::app {
+
+class NullableDate;
+
+// One field of a form. Tables give the first members in order; the rarer
+// settings come from the modifiers.
+struct Field {
+    enum Kind {
+        Text,          // a text box; hands on its text as typed
+        Number,        // a text box for figures, right-aligned; hands on its text
+        Money,         // an amount, right-aligned; its value() is a Decimal
+        Date,          // a date box that starts at today
+        NullableDate,  // a date box that starts empty
+        Editable,      // a list that also takes typed text
+        PickOnly,      // a list that takes only its items; starts with nothing picked
+        Hidden,        // a text box never shown (picture paths, a reader's port)
+    };
+    enum Flag : unsigned { ReadOnlyFlag = 1, DisabledFlag = 2, PasswordFlag = 4 };
+
+    const char* caption;  // "" for none
+    const char* name;     // the control's objectName
+    Kind kind = Text;
+    const char* property = nullptr;  // the record property a load puts in; none: not loaded
+    int maxLength = 0;               // 0: any length
+    QString value = {};              // the text at opening (a list's edit text or pick)
+    QStringList items = {};
+    int span = 1;  // caption and control pairs of its grid row it takes
+    unsigned flags = 0;
+    const char* labelName = nullptr;  // a label's own given name; "lbl" and the control's name when none
+
+    // A field whose control is named after the property it shows.
+    static Field of(const char* caption, const char* property, Kind kind = Text) {
+        return {caption, property, kind, property};
+    }
+
+    Field spanning(int pairs) const;
+    Field readOnly() const;  // shown, not typed into
+    Field disabled() const;
+    Field password() const;  // typed text shows as asterisks
+    Field labelled(const char* labelName) const;
+};
+
+// What a failed check does with the focus.
+enum class Focus { Field, Stay };
+
+// One check of a save: `fails` is asked with the field's text (a list's
+// current text, a date box's "yyyy-MM-dd" or ""); the first that fails shows
+// `message` ("提示", information icon) and puts the focus on the field.
+struct Check {
+    const char* field;
+    std::function<bool(const QString&)> fails;
+    QString message;
+    Focus focus = Focus::Field;
+};
+
+// The control of a field, named, with nothing placed or recorded: the one
+// way to a lone box outside a form.
+QWidget* makeWidget(const Field& f, QWidget* parent);
+template <class W = QWidget>
+W* makeControl(const Field& f, QWidget* parent = nullptr) {
+    return qobject_cast<W*>(makeWidget(f, parent));
+}
+
+// A push button named as the window names it. Return presses only the
+// window's default button, never the one that happens to have the focus.
+QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr);
+// Buttons at the right end of a row.
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+
+class Form {
+public:
+    explicit Form(QWidget* window) : window_(window) {}
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Makes the field's control (a child of `parent`, the window when none)
+    // and, for a caption, its label with the control as buddy; places nothing.
+    QWidget* add(const Field& f, QWidget* parent = nullptr);
+    // Fields in a form layout, one row each; in a row of a box layout,
+    // caption and control by turns, the controls stretching.
+    void rows(QFormLayout* layout, const std::vector<Field>& fields);
+    void line(QBoxLayout* layout, const std::vector<Field>& fields);
+
+    QWidget* control(const char* name) const;  // nullptr for no field of that name
+    QLabel* label(const char* name) const;
+    QLineEdit* field(const char* name) const;
+    QComboBox* box(const char* name) const;
+    NullableDate* date(const char* name) const;
+
+    // The text as it stands, whatever the kind.
+    QString text(const char* name) const;
+    // As a load puts it: a pick-only list shows a value outside its items as
+    // it is; a date box takes a stored date text.
+    void setText(const char* name, const QString& text);
+    // The field as a value for a write that takes one: a Money field's amount
+    // (0 when the text reads as none), a date box's date or a null value,
+    // otherwise the text.
+    QVariant value(const char* name) const;
+    // A list's items anew, with nothing picked or typed.
+    void setItems(const char* name, const QStringList& items);
+
+    // Every field with a property gets that property of the record, in the
+    // order of their declaration.
+    void load(const Record& r);
+    // Every field with a property is emptied.
+    void clear();
+
+    // The checks in their order; false at the first that fails.
+    bool passes(const std::vector<Check>& checks) const;
+
+    // Calls `method` on `object` with an argument for each of its
+    // parameters: a C string names a field, whose text goes; anything else
+    // (a constant, an ID, a field's value()) goes as it is.
+    template <class Obj, class C, class R, class... P, class... A>
+    R write(Obj& object, R (C::*method)(P...), const A&... args) const {
+        static_assert(sizeof...(P) == sizeof...(A), "one argument for each parameter of the method");
+        return (object.*method)(argument<std::decay_t<P>>(args)...);
+    }
+
+private:
+    struct Entry {
+        Field field;
+        QWidget* control;
+        QLabel* label;
+    };
+    const Entry* find(const char* name) const;
+
+    template <class T, class A>
+    T argument(const A& a) const {
+        if constexpr (std::is_convertible_v<const A&, const char*>)
+            return QVariant(text(a)).template value<T>();
+        else if constexpr (std::is_constructible_v<T, const A&>)
+            return T(a);
+        else
+            return QVariant::fromValue(a).template value<T>();
+    }
+
+    QWidget* window_;
+    std::vector<Entry> entries_;
+};
+
+// Caption and control pairs placed left to right in a grid, `pairs` to a
+// row: a field takes its span of pairs, and one that does not fit starts the
+// next row. The label stands in the pair's first column, the control in the
+// rest.
+class FormGrid {
+public:
+    FormGrid(Form& form, QGridLayout* grid, int pairs);
+
+    QWidget* add(const Field& f);
+    void addAll(const std::vector<Field>& fields);
+    // A field whose cell is a row: widgets added to it stand after the control.
+    QHBoxLayout* addCell(const Field& f);
+    // A pair of a caption widget of the window's own and a control.
+    void add(QWidget* caption, QWidget* control, int span = 1);
+    void nextRow();
+    int row() const { return row_; }
+
+private:
+    void place(QWidget* caption, QWidget* cell, QLayout* cellLayout, int span);
+    Form& form_;
+    QGridLayout* grid_;
+    int pairs_;
+    int row_ = 0;
+    int col_ = 0;
+};
+
+// A dialog built from a form, with the field lookups the windows and their
+// tests use.
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit FormDialog(QWidget* parent = nullptr) : QDialog(parent) {}
+    // The window's given name and its caption.
+    FormDialog(QWidget* parent, const char* name, const QString& caption);
+
+    QLineEdit* field(const char* name) const { return form_.field(name); }
+    QComboBox* box(const char* name) const { return form_.box(name); }
+    NullableDate* date(const char* name) const { return form_.date(name); }
+    QString text(const char* name) const { return form_.text(name); }
+    void setText(const char* name, const QString& value) { form_.setText(name, value); }
+
+protected:
+    Form form_{this};
+};
+
+}  // namespace zarv::app

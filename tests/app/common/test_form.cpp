@@ -1,0 +1,331 @@
+// The form kit: what each kind of field makes, loads and hands on, the
+// checks of a save, the arguments of a write and the grid's placing.
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+#include "app/common/Checks.h"
+#include "app/common/Form.h"
+#include "app/common/NullableDate.h"
+#include "data/records/Records.h"
+#include "platform/db/Decimal.h"
+#include "platform/ui/Ui.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace zarv::test {
+namespace {
+
+using app::Check;
+using app::Field;
+using app::Focus;
+using app::Form;
+using app::FormGrid;
+using F = Field;
+namespace rule = app::rule;
+
+const QStringList kTypes = {QStringLiteral("临时"), QStringLiteral("金卡会员")};
+const QStringList kStates = {QStringLiteral("使用"), QStringLiteral("暂停")};
+
+TEST(FormKit, EachKindMakesItsControlLoadsTheRecordAndHandsOnItsValue) {
+    Customer record;
+    record.letCustomerName(QStringLiteral("王小明"));
+    record.letDiscount(QStringLiteral("0.85"));
+    record.letAccount(QVariant::fromValue(Decimal(120050, 2)));
+    record.letLRSJ(QStringLiteral("2026-03-01 10:00:00"));
+    record.letCType(QStringLiteral("铂金会员"));  // not among the list's items
+    record.letStatus(QStringLiteral("注销"));     // not among the pick-only items
+    record.letImage1(QStringLiteral("/pics/a.jpg"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    struct Case {
+        Field field;
+        const char* type;    // the control's class
+        QString opening;     // its text before the load
+        QString loaded;      // after it
+        QVariant value;      // value() after the load
+        bool right = false;  // right-aligned
+    };
+    const Case cases[] = {
+        {{"客户名称", "Text1", F::Text, "CustomerName", 50}, "QLineEdit", "", "王小明", QStringLiteral("王小明")},
+        {{"折扣率", "Text11", F::Number, "Discount", 0, "1"}, "QLineEdit", "1", "0.85", QStringLiteral("0.85"), true},
+        {{"账户金额(元)", "Text12", F::Money, "Account", 9, "0.00"},
+         "QLineEdit",
+         "0.00",
+         "1200.5",
+         QVariant::fromValue(Decimal(12005, 1)),
+         true},
+        {{"录入时间", "DTPicker4", F::Date, "LRSJ"}, "zarv::app::NullableDate", today, "2026-03-01", QDate(2026, 3, 1)},
+        // Nothing stored: the box stays empty and hands on a null value, not today.
+        {{"结婚纪念日", "DTPicker2", F::NullableDate, "MDate"}, "zarv::app::NullableDate", "", "", QVariant()},
+        {{"客户类型", "Combo1", F::Editable, "CType", 0, "临时", kTypes},
+         "QComboBox",
+         "临时",
+         "铂金会员",
+         QStringLiteral("铂金会员")},
+        {{"状态", "Combo2", F::PickOnly, "Status", 0, {}, kStates}, "QComboBox", "", "注销", QStringLiteral("注销")},
+        {{"", "Text21", F::Hidden, "Image1"}, "QLineEdit", "", "/pics/a.jpg", QStringLiteral("/pics/a.jpg")},
+        // No property: a load leaves the field as it was.
+        {{"累计公里数", "Text17", F::Text, nullptr, 0, "0"}, "QLineEdit", "0", "0", QStringLiteral("0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.name);
+        QWidget window;
+        Form form(&window);
+        QWidget* control = form.add(c.field);
+        EXPECT_EQ(control->objectName(), QString::fromLatin1(c.field.name));
+        EXPECT_STREQ(control->metaObject()->className(), c.type);
+        EXPECT_EQ(window.findChild<QWidget*>(QString::fromLatin1(c.field.name)), control);
+        EXPECT_EQ(form.text(c.field.name), c.opening);
+        if (auto* e = qobject_cast<QLineEdit*>(control)) {
+            EXPECT_EQ(e->maxLength(), c.field.maxLength ? c.field.maxLength : 32767);
+            EXPECT_EQ(bool(e->alignment() & Qt::AlignRight), c.right);
+        }
+        QLabel* label = form.label(c.field.name);
+        if (*c.field.caption) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), QString::fromUtf8(c.field.caption));
+            EXPECT_EQ(label->objectName(), QStringLiteral("lbl") + QString::fromLatin1(c.field.name));
+            EXPECT_EQ(label->buddy(), control);
+        } else {
+            EXPECT_EQ(label, nullptr);
+        }
+        EXPECT_EQ(control->isHidden(), c.field.kind == F::Hidden);
+        form.load(record);
+        EXPECT_EQ(form.text(c.field.name), c.loaded);
+        EXPECT_EQ(form.value(c.field.name), c.value);
+        if (c.field.property) {
+            form.clear();
+            EXPECT_TRUE(form.text(c.field.name).isEmpty());
+        }
+    }
+}
+
+TEST(FormKit, ListsTakeTypedTextOrOnlyTheirItems) {
+    QWidget window;
+    Form form(&window);
+    form.add({"客户类型", "Combo1", F::Editable, nullptr, 0, {}, kTypes});
+    form.add({"状态", "Combo2", F::PickOnly, nullptr, 0, "暂停", kStates});
+    EXPECT_TRUE(form.box("Combo1")->isEditable());
+    EXPECT_EQ(form.box("Combo1")->currentIndex(), -1);
+    EXPECT_FALSE(form.box("Combo2")->isEditable());
+    EXPECT_EQ(form.box("Combo2")->currentIndex(), 1);
+    // A typed name is no item of the list.
+    QTest::keyClicks(form.box("Combo1"), QStringLiteral("VIP"));
+    QTest::keyClick(form.box("Combo1"), Qt::Key_Return);
+    EXPECT_EQ(form.text("Combo1"), QStringLiteral("VIP"));
+    EXPECT_EQ(form.box("Combo1")->count(), 2);
+    form.setText("Combo2", QString());
+    EXPECT_EQ(form.box("Combo2")->currentIndex(), -1);
+    form.setItems("Combo1", {QStringLiteral("甲"), QStringLiteral("乙"), QStringLiteral("丙")});
+    EXPECT_EQ(form.box("Combo1")->count(), 3);
+    EXPECT_TRUE(form.text("Combo1").isEmpty());
+}
+
+TEST(FormKit, ModifiersLockHideAndRename) {
+    QWidget window;
+    Form form(&window);
+    form.add(F{"账户金额(元)", "Text15", F::Money}.readOnly());
+    form.add(F{"客户编号", "Text10"}.disabled());
+    form.add(F{"登录密码", "Text2"}.password().labelled("Label2"));
+    EXPECT_TRUE(form.field("Text15")->isReadOnly());
+    EXPECT_FALSE(form.field("Text10")->isEnabled());
+    EXPECT_EQ(form.field("Text2")->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(form.label("Text2")->objectName(), QStringLiteral("Label2"));
+    EXPECT_EQ(form.control("Text99"), nullptr);
+    EXPECT_EQ(form.text("Text99"), QString());
+}
+
+TEST(FormKit, AMoneyFieldThatReadsAsNoAmountIsWorthZero) {
+    QWidget window;
+    Form form(&window);
+    form.add({"账户金额(元)", "Text12", F::Money});
+    for (const char* text : {"", "12元", "1e3"}) {
+        form.setText("Text12", QString::fromUtf8(text));
+        EXPECT_EQ(form.value("Text12").value<Decimal>(), Decimal()) << text;
+    }
+    form.setText("Text12", QStringLiteral(" 12.50 "));
+    EXPECT_EQ(form.value("Text12").value<Decimal>(), Decimal(1250, 2));
+}
+
+// Stands in for a data-access method: keeps what it was given.
+struct Writer {
+    QString name;
+    QVariant amount;
+    int id = 0;
+    QVariant day;
+    QString kind;
+    QVariant clerk;
+    QVariant add(const QString& sName, const QVariant& sAmount, int sId, const QVariant& sDay, const QString& sKind,
+                 const QVariant& sClerk) {
+        name = sName, amount = sAmount, id = sId, day = sDay, kind = sKind, clerk = sClerk;
+        return QStringLiteral("done");
+    }
+};
+
+TEST(FormKit, AWriteTakesFieldsByNameAndEverythingElseAsItIs) {
+    QWidget window;
+    Form form(&window);
+    form.add({"客户名称", "Text1"});
+    form.add({"账户金额(元)", "Text12", F::Money, nullptr, 9, "0.50"});
+    form.add({"生日", "DTPicker1", F::NullableDate});
+    form.add({"经办人", "Combo1", F::Editable, nullptr, 0, "张三"});
+    form.setText("Text1", QStringLiteral("  新客户 "));
+    Writer w;
+    const QVariant r = form.write(w, &Writer::add, "Text1", form.value("Text12"), 42, form.value("DTPicker1"),
+                                  QStringLiteral("个人"), "Combo1");
+    EXPECT_EQ(r, QVariant(QStringLiteral("done")));
+    EXPECT_EQ(w.name, QStringLiteral("  新客户 "));  // as typed, untrimmed
+    EXPECT_EQ(w.amount.value<Decimal>(), Decimal(50, 2));
+    EXPECT_EQ(w.id, 42);
+    EXPECT_FALSE(w.day.isValid());
+    EXPECT_EQ(w.kind, QStringLiteral("个人"));
+    // A name for a parameter that takes a value still gives the text.
+    EXPECT_EQ(w.clerk, QVariant(QStringLiteral("张三")));
+    // A date box's name gives its text: "" when empty.
+    form.write(w, &Writer::add, "DTPicker1", "Text12", 0, "DTPicker1", "Text1", "Text12");
+    EXPECT_EQ(w.name, QString());
+    EXPECT_EQ(w.amount, QVariant(QStringLiteral("0.50")));
+}
+
+TEST(FormKit, RulesReadTheTextAsTyped) {
+    const struct {
+        bool (*rule)(const QString&);
+        const char* text;
+        bool fails;
+    } cases[] = {
+        {rule::empty, "", true},
+        {rule::empty, " ", false},
+        {rule::notNumber, "", true},
+        {rule::notNumber, "12a", true},
+        {rule::notNumber, "-1.5", false},
+        {rule::filledNotNumber, "", false},
+        {rule::filledNotNumber, "x", true},
+        {rule::filledNotNumber, "010", false},
+        {rule::notAmount, "", true},
+        {rule::notAmount, "12.5", false},
+        {rule::notAmount, "12元", true},
+        {rule::aboveOne, "1", false},
+        {rule::aboveOne, "1.01", true},
+        {rule::belowZero, "0", false},
+        {rule::belowZero, "-0.1", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.rule(QString::fromUtf8(c.text)), c.fails) << c.text;
+}
+
+class FormChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.add({"客户编号", "Text10"});
+        form.add({"手机", "Text5"});
+        form.add({"状态", "Combo2", F::PickOnly, nullptr, 0, {}, kStates});
+        form.add({"生日", "DTPicker1", F::NullableDate});
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    std::vector<Check> checks() const {
+        return {{"Text10", rule::empty, QStringLiteral("客户编号不能为空")},
+                {"Text5", rule::empty, QStringLiteral("客户手机不能为空")},
+                {"Text5", rule::notNumber, QStringLiteral("电话应为数字")},
+                {"Combo2", rule::empty, QStringLiteral("状态不能为空")},
+                {"DTPicker1", rule::empty, QStringLiteral("生日不能为空"), Focus::Stay}};
+    }
+    ui::ScriptScope script;
+    QWidget window;
+    Form form{&window};
+};
+
+TEST_F(FormChecks, TheFirstThatFailsSpeaksAndTakesTheFocus) {
+    const struct {
+        std::function<void(Form&)> fill;
+        const char* message;  // "" when every check passes
+        const char* focus;    // nullptr: the focus stays where it was
+    } cases[] = {
+        {[](Form&) {}, "客户编号不能为空", "Text10"},
+        {[](Form& f) { f.setText("Text10", QStringLiteral(" ")); }, "客户手机不能为空", "Text5"},
+        {[](Form& f) {
+             f.setText("Text10", QStringLiteral("P1"));
+             f.setText("Text5", QStringLiteral("138x"));
+         },
+         "电话应为数字", "Text5"},
+        {[](Form& f) {
+             f.setText("Text10", QStringLiteral("P1"));
+             f.setText("Text5", QStringLiteral("138"));
+         },
+         "状态不能为空", "Combo2"},
+        {[](Form& f) {
+             f.setText("Text10", QStringLiteral("P1"));
+             f.setText("Text5", QStringLiteral("138"));
+             f.setText("Combo2", QStringLiteral("使用"));
+         },
+         "生日不能为空", nullptr},
+        {[](Form& f) {
+             f.setText("Text10", QStringLiteral("P1"));
+             f.setText("Text5", QStringLiteral("138"));
+             f.setText("Combo2", QStringLiteral("使用"));
+             f.setText("DTPicker1", QStringLiteral("1990-01-01"));
+         },
+         "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const char* name : {"Text10", "Text5", "Combo2", "DTPicker1"}) form.setText(name, QString());
+        c.fill(form);
+        QWidget* before = form.control("DTPicker1");
+        before->setFocus();
+        script->shown.clear();
+        const bool passed = form.passes(checks());
+        EXPECT_EQ(passed, !*c.message);
+        if (!*c.message) {
+            EXPECT_TRUE(script->shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(script->messageTexts(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(script->shown[0].title, QStringLiteral("提示"));
+        EXPECT_EQ(script->shown[0].icon, ui::Icon::Information);
+        EXPECT_EQ(window.focusWidget(), c.focus ? form.control(c.focus) : before);
+    }
+}
+
+TEST(FormGridPlacing, FieldsTakeTheirSpanAndWrapWhenTheRowIsFull) {
+    QWidget window;
+    Form form(&window);
+    auto* grid = new QGridLayout(&window);
+    FormGrid g(form, grid, 2);
+    g.addAll({{"甲", "A"}, F{"乙", "B"}.spanning(2), {"丙", "C"}, {"", "D"}, {"", "H", F::Hidden}, {"戊", "E"}});
+    QHBoxLayout* cell = g.addCell(F{"己", "G"}.spanning(2));
+    cell->addWidget(app::button(QStringLiteral("增加"), "Command3"));
+    const auto at = [&](QWidget* w) {
+        int row, col, rowSpan, colSpan;
+        grid->getItemPosition(grid->indexOf(w), &row, &col, &rowSpan, &colSpan);
+        return std::tuple{row, col, colSpan};
+    };
+    EXPECT_EQ(at(form.label("A")), std::tuple(0, 0, 1));
+    EXPECT_EQ(at(form.control("A")), std::tuple(0, 1, 1));
+    // Two pairs do not fit beside A: B starts the next row and takes it whole.
+    EXPECT_EQ(at(form.label("B")), std::tuple(1, 0, 1));
+    EXPECT_EQ(at(form.control("B")), std::tuple(1, 1, 3));
+    EXPECT_EQ(at(form.control("C")), std::tuple(2, 1, 1));
+    EXPECT_EQ(at(form.control("D")), std::tuple(2, 3, 1));  // no caption: the caption cell stays empty
+    EXPECT_EQ(grid->indexOf(form.control("H")), -1);        // hidden: not placed
+    EXPECT_EQ(at(form.control("E")), std::tuple(3, 1, 1));
+    EXPECT_EQ(at(form.label("G")), std::tuple(4, 0, 1));
+    EXPECT_EQ(cell->indexOf(form.control("G")), 0);
+    EXPECT_EQ(cell->count(), 2);
+    EXPECT_EQ(g.row(), 5);
+}
+
+TEST(FormKit, ButtonsLeaveReturnToTheDefaultButton) {
+    QPushButton* b = app::button(QStringLiteral("确定"), "Command1");
+    EXPECT_EQ(b->objectName(), QStringLiteral("Command1"));
+    EXPECT_EQ(b->text(), QStringLiteral("确定"));
+    EXPECT_FALSE(b->autoDefault());
+    delete b;
+}
+
+}  // namespace
+}  // namespace zarv::test
