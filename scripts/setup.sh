@@ -10,7 +10,7 @@ ZARV_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-charts-dev libqt6charts6-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   libqt6svg6 qtkeychain-qt6-dev qt6-translations-l10n
-  libsodium-dev libsqlite3-dev libxlsxwriter-dev libpq-dev
+  libsodium-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libpq-dev
   postgresql postgresql-contrib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk adwaita-icon-theme poppler-utils xvfb xauth
