@@ -54,7 +54,8 @@ std::optional<double> rate(const QString& text) {
 
 }  // namespace
 
-CompanyForm::CompanyForm(QWidget* parent, const char* name, const QString& caption, bool record) : QDialog(parent) {
+CompanyForm::CompanyForm(const WindowContext& context, const char* name, const QString& caption, bool record)
+    : QDialog(context.parent), context_(context) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     auto* top = new QVBoxLayout(this);
@@ -183,7 +184,8 @@ bool CompanyForm::checked(bool record) {
 
 // --- Registration ------------------------------------------------------------------------------------
 
-frmCusEnpAdd::frmCusEnpAdd(QWidget* parent) : CompanyForm(parent, "frmCusEnpAdd", QStringLiteral("添加"), false) {
+frmCusEnpAdd::frmCusEnpAdd(const WindowContext& context)
+    : CompanyForm(context, "frmCusEnpAdd", QStringLiteral("添加"), false) {
     date("DTPicker4")->setValue(QDate::currentDate());
     date("DTPicker3")->setValue(QDate::currentDate());
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpAdd::save);
@@ -220,15 +222,14 @@ void frmCusEnpAdd::save() {
         reportError(this, e);
         return;
     }
-    refill(Kind::Company);
+    context_.refill();
     accept();
 }
 
 // --- Record window -----------------------------------------------------------------------------------
 
-frmCusEnpShow::frmCusEnpShow(QWidget* parent, int customerId)
-    : CompanyForm(parent, "frmCusEnpShow", QStringLiteral("查看"), true),
-      id_(customerId ? customerId : selectedCustomer(Kind::Company)) {
+frmCusEnpShow::frmCusEnpShow(const WindowContext& context)
+    : CompanyForm(context, "frmCusEnpShow", QStringLiteral("查看"), true), id_(context.id()) {
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpShow::save);
     connect(print_, &QPushButton::clicked, this, &frmCusEnpShow::print);
     load();
@@ -273,7 +274,7 @@ void frmCusEnpShow::save() {
         reportError(this, e);
         return;
     }
-    refill(Kind::Company);
+    context_.refill();
     accept();
 }
 
@@ -282,6 +283,11 @@ void frmCusEnpShow::print() { reports::printRecord(this, QStringLiteral("drpCuEn
 void frmCusEnpShow::showPicture(int which) {
     frmCustomerPic w(this, Kind::Company, which, id_);
     w.exec();
+}
+
+ZARV_WINDOWS(company_windows) {
+    windows.add<frmCusEnpAdd>("frmCusEnpAdd");
+    windows.add<frmCusEnpShow>("frmCusEnpShow");
 }
 
 }  // namespace zarv::app::customers

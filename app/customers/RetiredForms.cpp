@@ -144,8 +144,8 @@ void TableForm::addPictureButtons(const char* const names[4], const char* const 
 
 // --- frmCusDepMod ------------------------------------------------------------------------------------
 
-frmCusDepMod::frmCusDepMod(QWidget* parent, int customerId)
-    : TableForm(parent, "frmCusDepMod", QStringLiteral("修改"),
+frmCusDepMod::frmCusDepMod(const WindowContext& context)
+    : TableForm(context.parent, "frmCusDepMod", QStringLiteral("修改"),
                 {{"客户编号", "Text10", F::Text, 8, "CustomerNumber"},
                  {"客户名称", "Text1", F::Text, 50, "CustomerName"},
                  {"负责人", "Text2", F::Text, 15, "Delegate"},
@@ -175,14 +175,15 @@ frmCusDepMod::frmCusDepMod(QWidget* parent, int customerId)
                  {"", "Text22", F::Hidden, 0, "Image2"},
                  {"", "Text23", F::Hidden, 0, "Image3"},
                  {"", "Text25", F::Hidden, 0, "Image4"}},
-                "Command1", "Command2") {
+                "Command1", "Command2"),
+      context_(context) {
     static const char* const names[4] = {"Command3", "Command4", "Command5", "Command6"};
     static const char* const paths[4] = {"Text21", "Text22", "Text23", "Text25"};
     addPictureButtons(names, paths);
     field("Text10")->setEnabled(false);
     field("Text12")->setAlignment(Qt::AlignRight);
     connect(ok_, &QPushButton::clicked, this, &frmCusDepMod::save);
-    const int id = customerId ? customerId : selectedCustomer(Kind::Individual);
+    const int id = context.id();
     try {
         ZarvDBCall call;
         for (const Customer& c : call.ShowCustomerDepByID(id)) fillFrom(c);
@@ -220,14 +221,14 @@ void frmCusDepMod::save() {
     });
     if (!runChecks(this, checks)) return;
     // This form writes nothing: the page is refilled and the form closes.
-    refill(Kind::Individual);
+    context_.refill();
     accept();
 }
 
 // --- frmCusEnpMod ------------------------------------------------------------------------------------
 
-frmCusEnpMod::frmCusEnpMod(QWidget* parent, int customerId)
-    : TableForm(parent, "frmCusEnpMod", QStringLiteral("修改"),
+frmCusEnpMod::frmCusEnpMod(const WindowContext& context)
+    : TableForm(context.parent, "frmCusEnpMod", QStringLiteral("修改"),
                 {{"客户编号", "Text13", F::Text, 8, "CustomerNumber"},
                  {"客户名称", "Text1", F::Text, 50, "CustomerName"},
                  {"法人代表", "Text2", F::Text, 15, "Delegate"},
@@ -260,14 +261,15 @@ frmCusEnpMod::frmCusEnpMod(QWidget* parent, int customerId)
                  {"", "Text26", F::Hidden, 0, "Image2"},
                  {"", "Text27", F::Hidden, 0, "Image3"},
                  {"", "Text28", F::Hidden, 0, "Image4"}},
-                "Command1", "Command2") {
+                "Command1", "Command2"),
+      context_(context) {
     static const char* const names[4] = {"Command3", "Command4", "Command5", "Command6"};
     static const char* const paths[4] = {"Text25", "Text26", "Text27", "Text28"};
     addPictureButtons(names, paths);
     field("Text13")->setEnabled(false);
     field("Text15")->setText(QStringLiteral("0.00"));
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpMod::save);
-    const int id = customerId ? customerId : selectedCustomer(Kind::Company);
+    const int id = context.id();
     try {
         ZarvDBCall call;
         for (const Customer& c : call.ShowCustomerEnpByID(id)) fillFrom(c);
@@ -307,7 +309,7 @@ void frmCusEnpMod::save() {
         {field("Text23"), notDate("Text23"), QStringLiteral("类型错误")},
     });
     if (!runChecks(this, checks)) return;
-    refill(Kind::Company);
+    context_.refill();
     accept();
 }
 

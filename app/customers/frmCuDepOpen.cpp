@@ -53,8 +53,8 @@ void setBox(QComboBox* c, const QString& text) {
 
 }  // namespace
 
-frmCuDepOpen::frmCuDepOpen(QWidget* parent, int customerId)
-    : QDialog(parent), id_(customerId ? customerId : selectedCustomer(Kind::Individual)) {
+frmCuDepOpen::frmCuDepOpen(const WindowContext& context)
+    : QDialog(context.parent), context_(context), id_(context.id()) {
     setObjectName(QStringLiteral("frmCuDepOpen"));
     setWindowTitle(QStringLiteral("查看"));
     auto* top = new QVBoxLayout(this);
@@ -217,7 +217,7 @@ void frmCuDepOpen::save() {
         reportError(this, e);
         return;
     }
-    refill(Kind::Individual);
+    context_.refill();
     accept();
 }
 
@@ -232,5 +232,7 @@ void frmCuDepOpen::showHistory() {
     frmCuDZCJL w(this, [this] { return field("Text10")->text(); });
     w.exec();
 }
+
+ZARV_WINDOWS(individual_record) { windows.add<frmCuDepOpen>("frmCuDepOpen"); }
 
 }  // namespace zarv::app::customers

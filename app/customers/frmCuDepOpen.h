@@ -3,6 +3,8 @@
 // it, and opens its document pictures and its settled contracts.
 #include <QDialog>
 
+#include "app/main/Windows.h"
+
 class QComboBox;
 class QLineEdit;
 
@@ -15,8 +17,8 @@ namespace zarv::app::customers {
 class frmCuDepOpen : public QDialog {
     Q_OBJECT
 public:
-    // The customer of `customerId`; 0 takes the selected row of lstDep.
-    explicit frmCuDepOpen(QWidget* parent = nullptr, int customerId = 0);
+    // The customer of the context's row.
+    explicit frmCuDepOpen(const WindowContext& context);
 
     int customerId() const { return id_; }
     void save();   // "确定"
@@ -32,6 +34,7 @@ private:
     void load();
     bool checked();
 
+    const WindowContext context_;
     int id_;
     bool loading_ = false;
 };

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "app/customers/CustomerPages.h"
+#include "app/main/Windows.h"
 
 class QLineEdit;
 
@@ -12,11 +13,12 @@ namespace zarv::app::customers {
 class frmCuSerach : public QDialog {
     Q_OBJECT
 public:
-    frmCuSerach(QWidget* parent, Kind kind);
+    frmCuSerach(const WindowContext& context, Kind kind);
     void search();
     QLineEdit* field(const char* name) const;
 
 private:
+    const WindowContext context_;
     Kind kind_;
 };
 

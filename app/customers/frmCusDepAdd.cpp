@@ -37,7 +37,7 @@ QDate cardDate(const QString& text) {
 
 }  // namespace
 
-frmCusDepAdd::frmCusDepAdd(QWidget* parent) : QDialog(parent) {
+frmCusDepAdd::frmCusDepAdd(const WindowContext& context) : QDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmCusDepAdd"));
     setWindowTitle(QStringLiteral("添加"));
     auto* top = new QVBoxLayout(this);
@@ -218,7 +218,7 @@ void frmCusDepAdd::save() {
         reportError(this, e);
         return;
     }
-    refill(Kind::Individual);
+    context_.refill();
     findChild<QPushButton*>(QStringLiteral("Command1"))->setEnabled(false);
     accept();
 }
@@ -257,5 +257,7 @@ void frmCusDepAdd::readCard() {
     QPixmap picture;
     if (picture.loadFromData(card.photo)) photo_->setPixmap(picture);
 }
+
+ZARV_WINDOWS(individual_registration) { windows.add<frmCusDepAdd>("frmCusDepAdd"); }
 
 }  // namespace zarv::app::customers

@@ -2,6 +2,8 @@
 // Registration of a new individual customer, with the ID-card read.
 #include <QDialog>
 
+#include "app/main/Windows.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -16,7 +18,7 @@ namespace zarv::app::customers {
 class frmCusDepAdd : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCusDepAdd(QWidget* parent = nullptr);
+    explicit frmCusDepAdd(const WindowContext& context);
 
     void ShowTJY(const QString& userName);
     void save();      // "确定"
@@ -31,6 +33,7 @@ private:
     bool checked();
     void applyType();
 
+    const WindowContext context_;
     QLineEdit* paths_[4] = {};
     QLabel* photo_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/main/Session.h"
+#include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -412,6 +413,11 @@ void frmVeFeeC::ok() {
                            {Combo2, isEmpty(Combo2), QStringLiteral("请选择车辆")}}))
         return;
     accept();
+}
+
+ZARV_WINDOWS(makes_models) {
+    windows.add<frmVeTypeMo>("frmVeTypeMo");
+    windows.add<frmVeFeeC>("frmVeFeeC");
 }
 
 }  // namespace zarv::app

@@ -3,31 +3,36 @@
 // 添加, 修改, 查询 and 察看. Sellers belong to no shop.
 #include <QDialog>
 
+#include "app/main/Windows.h"
+
 class QLineEdit;
 class QPushButton;
 
 namespace zarv::app {
 
-class frmMain;
+class PageHost;
 struct FillContext;
 
-// The page's filler, and the refill after a write.
+// The page's filler, and the refill after a delete.
 void fillSellers(const FillContext& c);
-void CarSaleShow(frmMain& main);
-void sellerToolbarClicked(frmMain& main, int button);
-void deleteSeller(frmMain& main);
-QString exportSellers(frmMain& main);
+void CarSaleShow(PageHost& host);
+void sellerToolbarClicked(PageHost& host, int button);
+void deleteSeller(PageHost& host);
+QString exportSellers(PageHost& host);
 
 // The eight seller fields, Text1 to Text8, and the two buttons.
 class SellerForm : public QDialog {
     Q_OBJECT
 protected:
-    SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, QWidget* parent);
-    // The seller of the row selected in the seller list into the fields.
+    SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, const WindowContext& context);
+    // The seller of the context's row into the fields.
     void loadSelected();
     // The checks of the add, and with `fax` the fax too.
     bool passSellerChecks(bool fax);
+    // The seller page refilled after a write; a failure is shown.
+    void refill();
 
+    const WindowContext context_;
     QLineEdit* Text[9] = {};  // Text[1] to Text[8]
     QPushButton* Command1;
     QPushButton* Command2;
@@ -36,31 +41,32 @@ protected:
 class frmCarSaleAdd : public SellerForm {
     Q_OBJECT
 public:
-    explicit frmCarSaleAdd(QWidget* parent = nullptr);
+    explicit frmCarSaleAdd(const WindowContext& context);
     void save();
 };
 
 class frmCarSaleModify : public SellerForm {
     Q_OBJECT
 public:
-    explicit frmCarSaleModify(QWidget* parent = nullptr);
+    explicit frmCarSaleModify(const WindowContext& context);
     void save();
 };
 
 class frmCarSaleShow : public SellerForm {
     Q_OBJECT
 public:
-    explicit frmCarSaleShow(QWidget* parent = nullptr);
+    explicit frmCarSaleShow(const WindowContext& context);
     bool print();
 };
 
 class frmCarSaleSe : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCarSaleSe(QWidget* parent = nullptr);
+    explicit frmCarSaleSe(const WindowContext& context);
     void search();
 
 private:
+    const WindowContext context_;
     QLineEdit* Text1;
     QLineEdit* Text2;
 };

@@ -12,8 +12,6 @@
 
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
-#include "app/fleet/VehiclePage.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -67,7 +65,7 @@ void fillNames(QComboBox* box, const Collection<R>& records, F name) {
 
 }  // namespace
 
-VehicleForm::VehicleForm(Mode mode, QWidget* parent) : QDialog(parent) {
+VehicleForm::VehicleForm(Mode mode, const WindowContext& context) : QDialog(context.parent), context_(context) {
     const bool add = mode == Mode::Add;
     setWindowTitle(add ? QStringLiteral("新增") : QStringLiteral("修改"));
     auto* top = new QVBoxLayout(this);
@@ -219,10 +217,8 @@ void VehicleForm::fillLists() {
 }
 
 bool VehicleForm::refillPage() {
-    frmMain* main = frmMain::instance();
-    if (!main) return true;
     try {
-        refillVehiclePage(*main);
+        context_.refill();
         return true;
     } catch (const std::exception& e) {
         reportError(this, e);

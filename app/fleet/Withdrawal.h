@@ -3,6 +3,8 @@
 // withdraw dialog (frmTYAdd) and the change of a withdrawal (frmTYUpdate).
 #include <QDialog>
 
+#include "app/main/Windows.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -10,17 +12,15 @@ class QPushButton;
 
 namespace zarv::app {
 
-class frmMain;
 class NullableDate;
+class PageHost;
 class PageList;
-struct FillContext;
 
-// The page's filler by the shop rule, and the same from the session.
-void fillWithdrawn(const FillContext& c);
-void refillWithdrawn(frmMain& main);
-void withdrawnToolbarClicked(frmMain& main, int button);
-void cancelWithdrawal(frmMain& main);
-QString exportWithdrawn(frmMain& main);
+// The list filled by the shop rule of the host's session; no page shows it.
+void refillWithdrawn(PageHost& host);
+void withdrawnToolbarClicked(PageHost& host, int button);
+void cancelWithdrawal(PageHost& host);
+QString exportWithdrawn(PageHost& host);
 
 class frmTYAdd : public QDialog {
     Q_OBJECT
@@ -43,10 +43,12 @@ private:
 class frmTYUpdate : public QDialog {
     Q_OBJECT
 public:
-    explicit frmTYUpdate(QWidget* parent = nullptr);
+    // The withdrawal of the context's row.
+    explicit frmTYUpdate(const WindowContext& context);
     void save();
 
 private:
+    int id_;
     QLineEdit* Text1;
     NullableDate* DTPicker1;
     QComboBox* Combo1;

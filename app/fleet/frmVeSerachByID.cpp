@@ -14,8 +14,6 @@
 #include "app/common/Errors.h"
 #include "app/common/RentEntry.h"
 #include "app/fleet/VehiclePage.h"
-#include "app/main/PageList.h"
-#include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -23,13 +21,6 @@
 namespace zarv::app {
 
 namespace {
-
-bool rentOffered() {
-    frmMain* m = frmMain::instance();
-    if (!m) return false;
-    auto* f = qobject_cast<QGroupBox*>(m->frame(QStringLiteral("fraVehicle")));
-    return f && f->title() == QStringLiteral("待租车辆");
-}
 
 struct Field {
     const char* caption;
@@ -39,10 +30,9 @@ struct Field {
 
 }  // namespace
 
-frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
+frmVeSerachByID::frmVeSerachByID(const WindowContext& context) : QDialog(context.parent), id_(context.id()) {
     setObjectName(QStringLiteral("frmVeSerachByID"));
     setWindowTitle(QStringLiteral("查看"));
-    if (frmMain* m = frmMain::instance()) id_ = selectedVehicleId(*m->list(QStringLiteral("lstVe")));
     Collection<VehicleItem> found;
     try {
         ZarvDBCall call;
@@ -108,7 +98,7 @@ frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
     buttons->addStretch(1);
     auto* rentButton = new QPushButton(QStringLiteral("租车"), this);
     rentButton->setObjectName(QStringLiteral("Command7"));
-    rentButton->setVisible(rentOffered());
+    rentButton->setVisible(awaitingHireShown(context.host));
     auto* printButton = new QPushButton(QStringLiteral("打印"), this);
     printButton->setObjectName(QStringLiteral("Command1"));
     auto* cancel = new QPushButton(QStringLiteral("取消"), this);
@@ -159,5 +149,7 @@ frmVePicShow::frmVePicShow(int slot, const QString& path, QWidget* parent) : QDi
 }
 
 bool frmVePicShow::hasPicture() const { return !Picture1->pixmap().isNull(); }
+
+ZARV_WINDOWS(vehicle_view) { windows.add<frmVeSerachByID>("frmVeSerachByID"); }
 
 }  // namespace zarv::app
