@@ -105,8 +105,6 @@ bool awaitingHireShown(const PageHost* host) {
     return host && host->frameTitle(QStringLiteral("fraVehicle")) == QStringLiteral("待租车辆");
 }
 
-int selectedVehicleId(const PageList& list) { return fromKey(list.selectedKey()).toInt(); }
-
 void vehicleToolbarClicked(PageHost& host, int button) {
     switch (button) {
         case 1:

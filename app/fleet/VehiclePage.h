@@ -10,7 +10,6 @@
 namespace zarv::app {
 
 class PageHost;
-class PageList;
 struct FillContext;
 
 // The properties behind the list's 28 columns.
@@ -33,8 +32,5 @@ QString exportVehicles(PageHost& host);
 // Whether the host's vehicle page shows the vehicles awaiting hire (a vehicle
 // window then offers 租车); false without a host.
 bool awaitingHireShown(const PageHost* host);
-
-// The selected vehicle's ID (0 when none is selected).
-int selectedVehicleId(const PageList& list);
 
 }  // namespace zarv::app

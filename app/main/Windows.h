@@ -4,7 +4,9 @@
 // registers its own windows from its folder:
 //   ZARV_WINDOWS(sellers) {
 //       windows.add<frmCarSaleAdd>("frmCarSaleAdd");
-//       windows.add("frmCuDepSerach", [](const WindowContext& c) { return std::make_unique<frmCuSerach>(c, Kind::Individual); });
+//       windows.add(QStringLiteral("frmCuDepSerach"), [](const WindowContext& c) {
+//           return std::make_unique<frmCuSerach>(c, Kind::Individual);
+//       });
 //   }
 // A window gets what it works on from its opener in a WindowContext.
 #include <QHash>
