@@ -158,4 +158,6 @@ void frmSysSetup::storeExchange() {
 
 void frmSysSetup::openInitialisation() { showWindow(this, QStringLiteral("frmBackRest"), QStringLiteral("数据库初始化")); }
 
+ZARV_WINDOWS(sys_setup) { windows.add<frmSysSetup>("frmSysSetup"); }
+
 }  // namespace zarv::app

@@ -19,8 +19,8 @@
 
 namespace zarv::app::customers {
 
-CompanyForm::CompanyForm(QWidget* parent, const char* name, const QString& caption, bool record)
-    : FormDialog(parent, name, caption) {
+CompanyForm::CompanyForm(const WindowContext& context, const char* name, const QString& caption, bool record)
+    : FormDialog(context.parent, name, caption), context_(context) {
     using F = Field;
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -113,7 +113,8 @@ bool CompanyForm::checked(bool record) {
 
 // --- Registration ------------------------------------------------------------------------------------
 
-frmCusEnpAdd::frmCusEnpAdd(QWidget* parent) : CompanyForm(parent, "frmCusEnpAdd", QStringLiteral("添加"), false) {
+frmCusEnpAdd::frmCusEnpAdd(const WindowContext& context)
+    : CompanyForm(context, "frmCusEnpAdd", QStringLiteral("添加"), false) {
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpAdd::save);
 }
 
@@ -127,15 +128,14 @@ void frmCusEnpAdd::save() {
                     "Text5", "Combo8");
     });
     if (!stored) return;
-    refill(Kind::Company);
+    context_.refill();
     accept();
 }
 
 // --- Record window -----------------------------------------------------------------------------------
 
-frmCusEnpShow::frmCusEnpShow(QWidget* parent, int customerId)
-    : CompanyForm(parent, "frmCusEnpShow", QStringLiteral("查看"), true),
-      id_(customerId ? customerId : selectedCustomer(Kind::Company)) {
+frmCusEnpShow::frmCusEnpShow(const WindowContext& context)
+    : CompanyForm(context, "frmCusEnpShow", QStringLiteral("查看"), true), id_(context.id()) {
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpShow::save);
     connect(print_, &QPushButton::clicked, this, &frmCusEnpShow::print);
     load();
@@ -170,7 +170,7 @@ void frmCusEnpShow::save() {
         reportError(this, e);
         return;
     }
-    refill(Kind::Company);
+    context_.refill();
     accept();
 }
 
@@ -179,6 +179,11 @@ void frmCusEnpShow::print() { reports::printRecord(this, QStringLiteral("drpCuEn
 void frmCusEnpShow::showPicture(int which) {
     frmCustomerPic w(this, Kind::Company, which, id_);
     w.exec();
+}
+
+ZARV_WINDOWS(company_windows) {
+    windows.add<frmCusEnpAdd>("frmCusEnpAdd");
+    windows.add<frmCusEnpShow>("frmCusEnpShow");
 }
 
 }  // namespace zarv::app::customers

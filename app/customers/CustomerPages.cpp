@@ -2,12 +2,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/common/PageExport.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/Session.h"
-#include "app/main/Windows.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -15,7 +13,9 @@ namespace zarv::app::customers {
 
 namespace {
 
-PageList* pageList(frmMain& main, Kind kind) { return main.list(QString::fromLatin1(listName(kind))); }
+PageList* pageList(const PageHost& host, Kind kind) { return host.list(QString::fromLatin1(listName(kind))); }
+
+QString pageName(Kind kind) { return kind == Kind::Individual ? QStringLiteral("个人客户") : QStringLiteral("集体客户"); }
 
 // The export's headers; the company sheet names two columns its own way.
 const QStringList& exportHeaders(Kind kind) {
@@ -46,121 +46,108 @@ const QStringList& listProperties(Kind kind) {
 
 const char* listName(Kind kind) { return kind == Kind::Individual ? "lstDep" : "lstEnp"; }
 
-void showCustomers(frmMain& main, Kind kind, const Collection<Customer>& records) {
-    main.list(QStringLiteral("ListView1"))->hide();
-    pageList(main, kind == Kind::Individual ? Kind::Company : Kind::Individual)->hide();
-    PageList* list = pageList(main, kind);
+void showCustomers(PageHost& host, Kind kind, const Collection<Customer>& records) {
+    host.list(QStringLiteral("ListView1"))->hide();
+    pageList(host, kind == Kind::Individual ? Kind::Company : Kind::Individual)->hide();
+    PageList* list = pageList(host, kind);
     list->show();
     list->records()->setRecords(records, listProperties(kind));
 }
 
-void ShowCustomerDep(frmMain& main) {
-    pageList(main, Kind::Individual)->records()->clear();
+void ShowCustomerDep(PageHost& host) {
+    pageList(host, Kind::Individual)->records()->clear();
     ZarvDBCall call;
-    showCustomers(main, Kind::Individual, call.ShowCustomersDep());
+    showCustomers(host, Kind::Individual, call.ShowCustomersDep());
 }
 
-void ShowCustomerDepR(frmMain& main, const QString& shop) {
-    pageList(main, Kind::Individual)->records()->clear();
+void ShowCustomerDepR(PageHost& host, const QString& shop) {
+    pageList(host, Kind::Individual)->records()->clear();
     ZarvDBCall call;
-    showCustomers(main, Kind::Individual, call.ShowCustomersDepRshop(shop));
+    showCustomers(host, Kind::Individual, call.ShowCustomersDepRshop(shop));
 }
 
-void ShowCustomerEnp(frmMain& main) {
-    pageList(main, Kind::Company)->records()->clear();
+void ShowCustomerEnp(PageHost& host) {
+    pageList(host, Kind::Company)->records()->clear();
     ZarvDBCall call;
-    showCustomers(main, Kind::Company, call.ShowCustomersEnp());
+    showCustomers(host, Kind::Company, call.ShowCustomersEnp());
 }
 
-void ShowCustomerEnpR(frmMain& main, const QString& shop) {
-    pageList(main, Kind::Company)->records()->clear();
+void ShowCustomerEnpR(PageHost& host, const QString& shop) {
+    pageList(host, Kind::Company)->records()->clear();
     ZarvDBCall call;
-    showCustomers(main, Kind::Company, call.ShowCustomersEnpRshop(shop));
+    showCustomers(host, Kind::Company, call.ShowCustomersEnpRshop(shop));
 }
 
 void fillDep(const FillContext& c) {
     if (c.headOffice)
-        ShowCustomerDep(c.main);
+        ShowCustomerDep(c.host);
     else
-        ShowCustomerDepR(c.main, c.shop);
+        ShowCustomerDepR(c.host, c.shop);
 }
 
 void fillEnp(const FillContext& c) {
     if (c.headOffice)
-        ShowCustomerEnp(c.main);
+        ShowCustomerEnp(c.host);
     else
-        ShowCustomerEnpR(c.main, c.shop);
+        ShowCustomerEnpR(c.host, c.shop);
 }
 
-void refill(Kind kind) {
-    frmMain* main = frmMain::instance();
-    if (!main) return;
-    const Session& s = Session::current();
-    FillContext c{*main, s.isHeadOffice(), s.shop(), QDate::currentDate()};
-    if (kind == Kind::Individual)
-        fillDep(c);
-    else
-        fillEnp(c);
-}
-
-int selectedCustomer(Kind kind) {
-    frmMain* main = frmMain::instance();
-    if (!main) return 0;
-    const QString key = pageList(*main, kind)->selectedKey();
+int selectedCustomer(const PageHost& host, Kind kind) {
+    const QString key = pageList(host, kind)->selectedKey();
     return key.isEmpty() ? 0 : fromKey(key).toInt();
 }
 
-QString exportList(frmMain& main, Kind kind) {
+QString exportList(PageHost& host, Kind kind) {
     // "编号" and the list's columns in order, under the sheet's own headers.
     std::vector<ExportColumn> columns;
     const QStringList& headers = exportHeaders(kind);
     for (int i = 1; i < headers.size(); ++i) columns.push_back({headers[i], i - 1});
-    return exportPage(&main, *pageList(main, kind)->records(),
+    return exportPage(host.hostWidget(), *pageList(host, kind)->records(),
                       kind == Kind::Individual ? QStringLiteral("个人客户信息表") : QStringLiteral("集体客户信息表"),
                       columns);
 }
 
-void deleteSelected(frmMain& main, Kind kind) {
-    PageList* list = pageList(main, kind);
+void deleteSelected(PageHost& host, Kind kind) {
+    PageList* list = pageList(host, kind);
     const QString key = list->selectedKey();
     if (key.isEmpty()) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
-    if (confirm(&main, question) && confirm(&main, question)) {
+    QWidget* w = host.hostWidget();
+    if (confirm(w, question) && confirm(w, question)) {
         try {
             ZarvDBCall call;
             call.RemoveCustomer(fromKey(key));
         } catch (const std::exception& e) {
-            reportError(&main, e);
+            reportError(w, e);
             return;
         }
     }
     // The page refills with its own filler, by the user's shop.
-    refill(kind);
+    host.refill(pageName(kind));
 }
 
 namespace {
 
-void toolbar(frmMain& main, Kind kind, int button) {
+void toolbar(PageHost& host, Kind kind, int button) {
     const bool dep = kind == Kind::Individual;
+    const WindowContext c = host.context(QString::fromLatin1(listName(kind)));
     switch (button) {
         case 1:
-            showWindow(&main, dep ? QStringLiteral("frmCusDepAdd") : QStringLiteral("frmCusEnpAdd"),
-                       QStringLiteral("新增"));
+            showWindow(c, dep ? QStringLiteral("frmCusDepAdd") : QStringLiteral("frmCusEnpAdd"), QStringLiteral("新增"));
             break;
         case 2:
-            showWindow(&main, dep ? QStringLiteral("frmCuDepSerach") : QStringLiteral("frmCuEnpSerach"),
+            showWindow(c, dep ? QStringLiteral("frmCuDepSerach") : QStringLiteral("frmCuEnpSerach"),
                        QStringLiteral("查询"));
             break;
         case 3:
-            if (selectedCustomer(kind) == 0) return;
-            showWindow(&main, dep ? QStringLiteral("frmCuDepOpen") : QStringLiteral("frmCusEnpShow"),
-                       QStringLiteral("修改"));
+            if (selectedCustomer(host, kind) == 0) return;
+            showWindow(c, dep ? QStringLiteral("frmCuDepOpen") : QStringLiteral("frmCusEnpShow"), QStringLiteral("修改"));
             break;
         case 4:
-            exportList(main, kind);
+            exportList(host, kind);
             break;
         case 5:
-            deleteSelected(main, kind);
+            deleteSelected(host, kind);
             break;
         default:
             break;
@@ -169,7 +156,14 @@ void toolbar(frmMain& main, Kind kind, int button) {
 
 }  // namespace
 
-void toolbarDep(frmMain& main, int button) { toolbar(main, Kind::Individual, button); }
-void toolbarEnp(frmMain& main, int button) { toolbar(main, Kind::Company, button); }
+void toolbarDep(PageHost& host, int button) { toolbar(host, Kind::Individual, button); }
+void toolbarEnp(PageHost& host, int button) { toolbar(host, Kind::Company, button); }
+
+ZARV_PAGES(customers) {
+    pages.filler("个人客户", fillDep);
+    pages.filler("集体客户", fillEnp);
+    pages.toolbar("Toolbar20", toolbarDep);
+    pages.toolbar("Toolbar21", toolbarEnp);
+}
 
 }  // namespace zarv::app::customers

@@ -14,8 +14,9 @@
 
 namespace zarv::app::customers {
 
-IndividualForm::IndividualForm(QWidget* parent, const char* name, const QString& caption, bool record)
-    : FormDialog(parent, name, caption) {
+IndividualForm::IndividualForm(const WindowContext& context, const char* name, const QString& caption,
+                               bool record)
+    : FormDialog(context.parent, name, caption), context_(context) {
     using F = Field;
     auto* top = new QVBoxLayout(this);
 

@@ -3,6 +3,7 @@
 // (frmCusDepAdd) and the record window (frmCuDepOpen) are this form with
 // their own buttons, load and save.
 #include "app/common/Form.h"
+#include "app/main/Windows.h"
 
 class QGridLayout;
 class QPushButton;
@@ -18,13 +19,14 @@ public:
 protected:
     // The record window keeps the number shown only, has a home post code
     // box and its own name for the ID-card box.
-    IndividualForm(QWidget* parent, const char* name, const QString& caption, bool record);
+    IndividualForm(const WindowContext& context, const char* name, const QString& caption, bool record);
     // The checks of a save, in their order.
     bool checked(bool record) const;
     // The type presets the rate, unless a record is being loaded.
     void applyType();
     virtual void pictureClicked(int which) = 0;
 
+    const WindowContext context_;
     QGridLayout* grid_ = nullptr;  // the grid of the type, the rate and the dates
     QPushButton* ok_ = nullptr;
     QPushButton* second_ = nullptr;   // 读卡 or 打印

@@ -59,8 +59,8 @@ TableForm::TableForm(QWidget* parent, const char* name, const QString& caption, 
 
 // --- frmCusDepMod ------------------------------------------------------------------------------------
 
-frmCusDepMod::frmCusDepMod(QWidget* parent, int customerId)
-    : TableForm(parent, "frmCusDepMod", QStringLiteral("修改"),
+frmCusDepMod::frmCusDepMod(const WindowContext& context)
+    : TableForm(context.parent, "frmCusDepMod", QStringLiteral("修改"),
                 {F{"客户编号", "Text10", F::Text, "CustomerNumber", 8}.disabled(),
                  {"客户名称", "Text1", F::Text, "CustomerName", 50},
                  {"负责人", "Text2", F::Text, "Delegate", 15},
@@ -91,9 +91,10 @@ frmCusDepMod::frmCusDepMod(QWidget* parent, int customerId)
                  {"", "Text23", F::Hidden, "Image3"},
                  {"", "Text25", F::Hidden, "Image4"}},
                 "Command1", "Command2", {"Command3", "Command4", "Command5", "Command6"},
-                {"Text21", "Text22", "Text23", "Text25"}) {
+                {"Text21", "Text22", "Text23", "Text25"}),
+      context_(context) {
     connect(ok_, &QPushButton::clicked, this, &frmCusDepMod::save);
-    const int id = customerId ? customerId : selectedCustomer(Kind::Individual);
+    const int id = context.id();
     try {
         ZarvDBCall call;
         for (const Customer& c : call.ShowCustomerDepByID(id)) form_.load(c);
@@ -128,14 +129,14 @@ void frmCusDepMod::save() {
         };
     if (!form_.passes(checks)) return;
     // This form writes nothing: the page is refilled and the form closes.
-    refill(Kind::Individual);
+    context_.refill();
     accept();
 }
 
 // --- frmCusEnpMod ------------------------------------------------------------------------------------
 
-frmCusEnpMod::frmCusEnpMod(QWidget* parent, int customerId)
-    : TableForm(parent, "frmCusEnpMod", QStringLiteral("修改"),
+frmCusEnpMod::frmCusEnpMod(const WindowContext& context)
+    : TableForm(context.parent, "frmCusEnpMod", QStringLiteral("修改"),
                 {F{"客户编号", "Text13", F::Text, "CustomerNumber", 8}.disabled(),
                  {"客户名称", "Text1", F::Text, "CustomerName", 50},
                  {"法人代表", "Text2", F::Text, "Delegate", 15},
@@ -169,9 +170,10 @@ frmCusEnpMod::frmCusEnpMod(QWidget* parent, int customerId)
                  {"", "Text27", F::Hidden, "Image3"},
                  {"", "Text28", F::Hidden, "Image4"}},
                 "Command1", "Command2", {"Command3", "Command4", "Command5", "Command6"},
-                {"Text25", "Text26", "Text27", "Text28"}) {
+                {"Text25", "Text26", "Text27", "Text28"}),
+      context_(context) {
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpMod::save);
-    const int id = customerId ? customerId : selectedCustomer(Kind::Company);
+    const int id = context.id();
     try {
         ZarvDBCall call;
         for (const Customer& c : call.ShowCustomerEnpByID(id)) form_.load(c);
@@ -208,7 +210,7 @@ void frmCusEnpMod::save() {
             {"Text23", notDate, QStringLiteral("类型错误")},
         };
     if (!form_.passes(checks)) return;
-    refill(Kind::Company);
+    context_.refill();
     accept();
 }
 

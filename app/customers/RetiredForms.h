@@ -9,6 +9,7 @@
 
 #include "app/common/Form.h"
 #include "app/customers/CustomerPages.h"
+#include "app/main/Windows.h"
 
 namespace zarv::app::customers {
 
@@ -29,15 +30,22 @@ bool isDateText(const QString& text);
 class frmCusDepMod : public TableForm {
     Q_OBJECT
 public:
-    explicit frmCusDepMod(QWidget* parent = nullptr, int customerId = 0);
+    // The customer of the context's row.
+    explicit frmCusDepMod(const WindowContext& context);
     void save();
+
+private:
+    const WindowContext context_;
 };
 
 class frmCusEnpMod : public TableForm {
     Q_OBJECT
 public:
-    explicit frmCusEnpMod(QWidget* parent = nullptr, int customerId = 0);
+    explicit frmCusEnpMod(const WindowContext& context);
     void save();
+
+private:
+    const WindowContext context_;
 };
 
 // The fields DlgModifyCustomer edits, named by their Customer properties.

@@ -13,8 +13,8 @@
 
 #include "app/common/Errors.h"
 #include "app/customers/CustomerForms.h"
+#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
-#include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -32,32 +32,25 @@ const QStringList& viewProperties() {
     return p;
 }
 
-void fillView(const Collection<Customer>& records) {
-    frmMain* main = frmMain::instance();
-    if (!main) return;
-    main->list(QStringLiteral("lstDep"))->hide();
-    main->list(QStringLiteral("lstEnp"))->hide();
-    PageList* list = main->list(QStringLiteral("ListView1"));
-    list->show();
-    list->records()->setRecords(records, viewProperties());
-}
-
 // The hidden fields of the picture paths the customer holds.
 const char* const kPaths[4] = {"Text20", "Text21", "Text22", "Text23"};
 const char* const kImages[4] = {"Image1", "Image2", "Image3", "Image4"};
 
-int selectedInView() {
-    frmMain* main = frmMain::instance();
-    if (!main) return 0;
-    const QString key = main->list(QStringLiteral("ListView1"))->selectedKey();
-    return key.isEmpty() ? 0 : fromKey(key).toInt();
-}
-
 }  // namespace
+
+void frmCuPerSerach::fillView(const Collection<Customer>& records) {
+    PageHost* host = context_.host;
+    if (!host) return;
+    host->list(QStringLiteral("lstDep"))->hide();
+    host->list(QStringLiteral("lstEnp"))->hide();
+    PageList* list = host->list(QStringLiteral("ListView1"));
+    list->show();
+    list->records()->setRecords(records, viewProperties());
+}
 
 // --- Lookup ------------------------------------------------------------------------------------------
 
-frmCuPerSerach::frmCuPerSerach(QWidget* parent) : QDialog(parent) {
+frmCuPerSerach::frmCuPerSerach(const WindowContext& context) : QDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmCuPerSerach"));
     setWindowTitle(QStringLiteral("查询"));
     auto* top = new QVBoxLayout(this);
@@ -156,8 +149,7 @@ void frmCuPerSerach::search() {
 
 // --- View --------------------------------------------------------------------------------------------
 
-frmCuPerOpen::frmCuPerOpen(QWidget* parent, int customerId)
-    : FormDialog(parent), id_(customerId ? customerId : selectedInView()) {
+frmCuPerOpen::frmCuPerOpen(const WindowContext& context) : FormDialog(context.parent), id_(context.id()) {
     using F = Field;
     setObjectName(QStringLiteral("frmCuPerOpen"));
     setWindowTitle(QStringLiteral("察看"));
@@ -235,5 +227,10 @@ frmCuPic::frmCuPic(QWidget* parent, const QString& name, const QString& path) : 
 }
 
 bool frmCuPic::hasPicture() const { return !picture_->pixmap().isNull(); }
+
+ZARV_WINDOWS(older_customer_windows) {
+    windows.add<frmCuPerSerach>("frmCuPerSerach");
+    windows.add<frmCuPerOpen>("frmCuPerOpen");
+}
 
 }  // namespace zarv::app::customers

@@ -5,6 +5,9 @@
 // frmCuPic3).
 #include "app/common/Form.h"
 
+#include "app/main/Windows.h"
+#include "data/records/Records.h"
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -14,21 +17,26 @@ namespace zarv::app::customers {
 class frmCuPerSerach : public QDialog {
     Q_OBJECT
 public:
-    explicit frmCuPerSerach(QWidget* parent = nullptr);
+    // Fills the host's ListView1.
+    explicit frmCuPerSerach(const WindowContext& context);
     void CuNumber();
     void CuName();
     void search();  // "确定"
-    static void ShowCustomerByNumber(const QString& number);
-    static void ShowCustomerByName(const QString& name);
+    void ShowCustomerByNumber(const QString& number);
+    void ShowCustomerByName(const QString& name);
     QComboBox* box(const char* name) const;
     QRadioButton* option(const char* name) const;
+
+private:
+    void fillView(const Collection<Customer>& records);
+    const WindowContext context_;
 };
 
 class frmCuPerOpen : public FormDialog {
     Q_OBJECT
 public:
-    // The customer of `customerId`; 0 takes the selected row of ListView1.
-    explicit frmCuPerOpen(QWidget* parent = nullptr, int customerId = 0);
+    // The customer of the context's row.
+    explicit frmCuPerOpen(const WindowContext& context);
     void print();
     void showPicture(int which);  // 0 to 3
 

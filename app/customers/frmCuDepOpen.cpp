@@ -14,9 +14,8 @@
 
 namespace zarv::app::customers {
 
-frmCuDepOpen::frmCuDepOpen(QWidget* parent, int customerId)
-    : IndividualForm(parent, "frmCuDepOpen", QStringLiteral("查看"), true),
-      id_(customerId ? customerId : selectedCustomer(Kind::Individual)) {
+frmCuDepOpen::frmCuDepOpen(const WindowContext& context)
+    : IndividualForm(context, "frmCuDepOpen", QStringLiteral("查看"), true), id_(context.id()) {
     connect(ok_, &QPushButton::clicked, this, &frmCuDepOpen::save);
     connect(second_, &QPushButton::clicked, this, &frmCuDepOpen::print);
     connect(history_, &QPushButton::clicked, this, &frmCuDepOpen::showHistory);
@@ -50,7 +49,7 @@ void frmCuDepOpen::save() {
         reportError(this, e);
         return;
     }
-    refill(Kind::Individual);
+    context_.refill();
     accept();
 }
 
@@ -65,5 +64,7 @@ void frmCuDepOpen::showHistory() {
     frmCuDZCJL w(this, [this] { return text("Text10"); });
     w.exec();
 }
+
+ZARV_WINDOWS(individual_record) { windows.add<frmCuDepOpen>("frmCuDepOpen"); }
 
 }  // namespace zarv::app::customers

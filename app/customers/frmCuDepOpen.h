@@ -8,8 +8,8 @@ namespace zarv::app::customers {
 class frmCuDepOpen : public IndividualForm {
     Q_OBJECT
 public:
-    // The customer of `customerId`; 0 takes the selected row of lstDep.
-    explicit frmCuDepOpen(QWidget* parent = nullptr, int customerId = 0);
+    // The customer of the context's row.
+    explicit frmCuDepOpen(const WindowContext& context);
 
     int customerId() const { return id_; }
     void save();   // "确定"

@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
-#include "app/main/Session.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app::customers {
 
-frmCuSerach::frmCuSerach(QWidget* parent, Kind kind) : FormDialog(parent), kind_(kind) {
+frmCuSerach::frmCuSerach(const WindowContext& context, Kind kind)
+    : FormDialog(context.parent), context_(context), kind_(kind) {
     setObjectName(kind == Kind::Individual ? QStringLiteral("frmCuDepSerach") : QStringLiteral("frmCuEnpSerach"));
     setWindowTitle(QStringLiteral("查询"));
     auto* top = new QVBoxLayout(this);
@@ -32,20 +31,27 @@ frmCuSerach::frmCuSerach(QWidget* parent, Kind kind) : FormDialog(parent), kind_
 }
 
 void frmCuSerach::search() {
-    frmMain* main = frmMain::instance();
-    if (!main) return;
-    const Session& s = Session::current();
+    PageHost* host = context_.host;
+    if (!host) return;
+    const Session& s = context_.session;
     const QString shop = s.isHeadOffice() ? QString() : s.shop();
     const QString number = text("Text1"), name = text("Text2"), phone = text("Text3");
     try {
-        showCustomers(*main, kind_, {});
+        showCustomers(*host, kind_, {});
         ZarvDBCall call;
-        showCustomers(*main, kind_,
+        showCustomers(*host, kind_,
                       kind_ == Kind::Individual ? call.ShowCustomersDepByWN(number, name, phone, shop)
                                                 : call.ShowCustomersEnpWN(number, name, phone, shop));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+}
+
+ZARV_WINDOWS(customer_search) {
+    windows.add(QStringLiteral("frmCuDepSerach"),
+                [](const WindowContext& c) { return std::make_unique<frmCuSerach>(c, Kind::Individual); });
+    windows.add(QStringLiteral("frmCuEnpSerach"),
+                [](const WindowContext& c) { return std::make_unique<frmCuSerach>(c, Kind::Company); });
 }
 
 }  // namespace zarv::app::customers

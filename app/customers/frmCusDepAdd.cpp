@@ -34,8 +34,8 @@ QDate cardDate(const QString& text) {
 
 }  // namespace
 
-frmCusDepAdd::frmCusDepAdd(QWidget* parent)
-    : IndividualForm(parent, "frmCusDepAdd", QStringLiteral("添加"), false) {
+frmCusDepAdd::frmCusDepAdd(const WindowContext& context)
+    : IndividualForm(context, "frmCusDepAdd", QStringLiteral("添加"), false) {
     photo_ = new QLabel;
     photo_->setObjectName(QStringLiteral("Image1"));
     photo_->setMinimumSize(102, 126);
@@ -69,7 +69,7 @@ void frmCusDepAdd::save() {
         storePicturePaths(call, number, paths);
     });
     if (!stored) return;
-    refill(Kind::Individual);
+    context_.refill();
     ok_->setEnabled(false);
     accept();
 }
@@ -108,5 +108,7 @@ void frmCusDepAdd::readCard() {
     QPixmap picture;
     if (picture.loadFromData(card.photo)) photo_->setPixmap(picture);
 }
+
+ZARV_WINDOWS(individual_registration) { windows.add<frmCusDepAdd>("frmCusDepAdd"); }
 
 }  // namespace zarv::app::customers

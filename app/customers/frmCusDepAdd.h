@@ -9,7 +9,7 @@ namespace zarv::app::customers {
 class frmCusDepAdd : public IndividualForm {
     Q_OBJECT
 public:
-    explicit frmCusDepAdd(QWidget* parent = nullptr);
+    explicit frmCusDepAdd(const WindowContext& context);
 
     void save();      // "确定"
     void readCard();  // "读卡"

@@ -19,7 +19,7 @@ constexpr int kMakesRight = 58;
 const QString kBadNumber = QStringLiteral("数据格式不正确");
 }  // namespace
 
-DlgModifyVehicleItem::DlgModifyVehicleItem(QWidget* parent) : VehicleForm(Mode::Add, parent) {
+DlgModifyVehicleItem::DlgModifyVehicleItem(const WindowContext& context) : VehicleForm(Mode::Add, context) {
     setObjectName(QStringLiteral("DlgModifyVehicleItem"));
     for (const char* fee : {"Text6", "Text8", "Text9", "Text15", "Text21", "Text22"})
         checkNumberWhileTyping(field(fee), kBadNumber);
@@ -72,11 +72,11 @@ void DlgModifyVehicleItem::choosePhoto(int slot) {
 }
 
 void DlgModifyVehicleItem::openSettings() {
-    if (!Session::current().holds(kMakesRight)) {
+    if (!context_.session.holds(kMakesRight)) {
         ui::info(this, QStringLiteral("权限限制"));
         return;
     }
-    showWindow(this, QStringLiteral("frmVeTypeMo"), QStringLiteral("设置"));
+    showWindow(context_.over(this), QStringLiteral("frmVeTypeMo"), QStringLiteral("设置"));
     // Makes or models may have changed there: list them again, keeping the
     // choice where it still exists.
     const QString make = Combo1->currentText();
@@ -122,5 +122,7 @@ void DlgModifyVehicleItem::save() {
     refillPage();
     accept();
 }
+
+ZARV_WINDOWS(vehicle_add) { windows.add<DlgModifyVehicleItem>("DlgModifyVehicleItem"); }
 
 }  // namespace zarv::app

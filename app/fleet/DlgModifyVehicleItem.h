@@ -7,7 +7,7 @@ namespace zarv::app {
 class DlgModifyVehicleItem : public VehicleForm {
     Q_OBJECT
 public:
-    explicit DlgModifyVehicleItem(QWidget* parent = nullptr);
+    explicit DlgModifyVehicleItem(const WindowContext& context);
 
     void save();                 // 确定
     void makeChosen();           // fills the model list of the make picked

@@ -13,6 +13,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/main/Session.h"
+#include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -341,6 +342,11 @@ void frmVeFeeC::ok() {
                        {"Combo2", rule::empty, QStringLiteral("请选择车辆")}}))
         return;
     accept();
+}
+
+ZARV_WINDOWS(makes_models) {
+    windows.add<frmVeTypeMo>("frmVeTypeMo");
+    windows.add<frmVeFeeC>("frmVeFeeC");
 }
 
 }  // namespace zarv::app

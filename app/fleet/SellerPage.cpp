@@ -11,11 +11,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/common/PageExport.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/Windows.h"
-#include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 
@@ -26,24 +25,6 @@ namespace {
 const QString kList = QStringLiteral("lstCarSale");
 const QStringList kColumns = {"CarSaleName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 
-PageList* sellerList() {
-    frmMain* m = frmMain::instance();
-    return m ? m->list(kList) : nullptr;
-}
-
-int selectedSeller() {
-    PageList* l = sellerList();
-    return l ? fromKey(l->selectedKey()).toInt() : 0;
-}
-
-void refill(QWidget* parent) {
-    if (frmMain* m = frmMain::instance()) try {
-            CarSaleShow(*m);
-        } catch (const std::exception& e) {
-            reportError(parent, e);
-        }
-}
-
 }  // namespace
 
 void fillSellers(const FillContext& c) {
@@ -51,59 +32,66 @@ void fillSellers(const FillContext& c) {
     c.list("lstCarSale").records()->setRecords(call.ShowCarSale(), kColumns);
 }
 
-void CarSaleShow(frmMain& main) {
+void CarSaleShow(PageHost& host) {
     ZarvDBCall call;
-    main.list(kList)->records()->setRecords(call.ShowCarSale(), kColumns);
+    host.list(kList)->records()->setRecords(call.ShowCarSale(), kColumns);
 }
 
-void sellerToolbarClicked(frmMain& main, int button) {
+void sellerToolbarClicked(PageHost& host, int button) {
     switch (button) {
         case 1:
-            showWindow(&main, QStringLiteral("frmCarSaleAdd"), QStringLiteral("新增"));
+            showWindow(host.context(kList), QStringLiteral("frmCarSaleAdd"), QStringLiteral("新增"));
             break;
         case 2:
-            showWindow(&main, QStringLiteral("frmCarSaleSe"), QStringLiteral("查询"));
+            showWindow(host.context(kList), QStringLiteral("frmCarSaleSe"), QStringLiteral("查询"));
             break;
         case 3:
-            if (main.list(kList)->selectedRow() >= 0)
-                showWindow(&main, QStringLiteral("frmCarSaleModify"), QStringLiteral("修改"));
+            if (host.list(kList)->selectedRow() >= 0)
+                showWindow(host.context(kList), QStringLiteral("frmCarSaleModify"), QStringLiteral("修改"));
             break;
         case 4:
-            exportSellers(main);
+            exportSellers(host);
             break;
         case 5:
-            deleteSeller(main);
+            deleteSeller(host);
             break;
         default:
             break;
     }
 }
 
-void deleteSeller(frmMain& main) {
-    PageList* list = main.list(kList);
+void deleteSeller(PageHost& host) {
+    PageList* list = host.list(kList);
     if (list->selectedRow() < 0) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
+    QWidget* w = host.hostWidget();
     try {
-        if (confirm(&main, question) && confirm(&main, question)) {
+        if (confirm(w, question) && confirm(w, question)) {
             ZarvDBCall call;
             call.RemoveCarSale(fromKey(list->selectedKey()).toInt());
         }
-        CarSaleShow(main);
+        CarSaleShow(host);
     } catch (const std::exception& e) {
-        reportError(&main, e);
+        reportError(w, e);
     }
 }
 
-QString exportSellers(frmMain& main) {
+QString exportSellers(PageHost& host) {
     static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1}, {"邮编", 2},   {"电话", 3},
                                                   {"传真", 4}, {"邮件", 5}, {"联系人", 6}, {"备注", 7}};
-    return exportPage(&main, *main.list(kList)->records(), QStringLiteral("汽车销售商信息表"), map);
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("汽车销售商信息表"), map);
+}
+
+ZARV_PAGES(sellers) {
+    pages.filler("汽车销售商信息", fillSellers);
+    pages.toolbar("Toolbar6", sellerToolbarClicked);
 }
 
 // --- The dialogs -----------------------------------------------------------
 
-SellerForm::SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, QWidget* parent)
-    : FormDialog(parent) {
+SellerForm::SellerForm(const QString& title, const QString& okCaption, bool viewCaptions,
+                       const WindowContext& context)
+    : FormDialog(context.parent), context_(context) {
     setWindowTitle(title);
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -128,7 +116,7 @@ SellerForm::SellerForm(const QString& title, const QString& okCaption, bool view
 void SellerForm::loadSelected() {
     try {
         ZarvDBCall call;
-        for (const CarSale& s : call.CarSaleSerach1(QString::number(selectedSeller()))) {
+        for (const CarSale& s : call.CarSaleSerach1(QString::number(context_.id()))) {
             form_.load(s);
         }
     } catch (const std::exception& e) {
@@ -150,8 +138,16 @@ bool SellerForm::passSellerChecks(bool fax) {
     return form_.passes(checks);
 }
 
-frmCarSaleAdd::frmCarSaleAdd(QWidget* parent)
-    : SellerForm(QStringLiteral("添加"), QStringLiteral("确定"), false, parent) {
+void SellerForm::refill() {
+    try {
+        context_.refill();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+frmCarSaleAdd::frmCarSaleAdd(const WindowContext& context)
+    : SellerForm(QStringLiteral("添加"), QStringLiteral("确定"), false, context) {
     setObjectName(QStringLiteral("frmCarSaleAdd"));
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleAdd::save);
 }
@@ -167,12 +163,12 @@ void frmCarSaleAdd::save() {
         reportError(this, e);
         return;
     }
-    refill(this);
+    refill();
     accept();
 }
 
-frmCarSaleModify::frmCarSaleModify(QWidget* parent)
-    : SellerForm(QStringLiteral("修改"), QStringLiteral("确定"), false, parent) {
+frmCarSaleModify::frmCarSaleModify(const WindowContext& context)
+    : SellerForm(QStringLiteral("修改"), QStringLiteral("确定"), false, context) {
     setObjectName(QStringLiteral("frmCarSaleModify"));
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleModify::save);
     loadSelected();
@@ -180,7 +176,7 @@ frmCarSaleModify::frmCarSaleModify(QWidget* parent)
 
 void frmCarSaleModify::save() {
     if (!passSellerChecks(true)) return;
-    const int id = selectedSeller();
+    const int id = context_.id();
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
     try {
         ZarvDBCall call;
@@ -191,22 +187,22 @@ void frmCarSaleModify::save() {
         reportError(this, e);
         return;
     }
-    refill(this);
+    refill();
     accept();
 }
 
-frmCarSaleShow::frmCarSaleShow(QWidget* parent)
-    : SellerForm(QStringLiteral("察看"), QStringLiteral("打印"), true, parent) {
+frmCarSaleShow::frmCarSaleShow(const WindowContext& context)
+    : SellerForm(QStringLiteral("察看"), QStringLiteral("打印"), true, context) {
     setObjectName(QStringLiteral("frmCarSaleShow"));
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleShow::print);
     loadSelected();
 }
 
 bool frmCarSaleShow::print() {
-    return reports::printRecord(this, QStringLiteral("drpCarSaleByID"), {selectedSeller()});
+    return reports::printRecord(this, QStringLiteral("drpCarSaleByID"), {context_.id()});
 }
 
-frmCarSaleSe::frmCarSaleSe(QWidget* parent) : FormDialog(parent) {
+frmCarSaleSe::frmCarSaleSe(const WindowContext& context) : FormDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmCarSaleSe"));
     setWindowTitle(QStringLiteral("查询"));
     auto* top = new QVBoxLayout(this);
@@ -224,7 +220,7 @@ frmCarSaleSe::frmCarSaleSe(QWidget* parent) : FormDialog(parent) {
 }
 
 void frmCarSaleSe::search() {
-    PageList* list = sellerList();
+    PageList* list = context_.hostList(kList);
     if (!list) return;
     ConditionList conditions;
     const QString name = text("Text1"), phone = text("Text2");
@@ -236,6 +232,13 @@ void frmCarSaleSe::search() {
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+}
+
+ZARV_WINDOWS(sellers) {
+    windows.add<frmCarSaleAdd>("frmCarSaleAdd");
+    windows.add<frmCarSaleModify>("frmCarSaleModify");
+    windows.add<frmCarSaleSe>("frmCarSaleSe");
+    windows.add<frmCarSaleShow>("frmCarSaleShow");
 }
 
 }  // namespace zarv::app

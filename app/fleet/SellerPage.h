@@ -2,29 +2,33 @@
 // The seller page (fraCarSale, lstCarSale, Toolbar6) and its four dialogs:
 // 添加, 修改, 查询 and 察看. Sellers belong to no shop.
 #include "app/common/Form.h"
+#include "app/main/Windows.h"
 
 namespace zarv::app {
 
-class frmMain;
+class PageHost;
 struct FillContext;
 
-// The page's filler, and the refill after a write.
+// The page's filler, and the refill after a delete.
 void fillSellers(const FillContext& c);
-void CarSaleShow(frmMain& main);
-void sellerToolbarClicked(frmMain& main, int button);
-void deleteSeller(frmMain& main);
-QString exportSellers(frmMain& main);
+void CarSaleShow(PageHost& host);
+void sellerToolbarClicked(PageHost& host, int button);
+void deleteSeller(PageHost& host);
+QString exportSellers(PageHost& host);
 
 // The eight seller fields, Text1 to Text8, and the two buttons.
 class SellerForm : public FormDialog {
     Q_OBJECT
 protected:
-    SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, QWidget* parent);
-    // The seller of the row selected in the seller list into the fields.
+    SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, const WindowContext& context);
+    // The seller of the context's row into the fields.
     void loadSelected();
     // The checks of the add, and with `fax` the fax too.
     bool passSellerChecks(bool fax);
+    // The seller page refilled after a write; a failure is shown.
+    void refill();
 
+    const WindowContext context_;
     QPushButton* Command1;
     QPushButton* Command2;
 };
@@ -32,29 +36,32 @@ protected:
 class frmCarSaleAdd : public SellerForm {
     Q_OBJECT
 public:
-    explicit frmCarSaleAdd(QWidget* parent = nullptr);
+    explicit frmCarSaleAdd(const WindowContext& context);
     void save();
 };
 
 class frmCarSaleModify : public SellerForm {
     Q_OBJECT
 public:
-    explicit frmCarSaleModify(QWidget* parent = nullptr);
+    explicit frmCarSaleModify(const WindowContext& context);
     void save();
 };
 
 class frmCarSaleShow : public SellerForm {
     Q_OBJECT
 public:
-    explicit frmCarSaleShow(QWidget* parent = nullptr);
+    explicit frmCarSaleShow(const WindowContext& context);
     bool print();
 };
 
 class frmCarSaleSe : public FormDialog {
     Q_OBJECT
 public:
-    explicit frmCarSaleSe(QWidget* parent = nullptr);
+    explicit frmCarSaleSe(const WindowContext& context);
     void search();
+
+private:
+    const WindowContext context_;
 };
 
 }  // namespace zarv::app

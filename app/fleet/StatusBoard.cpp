@@ -13,8 +13,8 @@
 
 #include "app/common/Errors.h"
 #include "app/common/RentEntry.h"
+#include "app/fleet/VehiclePage.h"
 #include "app/main/PageList.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -24,14 +24,6 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kPlateRole = Qt::UserRole + 2;
-
-// 租车 is offered while the main window's vehicle page shows the vehicles awaiting hire.
-bool rentOffered() {
-    frmMain* m = frmMain::instance();
-    if (!m) return false;
-    auto* f = qobject_cast<QGroupBox*>(m->frame(QStringLiteral("fraVehicle")));
-    return f && f->title() == QStringLiteral("待租车辆");
-}
 
 }  // namespace
 
@@ -63,7 +55,7 @@ QIcon carIcon(int picture) {
     return QIcon(pm);
 }
 
-frmVeStatus::frmVeStatus(QWidget* parent) : QDialog(parent) {
+frmVeStatus::frmVeStatus(const WindowContext& context) : QDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmVeStatus"));
     setWindowTitle(QStringLiteral("车辆状态"));
     resize(760, 560);
@@ -133,14 +125,15 @@ void frmVeStatus::open(int n) {
         w.exec();
         return;
     }
-    VehicleDetails w(n == 0 ? "frmVeS" : "frmVeS1", fromKey(item->data(kKeyRole).toString()).toInt(), this);
+    VehicleDetails w(n == 0 ? "frmVeS" : "frmVeS1", fromKey(item->data(kKeyRole).toString()).toInt(),
+                     context_.over(this));
     w.exec();
 }
 
 // --- The vehicle's details -------------------------------------------------------
 
-VehicleDetails::VehicleDetails(const char* name, int vehicleItemId, QWidget* parent)
-    : QDialog(parent), id_(vehicleItemId) {
+VehicleDetails::VehicleDetails(const char* name, int vehicleItemId, const WindowContext& context)
+    : QDialog(context.parent), id_(vehicleItemId) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("车辆信息"));
     auto* top = new QVBoxLayout(this);
@@ -176,7 +169,7 @@ VehicleDetails::VehicleDetails(const char* name, int vehicleItemId, QWidget* par
     }
     top->addLayout(grid);
     QPushButton* rentButton = button(QStringLiteral("租车"), "Command7", this);
-    rentButton->setVisible(rentOffered());
+    rentButton->setVisible(awaitingHireShown(context.host));
     QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
     top->addLayout(buttonRow({rentButton, cancel}));
     connect(rentButton, &QPushButton::clicked, this, &VehicleDetails::rent);
@@ -211,5 +204,7 @@ frmVeS2::frmVeS2(const QString& plate, QWidget* parent) : QDialog(parent) {
         reportError(this, e);
     }
 }
+
+ZARV_WINDOWS(status_board) { windows.add<frmVeStatus>("frmVeStatus"); }
 
 }  // namespace zarv::app

@@ -4,6 +4,8 @@
 // the vehicle (frmVeS, frmVeS1) or its reservations (frmVeS2).
 #include "app/common/Form.h"
 
+#include "app/main/Windows.h"
+
 class QLabel;
 class QListWidget;
 
@@ -17,23 +19,25 @@ QIcon carIcon(int picture);
 class frmVeStatus : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVeStatus(QWidget* parent = nullptr);
+    explicit frmVeStatus(const WindowContext& context);
     // A double-click on a list (0 awaiting hire, 1 rented out, 2 reserved).
     void open(int list);
     QListWidget* list(int n) const { return lists_[n]; }
     QString count(int n) const;
 
 private:
+    const WindowContext context_;
     QListWidget* lists_[3];
     QLabel* labels_[3];
 };
 
 // A vehicle's details (frmVeS awaiting hire, frmVeS1 rented out): the fields
-// of one vehicle, read only, and 租车 for that very vehicle.
+// of one vehicle, read only, and 租车 for that very vehicle while the host's
+// vehicle page shows the vehicles awaiting hire.
 class VehicleDetails : public QDialog {
     Q_OBJECT
 public:
-    VehicleDetails(const char* name, int vehicleItemId, QWidget* parent = nullptr);
+    VehicleDetails(const char* name, int vehicleItemId, const WindowContext& context);
     void rent();  // 租车
     QString field(const QString& property) const;
 

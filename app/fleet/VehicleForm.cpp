@@ -11,8 +11,6 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
-#include "app/fleet/VehiclePage.h"
-#include "app/main/frmMain.h"
 
 namespace zarv::app {
 
@@ -27,7 +25,8 @@ const QStringList kParts = {QStringLiteral("备胎"),   QStringLiteral("灭火�
 
 }  // namespace
 
-VehicleForm::VehicleForm(Mode mode, QWidget* parent) : FormDialog(parent) {
+VehicleForm::VehicleForm(Mode mode, const WindowContext& context)
+    : FormDialog(context.parent), context_(context) {
     using F = Field;
     const bool add = mode == Mode::Add;
     // The add dialog picks make and model from their lists and starts its dates today.
@@ -134,10 +133,8 @@ void VehicleForm::fillLists() {
 }
 
 bool VehicleForm::refillPage() {
-    frmMain* main = frmMain::instance();
-    if (!main) return true;
     try {
-        refillVehiclePage(*main);
+        context_.refill();
         return true;
     } catch (const std::exception& e) {
         reportError(this, e);

@@ -3,6 +3,8 @@
 // dialog are this form with their own lists, checks and save.
 #include "app/common/Form.h"
 
+#include "app/main/Windows.h"
+
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -17,11 +19,12 @@ public:
 
 protected:
     enum class Mode { Add, Modify };
-    VehicleForm(Mode mode, QWidget* parent);
+    VehicleForm(Mode mode, const WindowContext& context);
 
     // Sellers, employees and shops, each in the order the call gives them.
     void fillLists();
-    // The vehicle page's refill after a write; false when it failed (shown).
+    // The refill of the page that opened the form, after a write; false when
+    // it failed (shown).
     bool refillPage();
 
     QComboBox* Combo1;  // make
@@ -31,6 +34,7 @@ protected:
     QPushButton* cmdCancle;
     QPushButton* Command9;  // 设置 (add) or 查看租车记录 (modify)
     QTabWidget* tabs;
+    const WindowContext context_;
 };
 
 }  // namespace zarv::app

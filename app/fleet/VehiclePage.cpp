@@ -1,14 +1,10 @@
 #include "app/fleet/VehiclePage.h"
 
-#include <QGroupBox>
-
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/Session.h"
-#include "app/main/Windows.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -17,16 +13,12 @@ namespace {
 
 const QString kList = QStringLiteral("lstVe");
 
-PageList& vehicleList(frmMain& main) { return *main.list(kList); }
+PageList& vehicleList(PageHost& host) { return *host.list(kList); }
 
 void fill(PageList& list, const Collection<VehicleItem>& records) {
     list.records()->setRecords(records, vehicleColumns());
 }
 
-void fillAwaiting(PageList& list, bool headOffice, const QString& shop) {
-    ZarvDBCall call;
-    fill(list, headOffice ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(shop));
-}
 
 }  // namespace
 
@@ -99,66 +91,68 @@ void fillVehicles(const FillContext& c) {
     fill(c.list("lstVe"), c.headOffice ? call.VehicleSearch() : call.VehicleSearchR(c.shop));
 }
 
-void fillVehiclesAwaiting(const FillContext& c) { fillAwaiting(c.list("lstVe"), c.headOffice, c.shop); }
-
-void refillVehiclePage(frmMain& main) {
-    const Session& s = Session::current();
-    auto* frame = qobject_cast<QGroupBox*>(main.frame(QStringLiteral("fraVehicle")));
-    if (frame && frame->title() == QStringLiteral("待租车辆")) {
-        fillAwaiting(vehicleList(main), s.isHeadOffice(), s.shop());
-        return;
-    }
+void fillVehiclesAwaiting(const FillContext& c) {
     ZarvDBCall call;
-    fill(vehicleList(main), s.isHeadOffice() ? call.VehicleSearch() : call.VehicleSearchR(s.shop()));
+    fill(c.list("lstVe"), c.headOffice ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(c.shop));
 }
 
-void ShowVehicleNameByStatus(frmMain& main, const QString& status) {
+void ShowVehicleNameByStatus(PageHost& host, const QString& status) {
     ZarvDBCall call;
-    fill(vehicleList(main), call.VehicleNameSearchByStatus(status));
+    fill(vehicleList(host), call.VehicleNameSearchByStatus(status));
 }
 
-int selectedVehicleId(const PageList& list) { return fromKey(list.selectedKey()).toInt(); }
+bool awaitingHireShown(const PageHost* host) {
+    return host && host->frameTitle(QStringLiteral("fraVehicle")) == QStringLiteral("待租车辆");
+}
 
-void vehicleToolbarClicked(frmMain& main, int button) {
+void vehicleToolbarClicked(PageHost& host, int button) {
     switch (button) {
         case 1:
-            showWindow(&main, QStringLiteral("DlgModifyVehicleItem"), QStringLiteral("新增"));
+            showWindow(host.context(kList), QStringLiteral("DlgModifyVehicleItem"), QStringLiteral("新增"));
             break;
         case 2:
-            showWindow(&main, QStringLiteral("frmSerachCar"), QStringLiteral("查询"));
+            showWindow(host.context(kList), QStringLiteral("frmSerachCar"), QStringLiteral("查询"));
             break;
         case 3:
-            if (vehicleList(main).selectedRow() >= 0)
-                showWindow(&main, QStringLiteral("frmVeUpdate"), QStringLiteral("修改"));
+            if (vehicleList(host).selectedRow() >= 0)
+                showWindow(host.context(kList), QStringLiteral("frmVeUpdate"), QStringLiteral("修改"));
             break;
         case 4:
-            exportVehicles(main);
+            exportVehicles(host);
             break;
         case 5:
-            deleteVehicle(main);
+            deleteVehicle(host);
             break;
         default:
             break;
     }
 }
 
-void deleteVehicle(frmMain& main) {
-    PageList& list = vehicleList(main);
+void deleteVehicle(PageHost& host) {
+    PageList& list = vehicleList(host);
     if (list.selectedRow() < 0) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
+    QWidget* w = host.hostWidget();
     try {
-        if (confirm(&main, question) && confirm(&main, question)) {
+        if (confirm(w, question) && confirm(w, question)) {
             ZarvDBCall call;
             call.DeleteVehicleItem(fromKey(list.selectedKey()));
         }
-        refillVehiclePage(main);
+        host.refill(host.currentPage());
     } catch (const std::exception& e) {
-        reportError(&main, e);
+        reportError(w, e);
     }
 }
 
-QString exportVehicles(frmMain& main) {
-    return exportPage(&main, *vehicleList(main).records(), QStringLiteral("车辆信息表"), vehicleExportColumns());
+QString exportVehicles(PageHost& host) {
+    return exportPage(host.hostWidget(), *vehicleList(host).records(), QStringLiteral("车辆信息表"),
+                      vehicleExportColumns());
+}
+
+ZARV_PAGES(vehicles) {
+    pages.filler("车辆信息", fillVehicles);
+    pages.filler("待租车辆信息", fillVehiclesAwaiting);
+    pages.toolbar("Toolbar9", vehicleToolbarClicked);
 }
 
 }  // namespace zarv::app

@@ -1,16 +1,15 @@
 #pragma once
 // The vehicle page (fraVehicle, lstVe, Toolbar9): its fillers, the toolbar's
-// commands, the delete and the export.
+// commands, the delete and the export, all registered from here.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-#include "app/common/PageExport.h"
+#include "app/main/PageExport.h"
 
 namespace zarv::app {
 
-class frmMain;
-class PageList;
+class PageHost;
 struct FillContext;
 
 // The properties behind the list's 28 columns.
@@ -21,19 +20,17 @@ const std::vector<ExportColumn>& vehicleExportColumns();
 // The page's fillers: every vehicle, or those awaiting hire, by the shop rule.
 void fillVehicles(const FillContext& c);
 void fillVehiclesAwaiting(const FillContext& c);
-// The refill after a write or a delete: the page's own set (by the frame's
-// caption: "待租车辆" the vehicles awaiting hire, otherwise every vehicle), by
-// the shop rule of the session; the caption stays.
-void refillVehiclePage(frmMain& main);
 // Make, model and plate of the vehicles of one status.
-void ShowVehicleNameByStatus(frmMain& main, const QString& status);
+void ShowVehicleNameByStatus(PageHost& host, const QString& status);
 
-// Toolbar9: 新增, 查询, 修改, 导出, 删除.
-void vehicleToolbarClicked(frmMain& main, int button);
-void deleteVehicle(frmMain& main);
-QString exportVehicles(frmMain& main);
+// Toolbar9: 新增, 查询, 修改, 导出, 删除. A delete refills the page shown
+// with its own filler, by the shop rule; the caption stays.
+void vehicleToolbarClicked(PageHost& host, int button);
+void deleteVehicle(PageHost& host);
+QString exportVehicles(PageHost& host);
 
-// The selected vehicle's ID (0 when none is selected).
-int selectedVehicleId(const PageList& list);
+// Whether the host's vehicle page shows the vehicles awaiting hire (a vehicle
+// window then offers 租车); false without a host.
+bool awaitingHireShown(const PageHost* host);
 
 }  // namespace zarv::app

@@ -11,12 +11,10 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
-#include "app/common/PageExport.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/Session.h"
-#include "app/main/Windows.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -33,11 +31,6 @@ const QStringList kPickerColumns = {"VehicleTypeName", "VehicleName", "SerialNum
 void fillList(PageList& list, bool headOffice, const QString& shop) {
     ZarvDBCall call;
     list.records()->setRecords(headOffice ? call.VehicleSearchTY() : call.VehicleSearchTYR(shop), kColumns);
-}
-
-int selectedWithdrawn() {
-    frmMain* m = frmMain::instance();
-    return m ? fromKey(m->list(kList)->selectedKey()).toInt() : 0;
 }
 
 // The fields of a withdrawal, 确定 and 取消; the employees offered as the
@@ -64,53 +57,53 @@ QPushButton* withdrawalForm(QDialog* d, Form& form, QVBoxLayout* top, bool chang
 
 }  // namespace
 
-void fillWithdrawn(const FillContext& c) { fillList(c.list("lstTY"), c.headOffice, c.shop); }
-
-void refillWithdrawn(frmMain& main) {
-    const Session& s = Session::current();
-    fillList(*main.list(kList), s.isHeadOffice(), s.shop());
+void refillWithdrawn(PageHost& host) {
+    const Session& s = host.session();
+    fillList(*host.list(kList), s.isHeadOffice(), s.shop());
 }
 
-void withdrawnToolbarClicked(frmMain& main, int button) {
+void withdrawnToolbarClicked(PageHost& host, int button) {
     switch (button) {
         case 1:
-            showWindow(&main, QStringLiteral("frmTYAdd"), QStringLiteral("新增"));
+            showWindow(host.context(kList), QStringLiteral("frmTYAdd"), QStringLiteral("新增"));
             break;
         case 3:
-            if (main.list(kList)->selectedRow() >= 0)
-                showWindow(&main, QStringLiteral("frmTYUpdate"), QStringLiteral("修改"));
+            if (host.list(kList)->selectedRow() >= 0)
+                showWindow(host.context(kList), QStringLiteral("frmTYUpdate"), QStringLiteral("修改"));
             break;
         case 4:
-            exportWithdrawn(main);
+            exportWithdrawn(host);
             break;
         case 5:
-            cancelWithdrawal(main);
+            cancelWithdrawal(host);
             break;
         default:
             break;  // 查询 does nothing
     }
 }
 
-void cancelWithdrawal(frmMain& main) {
-    PageList* list = main.list(kList);
+void cancelWithdrawal(PageHost& host) {
+    PageList* list = host.list(kList);
     if (list->selectedRow() < 0) return;
     try {
         ZarvDBCall call;
         call.ModifyVehicleItemTYQX(fromKey(list->selectedKey()));
         // The page's own filler by the shop rule.
-        refillWithdrawn(main);
+        refillWithdrawn(host);
     } catch (const std::exception& e) {
-        reportError(&main, e);
+        reportError(host.hostWidget(), e);
     }
 }
 
-QString exportWithdrawn(frmMain& main) {
+QString exportWithdrawn(PageHost& host) {
     static const std::vector<ExportColumn> map = {
         {"车辆厂牌", 0}, {"车辆型号", 1}, {"车牌号", 2},  {"状态", 3},     {"表公里数", 4}, {"颜色", 5},
         {"购买日期", 6}, {"退营时间", 7}, {"价格", 8},    {"发动机号", 9}, {"车架号", 10},  {"备件", 11},
         {"销售商", 12},  {"位置", 13},    {"经办人", 14}, {"座位数", 15},  {"备注", 16}};
-    return exportPage(&main, *main.list(kList)->records(), QStringLiteral("退营车辆表"), map);
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("退营车辆表"), map);
 }
+
+ZARV_PAGES(withdrawn) { pages.toolbar("Toolbar2", withdrawnToolbarClicked); }
 
 // --- 新增 ------------------------------------------------------------------------
 
@@ -182,7 +175,7 @@ void frmTYAdd::save() {
 
 // --- 修改 ------------------------------------------------------------------------
 
-frmTYUpdate::frmTYUpdate(QWidget* parent) : FormDialog(parent) {
+frmTYUpdate::frmTYUpdate(const WindowContext& context) : FormDialog(context.parent), id_(context.id()) {
     setObjectName(QStringLiteral("frmTYUpdate"));
     setWindowTitle(QStringLiteral("修改"));
     auto* top = new QVBoxLayout(this);
@@ -191,7 +184,7 @@ frmTYUpdate::frmTYUpdate(QWidget* parent) : FormDialog(parent) {
 
     try {
         ZarvDBCall call;
-        for (const VehicleItem& v : call.VehicleSearchTYByID(selectedWithdrawn())) {
+        for (const VehicleItem& v : call.VehicleSearchTYByID(id_)) {
             form_.load(v);
         }
     } catch (const std::exception& e) {
@@ -200,16 +193,20 @@ frmTYUpdate::frmTYUpdate(QWidget* parent) : FormDialog(parent) {
 }
 
 void frmTYUpdate::save() {
-    const int id = selectedWithdrawn();
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id), "DTPicker1", "Text5", "Combo1");
+        form_.write(call, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id_), "DTPicker1", "Text5", "Combo1");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
     }
     Command6->setEnabled(false);
+}
+
+ZARV_WINDOWS(withdrawal) {
+    windows.add<frmTYAdd>("frmTYAdd");
+    windows.add<frmTYUpdate>("frmTYUpdate");
 }
 
 }  // namespace zarv::app

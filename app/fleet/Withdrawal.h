@@ -2,23 +2,22 @@
 // Withdrawal from service: the withdrawn-vehicles page (lstTY, Toolbar2), the
 // withdraw dialog (frmTYAdd) and the change of a withdrawal (frmTYUpdate).
 #include "app/common/Form.h"
+#include "app/main/Windows.h"
 
 class QLabel;
 class QPushButton;
 
 namespace zarv::app {
 
-class frmMain;
 class NullableDate;
+class PageHost;
 class PageList;
-struct FillContext;
 
-// The page's filler by the shop rule, and the same from the session.
-void fillWithdrawn(const FillContext& c);
-void refillWithdrawn(frmMain& main);
-void withdrawnToolbarClicked(frmMain& main, int button);
-void cancelWithdrawal(frmMain& main);
-QString exportWithdrawn(frmMain& main);
+// The list filled by the shop rule of the host's session; no page shows it.
+void refillWithdrawn(PageHost& host);
+void withdrawnToolbarClicked(PageHost& host, int button);
+void cancelWithdrawal(PageHost& host);
+QString exportWithdrawn(PageHost& host);
 
 class frmTYAdd : public FormDialog {
     Q_OBJECT
@@ -38,10 +37,12 @@ private:
 class frmTYUpdate : public FormDialog {
     Q_OBJECT
 public:
-    explicit frmTYUpdate(QWidget* parent = nullptr);
+    // The withdrawal of the context's row.
+    explicit frmTYUpdate(const WindowContext& context);
     void save();
 
 private:
+    int id_;
     QPushButton* Command6;
 };
 

@@ -11,13 +11,11 @@
 #include "app/common/Errors.h"
 #include "app/fleet/VehiclePage.h"
 #include "app/main/PageList.h"
-#include "app/main/Session.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
 
-frmSerachCar::frmSerachCar(QWidget* parent) : QDialog(parent) {
+frmSerachCar::frmSerachCar(const WindowContext& context) : QDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmSerachCar"));
     setWindowTitle(QStringLiteral("车辆查询"));
     auto* top = new QVBoxLayout(this);
@@ -52,8 +50,8 @@ frmSerachCar::frmSerachCar(QWidget* parent) : QDialog(parent) {
 }
 
 void frmSerachCar::search() {
-    frmMain* main = frmMain::instance();
-    if (!main) return;
+    PageList* list = context_.hostList(QStringLiteral("lstVe"));
+    if (!list) return;
     ConditionList conditions;
     const auto contains = [&](const char* column, QComboBox* c) {
         if (!c->currentText().isEmpty())
@@ -62,14 +60,16 @@ void frmSerachCar::search() {
     contains("VehicleName", Combo1);
     contains("SerialNumber", Combo4);
     contains("Status", Combo3);
-    const Session& s = Session::current();
+    const Session& s = context_.session;
     if (!s.isHeadOffice()) conditions.append({QStringLiteral("RShopName"), Compare::Equals, s.shop()});
     try {
         ZarvDBCall call;
-        main->list(QStringLiteral("lstVe"))->records()->setRecords(call.VehicleSearchWN(conditions), vehicleColumns());
+        list->records()->setRecords(call.VehicleSearchWN(conditions), vehicleColumns());
     } catch (const std::exception& e) {
         reportError(this, e);
     }
 }
+
+ZARV_WINDOWS(vehicle_query) { windows.add<frmSerachCar>("frmSerachCar"); }
 
 }  // namespace zarv::app

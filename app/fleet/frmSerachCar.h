@@ -4,6 +4,8 @@
 // the user's shop.
 #include "app/common/Form.h"
 
+#include "app/main/Windows.h"
+
 class QComboBox;
 
 namespace zarv::app {
@@ -11,10 +13,11 @@ namespace zarv::app {
 class frmSerachCar : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSerachCar(QWidget* parent = nullptr);
+    explicit frmSerachCar(const WindowContext& context);
     void search();
 
 private:
+    const WindowContext context_;
     QComboBox* Combo1;
     QComboBox* Combo4;
     QComboBox* Combo3;

@@ -14,29 +14,15 @@
 #include "app/common/Errors.h"
 #include "app/common/RentEntry.h"
 #include "app/fleet/VehiclePage.h"
-#include "app/main/PageList.h"
-#include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
 
-namespace {
-
-bool rentOffered() {
-    frmMain* m = frmMain::instance();
-    if (!m) return false;
-    auto* f = qobject_cast<QGroupBox*>(m->frame(QStringLiteral("fraVehicle")));
-    return f && f->title() == QStringLiteral("待租车辆");
-}
-
-}  // namespace
-
-frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
+frmVeSerachByID::frmVeSerachByID(const WindowContext& context) : QDialog(context.parent), id_(context.id()) {
     setObjectName(QStringLiteral("frmVeSerachByID"));
     setWindowTitle(QStringLiteral("查看"));
-    if (frmMain* m = frmMain::instance()) id_ = selectedVehicleId(*m->list(QStringLiteral("lstVe")));
     Collection<VehicleItem> found;
     try {
         ZarvDBCall call;
@@ -106,7 +92,7 @@ frmVeSerachByID::frmVeSerachByID(QWidget* parent) : QDialog(parent) {
     top->addLayout(body);
 
     QPushButton* rentButton = button(QStringLiteral("租车"), "Command7", this);
-    rentButton->setVisible(rentOffered());
+    rentButton->setVisible(awaitingHireShown(context.host));
     QPushButton* printButton = button(QStringLiteral("打印"), "Command1", this);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
     top->addLayout(buttonRow({rentButton, printButton, cancel}));
@@ -151,5 +137,7 @@ frmVePicShow::frmVePicShow(int slot, const QString& path, QWidget* parent) : QDi
 }
 
 bool frmVePicShow::hasPicture() const { return !Picture1->pixmap().isNull(); }
+
+ZARV_WINDOWS(vehicle_view) { windows.add<frmVeSerachByID>("frmVeSerachByID"); }
 
 }  // namespace zarv::app

@@ -4,6 +4,8 @@
 // viewer ("照片") of one stored picture path.
 #include "app/common/Form.h"
 
+#include "app/main/Windows.h"
+
 class QLabel;
 
 namespace zarv::app {
@@ -11,7 +13,7 @@ namespace zarv::app {
 class frmVeSerachByID : public QDialog {
     Q_OBJECT
 public:
-    explicit frmVeSerachByID(QWidget* parent = nullptr);
+    explicit frmVeSerachByID(const WindowContext& context);
     bool print();              // 打印
     void rent();               // 租车
     void showPhoto(int slot);  // 0 to 5

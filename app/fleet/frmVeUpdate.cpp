@@ -6,31 +6,17 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/fleet/VehiclePage.h"
 #include "app/fleet/frmVeZCJL.h"
-#include "app/main/PageList.h"
-#include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
 
-namespace {
-
-// The vehicle selected in the main window's vehicle list (0: none).
-int selectedVehicle() {
-    frmMain* main = frmMain::instance();
-    if (!main) return 0;
-    return selectedVehicleId(*main->list(QStringLiteral("lstVe")));
-}
-
-}  // namespace
-
-frmVeUpdate::frmVeUpdate(QWidget* parent) : VehicleForm(Mode::Modify, parent) {
+frmVeUpdate::frmVeUpdate(const WindowContext& context) : VehicleForm(Mode::Modify, context) {
     setObjectName(QStringLiteral("frmVeUpdate"));
     connect(okButton, &QPushButton::clicked, this, &frmVeUpdate::save);
     connect(Command9, &QPushButton::clicked, this, &frmVeUpdate::showHistory);
     fillLists();
-    load(selectedVehicle());
+    load(context_.id());
 }
 
 void frmVeUpdate::load(int id) {
@@ -54,7 +40,7 @@ void frmVeUpdate::showHistory() {
 }
 
 void frmVeUpdate::save() {
-    const int id = selectedVehicle();
+    const int id = context_.id();
     if (!form_.passes({
             {"txtNumber", rule::empty, QStringLiteral("车牌号不能为空")},
             {"Combo8", rule::empty, QStringLiteral("所属分部不能为空")},
@@ -77,5 +63,7 @@ void frmVeUpdate::save() {
     refillPage();
     accept();
 }
+
+ZARV_WINDOWS(vehicle_modify) { windows.add<frmVeUpdate>("frmVeUpdate"); }
 
 }  // namespace zarv::app

@@ -8,7 +8,7 @@ namespace zarv::app {
 class frmVeUpdate : public VehicleForm {
     Q_OBJECT
 public:
-    explicit frmVeUpdate(QWidget* parent = nullptr);
+    explicit frmVeUpdate(const WindowContext& context);
 
     void save();         // 确定
     void showHistory();  // 查看租车记录

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
@@ -10,8 +11,7 @@
 #include <cstdio>
 
 #include "app/common/Icons.h"
-#include "app/fleet/DlgModifyVehicleItem.h"
-#include "app/fleet/StatusBoard.h"
+#include "app/main/Windows.h"
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
 #include "data/connection/Messages.h"
@@ -89,12 +89,12 @@ void takeScreenshots(const QString& dir) {
                 QTimer::singleShot(500, [save, m] {
                     save(m, "page.png");
                     // A dialog and the status board, shown without blocking.
-                    auto* add = new DlgModifyVehicleItem(m);
+                    QDialog* add = createWindow(QStringLiteral("DlgModifyVehicleItem"), m->context()).release();
                     add->show();
                     QTimer::singleShot(500, [save, m, add] {
                         save(add, "vehicle_add.png");
                         add->deleteLater();
-                        auto* board = new frmVeStatus(m);
+                        QDialog* board = createWindow(QStringLiteral("frmVeStatus"), m->context()).release();
                         board->show();
                         QTimer::singleShot(500, [save, board] {
                             save(board, "status_board.png");

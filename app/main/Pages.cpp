@@ -1,14 +1,38 @@
 #include "app/main/Pages.h"
 
-#include "app/fleet/SellerPage.h"
-#include "app/fleet/VehiclePage.h"
-#include "app/fleet/Withdrawal.h"
-#include "app/customers/CustomerPages.h"
-#include "app/main/frmMain.h"
+#include <stdexcept>
+
+#include "app/main/PageHost.h"
 
 namespace zarv::app {
 
-PageList& FillContext::list(const char* name) const { return *main.list(QString::fromLatin1(name)); }
+PageList& FillContext::list(const char* name) const { return *host.list(QString::fromLatin1(name)); }
+
+PageRegistry& PageRegistry::instance() {
+    static PageRegistry r;
+    return r;
+}
+
+void PageRegistry::filler(const char* page, Filler fill) {
+    const QString name = QString::fromUtf8(page);
+    if (fillers_.contains(name)) throw std::logic_error(std::string("page filled twice: ") + page);
+    fillers_.insert(name, std::move(fill));
+}
+
+void PageRegistry::toolbar(const char* toolbar, ToolbarHandler onClick) {
+    const QString name = QString::fromLatin1(toolbar);
+    if (toolbars_.contains(name)) throw std::logic_error(std::string("toolbar handled twice: ") + toolbar);
+    toolbars_.insert(name, std::move(onClick));
+}
+
+Filler PageRegistry::setFiller(const QString& page, Filler fill) {
+    Filler before = fillers_.value(page);
+    if (fill)
+        fillers_.insert(page, std::move(fill));
+    else
+        fillers_.remove(page);
+    return before;
+}
 
 const std::vector<ListDef>& listTable() {
     static const std::vector<ListDef> t = {
@@ -116,25 +140,23 @@ const std::vector<FrameDef>& frameTable() {
         {"Frame25", "管理费用", Shape::Full, {{"Toolbar28", K::Page, "lstGLF"}}},
         {"Frame26", "交通违章记录", Shape::Full, {{"Toolbar29", K::Page, "lstWZ"}}},
         {"Frame27", "咨询信息", Shape::Full, {{"Toolbar30", K::Page, "lstZX"}}},
-        {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe", vehicleToolbarClicked}}},
-        {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale", sellerToolbarClicked}}},
+        {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe"}}},
+        {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale"}}},
         {"fraCustomer", "客户信息", Shape::Customers,
-         {{"Toolbar20", K::Page, "lstDep", &customers::toolbarDep},
-          {"Toolbar21", K::Page, "lstEnp", &customers::toolbarEnp},
+         {{"Toolbar20", K::Page, "lstDep"},
+          {"Toolbar21", K::Page, "lstEnp"},
           {nullptr, K::Page, "ListView1"}}},
         // Frames that no navigation shows; their toolbars still carry rights.
         {"Frame20", "欠费信息", Shape::Hidden, {{"Toolbar25", K::Page, "lstQF"}}},
-        {"fraTY", "退营车辆信息", Shape::Hidden, {{"Toolbar2", K::Page, "lstTY", withdrawnToolbarClicked}}},
+        {"fraTY", "退营车辆信息", Shape::Hidden, {{"Toolbar2", K::Page, "lstTY"}}},
         {"fraMove", "车辆调配记录", Shape::Hidden, {{"Toolbar13", K::Transfer, "lstMove"}}},
     };
     return t;
 }
 
-namespace {
-
-std::vector<PageDef>& pages() {
-    // Fillers, by the name their area gives them: head office / other shops.
-    static std::vector<PageDef> t = {
+const std::vector<PageDef>& pageTable() {
+    // Each page's queries, by the names their area gives them: head office / other shops.
+    static const std::vector<PageDef> t = {
         // RShopShow
         {"服务网络", {"Toolbar4.Buttons(2)"}, "Frame16", nullptr, {"lstRShop"}, "服务网络信息", nullptr},
         // EmployeeSerach
@@ -142,8 +164,7 @@ std::vector<PageDef>& pages() {
         // ShowRepair
         {"汽修厂信息", {"Toolbar5.Buttons(2)"}, "Frame1", nullptr, {"lstRepair"}, "汽修厂信息", nullptr},
         // CarSaleShow
-        {"汽车销售商信息", {"Toolbar6.Buttons(2)"}, "fraCarSale", nullptr, {"lstCarSale"}, "汽车销售商信息", nullptr,
-         true, fillSellers},
+        {"汽车销售商信息", {"Toolbar6.Buttons(2)"}, "fraCarSale", nullptr, {"lstCarSale"}, "汽车销售商信息", nullptr},
         // SafetyShow
         {"保险公司信息", {"Toolbar7.Buttons(2)"}, "Frame6", nullptr, {"lstSafety"}, "保险公司信息", nullptr},
         // DealerShow
@@ -152,14 +173,11 @@ std::vector<PageDef>& pages() {
         {"管理费信息", {"Toolbar28.Buttons(2)"}, "Frame25", nullptr, {"lstGLF"}, "管理费信息", nullptr},
         {"基本资料", {}, nullptr, nullptr, {}, "基本资料", "frmJBZL", false},
         // ShowCustomerDep / ShowCustomerDepR
-        {"个人客户", {"Toolbar20.Buttons(2)"}, "fraCustomer", nullptr, {"lstDep"}, "个人客户信息", nullptr, true,
-         &customers::fillDep},
+        {"个人客户", {"Toolbar20.Buttons(2)"}, "fraCustomer", nullptr, {"lstDep"}, "个人客户信息", nullptr},
         // ShowCustomerEnp / ShowCustomerEnpR
-        {"集体客户", {"Toolbar21.Buttons(2)"}, "fraCustomer", nullptr, {"lstEnp"}, "集体客户", nullptr, true,
-         &customers::fillEnp},
+        {"集体客户", {"Toolbar21.Buttons(2)"}, "fraCustomer", nullptr, {"lstEnp"}, "集体客户", nullptr},
         // ShowVehicleByDZYD / ShowVehicleByDZYDR
-        {"待租车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "待租车辆", {"lstVe"}, "待租车辆信息", nullptr, true,
-         fillVehiclesAwaiting},
+        {"待租车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "待租车辆", {"lstVe"}, "待租车辆信息", nullptr},
         // ShowCusOrdHis / ShowCusOrdHisR
         {"结算合同信息", {"Toolbar10.Buttons(2)"}, "Frame10", nullptr, {"lstCusOrdHis"}, "结算合同信息", nullptr},
         // ShowOnHire / ShowOnHireR
@@ -173,8 +191,7 @@ std::vector<PageDef>& pages() {
         // ShowZFHis / ShowZFHisR
         {"租金费用支付信息", {"Toolbar27.Buttons(2)"}, "Frame24", nullptr, {"lstZF"}, "租金费用支付信息", nullptr},
         // ShowVehicle / ShowVehicleR
-        {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr, true,
-         fillVehicles},
+        {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr},
         // ShowAddOilHis / ShowAddOilHisR
         {"加油记录", {"Toolbar14.Buttons(2)"}, "Frame13", nullptr, {"lstAddOil"}, "加油信息", nullptr},
         // ShowFixHis / ShowFixHisR
@@ -203,10 +220,6 @@ std::vector<PageDef>& pages() {
     };
     return t;
 }
-
-}  // namespace
-
-const std::vector<PageDef>& pageTable() { return pages(); }
 
 const std::vector<IconDef>& iconTable() {
     static const std::vector<IconDef> t = {
@@ -320,7 +333,7 @@ const ListDef* findList(const QString& name) {
 }
 
 const PageDef* findPage(const QString& name) {
-    for (const PageDef& p : pages())
+    for (const PageDef& p : pageTable())
         if (name == QString::fromUtf8(p.name)) return &p;
     return nullptr;
 }
@@ -337,14 +350,10 @@ const IconGroup* findIconGroup(const QString& caption) {
     return nullptr;
 }
 
-Filler setPageFiller(const QString& page, Filler fill) {
-    for (PageDef& p : pages())
-        if (page == QString::fromUtf8(p.name)) {
-            Filler before = std::move(p.fill);
-            p.fill = std::move(fill);
-            return before;
-        }
-    return {};
-}
+Filler pageFiller(const QString& page) { return PageRegistry::instance().fillerOf(page); }
+
+ToolbarHandler toolbarHandler(const QString& toolbar) { return PageRegistry::instance().toolbarOf(toolbar); }
+
+Filler setPageFiller(const QString& page, Filler fill) { return PageRegistry::instance().setFiller(page, std::move(fill)); }
 
 }  // namespace zarv::app

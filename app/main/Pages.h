@@ -1,22 +1,28 @@
 #pragma once
 // The main window's pages, declared once: the lists with their columns and
 // double-click windows, the frames that hold them, the pages that the tree and
-// the icon list open (right gate, lists, filler, status text), the icon
-// groups and the navigation tree. A business area brings its page by filling
-// in the page's filler and its list's window (Windows.cpp) — nothing else.
+// the icon list open (right gate, lists, status text), the icon groups and the
+// navigation tree. A business area brings a page's filler, its toolbar's
+// handler and the windows its lists open, registered from the area's folder:
+//   ZARV_PAGES(sellers) {
+//       pages.filler("汽车销售商信息", fillSellers);
+//       pages.toolbar("Toolbar6", sellerToolbarClicked);
+//   }
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 namespace zarv::app {
 
-class frmMain;
+class PageHost;
 class PageList;
 
 // What a filler gets: the main window's lists, the user's shop and the day.
 struct FillContext {
-    frmMain& main;
+    PageHost& host;
     bool headOffice;  // the user's shop is exactly "总部"
     QString shop;     // the user's shop, for the shop-restricted query
     QDate today;
@@ -26,6 +32,29 @@ struct FillContext {
 // restricted to `shop` elsewhere (the same query where a page has no such
 // variant). Lists are filled in the order the page names them.
 using Filler = std::function<void(const FillContext&)>;
+
+// A click on a page toolbar's button (counted from 1).
+using ToolbarHandler = std::function<void(PageHost& host, int button)>;
+
+class PageRegistry {
+public:
+    static PageRegistry& instance();
+    // Each page and toolbar is given once; twice is a fault of the program
+    // and ends it at start-up.
+    void filler(const char* page, Filler fill);
+    void toolbar(const char* toolbar, ToolbarHandler onClick);
+
+    Filler fillerOf(const QString& page) const { return fillers_.value(page); }
+    ToolbarHandler toolbarOf(const QString& toolbar) const { return toolbars_.value(toolbar); }
+    QStringList filledPages() const { return fillers_.keys(); }
+    QStringList handledToolbars() const { return toolbars_.keys(); }
+    // Replaces a page's filler; returns the one before (tests).
+    Filler setFiller(const QString& page, Filler fill);
+
+private:
+    QHash<QString, Filler> fillers_;
+    QHash<QString, ToolbarHandler> toolbars_;
+};
 
 struct ListDef {
     const char* name;
@@ -38,14 +67,10 @@ struct ListDef {
 
 enum class ToolbarKind { Page, Reservation, Transfer };  // 5, 6 or 7 buttons
 
-// A click on a page toolbar's button (counted from 1); the area brings it.
-using ToolbarHandler = std::function<void(frmMain& main, int button)>;
-
 struct FramePart {
     const char* toolbar;  // nullptr: a list without a toolbar
     ToolbarKind kind;
     const char* list;
-    ToolbarHandler onClick = nullptr;
 };
 
 enum class Shape { Full, Split, Customers, Hidden };
@@ -66,7 +91,6 @@ struct PageDef {
     const char* status;              // the status-bar text
     const char* dialog = nullptr;    // modal window shown after the page (nullptr: none)
     bool gated = true;               // 基本资料 opens for everybody
-    Filler fill = nullptr;           // nullptr: the page shows its empty list
 };
 
 struct IconDef {
@@ -103,7 +127,18 @@ const PageDef* findPage(const QString& name);
 const IconDef* findIcon(const QString& key);
 const IconGroup* findIconGroup(const QString& caption);
 
+// The page's filler (empty: the page shows its empty list) and the toolbar's
+// handler (empty: its buttons say their window is not there yet).
+Filler pageFiller(const QString& page);
+ToolbarHandler toolbarHandler(const QString& toolbar);
 // Replaces a page's filler; returns the one before (tests).
 Filler setPageFiller(const QString& page, Filler fill);
 
 }  // namespace zarv::app
+
+// Registers page fillers and toolbar handlers at load time.
+#define ZARV_PAGES(tag)                                                                        \
+    static void zarvRegisterPages_##tag(::zarv::app::PageRegistry& pages);                     \
+    [[maybe_unused]] static const bool zarvPagesRegistered_##tag =                             \
+        (zarvRegisterPages_##tag(::zarv::app::PageRegistry::instance()), true);                \
+    static void zarvRegisterPages_##tag(::zarv::app::PageRegistry& pages)

@@ -1,93 +1,89 @@
 #include "app/main/Windows.h"
 
-#include <QHash>
+#include <QDialog>
+#include <stdexcept>
 
-#include "app/admin/frmSysSetup.h"
 #include "app/common/Errors.h"
-#include "app/customers/CompanyWindows.h"
-#include "app/customers/RetiredWindows.h"
-#include "app/customers/frmCuDepOpen.h"
-#include "app/customers/frmCuSerach.h"
-#include "app/customers/frmCusDepAdd.h"
-#include "app/fleet/DlgModifyVehicleItem.h"
-#include "app/fleet/MakesModels.h"
-#include "app/fleet/SellerPage.h"
-#include "app/fleet/StatusBoard.h"
-#include "app/fleet/Withdrawal.h"
-#include "app/fleet/frmSerachCar.h"
-#include "app/fleet/frmVeSerachByID.h"
-#include "app/fleet/frmVeUpdate.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
 
 namespace zarv::app {
 
-namespace {
+int WindowContext::id() const { return fromKey(key).toInt(); }
 
-template <class W>
-void modal(QWidget* parent) {
-    W w(parent);
-    w.exec();
+PageList* WindowContext::hostList(const QString& name) const { return host ? host->list(name) : nullptr; }
+
+void WindowContext::refill() const {
+    if (host && !page.isEmpty()) host->refill(page);
 }
 
-struct WindowEntry {
-    const char* name;
-    WindowOpener open;
-};
-
-// One entry per window that exists; the toolbar, menu and list tables name
-// the others already, and they open once their entry is here.
-QHash<QString, WindowOpener>& table() {
-    static QHash<QString, WindowOpener> t = [] {
-        const WindowEntry entries[] = {
-            {"frmSysSetup", &modal<frmSysSetup>},
-            {"frmCusDepAdd", &modal<customers::frmCusDepAdd>},
-            {"frmCuPerSerach", &modal<customers::frmCuPerSerach>},
-            {"frmCuPerOpen", &modal<customers::frmCuPerOpen>},
-            {"frmCusEnpAdd", &modal<customers::frmCusEnpAdd>},
-            {"frmCuDepOpen", &modal<customers::frmCuDepOpen>},
-            {"frmCusEnpShow", &modal<customers::frmCusEnpShow>},
-            {"frmCuDepSerach", [](QWidget* p) { customers::frmCuSerach(p, customers::Kind::Individual).exec(); }},
-            {"frmCuEnpSerach", [](QWidget* p) { customers::frmCuSerach(p, customers::Kind::Company).exec(); }},
-            {"DlgModifyVehicleItem", &modal<DlgModifyVehicleItem>},
-            {"frmVeUpdate", &modal<frmVeUpdate>},
-            {"frmCarSaleAdd", &modal<frmCarSaleAdd>},
-            {"frmCarSaleModify", &modal<frmCarSaleModify>},
-            {"frmCarSaleSe", &modal<frmCarSaleSe>},
-            {"frmCarSaleShow", &modal<frmCarSaleShow>},
-            {"frmVeTypeMo", &modal<frmVeTypeMo>},
-            {"frmVeFeeC", &modal<frmVeFeeC>},
-            {"frmTYAdd", &modal<frmTYAdd>},
-            {"frmSerachCar", &modal<frmSerachCar>},
-            {"frmVeStatus", &modal<frmVeStatus>},
-            {"frmVeSerachByID", &modal<frmVeSerachByID>},
-            {"frmTYUpdate", &modal<frmTYUpdate>},
-        };
-        QHash<QString, WindowOpener> out;
-        for (const WindowEntry& e : entries) out.insert(QString::fromLatin1(e.name), e.open);
-        return out;
-    }();
-    return t;
+WindowContext WindowContext::over(QWidget* w) const {
+    WindowContext c = *this;
+    c.parent = w;
+    return c;
 }
 
-}  // namespace
+WindowRegistry& WindowRegistry::instance() {
+    static WindowRegistry r;
+    return r;
+}
 
-void showWindow(QWidget* parent, const QString& name, const QString& caption) {
-    const WindowOpener open = table().value(name);
+void WindowRegistry::add(const QString& name, WindowFactory make) {
+    if (entries_.contains(name)) throw std::logic_error("window registered twice: " + name.toStdString());
+    WindowOpener open = [make](const WindowContext& c) {
+        if (std::unique_ptr<QDialog> w = make(c)) w->exec();
+    };
+    entries_.insert(name, {std::move(make), std::move(open)});
+}
+
+std::unique_ptr<QDialog> WindowRegistry::create(const QString& name, const WindowContext& c) const {
+    const auto it = entries_.constFind(name);
+    return it != entries_.cend() && it->make ? it->make(c) : nullptr;
+}
+
+WindowOpener WindowRegistry::opener(const QString& name) const {
+    const auto it = entries_.constFind(name);
+    return it != entries_.cend() ? it->open : WindowOpener();
+}
+
+WindowOpener WindowRegistry::setOpener(const QString& name, WindowOpener open) {
+    Entry& e = entries_[name];
+    WindowOpener before = std::move(e.open);
+    e.open = std::move(open);
+    if (!e.open && !e.make) entries_.remove(name);
+    return before;
+}
+
+QStringList WindowRegistry::names() const {
+    QStringList out;
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+        if (it->make) out << it.key();
+    return out;
+}
+
+void showWindow(const WindowContext& c, const QString& name, const QString& caption) {
+    const WindowOpener open = WindowRegistry::instance().opener(name);
     if (!open) {
-        windowNotAvailable(parent, caption);
+        windowNotAvailable(c.parent, caption);
         return;
     }
-    open(parent);
+    open(c);
 }
 
-bool hasWindow(const QString& name) { return static_cast<bool>(table().value(name)); }
+void showWindow(QWidget* parent, const QString& name, const QString& caption) {
+    WindowContext c;
+    c.parent = parent;
+    showWindow(c, name, caption);
+}
+
+bool hasWindow(const QString& name) { return static_cast<bool>(WindowRegistry::instance().opener(name)); }
+
+std::unique_ptr<QDialog> createWindow(const QString& name, const WindowContext& c) {
+    return WindowRegistry::instance().create(name, c);
+}
 
 WindowOpener setWindowOpener(const QString& name, WindowOpener opener) {
-    WindowOpener before = table().value(name);
-    if (opener)
-        table().insert(name, std::move(opener));
-    else
-        table().remove(name);
-    return before;
+    return WindowRegistry::instance().setOpener(name, std::move(opener));
 }
 
 }  // namespace zarv::app

@@ -182,9 +182,10 @@ frmMain::~frmMain() {
     if (g_main == this) g_main = nullptr;
 }
 
-QAction* frmMain::addCommand(QAction* action, const QString& name) {
+QAction* frmMain::addCommand(QAction* action, const QString& name, const char* window) {
     action->setObjectName(name);
     commands_.insert(name, action);
+    if (window) windows_.insert(name, QString::fromLatin1(window));
     return action;
 }
 
@@ -203,10 +204,10 @@ void frmMain::buildMenus() {
         return a;
     };
     const auto item = [&](QMenu* m, const QString& name, const char* caption, bool visible, const char* window) {
-        QAction* a = addCommand(place(m, new QAction(u8(caption), this), visible), name);
+        QAction* a = addCommand(place(m, new QAction(u8(caption), this), visible), name, window);
         const QString w = window ? QString::fromLatin1(window) : QString();
         const QString c = u8(caption);
-        connect(a, &QAction::triggered, this, [this, w, c] { showWindow(this, w, c); });
+        connect(a, &QAction::triggered, this, [this, w, c] { showWindow(context(), w, c); });
         return a;
     };
 
@@ -222,7 +223,7 @@ void frmMain::buildMenus() {
             item(sub, QStringLiteral("mnuAE"), "职员", true, "frmAccidentEAdd");
             item(sub, QStringLiteral("mnuAC"), "客户", true, "frmAccidentCAdd");
         } else {
-            a = addCommand(place(bus, new QAction(u8(mi.caption), this), mi.visible), name);
+            a = addCommand(place(bus, new QAction(u8(mi.caption), this), mi.visible), name, mi.window);
             if (QLatin1String(mi.caption) == QLatin1String("-"))
                 a->setSeparator(true);
             else
@@ -292,7 +293,7 @@ void frmMain::buildToolbar() {
     for (const MainButton& b : kMainButtons) {
         const QString name = QStringLiteral("Toolbar1.Buttons(%1)").arg(b.index);
         QAction* a = b.caption ? tb->addAction(themeIcon(b.icon, QStyle::SP_FileIcon), u8(b.caption)) : tb->addSeparator();
-        addCommand(a, name);
+        addCommand(a, name, b.window);
         const int index = b.index;
         if (b.caption) connect(a, &QAction::triggered, this, [this, index] { toolbarClicked(index); });
     }
@@ -418,6 +419,24 @@ void frmMain::buildTree() {
         }
     }
     connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClicked(item); });
+}
+
+QString frmMain::frameTitle(const QString& name) const {
+    const auto* f = qobject_cast<const QGroupBox*>(frames_.value(name));
+    return f ? f->title() : QString();
+}
+
+const Session& frmMain::session() const { return Session::current(); }
+
+void frmMain::refill(const QString& name) {
+    if (const PageDef* page = findPage(name)) fill(*page);
+}
+
+void frmMain::fill(const PageDef& page) {
+    const Filler f = pageFiller(u8(page.name));
+    if (!f) return;
+    const Session& s = session();
+    f(FillContext{*this, s.isHeadOffice(), s.shop(), QDate::currentDate()});
 }
 
 QTreeWidgetItem* frmMain::node(const QString& caption, int occurrence) const {
@@ -567,18 +586,18 @@ void frmMain::OpenPage(const QString& name) {
     }
     LstView();
     if (page->gated) icons_->hide();
+    currentPage_ = name;
     if (page->frame) {
         layoutPage(*page);
-        const Session& s = Session::current();
         try {
             for (const char* l : page->lists) lists_.value(QString::fromLatin1(l))->records()->clear();
-            if (page->fill) page->fill(FillContext{*this, s.isHeadOffice(), s.shop(), QDate::currentDate()});
+            fill(*page);
         } catch (const std::exception& e) {
             reportError(this, e);
             return;
         }
     }
-    if (page->dialog) showWindow(this, QString::fromLatin1(page->dialog), name);
+    if (page->dialog) showWindow(context(), QString::fromLatin1(page->dialog), name);
     setPanelText(3, u8(page->status));
 }
 
@@ -593,7 +612,7 @@ void frmMain::toolbarClicked(int button) {
             ui::info(this, kRefused);
             return;
         }
-        showWindow(this, QString::fromLatin1(b.window), u8(b.caption));
+        showWindow(context(), QString::fromLatin1(b.window), u8(b.caption));
         return;
     }
 }
@@ -602,7 +621,7 @@ void frmMain::menuClicked(int item) {
     if (item < 1 || item > 34) return;
     const MenuItem& mi = kBusinessMenu[item - 1];
     if (!mi.window) return;  // separators, the submenu, items without a command
-    showWindow(this, QString::fromLatin1(mi.window), u8(mi.caption));
+    showWindow(context(), QString::fromLatin1(mi.window), u8(mi.caption));
 }
 
 void frmMain::listDoubleClicked(PageList* list) {
@@ -617,16 +636,14 @@ void frmMain::listDoubleClicked(PageList* list) {
         ui::info(this, kRefused);
         return;
     }
-    showWindow(this, QString::fromLatin1(def->window));
+    showWindow(context(list->objectName()), QString::fromLatin1(def->window));
 }
 
 void frmMain::pageToolbarClicked(const QString& toolbarName, int button) {
-    for (const FrameDef& def : frameTable())
-        for (const FramePart& part : def.parts)
-            if (part.toolbar && toolbarName == QLatin1String(part.toolbar) && part.onClick) {
-                part.onClick(*this, button);
-                return;
-            }
+    if (const ToolbarHandler onClick = toolbarHandler(toolbarName)) {
+        onClick(*this, button);
+        return;
+    }
     QAction* a = command(QStringLiteral("%1.Buttons(%2)").arg(toolbarName).arg(button));
     showWindow(this, QString(), a ? a->text() : QString());
 }

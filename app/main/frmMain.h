@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <functional>
 
+#include "app/main/PageHost.h"
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -23,7 +25,7 @@ class PageList;
 struct IconGroup;
 struct PageDef;
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public PageHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -32,12 +34,21 @@ public:
     // The one main window of the run (nullptr before the login).
     static frmMain* instance();
 
-    PageList* list(const QString& name) const { return lists_.value(name); }
+    // The pages as the areas see them.
+    QWidget* hostWidget() override { return this; }
+    PageList* list(const QString& name) const override { return lists_.value(name); }
+    QString frameTitle(const QString& frame) const override;
+    QString currentPage() const override { return currentPage_; }
+    void refill(const QString& page) override;
+    const Session& session() const override;
+
     QWidget* frame(const QString& name) const { return frames_.value(name); }
     QToolBar* toolbar(const QString& name) const { return toolbars_.value(name); }
     // A toolbar button ("Toolbar4.Buttons(2)") or menu item ("mnuYW(6)", "JFZHL").
     QAction* command(const QString& name) const { return commands_.value(name); }
     QStringList commandNames() const { return commands_.keys(); }
+    // The window a command opens ("" for none).
+    QString windowOf(const QString& command) const { return windows_.value(command); }
     QTreeWidget* tree() const { return tree_; }
     QListWidget* icons() const { return icons_; }
     QString panelText(int panel) const;
@@ -73,11 +84,12 @@ private:
     void buildArea();
     QGroupBox* buildFrame(const struct FrameDef& def);
     QToolBar* buildPageToolbar(const char* name, int kind, QWidget* parent);
-    QAction* addCommand(QAction* action, const QString& name);
+    QAction* addCommand(QAction* action, const QString& name, const char* window = nullptr);
     void ShowHomePage();
     void show(QWidget* view);
     void showIconGroup(const IconGroup& group);
     void layoutPage(const PageDef& page);
+    void fill(const PageDef& page);
     bool open(const std::vector<const char*>& gates) const;
     void setPanelText(int panel, const QString& text);
     void tick();
@@ -94,6 +106,8 @@ private:
     QHash<QString, QWidget*> frames_;
     QHash<QString, QToolBar*> toolbars_;
     QHash<QString, QAction*> commands_;
+    QHash<QString, QString> windows_;  // command -> the window it opens
+    QString currentPage_;
 };
 
 }  // namespace zarv::app

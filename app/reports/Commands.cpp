@@ -8,9 +8,11 @@ constexpr const char* env2 = "DataEnvironment2";
 constexpr const char* env3 = "DataEnvironment3";
 }  // namespace
 
-// Every command of the three data environments: procedure (or statement),
-// group field of a grouped command, and the parameters in call order.
-void addCommands(report::CommandCatalog& c) {
+// The commands of the areas not built yet, each with its procedure (or
+// statement), the group field of a grouped command and the parameters in call
+// order. An area that lands takes its commands into its own folder.
+ZARV_REPORTS(areas_to_come) {
+    report::CommandCatalog& c = library.commands;
     using report::grouping;
     using report::procedure;
     using report::statement;
@@ -22,18 +24,8 @@ void addCommands(report::CommandCatalog& c) {
     c.add(procedure(env1, "dbo_AddOilPrint", "AddOilPrint", "AddOilID text 10"));
     c.add(procedure(env1, "AddOilByID", "AddOilPrint", "AddOilID text 10"));
     c.add(procedure(env1, "dbo_BuySafeSerachByID", "BuySafeSerachByID", "buysafetyid integer"));
-    c.add(procedure(env1, "CusPerByID", "CustomerSerachByID", "CustomerID integer"));
-    c.add(procedure(env1, "CusDepByID", "CustomerSerachDep1", "CustomerID text 50"));
-    c.add(procedure(env1, "CusEnpByID", "CustomerSerachEnp1", "CustomerID text 50"));
-    c.add(procedure(env1, "VehicleByID", "VehicleSerachByID", "vehicleitemid integer"));
-    c.add(procedure(env1, "VehicleBySN", "VehicleItemSearchByNumber", "SerialNumber text 50"));
-    c.add(procedure(env1, "CarSaleByID", "CarSaleSerach1", "CarSaleID integer"));
 
     // Full lists
-    c.add(procedure(env1, "CuPerAll", "CustomerSerach"));
-    c.add(procedure(env1, "CusDepAll", "CustomerSerachDep"));
-    c.add(procedure(env1, "CusEnpAll", "CustomerSerachEnp"));
-    c.add(procedure(env1, "CarSaleAll", "CarSaleSerach"));
     c.add(procedure(env1, "AccEByAll", "AccidentSerach"));
     c.add(procedure(env1, "AccCByAll", "AccidentCSerachByAll"));
 
@@ -146,13 +138,6 @@ void addCommands(report::CommandCatalog& c) {
     c.add(grouping(env1, "FittingsItemByDateD_Grouping", "FittingsInStoreSerachByDateD", "fittingsname", "DatePurchased date"));
     c.add(grouping(env1, "FittingsItemByDateX_Grouping", "FittingsInStoreSerachByDateX", "fittingsname", "DatePurchased date"));
     c.add(grouping(env1, "FittingsItemByDateIn_Grouping", "FittingsInStoreSerachByDateIn", "fittingsname", "DatePurchased1 date, DatePurchased2 date"));
-
-    // Vehicles
-    c.add(grouping(env1, "VehicleAll_Grouping", "VehicleSerach", "vehiclename"));
-    c.add(grouping(env1, "VehicleByName_Grouping", "VehicleItemSearch", "vehiclename", "VehicleName text 55"));
-    c.add(grouping(env1, "VehicleByColor_Grouping", "VehicleItemSearchByColor", "color", "Color text 10"));
-    c.add(grouping(env1, "VehicleByST_Grouping", "VehicleItemSearchByStatus", "vehiclename", "Status text 10"));
-    c.add(grouping(env1, "VehicleByRShop_Grouping", "VehicleItemSearchByRShop", "rshopname", "RShopName text 20"));
 
     // Master data
     c.add(procedure(env2, "RepairShopAll", "RepairShopSerach"));

@@ -6,11 +6,26 @@
 
 namespace zarv::reports {
 
+namespace {
+
+std::vector<Registration>& registrations() {
+    static std::vector<Registration> r;
+    return r;
+}
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+bool registerReports(Registration r) {
+    registrations().push_back(r);
+    return true;
+}
+
 const report::Library& library() {
     static const report::Library lib = [] {
         report::Library l;
-        addCommands(l.commands);
-        addDesigns(l);
+        for (Registration r : registrations()) r(l);
         return l;
     }();
     return lib;
@@ -37,6 +52,32 @@ bool showList(QWidget* parent, const QString& design, const report::Library& lib
         ui::error(parent, report::errorText(e));
     }
     return false;
+}
+
+report::Column column(const char* caption, const char* field, report::Align align, int weight) {
+    return {u(caption), u(field), align, weight};
+}
+
+report::Field field(const char* caption, const char* field) { return {u(caption), u(field)}; }
+
+report::ListDef listDesign(const char* name, const char* caption, const QString& env, const char* command) {
+    report::ListDef s;
+    s.name = u(name);
+    s.caption = u(caption);
+    s.environment = env;
+    s.command = u(command);
+    return s;
+}
+
+report::RecordDef recordDesign(const char* name, const char* caption, const QString& env, const char* command,
+                               std::vector<report::Field> fields) {
+    report::RecordDef s;
+    s.name = u(name);
+    s.caption = u(caption);
+    s.environment = env;
+    s.command = u(command);
+    s.fields = std::move(fields);
+    return s;
 }
 
 }  // namespace zarv::reports

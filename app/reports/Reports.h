@@ -1,9 +1,16 @@
 #pragma once
 // The program's reports: the commands of the three data environments, the
-// designs bound to them, and the print paths the windows take.
+// designs bound to them, and the print paths the windows take. Each area
+// declares its own commands and designs from its folder:
+//   ZARV_REPORTS(sellers) {
+//       library.commands.add(report::procedure(kEnv1, "CarSaleByID", "CarSaleSerach1", "CarSaleID integer"));
+//       library.addDesign(report::buildRecord(recordDesign(...)));
+//   }
 #include <QString>
 #include <QVariantList>
+#include <vector>
 
+#include "platform/report/Builders.h"
 #include "platform/report/Library.h"
 
 class QWidget;
@@ -15,10 +22,11 @@ inline const QString kEnv1 = QStringLiteral("DataEnvironment1");
 inline const QString kEnv2 = QStringLiteral("DataEnvironment2");
 inline const QString kEnv3 = QStringLiteral("DataEnvironment3");
 
-void addCommands(report::CommandCatalog& catalog);
-void addDesigns(report::Library& library);
+using Registration = void (*)(report::Library& library);
+// Keeps an area's declarations for the library; they run when it is first used.
+bool registerReports(Registration r);
 
-// Every command and design of the program, declared once.
+// Every command and design the areas declared.
 const report::Library& library();
 
 // The "打印" button of a record window: runs the design's command with the
@@ -31,4 +39,19 @@ bool printRecord(QWidget* parent, const QString& design, const QVariantList& val
 // parameterless command and releases the environment; failures as above.
 bool showList(QWidget* parent, const QString& design, const report::Library& lib = library());
 
+// Short forms of the design declarations.
+report::Column column(const char* caption, const char* field, report::Align align = report::Align::Left,
+                      int weight = 0);
+report::Field field(const char* caption, const char* field);
+report::ListDef listDesign(const char* name, const char* caption, const QString& env, const char* command);
+report::RecordDef recordDesign(const char* name, const char* caption, const QString& env, const char* command,
+                               std::vector<report::Field> fields);
+
 }  // namespace zarv::reports
+
+// Declares report commands and designs at load time.
+#define ZARV_REPORTS(tag)                                                                      \
+    static void zarvRegisterReports_##tag(::zarv::report::Library& library);                   \
+    [[maybe_unused]] static const bool zarvReportsRegistered_##tag =                           \
+        ::zarv::reports::registerReports(&zarvRegisterReports_##tag);                          \
+    static void zarvRegisterReports_##tag(::zarv::report::Library& library)

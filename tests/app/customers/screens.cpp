@@ -28,7 +28,7 @@ TEST_F(CustomerScreens, Take) {
     m->OpenPage(QStringLiteral("集体客户"));
     QApplication::processEvents();
     m->grab().save(QDir(outDir).filePath(QStringLiteral("company_page.png")));
-    app::customers::frmCusDepAdd w;
+    app::customers::frmCusDepAdd w(m->context());
     w.show();
     QApplication::processEvents();
     w.grab().save(QDir(outDir).filePath(QStringLiteral("individual_registration.png")));

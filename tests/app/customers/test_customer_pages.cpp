@@ -107,7 +107,7 @@ TEST_F(CustomerPageTest, WithoutASelectedRowModifyAndDeleteSayNothing) {
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     m->OpenPage(QStringLiteral("个人客户"));
     int opened = 0;
-    PluggedWindow w(QStringLiteral("frmCuDepOpen"), [&](QWidget*) { ++opened; });
+    PluggedWindow w(QStringLiteral("frmCuDepOpen"), [&](const app::WindowContext&) { ++opened; });
     m->pageToolbarClicked(QStringLiteral("Toolbar20"), 3);
     m->pageToolbarClicked(QStringLiteral("Toolbar20"), 5);
     EXPECT_EQ(opened, 0);
@@ -127,7 +127,7 @@ TEST_F(CustomerPageTest, DoubleClickOpensTheEditorOnlyWithTheModifyRight) {
             const bool dep = QString::fromUtf8(page) == QStringLiteral("个人客户");
             int opened = 0;
             PluggedWindow w(dep ? QStringLiteral("frmCuDepOpen") : QStringLiteral("frmCusEnpShow"),
-                            [&](QWidget*) { ++opened; });
+                            [&](const app::WindowContext&) { ++opened; });
             m->OpenPage(QString::fromUtf8(page));
             app::PageList* list = m->list(dep ? QStringLiteral("lstDep") : QStringLiteral("lstEnp"));
             list->selectRow(0);
@@ -185,7 +185,7 @@ TEST_F(CustomerPageTest, SearchNarrowsThePageAsTheUserTypesWithinTheUsersShop) {
     for (const Case& c : cases) {
         app::frmMain* m = mainFor(rightsText(), QString::fromUtf8(c.shop));
         m->OpenPage(c.kind == Kind::Individual ? QStringLiteral("个人客户") : QStringLiteral("集体客户"));
-        app::customers::frmCuSerach w(m, c.kind);
+        app::customers::frmCuSerach w(m->context(), c.kind);
         w.field(c.box)->setText(QStringLiteral("x"));
         w.field(c.box)->setText(QString::fromUtf8(c.text));
         const char* list = c.kind == Kind::Individual ? "lstDep" : "lstEnp";

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(RecordWindowTest, LoadShowsTheStoredRateAndTheTypeChangesIt) {
     mainFor(rightsText(), QStringLiteral("东城店"));
-    frmCuDepOpen w(nullptr, gold());
+    frmCuDepOpen w(recordContext(gold()));
     EXPECT_EQ(w.field("Text10")->text(), QStringLiteral("P0100"));
     EXPECT_FALSE(w.field("Text10")->isEnabled());
     EXPECT_EQ(w.field("Text11")->text(), QStringLiteral("0.85"));
@@ -52,7 +52,7 @@ TEST_F(RecordWindowTest, LoadShowsTheStoredRateAndTheTypeChangesIt) {
 TEST_F(RecordWindowTest, SaveNeedsTheModifyRight) {
     const int id = gold();
     mainFor(rightsText({27}), QStringLiteral("总部"));
-    frmCuDepOpen w(nullptr, id);
+    frmCuDepOpen w(recordContext(id));
     w.field("Text1")->setText(QStringLiteral("改名"));
     w.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
@@ -64,7 +64,7 @@ TEST_F(RecordWindowTest, SaveStoresTheChangeAndRefillsTheUsersShop) {
     const int id = gold();
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
     m->OpenPage(QStringLiteral("个人客户"));
-    frmCuDepOpen w(nullptr, id);
+    frmCuDepOpen w(recordContext(id, m));
     w.show();
     w.field("Text1")->setText(QStringLiteral("改名"));
     w.field("Text17")->setText(QStringLiteral("999"));  // kilometres are not stored
@@ -88,7 +88,7 @@ TEST_F(RecordWindowTest, CompanyRecordChecksTheWithDriverRateFirstAndAcceptsAnEm
                                 {"Discount", "0.9"}, {"DJZK", "0.8"}, {"ShenHe", "审"}});
     addCustomer(QStringLiteral("个人"), QStringLiteral("P0200"), QStringLiteral("别人"), QStringLiteral("东城店"));
     mainFor(rightsText(), QStringLiteral("总部"));
-    frmCusEnpShow w(nullptr, id);
+    frmCusEnpShow w(recordContext(id));
     EXPECT_EQ(w.field("Text14")->text(), QStringLiteral("0.8"));
     w.field("Text30")->setText(QStringLiteral("2"));
     w.field("Text14")->setText(QStringLiteral("-1"));

@@ -72,7 +72,7 @@ TEST_F(RegistrationTest, IndividualChecksInTheirOrder) {
         {"Text12", "12元", "类型错误", "Text12"},
     };
     for (const CheckCase& c : cases) {
-        frmCusDepAdd w;
+        frmCusDepAdd w(main->context());
         w.show();
         fillValid(w);
         setField(w, c.field, QString::fromUtf8(c.value));
@@ -99,7 +99,7 @@ TEST_F(RegistrationTest, CompanyChecksInTheirOrder) {
         {"Combo3", "", "审核人不能为空", "Combo3"},   {"Combo8", "", "所属分部不能为空", "Combo8"},
     };
     for (const CheckCase& c : cases) {
-        frmCusEnpAdd w;
+        frmCusEnpAdd w(main->context());
         w.show();
         fillValid(w);
         setField(w, c.field, QString::fromUtf8(c.value));
@@ -111,7 +111,7 @@ TEST_F(RegistrationTest, CompanyChecksInTheirOrder) {
         EXPECT_NE(focus, nullptr) << c.field << " focus";
     }
     // A balance that is no number: the message, and 0 for the next try.
-    frmCusEnpAdd w;
+    frmCusEnpAdd w(main->context());
     fillValid(w);
     w.field("Text15")->setText(QStringLiteral("abc"));
     script->shown.clear();
@@ -123,7 +123,7 @@ TEST_F(RegistrationTest, CompanyChecksInTheirOrder) {
 
 TEST_F(RegistrationTest, RatesZeroAndOneArePassedByTheCompanyChecks) {
     for (const char* rate : {"0", "1"}) {
-        frmCusEnpAdd w;
+        frmCusEnpAdd w(main->context());
         fillValid(w);
         w.field("Text13")->setText(QStringLiteral("E-%1").arg(QString::fromLatin1(rate)));
         w.field("Text30")->setText(QString::fromLatin1(rate));
@@ -141,7 +141,7 @@ TEST_F(RegistrationTest, TypePresetsTheRate) {
         const char* rate;
     } cases[] = {{"临时", "1"}, {"普卡会员", "0.98"}, {"银卡会员", "0.95"}, {"金卡会员", "0.9"}, {"会员", "0.7"}};
     for (const auto& c : cases) {
-        frmCusDepAdd w;
+        frmCusDepAdd w(main->context());
         w.field("Text11")->setText(QStringLiteral("0.7"));
         w.box("Combo1")->setEditText(QString::fromUtf8(c.type));
         EXPECT_EQ(w.field("Text11")->text(), QString::fromUtf8(c.rate)) << c.type;
@@ -149,7 +149,7 @@ TEST_F(RegistrationTest, TypePresetsTheRate) {
 }
 
 TEST_F(RegistrationTest, PresetsReviewerAndShopOfTheUser) {
-    frmCusDepAdd w;
+    frmCusDepAdd w(main->context());
     EXPECT_TRUE(w.box("Combo3")->currentText().startsWith(QStringLiteral("员工")));
     EXPECT_EQ(w.box("Combo8")->currentText(), QStringLiteral("东城店"));
     EXPECT_TRUE(w.date("DTPicker1")->isNull());  // birthday
@@ -160,10 +160,10 @@ TEST_F(RegistrationTest, PresetsReviewerAndShopOfTheUser) {
 TEST_F(RegistrationTest, TakenNumberIsRefusedForBothKinds) {
     addCustomer(QStringLiteral("企业"), QStringLiteral("P1001"), QStringLiteral("旧"), QStringLiteral("东城店"));
     addCustomer(QStringLiteral("个人"), QStringLiteral("E1001"), QStringLiteral("旧"), QStringLiteral("东城店"));
-    frmCusDepAdd dep;
+    frmCusDepAdd dep(main->context());
     fillValid(dep);
     dep.save();
-    frmCusEnpAdd enp;
+    frmCusEnpAdd enp(main->context());
     fillValid(enp);
     enp.save();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("编号重复"), QStringLiteral("编号重复")}));
@@ -173,7 +173,7 @@ TEST_F(RegistrationTest, TakenNumberIsRefusedForBothKinds) {
 TEST_F(RegistrationTest, StoresTheIndividualAndRefillsTheShopsPage) {
     addDemoCustomers();
     main->OpenPage(QStringLiteral("个人客户"));
-    frmCusDepAdd w;
+    frmCusDepAdd w(main->context());
     w.show();
     fillValid(w);
     w.field("Text6")->setText(QStringLiteral("01066668888"));
@@ -212,7 +212,7 @@ TEST_F(RegistrationTest, StoresTheIndividualAndRefillsTheShopsPage) {
 }
 
 TEST_F(RegistrationTest, StoresTheCompany) {
-    frmCusEnpAdd w;
+    frmCusEnpAdd w(main->context());
     fillValid(w);
     w.field("Text6")->setText(QStringLiteral("01012345678"));
     w.field("Text22")->setText(QStringLiteral("01087654321"));
@@ -230,7 +230,7 @@ TEST_F(RegistrationTest, StoresTheCompany) {
 }
 
 TEST_F(RegistrationTest, UnconnectedSaveKeepsTheWindowAndWhatWasTyped) {
-    frmCusDepAdd w;
+    frmCusDepAdd w(main->context());
     w.show();
     fillValid(w);
     breakConnection();
@@ -257,7 +257,7 @@ protected:
 };
 
 TEST_F(CardReadTest, FillsTheWindowFromTheCard) {
-    frmCusDepAdd w;
+    frmCusDepAdd w(main->context());
     w.readCard();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(w.field("Text1")->text(), QStringLiteral("张三"));
@@ -276,7 +276,7 @@ TEST_F(CardReadTest, FailedReadsSayWhyAndClearOnlyNameSexAndPhoto) {
     } cases[] = {{"abc", true, "端口错误"}, {"1002", true, "初始化设备失败"}, {"1001", false, "读卡失败"}};
     for (const auto& c : cases) {
         qunsetenv("ZARV_SIM_CARD");
-        frmCusDepAdd w;
+        frmCusDepAdd w(main->context());
         w.readCard();  // a good read first
         w.field("Text2")->setText(QStringLiteral("手填号码"));
         w.findChild<QLineEdit*>(QStringLiteral("Text1_9"))->setText(QString::fromLatin1(c.port));
@@ -295,7 +295,7 @@ TEST_F(CardReadTest, FailedReadsSayWhyAndClearOnlyNameSexAndPhoto) {
 
 TEST_F(CardReadTest, WithoutAReaderSaysSo) {
     settings::deleteSetting(settings::kApp, settings::kSection, idcard::kSettingKey);
-    frmCusDepAdd w;
+    frmCusDepAdd w(main->context());
     w.readCard();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("没有可用的身份证读卡器")});
 }

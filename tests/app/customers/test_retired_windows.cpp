@@ -21,7 +21,7 @@ class RetiredWindowTest : public CustomerTest {};
 TEST_F(RetiredWindowTest, LookupUsesOnlyTheBoxOfTheChosenOption) {
     addDemoCustomers();
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
-    frmCuPerSerach w;
+    frmCuPerSerach w(m->context());
     EXPECT_EQ(w.box("Combo1")->count(), 5);
     w.box("Combo2")->setEditText(QStringLiteral("王小明"));
     w.search();
@@ -46,7 +46,7 @@ TEST_F(RetiredWindowTest, ViewShowsTheRecordAndTheViewerReportsAMissingFile) {
                                QStringLiteral("东城店"),
                                {{"Phone", "010"}, {"DPhone", "139"}, {"Image1", png}, {"Image2", "/gone/x.jpg"}});
     mainFor(rightsText(), QStringLiteral("总部"));
-    frmCuPerOpen w(nullptr, id);
+    frmCuPerOpen w(recordContext(id));
     EXPECT_EQ(w.field("Text1")->text(), QStringLiteral("P0500"));
     EXPECT_EQ(w.field("Text5")->text(), QStringLiteral("010"));
     EXPECT_EQ(w.field("Text17")->text(), QStringLiteral("139"));
@@ -86,14 +86,17 @@ TEST_F(RetiredWindowTest, IndividualModifyFormChecksInOrderAndStoresNothing) {
         {"Text11", "-1", "折扣率不能小于0"},      {"Text12", "", "类型错误"},
         {"Text19", "2026-13-01", "类型错误"},     {"Text20", "abc", "类型错误"},
     };
+    // As the individual customers' page would open it, that page not filled yet.
+    app::WindowContext context = recordContext(id, m);
+    context.page = QStringLiteral("个人客户");
     for (const auto& c : cases) {
-        frmCusDepMod w(nullptr, id);
+        frmCusDepMod w(context);
         w.setText(c.field, QString::fromUtf8(c.value));
         script->shown.clear();
         w.save();
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)}) << c.field;
     }
-    frmCusDepMod w(nullptr, id);
+    frmCusDepMod w(context);
     EXPECT_EQ(w.text("Combo3"), QStringLiteral("员工u1"));
     w.setText("Text1", QStringLiteral("新名"));
     w.setText("Text19", QString());
@@ -112,7 +115,7 @@ TEST_F(RetiredWindowTest, CompanyModifyFormNeedsASexWhichItNeverLoads) {
                                 {"Charter", "C1"}, {"MyBank", "银行"}, {"BankNumber", "6222"}, {"Contract", "乙"},
                                 {"Discount", "0.9"}, {"CType", "会员"}, {"Status", "使用"}, {"ShenHe", "员工u1"}});
     mainFor(rightsText(), QStringLiteral("总部"));
-    frmCusEnpMod w(nullptr, id);
+    frmCusEnpMod w(recordContext(id));
     EXPECT_EQ(w.text("Text15"), QStringLiteral("0"));
     w.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("性别不能为空")});

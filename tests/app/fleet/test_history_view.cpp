@@ -105,7 +105,7 @@ protected:
 };
 
 TEST_F(View, ShowsTheVehicleAndItsPhotos) {
-    app::frmVeSerachByID v;
+    app::frmVeSerachByID v(main->context(QStringLiteral("lstVe")));
     EXPECT_EQ(v.windowTitle(), QStringLiteral("查看"));
     EXPECT_EQ(v.field(QStringLiteral("SerialNumber")), QStringLiteral("京A00001"));
     EXPECT_EQ(v.field(QStringLiteral("DailyHireCharge")).toDouble(), 200.0);
@@ -126,7 +126,7 @@ TEST_F(View, ShowsTheVehicleAndItsPhotos) {
 TEST_F(View, PrintsTheVehicleSheetOfTheVehicleShown) {
     QByteArray pdf;
     previous = report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
-    app::frmVeSerachByID v;
+    app::frmVeSerachByID v(main->context(QStringLiteral("lstVe")));
     ASSERT_TRUE(v.print());
     ASSERT_FALSE(pdf.isEmpty());
     keepPagePng(pdf, QStringLiteral("fleet_vehicle_sheet"));

@@ -64,7 +64,7 @@ TEST_F(Sellers, AddChecksInOrderThenStoresAndRefills) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         script->shown.clear();
-        frmCarSaleAdd d;
+        frmCarSaleAdd d(main->context(QStringLiteral("lstCarSale")));
         d.show();
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -75,7 +75,7 @@ TEST_F(Sellers, AddChecksInOrderThenStoresAndRefills) {
         EXPECT_TRUE(text(&d, c.field)->hasFocus());
     }
     // Blanks are content; an empty or lettered fax passes the add.
-    frmCarSaleAdd d;
+    frmCarSaleAdd d(main->context(QStringLiteral("lstCarSale")));
     fill(&d, kGood);
     text(&d, 6)->setText(QStringLiteral("  "));
     text(&d, 7)->setText(QStringLiteral("fax"));
@@ -93,7 +93,7 @@ TEST_F(Sellers, AddChecksInOrderThenStoresAndRefills) {
 
 TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
     selectFirst();
-    frmCarSaleModify d;
+    frmCarSaleModify d(main->context(QStringLiteral("lstCarSale")));
     EXPECT_EQ(text(&d, 1)->text(), QStringLiteral("东方汽车"));
     EXPECT_EQ(text(&d, 4)->text(), QStringLiteral("df@example.cn"));
     EXPECT_EQ(text(&d, 7)->text(), QStringLiteral("02166668888"));
@@ -114,7 +114,7 @@ TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
 }
 
 TEST_F(Sellers, QueryNarrowsThePageAsTyped) {
-    app::frmCarSaleSe d;
+    app::frmCarSaleSe d(main->context(QStringLiteral("lstCarSale")));
     d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("西"));
     EXPECT_EQ(names(), QStringLiteral("西部车行"));
     d.findChild<QLineEdit*>(QStringLiteral("Text1"))->clear();
@@ -144,7 +144,7 @@ TEST_F(Sellers, ViewPrintsTheSelectedSeller) {
     const report::PreviewHandler before =
         report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
     selectFirst();
-    app::frmCarSaleShow d;
+    app::frmCarSaleShow d(main->context(QStringLiteral("lstCarSale")));
     EXPECT_EQ(text(&d, 1)->text(), QStringLiteral("东方汽车"));
     EXPECT_TRUE(d.print());
     report::setPreviewHandler(before);

@@ -56,7 +56,7 @@ TEST_F(Fleet, QueryNarrowsThePageAsTypedWithinTheUsersShop) {
         SCOPED_TRACE(std::string(c.shop) + c.typed);
         open(QString::fromUtf8(c.shop));
         main->OpenPage(QStringLiteral("车辆信息"));
-        app::frmSerachCar d;
+        app::frmSerachCar d(main->context(QStringLiteral("lstVe")));
         QLineEdit* box = d.findChild<QComboBox*>(QString::fromLatin1(c.box))->lineEdit();
         box->setText(QString::fromUtf8(c.typed));
         Q_EMIT box->textEdited(box->text());
@@ -71,7 +71,7 @@ TEST_F(Fleet, QueryNarrowsThePageAsTypedWithinTheUsersShop) {
 TEST_F(Fleet, QueryModelListAndAPickWaitsForOk) {
     open(QStringLiteral("总部"));
     main->OpenPage(QStringLiteral("待租车辆信息"));
-    app::frmSerachCar d;
+    app::frmSerachCar d(main->context(QStringLiteral("lstVe")));
     QComboBox* status = d.findChild<QComboBox*>(QStringLiteral("Combo3"));
     EXPECT_EQ(d.findChild<QComboBox*>(QStringLiteral("Combo1"))->count(), 2);
     status->setCurrentIndex(status->findText(QStringLiteral("租出")));
@@ -83,7 +83,7 @@ TEST_F(Fleet, QueryModelListAndAPickWaitsForOk) {
 
 TEST_F(Fleet, BoardShowsEveryShopsVehiclesWithCounts) {
     open(QStringLiteral("西城店"));
-    app::frmVeStatus board;
+    app::frmVeStatus board(main->context());
     EXPECT_EQ(board.count(0), QStringLiteral("总数：2"));
     EXPECT_EQ(board.count(1), QStringLiteral("总数：1"));
     EXPECT_EQ(board.count(2), QStringLiteral("总数：1"));
@@ -99,7 +99,7 @@ TEST_F(Fleet, DetailsShowTheVehicleAndRentHandsItOver) {
     const app::RentHandler before = app::setRentHandler([&](QWidget*, int id) { rented = id; });
     open(QStringLiteral("总部"));
     {
-        app::VehicleDetails d("frmVeS", free1);
+        app::VehicleDetails d("frmVeS", free1, main->context());
         EXPECT_EQ(d.field(QStringLiteral("SerialNumber")), QStringLiteral("京A10086"));
         EXPECT_EQ(d.field(QStringLiteral("VehicleName")), QStringLiteral("帕萨特"));
         EXPECT_EQ(d.field(QStringLiteral("Deposit")).toDouble(), 3000.0);
@@ -109,7 +109,7 @@ TEST_F(Fleet, DetailsShowTheVehicleAndRentHandsItOver) {
     main->OpenPage(QStringLiteral("待租车辆信息"));
     main->OpenPage(QStringLiteral("加油记录"));
     main->list(QStringLiteral("lstVe"))->selectRow(1);  // another vehicle selected there
-    app::VehicleDetails d("frmVeS1", out);
+    app::VehicleDetails d("frmVeS1", out, main->context());
     QPushButton* rent = d.findChild<QPushButton*>(QStringLiteral("Command7"));
     EXPECT_FALSE(rent->isHidden());
     QTest::mouseClick(rent, Qt::LeftButton);

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(AddDialog, OpensWithItsDefaults) {
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("新增"));
     for (const char* date : {"DTPicker1", "DTPicker2", "DTPicker3", "DTPicker4", "DTPicker5", "DTPicker6"})
         EXPECT_EQ(child<app::NullableDate>(&d, date)->text(), QDate::currentDate().toString(Qt::ISODate)) << date;
@@ -90,7 +90,7 @@ TEST_F(AddDialog, OpensWithItsDefaults) {
 
 TEST_F(AddDialog, ModelKeepsTheIdOfItsOwnMakeAndAnotherMakeEmptiesIt) {
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     pick(combo(&d, "Combo1"), QStringLiteral("红旗"));
     EXPECT_EQ(combo(&d, "Combo2")->count(), 1);
     pick(combo(&d, "Combo2"), QStringLiteral("H5"));
@@ -161,7 +161,7 @@ TEST_F(AddDialog, ChecksRunInOrderAndFocusTheField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         script->shown.clear();
-        DlgModifyVehicleItem d;
+        DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
         show(d);
         fillValid(d);
         edit(&d, "Text5")->setFocus();
@@ -179,7 +179,7 @@ TEST_F(AddDialog, ChecksRunInOrderAndFocusTheField) {
 
 TEST_F(AddDialog, BlanksCountAsContent) {
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     fillValid(d);
     edit(&d, "txtNumber")->setText(QStringLiteral("   "));
     script->buttons = {ui::No};
@@ -189,7 +189,7 @@ TEST_F(AddDialog, BlanksCountAsContent) {
 
 TEST_F(AddDialog, FeeBoxesCheckThemselvesWhileTyped) {
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     show(d);
     for (const char* name : {"Text6", "Text8", "Text9", "Text15", "Text21", "Text22"}) {
         SCOPED_TRACE(name);
@@ -216,7 +216,7 @@ TEST_F(AddDialog, FeeBoxesCheckThemselvesWhileTyped) {
 
 TEST_F(AddDialog, AddPartAppendsTwoSpacesAndThePart) {
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     pick(combo(&d, "Combo6"), QStringLiteral("备胎"));
     QTest::mouseClick(child<QPushButton>(&d, "Command3"), Qt::LeftButton);
     EXPECT_EQ(edit(&d, "Text16")->text(), QStringLiteral("  备胎"));
@@ -244,7 +244,7 @@ TEST_F(AddDialog, SaveStoresEveryFieldAndRefillsThePageByShop) {
         vehicle(QStringLiteral("京D00003"), redModel, QStringLiteral("东城店"), QStringLiteral("在租"));
         open(QString::fromUtf8(c.shop));
         main->OpenPage(QString::fromUtf8(c.page));
-        DlgModifyVehicleItem d;
+        DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
         fillValid(d);
         combo(&d, "Combo8")->setEditText(QStringLiteral("东城店"));
         edit(&d, "Text6")->setText(QStringLiteral("8000.10"));
@@ -288,7 +288,7 @@ TEST_F(AddDialog, SaveStoresEveryFieldAndRefillsThePageByShop) {
 
 TEST_F(AddDialog, NoToTheQuestionOrNoConnectionStoresNothingAndKeepsTheDialog) {
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     d.show();
     fillValid(d);
     script->buttons = {ui::No};
@@ -309,7 +309,7 @@ TEST_F(AddDialog, NoToTheQuestionOrNoConnectionStoresNothingAndKeepsTheDialog) {
 TEST_F(AddDialog, RefusedSaveIsShownWithItsNumberAndTheDialogStays) {
     vehicle(QStringLiteral("京A12345"), redModel, QStringLiteral("东城店"));
     open(QStringLiteral("东城店"));
-    DlgModifyVehicleItem d;
+    DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     d.show();
     fillValid(d);
     script->buttons = {ui::Yes};
@@ -322,17 +322,17 @@ TEST_F(AddDialog, RefusedSaveIsShownWithItsNumberAndTheDialogStays) {
 
 TEST_F(AddDialog, SettingsNeedTheMakesRight) {
     int opened = 0;
-    const app::WindowOpener before = app::setWindowOpener(QStringLiteral("frmVeTypeMo"), [&](QWidget*) { ++opened; });
+    const app::WindowOpener before = app::setWindowOpener(QStringLiteral("frmVeTypeMo"), [&](const app::WindowContext&) { ++opened; });
     {
         open(QStringLiteral("东城店"), {58});
-        DlgModifyVehicleItem d;
+        DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
         d.openSettings();
         EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
         EXPECT_EQ(opened, 0);
     }
     {
         open(QStringLiteral("东城店"));
-        DlgModifyVehicleItem d;
+        DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
         pick(combo(&d, "Combo1"), QStringLiteral("大众"));
         pick(combo(&d, "Combo2"), QStringLiteral("H5"));
         // A make added meanwhile is offered; the choice stays.

@@ -52,7 +52,7 @@ protected:
 TEST_F(ModifyDialog, ShowsTheStoredValues) {
     open(QStringLiteral("总部"));
     select(QStringLiteral("京A00001"));
-    frmVeUpdate d;
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("修改"));
     EXPECT_TRUE(combo(&d, "Combo1")->currentText().isEmpty());
     EXPECT_EQ(combo(&d, "Combo2")->currentText(), QStringLiteral("帕萨特"));
@@ -86,7 +86,7 @@ TEST_F(ModifyDialog, ChecksInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         script->shown.clear();
-        frmVeUpdate d;
+        frmVeUpdate d(main->context(QStringLiteral("lstVe")));
         d.show();
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -102,7 +102,7 @@ TEST_F(ModifyDialog, SaveStoresTheChangesAndKeepsModelStatusAndPhotos) {
     open(QStringLiteral("东城店"));
     select(QStringLiteral("京A00001"));
     const QString model = stored("VehicleID");
-    frmVeUpdate d;
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
     edit(&d, "Text5")->clear();
     edit(&d, "Text3")->clear();  // no check on the engine number here
     edit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
@@ -130,7 +130,7 @@ TEST_F(ModifyDialog, SaveStoresTheChangesAndKeepsModelStatusAndPhotos) {
 TEST_F(ModifyDialog, NoStoresNothing) {
     open(QStringLiteral("总部"));
     select(QStringLiteral("京A00001"));
-    frmVeUpdate d;
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
     d.show();
     edit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
     script->buttons = {ui::No};

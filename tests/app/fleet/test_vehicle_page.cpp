@@ -181,7 +181,7 @@ TEST_F(VehiclePage, ToolbarOpensTheWindowsAndModifyNeedsARow) {
     for (const char* w : {"DlgModifyVehicleItem", "frmSerachCar", "frmVeUpdate"})
         before.emplace_back(
             QString::fromLatin1(w),
-            app::setWindowOpener(QString::fromLatin1(w), [&opened, w](QWidget*) { opened << QString::fromLatin1(w); }));
+            app::setWindowOpener(QString::fromLatin1(w), [&opened, w](const app::WindowContext&) { opened << QString::fromLatin1(w); }));
     open(QStringLiteral("总部"));
     main->OpenPage(QStringLiteral("车辆信息"));
     main->pageToolbarClicked(QStringLiteral("Toolbar9"), 3);  // no row: nothing

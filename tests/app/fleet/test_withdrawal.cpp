@@ -66,7 +66,7 @@ TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
     ASSERT_EQ(page()->records()->rowCount(), 1);
     EXPECT_EQ(page()->records()->text(0, 7).left(10), QStringLiteral("2025-01-15"));
     page()->selectRow(0);
-    app::frmTYUpdate d;
+    app::frmTYUpdate d(main->context(QStringLiteral("lstTY")));
     EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("京A00001"));
     EXPECT_EQ(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->text(), QStringLiteral("2025-01-15"));
     d.findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(QStringLiteral("事故报废"));

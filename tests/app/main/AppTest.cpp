@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/main/Main.h"
+#include "app/main/PageList.h"
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
 #include "data/users/PasswordHash.h"
@@ -15,6 +16,12 @@ QString rightsText(std::initializer_list<int> missing) {
     for (int i = 0; i < 148; ++i)
         if (std::find(missing.begin(), missing.end(), i) == missing.end()) out += QStringLiteral(",%1,").arg(i);
     return out;
+}
+
+app::WindowContext recordContext(int id, app::frmMain* main) {
+    app::WindowContext c = main ? main->context() : app::WindowContext{};
+    c.key = app::toKey(id);
+    return c;
 }
 
 void AppTest::SetUp() {

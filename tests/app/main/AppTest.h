@@ -5,6 +5,7 @@
 #include <ostream>
 #include <memory>
 
+#include "app/main/Windows.h"
 #include "app/main/frmLogin.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/DbTest.h"
@@ -20,6 +21,10 @@ namespace zarv::test {
 
 // ",0,,1,...,147," less the rights given.
 QString rightsText(std::initializer_list<int> missing = {});
+
+// The context a window gets for the record of `id`: over the main window and
+// its current page, or over nothing without one.
+app::WindowContext recordContext(int id, app::frmMain* main = nullptr);
 
 class AppTest : public DbTest {
 protected:

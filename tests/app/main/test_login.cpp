@@ -124,7 +124,7 @@ TEST_F(LoginTest, SettingsButtonOpensTheConnectionSettingsModally) {
     int opened = 0;
     QWidget* over = nullptr;
     const app::WindowOpener before =
-        app::setWindowOpener(QStringLiteral("frmSysSetup"), [&](QWidget* parent) { ++opened, over = parent; });
+        app::setWindowOpener(QStringLiteral("frmSysSetup"), [&](const app::WindowContext& c) { ++opened, over = c.parent; });
     login = std::make_unique<app::frmLogin>();
     QTest::mouseClick(login->findChild<QPushButton*>(QStringLiteral("Command3")), Qt::LeftButton);
     app::setWindowOpener(QStringLiteral("frmSysSetup"), before);

@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, FillersGetTheShopExactlyAsStored) {
         PluggedFiller plug(QStringLiteral("加油记录"), [&](const app::FillContext& ctx) {
             calls << QStringLiteral("%1|%2").arg(ctx.headOffice).arg(ctx.shop);
             EXPECT_EQ(ctx.today, QDate::currentDate());
-            EXPECT_EQ(&ctx.list("lstAddOil"), ctx.main.list(QStringLiteral("lstAddOil")));
+            EXPECT_EQ(&ctx.list("lstAddOil"), ctx.host.list(QStringLiteral("lstAddOil")));
         });
         frmMain* m = mainFor(rightsText(), QString::fromUtf8(c.shop));
         clickNode(m, QStringLiteral("加油记录"));
@@ -227,7 +227,7 @@ TEST_F(MainWindowTest, DialogPagesOpenTheirWindowThenSetTheStatus) {
     frmMain* m = mainFor(rightsText());
     QStringList opened;
     const auto record = [&](const char* name) {
-        return app::setWindowOpener(QString::fromLatin1(name), [&, name, m](QWidget*) {
+        return app::setWindowOpener(QString::fromLatin1(name), [&, name, m](const app::WindowContext&) {
             opened << QStringLiteral("%1 %2").arg(QLatin1String(name), m->panelText(3));
         });
     };
@@ -258,7 +258,7 @@ TEST_F(MainWindowTest, MainToolbarGatesAndHomeButton) {
 
     // 单车效益 depends on its own right alone, not on 其他费用's.
     int opened = 0;
-    const app::WindowOpener before = app::setWindowOpener(QStringLiteral("frmDCXY"), [&](QWidget*) { ++opened; });
+    const app::WindowOpener before = app::setWindowOpener(QStringLiteral("frmDCXY"), [&](const app::WindowContext&) { ++opened; });
     EXPECT_TRUE(m->command(QStringLiteral("Toolbar1.Buttons(11)"))->isEnabled());
     m->command(QStringLiteral("Toolbar1.Buttons(11)"))->trigger();
     app::setWindowOpener(QStringLiteral("frmDCXY"), before);

@@ -119,7 +119,7 @@ TEST_F(PageListTest, DoubleClickOpensTheRowsWindowOrSaysWhyNot) {
     });
     QString seenKey;
     const app::WindowOpener opener = app::setWindowOpener(
-        QStringLiteral("frmModifyRepair"), [&](QWidget*) { seenKey = m->list(QStringLiteral("lstRepair"))->selectedKey(); });
+        QStringLiteral("frmModifyRepair"), [&](const app::WindowContext& c) { seenKey = c.key; });
 
     m->nodeClicked(m->node(QStringLiteral("汽修厂信息")));
     PageList* l = m->list(QStringLiteral("lstRepair"));

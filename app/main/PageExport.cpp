@@ -1,4 +1,4 @@
-#include "app/common/PageExport.h"
+#include "app/main/PageExport.h"
 
 #include "app/main/PageList.h"
 

@@ -1,0 +1,88 @@
+// The customers' report commands and designs: the lists of the report menu
+// and the record sheets the customer windows print.
+#include "app/reports/Reports.h"
+
+namespace zarv::reports {
+
+namespace {
+
+using report::Align;
+using report::count;
+
+void lists(report::Library& lib) {
+    {
+        report::ListDef s = listDesign("drpCuPerSrerach", "个人客户信息表", kEnv1, "CuPerAll");
+        s.columns = {column("客户编号", "CustomerNumber"), column("客户名称", "CustomerName", Align::Left, 1500),
+                     column("电话", "Phone", Align::Left, 1300), column("客户类型", "CType"), column("状态", "Status"),
+                     column("账户金额", "Account", Align::Right), column("折扣率", "discount", Align::Right),
+                     column("备注", "Descriptio", Align::Left, 1200)};
+        s.totals = {count("CustomerName", "客户总数:")};
+        lib.addDesign(report::buildList(s));
+    }
+    const std::vector<report::Column> company = {
+        column("客户编号", "CustomerNumber"), column("客户名称", "CustomerName", Align::Left, 1500),
+        column("联系人", "Contract"), column("电话", "Phone", Align::Left, 1300), column("客户类型", "CType"),
+        column("状态", "Status"), column("账户金额", "Account", Align::Right), column("折扣率", "discount", Align::Right)};
+    {
+        report::ListDef s = listDesign("drpCuDepSrerach", "单位客户信息表", kEnv1, "CusDepAll");
+        s.columns = company;
+        s.totals = {count("CustomerName", "客户总数:")};
+        lib.addDesign(report::buildList(s));
+    }
+    {
+        // Despite its name, the whole list of enterprise customers.
+        report::ListDef s = listDesign("drpCuEnpByID", "企业客户信息表", kEnv1, "CusEnpAll");
+        s.columns = company;
+        s.totals = {count("CustomerName", "客户总数:")};
+        lib.addDesign(report::buildList(s));
+    }
+}
+
+void records(report::Library& lib) {
+    lib.addDesign(report::buildRecord(recordDesign(
+        "drpCusPerByID", "个人客户信息表", kEnv1, "CusPerByID",
+        {field("客户编号", "CustomerNumber"), field("客户名称", "CustomerName"), field("地址", "Address"),
+         field("手机", "Phone"), field("住宅电话", "DPhone"), field("年龄", "Age"), field("性别", "Sex"),
+         field("身份证号", "Card"), field("驾驶证号", "Licence"), field("电子邮件", "Email"), field("邮编", "PostID"),
+         field("审核人", "ShenHe"), field("账户金额(元)", "Account"), field("客户类型", "CType"), field("状态", "Status"),
+         field("折扣", "discount"), field("生日", "BDate"), field("结婚纪念日", "MDate"), field("累计公里数", "LJGLS"),
+         field("积分总额", "JF"), field("担保人名", "DBRName"), field("身份证号", "DBRSFZ"), field("手机", "DBRMP"),
+         field("住宅电话", "DBRPhone"), field("备注", "Descriptio")})));
+    lib.addDesign(report::buildRecord(recordDesign(
+        "drpCusDepByID", "客户信息表", kEnv1, "CusDepByID",
+        {field("客户编号", "CustomerNumber"), field("客户名称", "CustomerName"), field("地址", "Address"),
+         field("手机", "DPhone"), field("邮编", "PostID"), field("身份证号", "PostIDJ"), field("电话", "Phone"),
+         field("折扣", "discount"), field("联系人", "Contract"), field("客户类型", "CType"), field("状态", "Status"),
+         field("审核人", "ShenHe"), field("账户金额(元)", "Account"), field("年龄", "Age"), field("性别", "Sex"),
+         field("生日", "BDate"), field("结婚纪念日", "MDate"), field("累计公里数", "LJGLS"), field("积分总额", "JF"),
+         field("担保人名", "DBRName"), field("身份证号", "DBRSFZ"), field("手机", "DBRMP"), field("住宅电话", "DBRPhone"),
+         field("备注", "Descriptio")})));
+    lib.addDesign(report::buildRecord(recordDesign(
+        "drpCuEnpSrerach", "企业客户信息表", kEnv1, "CusEnpByID",
+        {field("客户编号", "CustomerNumber"), field("客户名称", "CustomerName"), field("地址", "Address"),
+         field("手机", "Phone"), field("邮编", "PostID"), field("负责人", "Delegate"), field("电话", "Fax"),
+         field("折扣", "discount"), field("联系人", "Contract"), field("机构代码", "Charter"), field("开户银行", "MyBank"),
+         field("银行账号", "BankNumber"), field("客户类型", "CType"), field("状态", "Status"), field("审核人", "ShenHe"),
+         field("账户金额(元)", "Account"), field("年龄", "Age"), field("性别", "Sex"), field("生日", "BDate"),
+         field("结婚纪念日", "MDate"), field("累计公里数", "LJGLS"), field("积分总额", "JF"), field("担保人名", "DBRName"),
+         field("身份证号", "DBRSFZ"), field("手机", "DBRMP"), field("住宅电话", "DBRPhone"), field("备注", "Descriptio")})));
+}
+
+}  // namespace
+
+ZARV_REPORTS(customers) {
+    using report::procedure;
+    const char* env1 = "DataEnvironment1";
+    report::CommandCatalog& c = library.commands;
+    c.add(procedure(env1, "CusPerByID", "CustomerSerachByID", "CustomerID integer"));
+    c.add(procedure(env1, "CusDepByID", "CustomerSerachDep1", "CustomerID text 50"));
+    c.add(procedure(env1, "CusEnpByID", "CustomerSerachEnp1", "CustomerID text 50"));
+    c.add(procedure(env1, "CuPerAll", "CustomerSerach"));
+    c.add(procedure(env1, "CusDepAll", "CustomerSerachDep"));
+    c.add(procedure(env1, "CusEnpAll", "CustomerSerachEnp"));
+
+    lists(library);
+    records(library);
+}
+
+}  // namespace zarv::reports
