@@ -76,7 +76,7 @@ zarv_build() {
       fi
       cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
     fi
-    cmake --build build --parallel "$(nproc)"
+    cmake --build build --parallel "${ZARV_JOBS:-$(nproc)}"
   )
 }
 
