@@ -333,6 +333,7 @@ void registerListReads(Program& program, const std::vector<ListRead>& reads) {
                     measure(s, read, engine, frame);
                 })->Unit(read.unit);
             }
+    program.medianOfRepetitions = true;  // on a busy machine the median of repetitions says more
     for (const ListRead& read : reads)
         for (const Side& side : sides)
             program.ratios.push_back({read.name, side.engineName, "BM_" + read.name + side.frameSuffix,

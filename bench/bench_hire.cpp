@@ -33,7 +33,8 @@ constexpr int kModelsPerMake = 5;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 constexpr int kFirstSettledHire = 100000;
 constexpr int kFirstOpenHire = 400000;
-constexpr int kRowsPerInsert = 400;
+// SQLite looks up each placeholder of a statement among all of them: keep statements short.
+constexpr int kRowsPerInsert = 40;
 
 const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
 const char* const kModes[] = {"1-7日租", "8-29日租", "月租", "日租"};

@@ -2,9 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <arpa/inet.h>
+#include <array>
 #include <netdb.h>
+#include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include "data/connection/Messages.h"
 #include "platform/settings/Settings.h"
@@ -17,6 +21,80 @@ constexpr int kPostgresPort = 5432;
 
 QString setting(const QString& key, const QString& def) {
     return settings::getSetting(settings::kApp, settings::kSection, key, def);
+}
+
+// A settings file as the system sees it: another process's edit changes it.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    static FileStamp of(const QString& path) {
+        FileStamp f;
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
+        f.exists = true;
+        f.device = st.st_dev;
+        f.inode = st.st_ino;
+        f.size = st.st_size;
+        f.modified = st.st_mtim;
+        f.changed = st.st_ctim;
+        return f;
+    }
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The settings folder, looked up again only when the variables that name it change.
+QString configDir() {
+    static QMutex mutex;
+    static QString lastKey, lastDir;
+    const QString key = qEnvironmentVariable("XDG_CONFIG_HOME") + QChar(0) + qEnvironmentVariable("HOME");
+    QMutexLocker lock(&mutex);
+    if (lastDir.isEmpty() || key != lastKey) {
+        lastDir = settings::configDir();
+        lastKey = key;
+    }
+    return lastDir;
+}
+
+// Everything a reading of the connection settings depends on: the saves of
+// this process, the settings folder, its ini file and its secrets file.
+struct SettingsStamp {
+    unsigned long long changes = 0;
+    QString dir;
+    std::array<FileStamp, 2> files;
+
+    static SettingsStamp now() {
+        SettingsStamp s;
+        s.changes = settings::changeCount();  // before the files: a save after it shows next time
+        s.dir = configDir();
+        s.files = {FileStamp::of(s.dir + u'/' + settings::kApp + QStringLiteral(".ini")),
+                   FileStamp::of(s.dir + QStringLiteral("/secrets.ini"))};
+        return s;
+    }
+    bool operator==(const SettingsStamp& o) const { return changes == o.changes && dir == o.dir && files == o.files; }
+};
+
+struct KeptSettings {
+    QMutex mutex;
+    std::optional<SettingsStamp> stamp;
+    ConnectionSettings settings;
+};
+
+KeptSettings& kept() {
+    static KeptSettings* k = new KeptSettings;  // used by every thread to the end of the process
+    return *k;
+}
+
+bool sameOptions(const db::ConnectionOptions& a, const db::ConnectionOptions& b) {
+    return a.engine == b.engine && a.host == b.host && a.port == b.port && a.database == b.database &&
+           a.user == b.user && a.password == b.password && a.sslMode == b.sslMode;
 }
 
 }  // namespace
@@ -43,6 +121,7 @@ ConnectionSettings ConnectionSettings::fromStored() {
         o.database = name;
         o.user = uid;
         o.password = pwd;
+        o.sslMode = setting(QStringLiteral("DB_SslMode"), QString()).trimmed().toLower();
         s.connectionText = QStringLiteral("driver={PostgreSQL};server=%1;port=%2;uid=%3;database=%4")
                                .arg(server)
                                .arg(o.port)
@@ -55,6 +134,31 @@ ConnectionSettings ConnectionSettings::fromStored() {
         s.connectionText = QStringLiteral("driver={SQLite};database=%1").arg(o.database);
     }
     return s;
+}
+
+namespace {
+
+// Reads the settings afresh and keeps the reading.
+ConnectionSettings readAndKeep() {
+    KeptSettings& k = kept();
+    SettingsStamp stamp = SettingsStamp::now();
+    ConnectionSettings s = ConnectionSettings::fromStored();
+    QMutexLocker lock(&k.mutex);
+    k.settings = s;
+    k.stamp = std::move(stamp);
+    return s;
+}
+
+}  // namespace
+
+ConnectionSettings ConnectionSettings::current() {
+    KeptSettings& k = kept();
+    const SettingsStamp stamp = SettingsStamp::now();
+    {
+        QMutexLocker lock(&k.mutex);
+        if (k.stamp && *k.stamp == stamp) return k.settings;
+    }
+    return readAndKeep();
 }
 
 ConnectDB::~ConnectDB() { DBConnClose(); }
@@ -82,9 +186,18 @@ QString ConnectDB::LookupIPAddress(const QString& sHostName) {
 void ConnectDB::Connect() {
     conn_.reset();
     try {
-        const ConnectionSettings s = ConnectionSettings::fromStored();
+        ConnectionSettings s = ConnectionSettings::current();
         text_ = s.connectionText;
-        conn_ = db::Connection::open(s.options);
+        try {
+            conn_ = db::Connection::open(s.options);
+        } catch (const db::DbError&) {
+            // What was kept may be out of date (a password changed in the secret
+            // store, a host name that resolves anew): once more on a fresh reading.
+            const ConnectionSettings fresh = readAndKeep();
+            if (sameOptions(fresh.options, s.options)) throw;
+            text_ = fresh.connectionText;
+            conn_ = db::Connection::open(fresh.options);
+        }
         errConnect_ = false;
     } catch (const db::DbError& e) {
         errConnect_ = true;

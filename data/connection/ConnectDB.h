@@ -15,6 +15,9 @@ struct ZARVDLL_EXPORT ConnectionSettings {
     db::ConnectionOptions options;
     QString connectionText;
     static ConnectionSettings fromStored();
+    // The same, read again only when a setting was saved or a settings file
+    // changed since the last reading (every data-access object asks).
+    static ConnectionSettings current();
 };
 
 class ZARVDLL_EXPORT ConnectDB {

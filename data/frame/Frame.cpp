@@ -1,6 +1,7 @@
 #include "data/frame/Frame.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "data/connection/Messages.h"
 #include "data/frame/TrimField.h"
@@ -16,7 +17,7 @@ std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* list
         const int index = cls.indexOf(prop);
         if (index < 0) qFatal("record class %s has no property %s", cls.name, qPrintable(prop));
         const QString column = eq < 0 ? QString::fromUtf8(cls.props[index].column) : item.mid(eq + 1).trimmed();
-        out.push_back({index, column});
+        out.push_back({index, column, foldedHash(column)});
     }
     return out;
 }
@@ -87,40 +88,127 @@ void Frame::execute(const MethodDef& m, const QVariantList& args) const {
     command(m, args)->executeNoRecords();
 }
 
-void Frame::readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
-                     const RowSink& sink) const {
-    if (!connected_) return;
-    std::unique_ptr<db::RowSet> rows;
-    if (m.flags & SilentSetup) {
-        try {
-            rows = command(m, args)->execute();
-        } catch (const std::exception&) {
-            return;
+namespace {
+
+// Where each name of the rows is, found without case as the database finds
+// it; the first of a name counts. Made once per query without copying names.
+class ColumnPositions {
+public:
+    explicit ColumnPositions(const db::RowSet& rows) : rows_(rows), slots_(slotCount(rows.columnCount()), -1) {
+        for (int i = 0; i < rows.columnCount(); ++i) {
+            const QString name = rows.columnName(i);
+            size_t at = foldedHash(name) & (slots_.size() - 1);
+            bool known = false;
+            for (; slots_[at] >= 0; at = (at + 1) & (slots_.size() - 1))
+                if ((known = rows.columnName(slots_[at]).compare(name, Qt::CaseInsensitive) == 0)) break;
+            if (!known) slots_[at] = i;
         }
-    } else {
-        rows = command(m, args)->execute();
     }
-    std::vector<int> at;
-    at.reserve(cols.size());
-    for (const ColumnBinding& b : cols) at.push_back(rows->columnIndex(b.column));
-    const bool strict = m.flags & StrictColumns;
-    try {
-        for (; !rows->eof(); rows->moveNext()) sink(*rows, at, cols, strict);
-    } catch (const db::DbError&) {
-        if (strict) throw;
-        // A row set that cannot be read further ends the reading; what was read stays.
+    int of(const ColumnBinding& b) const {
+        for (size_t at = b.hash & (slots_.size() - 1); slots_[at] >= 0; at = (at + 1) & (slots_.size() - 1))
+            if (rows_.columnName(slots_[at]).compare(b.column, Qt::CaseInsensitive) == 0) return slots_[at];
+        return -1;
     }
+
+private:
+    static size_t slotCount(int names) {
+        size_t n = 8;
+        while (n < size_t(names) * 2) n *= 2;
+        return n;
+    }
+    const db::RowSet& rows_;
+    std::vector<int> slots_;  // column positions, -1 where free
+};
+
+}  // namespace
+
+size_t foldedHash(QStringView name) {
+    size_t h = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+        } else if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::toCaseFolded(QChar::surrogateToUcs4(name[i], name[i + 1]));
+            ++i;
+        } else {
+            c = QChar::toCaseFolded(c);
+        }
+        h = h * 131 + c;
+    }
+    return h;
 }
 
-void Frame::fillRecord(Record& r, const db::RowSet& rows, const std::vector<int>& at,
-                       const std::vector<ColumnBinding>& cols, bool strict) {
-    for (size_t i = 0; i < cols.size(); ++i) {
-        const std::optional<QString> text = at[i] < 0 ? std::nullopt : TrimField(rows.value(at[i]));
-        if (text)
-            r.let(cols[i].property, *text);
-        else if (strict)
-            throw db::DbError(94, QStringLiteral("无效使用 Null：列 %1").arg(cols[i].column));
+Frame::RowPlan Frame::rowPlan(const db::RowSet& rows, const std::vector<ColumnBinding>& cols, bool strict) {
+    const ColumnPositions positions(rows);
+    Frame::RowPlan plan;
+    plan.strict = strict;
+    plan.fills.reserve(cols.size());
+    for (const ColumnBinding& b : cols) plan.fills.push_back({positions.of(b), b.property, &b});
+    plan.values.resize(plan.fills.size());
+    // Properties in their order, so each record's values are appended in place;
+    // a property filled twice keeps its order, so the later column still wins.
+    // A strict reading keeps the columns' order: the first missing one is named.
+    if (!strict)
+        std::stable_sort(plan.fills.begin(), plan.fills.end(),
+                         [](const Frame::RowPlan::Fill& a, const Frame::RowPlan::Fill& b) { return a.property < b.property; });
+    return plan;
+}
+
+bool Frame::readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
+                     const RowSink& sink) const {
+    if (!connected_) return true;
+    const bool silent = m.flags & SilentSetup;
+    std::unique_ptr<db::RowSet> rows;
+    try {
+        // Every row is read here before anything else runs: they may come one at a time.
+        rows = command(m, args)->execute(db::Reading::AtOnce);
+    } catch (const std::exception&) {
+        if (silent) return false;
+        throw;
     }
+    const RowPlan plan = rowPlan(*rows, cols, m.flags & StrictColumns);
+    for (; !rows->eof(); rows->moveNext()) sink(*rows, plan);
+    // A row that could not be fetched is a failure of running the command.
+    if (const std::optional<db::DbError> e = rows->readError()) {
+        if (silent) return false;
+        throw *e;
+    }
+    return true;
+}
+
+namespace {
+
+// Turns a value into the text TrimField makes of it, in place; false (and
+// the value cleared) where TrimField gives none. Text without outer blanks,
+// most values, stays as it is.
+bool toTrimmedText(QVariant& v) {
+    if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) return true;
+    }
+    std::optional<QString> text = TrimField(v);
+    v = text ? QVariant(std::move(*text)) : QVariant();
+    return text.has_value();
+}
+
+}  // namespace
+
+void Frame::fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan) {
+    std::vector<QVariant>& values = plan.values;
+    int given = 0;
+    for (size_t i = 0; i < plan.fills.size(); ++i) {
+        const RowPlan::Fill& f = plan.fills[i];
+        QVariant& v = values[i];
+        v = f.column >= 0 ? rows.value(f.column) : QVariant();
+        if (toTrimmedText(v))
+            ++given;
+        else if (plan.strict)
+            throw db::DbError(94, QStringLiteral("无效使用 Null：列 %1").arg(f.binding->column));
+    }
+    r.reserve(given);  // a record holds no more room than its values
+    for (size_t i = 0; i < plan.fills.size(); ++i)
+        if (values[i].isValid()) r.let(plan.fills[i].property, std::move(values[i]));
 }
 
 }  // namespace zarv

@@ -53,25 +53,37 @@ protected:
     template <class R>
     Collection<R> run(const Columns<R>& columns, const MethodDef& m, const QVariantList& args) const {
         Collection<R> out;
-        readRows(m, columns.bindings(), args, [&out](const db::RowSet& rows, const std::vector<int>& at,
-                                                    const std::vector<ColumnBinding>& cols, bool strict) {
+        const bool read = readRows(m, columns.bindings(), args, [&out](const db::RowSet& rows, const RowPlan& plan) {
             R r;
-            fillRecord(r, rows, at, cols, strict);
+            fillRecord(r, rows, plan);
             out.add(std::move(r));
         });
-        return out;
+        return read ? out : Collection<R>();
     }
     // A write: runs the command once, asking for no rows.
     void execute(const MethodDef& m, const QVariantList& args = {}) const;
 
-    using RowSink = std::function<void(const db::RowSet&, const std::vector<int>&,
-                                       const std::vector<ColumnBinding>&, bool)>;
-    void readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
+    // Which column of a query's rows fills which property, in the order they
+    // are filled: worked out once per query, then used for every row.
+    struct RowPlan {
+        struct Fill {
+            int column;    // position in the rows; -1 when the rows lack it
+            int property;
+            const ColumnBinding* binding;
+        };
+        std::vector<Fill> fills;
+        bool strict = false;
+        mutable std::vector<QVariant> values;  // one row's texts before they are stored; invalid: none
+    };
+    using RowSink = std::function<void(const db::RowSet&, const RowPlan&)>;
+    // Runs the command and hands each row to the sink. False when a method
+    // whose set-up is silent failed: what it read does not count.
+    bool readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
                   const RowSink& sink) const;
-    static void fillRecord(Record& r, const db::RowSet& rows, const std::vector<int>& at,
-                           const std::vector<ColumnBinding>& cols, bool strict);
+    static void fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan);
 
 private:
+    static RowPlan rowPlan(const db::RowSet& rows, const std::vector<ColumnBinding>& cols, bool strict);
     std::unique_ptr<db::Command> command(const MethodDef& m, const QVariantList& args) const;
 
     ConnectDB connect_;

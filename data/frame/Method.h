@@ -60,7 +60,11 @@ inline MethodDef statement(const char* sql, std::vector<Param> params = {}, unsi
 struct ColumnBinding {
     int property;
     QString column;
+    size_t hash;  // of the name without case (foldedHash)
 };
+
+// A hash that names equal without case (QString::compare) share.
+ZARVDLL_EXPORT size_t foldedHash(QStringView name);
 
 // The columns a query reads, as "Prop" (from the class's default column) or
 // "Prop=Column", separated by commas, in the order they are read.

@@ -11,6 +11,13 @@ std::optional<QString> TrimField(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return std::nullopt;
     QString text;
     switch (v.metaType().id()) {
+        case QMetaType::QString:  // most values
+            text = v.toString();
+            break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:  // IDs and counts
+            text = Decimal::fromInt(v.toLongLong()).toString();
+            break;
         case QMetaType::Double:
         case QMetaType::Float:
             text = Decimal::fromDouble(v.toDouble()).toString();

@@ -35,10 +35,14 @@ public:
 
     QVariant get(int index) const;
     void let(int index, const QVariant& value);
+    void let(int index, QVariant&& value);
     bool setRef(int index, const RecordRef& ref);  // false on a property without it
     RecordRef getRef(int index) const;
     QString text(int index) const;  // the value as the windows show it; "" when empty
     bool isEmpty(int index) const { return !get(index).isValid(); }
+
+    // Room for this many values, for a reader about to fill them.
+    void reserve(int properties) { slots_.reserve(properties); }
 
     QVariant get(const QString& property) const { return get(cls_->indexOf(property)); }
     void let(const QString& property, const QVariant& value) { let(cls_->indexOf(property), value); }

@@ -25,16 +25,23 @@ QVariant Record::get(int index) const {
     return s ? s->value : QVariant();
 }
 
-void Record::let(int index, const QVariant& value) {
+void Record::let(int index, const QVariant& value) { let(index, QVariant(value)); }
+
+void Record::let(int index, QVariant&& value) {
     if (index < 0 || index >= cls_->count) return;
+    // Readers fill properties in order: the new value most often goes last.
+    if (value.isValid() && (slots_.isEmpty() || slots_.constLast().index < index)) {
+        slots_.emplaceBack(index, std::move(value));
+        return;
+    }
     auto it = std::lower_bound(slots_.begin(), slots_.end(), index, [](const Slot& s, int i) { return s.index < i; });
     if (it != slots_.end() && it->index == index) {
         if (value.isValid())
-            it->value = value;
+            it->value = std::move(value);
         else
             slots_.erase(it);
     } else if (value.isValid()) {
-        slots_.insert(it, Slot{index, value});
+        slots_.insert(it, Slot{index, std::move(value)});
     }
 }
 

@@ -45,6 +45,7 @@ NamedSql translateNamed(const QString& sql) {
             int j = i + 1;
             while (j < n && (sql[j].isLetterOrNumber() || sql[j] == u'_')) ++j;
             out.names << sql.mid(i + 1, j - i - 1);
+            out.keys << out.names.last().toLower();
             out.sql += u'?';
             i = j;
         } else {
@@ -59,11 +60,13 @@ QVariant ProcedureCall::arg(const QString& name) const { return args_.value(name
 
 void ProcedureCall::setArg(const QString& name, const QVariant& value) { args_[name.toLower()] = value; }
 
-QSqlQuery ProcedureCall::exec(const QString& sql, const QVariantHash& extra) {
-    const NamedSql named = translateNamed(sql);
+QSqlQuery ProcedureCall::exec(const QString& sql, const QVariantHash& extra) { return exec(translateNamed(sql), extra); }
+
+QSqlQuery ProcedureCall::exec(const NamedSql& named, const QVariantHash& extra, Reading reading) {
     QVariantList values;
-    for (const QString& name : named.names) {
-        const QString key = name.toLower();
+    values.reserve(named.names.size());
+    for (int n = 0; n < named.names.size(); ++n) {
+        const QString& name = named.names[n];
         bool found = false;
         for (auto it = extra.begin(); it != extra.end(); ++it) {
             if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
@@ -73,12 +76,13 @@ QSqlQuery ProcedureCall::exec(const QString& sql, const QVariantHash& extra) {
             }
         }
         if (found) continue;
-        if (!args_.contains(key))
+        const auto arg = args_.constFind(named.keys[n]);
+        if (arg == args_.constEnd())
             throw DbError(errc::WrongArgumentCount,
                           QStringLiteral("过程 %1 没有参数 @%2。").arg(proc_.name, name));
-        values << args_.value(key);
+        values << arg.value();
     }
-    return runStatement(conn_, named.sql, values);
+    return runStatement(conn_, named.sql, values, reading);
 }
 
 int ProcedureCall::execCount(const QString& sql, const QVariantHash& extra) {
@@ -96,23 +100,6 @@ Catalog& Catalog::instance() {
     return *c;
 }
 
-void Catalog::add(Procedure p) {
-    const QString key = p.name.toLower();
-    procs_.insert(key, std::move(p));
-}
-
-const Procedure* Catalog::find(const QString& name) const {
-    auto it = procs_.constFind(name.trimmed().toLower());
-    return it == procs_.constEnd() ? nullptr : &it.value();
-}
-
-QStringList Catalog::names() const {
-    QStringList out;
-    for (const Procedure& p : procs_) out << p.name;
-    out.sort();
-    return out;
-}
-
 namespace {
 
 bool isQuery(const QString& sql) {
@@ -122,26 +109,53 @@ bool isQuery(const QString& sql) {
 
 }  // namespace
 
-std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const QVector<Parameter>& params) const {
-    const Procedure* p = find(name);
-    if (!p) throw DbError(errc::UnknownProcedure, QStringLiteral("找不到存储过程“%1”。").arg(name));
+void Catalog::add(Procedure p) {
+    Entry e;
+    e.readOnly = !p.body && p.steps.size() == 1 && isQuery(p.steps[0].sql) && p.steps[0].check == Check::None;
+    for (const Engine engine : {Engine::Sqlite, Engine::Postgres})
+        for (const Step& s : p.steps) e.steps[int(engine)].push_back(translateNamed(s.textFor(engine)));
+    for (const QString& name : p.params) e.keys << name.toLower();
+    const QString key = p.name.toLower();
+    e.procedure = std::move(p);
+    procs_.insert(key, std::move(e));
+}
+
+const Catalog::Entry* Catalog::entry(const QString& name) const {
+    auto it = procs_.constFind(name.trimmed().toLower());
+    return it == procs_.constEnd() ? nullptr : &it.value();
+}
+
+const Procedure* Catalog::find(const QString& name) const {
+    const Entry* e = entry(name);
+    return e ? &e->procedure : nullptr;
+}
+
+QStringList Catalog::names() const {
+    QStringList out;
+    for (const Entry& e : procs_) out << e.procedure.name;
+    out.sort();
+    return out;
+}
+
+std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const QVector<Parameter>& params,
+                                     Reading reading) const {
+    const Entry* e = entry(name);
+    if (!e) throw DbError(errc::UnknownProcedure, QStringLiteral("找不到存储过程“%1”。").arg(name));
+    const Procedure* p = &e->procedure;
     if (params.size() != p->params.size())
         throw DbError(errc::WrongArgumentCount, QStringLiteral("过程 %1 需要 %2 个参数，收到 %3 个。")
                                                     .arg(p->name)
                                                     .arg(p->params.size())
                                                     .arg(params.size()));
     QVariantHash args;
-    for (int i = 0; i < params.size(); ++i) args.insert(p->params[i].toLower(), params[i].value);
+    args.reserve(params.size());
+    for (int i = 0; i < params.size(); ++i) args.insert(e->keys[i], params[i].value);
     ProcedureCall call(c, *p, std::move(args));
+    const std::vector<NamedSql>& steps = e->steps[int(c.engine())];
 
     // A procedure that only reads streams its rows; one that writes runs as a
     // unit and keeps the rows it returns past its commit.
-    const bool readOnly = !p->body && p->steps.size() == 1 && isQuery(p->steps[0].sql) &&
-                          p->steps[0].check == Check::None;
-    if (readOnly) {
-        const Step& s = p->steps[0];
-        return call.rows(s.textFor(c.engine()));
-    }
+    if (e->readOnly) return std::make_unique<QueryRowSet>(call.exec(steps[0], {}, reading));
 
     Unit unit(c);
     std::unique_ptr<RowSet> result;
@@ -149,8 +163,9 @@ std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const Q
         result = p->body(call);
         if (result) result = MemoryRowSet::drain(*result);
     } else {
-        for (const Step& s : p->steps) {
-            QSqlQuery q = call.exec(s.textFor(c.engine()));
+        for (size_t i = 0; i < p->steps.size(); ++i) {
+            const Step& s = p->steps[i];
+            QSqlQuery q = call.exec(steps[i]);
             switch (s.check) {
                 case Check::None:
                     break;

@@ -36,6 +36,15 @@ struct Step {
 
 class ProcedureCall;
 
+// Turns ":Name" placeholders into "?" and lists the names in order; quoted
+// texts, identifiers, comments and "::" casts are left alone.
+struct NamedSql {
+    QString sql;
+    QStringList names;  // as written
+    QStringList keys;   // the same in lower case
+};
+NamedSql translateNamed(const QString& sql);
+
 struct Procedure {
     QString name;
     QStringList params;  // declared names, without "@", in the order callers append them
@@ -54,6 +63,7 @@ public:
     void setArg(const QString& name, const QVariant& value);
     // A statement with ":Name" placeholders filled from the arguments (and extra).
     QSqlQuery exec(const QString& sql, const QVariantHash& extra = {});
+    QSqlQuery exec(const NamedSql& named, const QVariantHash& extra = {}, Reading reading = Reading::Kept);
     int execCount(const QString& sql, const QVariantHash& extra = {});  // rows affected
     std::unique_ptr<RowSet> rows(const QString& sql, const QVariantHash& extra = {});
     [[noreturn]] void refuse(const QString& message) const;
@@ -73,19 +83,21 @@ public:
 
     // Runs a procedure with positional parameters; returns its rows, or an
     // empty row set when it returns none. Throws DbError.
-    std::unique_ptr<RowSet> run(Connection& c, const QString& name, const QVector<Parameter>& params) const;
+    std::unique_ptr<RowSet> run(Connection& c, const QString& name, const QVector<Parameter>& params,
+                                Reading reading = Reading::Kept) const;
 
 private:
-    QHash<QString, Procedure> procs_;
+    // A procedure with what running it needs, worked out once when it is added.
+    struct Entry {
+        Procedure procedure;
+        bool readOnly = false;            // one query, no check: streams its rows, no unit
+        std::vector<NamedSql> steps[2];   // the steps' statements with "?", by engine
+        QStringList keys;                 // the parameter names in lower case
+    };
+    const Entry* entry(const QString& name) const;
+    QHash<QString, Entry> procs_;
 };
 
-// Turns ":Name" placeholders into "?" and lists the names in order; quoted
-// texts, identifiers, comments and "::" casts are left alone.
-struct NamedSql {
-    QString sql;
-    QStringList names;
-};
-NamedSql translateNamed(const QString& sql);
 
 }  // namespace zarv::db
 

@@ -129,26 +129,53 @@ QVariant bindValue(Engine engine, const QVariant& v) {
     return v;
 }
 
-QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
+namespace {
+
+bool prepareAndRun(QSqlQuery& q, Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
+    q.setForwardOnly(forwardOnly);
+    if (!q.prepare(sql)) return false;
+    for (const QVariant& v : values) q.addBindValue(bindValue(c.engine(), v));
+    return q.exec();
+}
+
+QSqlQuery run(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
     QSqlQuery q = c.newQuery();
+    bool ok = prepareAndRun(q, c, sql, values, forwardOnly);
+    if (!ok && c.reopenIfLost()) {
+        q = c.newQuery();
+        ok = prepareAndRun(q, c, sql, values, forwardOnly);
+    }
+    if (!ok) {
+        const DbError e = toDbError(q.lastError());
+        if (c.depth() > 0) c.failedInUnit(std::move(q));
+        throw e;
+    }
+    c.statementDone();
+    return q;
+}
+
+}  // namespace
+
+QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
     // Callers walk rows while running other statements: where those would drop
     // the rows not read yet, the rows come whole.
-    q.setForwardOnly(forwardOnly && Dialect::of(c).forwardOnlyKeepsRows());
-    if (!q.prepare(sql)) throw toDbError(q.lastError());
-    for (const QVariant& v : values) q.addBindValue(bindValue(c.engine(), v));
-    if (!q.exec()) throw toDbError(q.lastError());
-    return q;
+    return run(c, sql, values, forwardOnly && Dialect::of(c).forwardOnlyKeepsRows());
+}
+
+QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, Reading reading) {
+    if (reading == Reading::AtOnce) return run(c, sql, values, true);
+    return runStatement(c, sql, values);
 }
 
 void Command::append(const QString& name, ParamType type, int size, const QVariant& value) {
     params_.append(Parameter{name, type, size, convertParameter(name, type, size, value)});
 }
 
-std::unique_ptr<RowSet> Command::execute() {
-    if (kind_ == CommandKind::StoredProcedure) return Catalog::instance().run(conn_, text_, params_);
+std::unique_ptr<RowSet> Command::execute(Reading reading) {
+    if (kind_ == CommandKind::StoredProcedure) return Catalog::instance().run(conn_, text_, params_, reading);
     QVariantList values;
     for (const Parameter& p : params_) values << p.value;
-    QSqlQuery q = runStatement(conn_, text_, values);
+    QSqlQuery q = runStatement(conn_, text_, values, reading);
     if (!q.isSelect()) return std::make_unique<MemoryRowSet>();
     return std::make_unique<QueryRowSet>(std::move(q));
 }

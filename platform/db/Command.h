@@ -43,6 +43,12 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
 // The value to bind for an engine: decimals as the engine's dialect binds them.
 QVariant bindValue(Engine engine, const QVariant& converted);
 
+// How the rows of a command are read.
+enum class Reading {
+    Kept,    // the caller may run other statements while it walks them
+    AtOnce,  // the caller reads them all before it runs anything else: they may come one at a time
+};
+
 class Command {
 public:
     Command(Connection& connection, CommandKind kind, QString text)
@@ -53,7 +59,8 @@ public:
     const QVector<Parameter>& parameters() const { return params_; }
 
     void executeNoRecords();             // runs without returning rows
-    std::unique_ptr<RowSet> execute();   // runs and returns its rows (never null)
+    // Runs and returns its rows (never null).
+    std::unique_ptr<RowSet> execute(Reading reading = Reading::Kept);
 
 private:
     Connection& conn_;
@@ -64,5 +71,6 @@ private:
 
 // Runs a statement with "?" placeholders bound in order; throws DbError.
 QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly = true);
+QSqlQuery runStatement(Connection& c, const QString& sql, const QVariantList& values, Reading reading);
 
 }  // namespace zarv::db

@@ -4,9 +4,9 @@
 #include "platform/db/SqliteFunctions.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
-#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -20,15 +20,63 @@ namespace zarv::db {
 namespace {
 
 constexpr int kMaxIdlePerKey = 8;
+// A connection given back less than this long ago is handed out unchecked;
+// one idle for longer is checked first (servers and firewalls end idle sessions).
+constexpr qint64 kTrustedIdleMs = 30000;
 
+// The libpq sslmode values; nothing else reaches the connection options.
+const QStringList& sslModes() {
+    static const QStringList modes{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                   QStringLiteral("verify-full")};
+    return modes;
+}
+
+qint64 nowMs() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.elapsed();
+}
+
+void closeAndRemove(const QString& name) {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The idle connections of one thread.
 struct Pool {
-    QMutex mutex;
-    QHash<QString, QStringList> idle;  // pool key -> idle connection names
+    struct Idle {
+        QString name;
+        qint64 since;  // nowMs() when it was given back
+    };
+    QHash<QString, QList<Idle>> idle;  // pool key -> idle connections, the latest last
+
+    void closeAll() {
+        for (const QList<Idle>& list : std::as_const(idle))
+            for (const Idle& i : list) closeAndRemove(i.name);
+        idle.clear();
+    }
+    ~Pool() { closeAll(); }
 };
 
-Pool& pool() {
-    static Pool* p = new Pool;  // lives to the end of the process
-    return *p;
+// The calling thread's pool; none without an application. Those of the
+// program's main thread live to the end of the process, those of another
+// thread close when it ends.
+Pool* poolHere() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return nullptr;
+    if (QThread::currentThread() == app->thread()) {
+        static Pool* main = new Pool;
+        return main;
+    }
+    thread_local Pool pool;
+    return &pool;
 }
 
 QString poolKeyOf(const ConnectionOptions& o) {
@@ -36,7 +84,7 @@ QString poolKeyOf(const ConnectionOptions& o) {
     const QByteArray pw =
         QCryptographicHash::hash(o.password.toUtf8(), QCryptographicHash::Sha256).toHex();
     return QStringList{QString::number(int(o.engine)), o.host, QString::number(o.port), o.database,
-                       o.user, QString::fromLatin1(pw)}
+                       o.user, o.sslMode, QString::fromLatin1(pw)}
         .join(QChar(0x1f));
 }
 
@@ -51,13 +99,6 @@ void configureSession(QSqlDatabase& db, Engine engine) {
         q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
         q.exec(QStringLiteral("SET standard_conforming_strings TO on"));
     }
-}
-
-// A connection belongs to the thread that opened it; only those of the
-// program's main thread are kept for reuse.
-bool poolsHere() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
 }
 
 bool pingable(QSqlDatabase& db) {
@@ -88,19 +129,26 @@ DbError toDbError(const QSqlError& error) {
 }
 
 Connection::Connection(QString name, QString poolKey, Engine engine)
-    : name_(std::move(name)), poolKey_(std::move(poolKey)), engine_(engine) {}
+    : name_(std::move(name)), poolKey_(std::move(poolKey)), engine_(engine), thread_(QThread::currentThread()) {}
 
 std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
     const QString key = poolKeyOf(o);
-    if (poolsHere()) {
-        QMutexLocker lock(&pool().mutex);
-        QStringList& idle = pool().idle[key];
-        while (!idle.isEmpty()) {
-            const QString name = idle.takeLast();
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            if (pingable(db)) return std::unique_ptr<Connection>(new Connection(name, key, o.engine));
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
+    if (Pool* pool = poolHere()) {
+        const auto found = pool->idle.find(key);
+        if (found != pool->idle.end()) {
+            QList<Pool::Idle>& idle = found.value();
+            while (!idle.isEmpty()) {
+                const Pool::Idle i = idle.takeLast();
+                QSqlDatabase db = QSqlDatabase::database(i.name, false);
+                const bool trusted = nowMs() - i.since < kTrustedIdleMs && db.isOpen();
+                if (trusted || pingable(db)) {
+                    std::unique_ptr<Connection> c(new Connection(i.name, key, o.engine));
+                    c->unchecked_ = trusted;
+                    return c;
+                }
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(i.name);
+            }
         }
     }
 
@@ -126,7 +174,13 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
             db.setDatabaseName(o.database);
             db.setUserName(o.user);
             db.setPassword(o.password);
-            db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(qMax(1, o.connectTimeoutSeconds)));
+            QString connectOptions = QStringLiteral("connect_timeout=%1").arg(qMax(1, o.connectTimeoutSeconds));
+            if (!o.sslMode.isEmpty()) {
+                if (!sslModes().contains(o.sslMode))
+                    failure = QStringLiteral("加密连接方式“%1”无效，可用：%2。").arg(o.sslMode, sslModes().join(u'、'));
+                connectOptions += QStringLiteral(";sslmode=") + o.sslMode;
+            }
+            db.setConnectOptions(connectOptions);
         }
         if (failure.isEmpty()) {
             if (!db.isValid()) {
@@ -147,17 +201,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
 }
 
 void Connection::closeIdle() {
-    QMutexLocker lock(&pool().mutex);
-    for (auto it = pool().idle.begin(); it != pool().idle.end(); ++it) {
-        for (const QString& name : it.value()) {
-            {
-                QSqlDatabase db = QSqlDatabase::database(name, false);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-    pool().idle.clear();
+    if (Pool* pool = poolHere()) pool->closeAll();
 }
 
 Connection::~Connection() {
@@ -169,19 +213,25 @@ Connection::~Connection() {
             break;
         }
     }
-    if (!broken_ && poolsHere()) {
-        QMutexLocker lock(&pool().mutex);
-        QStringList& idle = pool().idle[poolKey_];
+    held_.clear();
+    Pool* pool = broken_ || QThread::currentThread() != thread_ ? nullptr : poolHere();
+    if (pool && !leavesStatementsBehind()) {
+        QList<Pool::Idle>& idle = pool->idle[poolKey_];
         if (idle.size() < kMaxIdlePerKey) {
-            idle.append(name_);
+            idle.append({name_, nowMs()});
             return;
         }
     }
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name_);
+    closeAndRemove(name_);
+}
+
+// After a failed unit a server session may still hold statements of queries
+// let go while the unit could not free them: such a session is not pooled.
+bool Connection::leavesStatementsBehind() {
+    if (!failed_ || engine_ != Engine::Postgres) return false;
+    QSqlQuery q = newQuery();
+    return !q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")) || !q.next() ||
+           q.value(0).toInt() > 0;
 }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
@@ -194,8 +244,37 @@ QSqlQuery Connection::newQuery() const {
 
 void Connection::execDirect(const QString& sql) {
     QSqlQuery q = newQuery();
-    if (!q.exec(sql)) throw toDbError(q.lastError());
+    bool ok = q.exec(sql);
+    if (!ok && reopenIfLost()) {
+        q = newQuery();
+        ok = q.exec(sql);
+    }
+    if (!ok) {
+        const DbError e = toDbError(q.lastError());
+        if (depth_ > 0) failedInUnit(std::move(q));
+        throw e;
+    }
+    statementDone();
 }
+
+bool Connection::reopenIfLost() {
+    if (!unchecked_ || depth_ > 0) return false;
+    unchecked_ = false;
+    QSqlDatabase db = database();
+    if (pingable(db)) return false;  // the connection works: the statement itself failed
+    db.close();
+    if (!db.open()) return false;
+    configureSession(db, engine_);
+    return true;
+}
+
+void Connection::failedInUnit(QSqlQuery&& failed) {
+    failed_ = true;
+    if (engine_ == Engine::Postgres) held_.push_back(std::move(failed));
+}
+
+// The transaction is usable again: the held queries can let go of their statements.
+void Connection::unitEnded() { held_.clear(); }
 
 void Connection::begin() {
     if (depth_ == 0)
@@ -212,6 +291,7 @@ void Connection::commit() {
     else
         execDirect(QStringLiteral("RELEASE SAVEPOINT zarv_unit_%1").arg(depth_ - 1));
     --depth_;
+    unitEnded();
 }
 
 void Connection::rollback() {
@@ -223,6 +303,7 @@ void Connection::rollback() {
         execDirect(QStringLiteral("ROLLBACK TO SAVEPOINT zarv_unit_%1").arg(depth_));
         execDirect(QStringLiteral("RELEASE SAVEPOINT zarv_unit_%1").arg(depth_));
     }
+    unitEnded();
 }
 
 }  // namespace zarv::db

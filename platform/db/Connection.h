@@ -1,9 +1,13 @@
 #pragma once
 // One database connection of the layer, taken from a pool (as the platform's
-// driver manager pooled them) and given back when the holder lets it go.
+// driver manager pooled them) and given back when the holder lets it go. Each
+// thread has a pool of its own: a connection is used only by the thread that
+// opened it.
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QThread>
+#include <vector>
 #include <memory>
 
 #include "platform/db/DbError.h"
@@ -21,14 +25,20 @@ struct ConnectionOptions {
     QString password;
     bool createIfMissing = false;  // SQLite only: make the file (the deployment tool does)
     int connectTimeoutSeconds = 10;
+    // PostgreSQL only: libpq's sslmode ("disable" ... "verify-full"); empty
+    // leaves libpq's own default. Any other value is refused at open.
+    QString sslMode;
 };
 
 class Connection {
 public:
-    // Opens a connection, reusing an idle pooled one with the same options.
-    // Throws DbError when the database cannot be reached.
+    // Opens a connection, reusing an idle pooled one of this thread with the
+    // same options. One that was idle for long is checked first; one given
+    // back a moment ago is trusted, and opened again should its first
+    // statement find it lost. Throws DbError when the database cannot be reached.
     static std::unique_ptr<Connection> open(const ConnectionOptions& options);
-    // Closes every idle pooled connection (the files and sessions they hold).
+    // Closes every idle pooled connection of this thread (the files and
+    // sessions they hold). Those of other threads close when their thread ends.
     static void closeIdle();
 
     ~Connection();
@@ -49,13 +59,31 @@ public:
     // Runs one statement without parameters; throws DbError on failure.
     void execDirect(const QString& sql);
 
+    // For the statements run on the connection. After one failed: true when
+    // the connection had been handed out unchecked, turns out lost and is open
+    // again, so the statement may run once more (only its first statement,
+    // outside a unit, so nothing can run twice).
+    bool reopenIfLost();
+    // After one went through: the connection is known to work.
+    void statementDone() { unchecked_ = false; }
+    // After one failed inside a unit: the server keeps a prepared statement
+    // until its query is let go, and cannot let go of it while the failed
+    // transaction is open, so the failed query is held until the unit ends.
+    void failedInUnit(QSqlQuery&& failed);
+
 private:
     Connection(QString name, QString poolKey, Engine engine);
+    void unitEnded();
+    bool leavesStatementsBehind();
     QString name_;
     QString poolKey_;
     Engine engine_;
+    QThread* thread_;  // the thread that opened it
     int depth_ = 0;
     bool broken_ = false;
+    bool unchecked_ = false;  // taken from the pool without a check, nothing run yet
+    bool failed_ = false;     // a statement failed inside a unit
+    std::vector<QSqlQuery> held_;
 };
 
 // Begins a unit on construction; rolls it back unless commit() was called.

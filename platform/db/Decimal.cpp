@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace zarv {
@@ -70,6 +71,18 @@ std::optional<Decimal> Decimal::parse(const QString& input) {
 
 Decimal Decimal::fromDouble(double d, int significantDigits) {
     if (!std::isfinite(d)) return Decimal();
+    // Most stored amounts have few places: when m / 10^s (s places, at most
+    // the significant digits) gives back this very double, the digits below
+    // are what binary storage added, and m / 10^s is what it was typed as.
+    const double magnitude = std::fabs(d);
+    if (magnitude < 1e12) {
+        int whole = 0;
+        while (whole < 12 && magnitude >= double(kPow10[whole])) ++whole;
+        for (int s = 0; s <= kMaxScale && whole + s <= significantDigits; ++s) {
+            const double scaled = std::nearbyint(d * double(kPow10[s]));
+            if (double(scaled) / double(kPow10[s]) == d) return Decimal(std::int64_t(scaled), s).normalized();
+        }
+    }
     QString text = QString::number(d, 'g', significantDigits);
     // Exponent form: at 1e15 and above no fraction digit is significant (and
     // kMaxScale zeros would overflow the mantissa); below 1e-4 keep kMaxScale.
@@ -105,17 +118,22 @@ QString Decimal::toString() const {
 
 QString Decimal::toFixed(int places) const {
     const Decimal r = rounded(places);
-    std::int64_t u = r.units_;
     std::int64_t v = 0;
-    rescale(u, r.scale_, places, &v);
+    rescale(r.units_, r.scale_, places, &v);
     const bool neg = v < 0;
-    const quint64 a = neg ? quint64(-(v + 1)) + 1 : quint64(v);
-    QString digits = QString::number(a);
-    if (places > 0) {
-        if (digits.size() <= places) digits = QString(places - digits.size() + 1, u'0') + digits;
-        digits.insert(digits.size() - places, u'.');
-    }
-    return neg ? u'-' + digits : digits;
+    quint64 a = neg ? quint64(-(v + 1)) + 1 : quint64(v);
+    // Written from the last digit backwards, with at least one digit before the point.
+    char16_t buffer[64];
+    char16_t* const end = buffer + std::size(buffer);
+    char16_t* p = end;
+    int count = 0;
+    do {
+        *--p = char16_t(u'0' + a % 10);
+        a /= 10;
+        if (++count == places) *--p = u'.';
+    } while (a != 0 || count <= places);
+    if (neg) *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
 double Decimal::toDouble() const { return toString().toDouble(); }

@@ -1,8 +1,10 @@
 #include "platform/db/RowSet.h"
 
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv::db {
@@ -19,15 +21,12 @@ QVariant RowSet::value(const QString& name) const {
     return i < 0 ? QVariant() : value(i);
 }
 
-QVariant normalizeValue(const QVariant& raw, bool numericColumn) {
-    if (raw.isNull()) return raw;
-    const int type = raw.metaType().id();
-    if (type == QMetaType::Double || type == QMetaType::Float)  // the embedded engine's numbers
-        return QVariant::fromValue(Decimal::fromDouble(raw.toDouble(), Decimal::kStoredDigits));
-    if (numericColumn && !raw.isNull() && raw.metaType().id() == QMetaType::QString) {
-        if (auto d = Decimal::parse(raw.toString())) return QVariant::fromValue(*d);
-    }
-    return raw;
+void normalizeValue(QVariant& value, bool numericColumn) {
+    const int type = value.metaType().id();
+    if ((type == QMetaType::Double || type == QMetaType::Float) && !value.isNull())  // the embedded engine's numbers
+        value = QVariant::fromValue(Decimal::fromDouble(value.toDouble(), Decimal::kStoredDigits));
+    else if (numericColumn && type == QMetaType::QString && !value.isNull())
+        if (auto d = Decimal::parse(value.toString())) value = QVariant::fromValue(*d);
 }
 
 QueryRowSet::QueryRowSet(QSqlQuery query) : q_(std::move(query)) {
@@ -37,16 +36,23 @@ QueryRowSet::QueryRowSet(QSqlQuery query) : q_(std::move(query)) {
         const int t = rec.field(i).metaType().id();
         numeric_ << (t == QMetaType::Double || t == QMetaType::Float);
     }
+    fetch();
+}
+
+void QueryRowSet::fetch() {
     eof_ = !q_.next();
+    if (eof_ && q_.lastError().isValid()) error_ = toDbError(q_.lastError());
 }
 
 void QueryRowSet::moveNext() {
-    if (!eof_) eof_ = !q_.next();
+    if (!eof_) fetch();
 }
 
 QVariant QueryRowSet::value(int column) const {
     if (eof_ || column < 0 || column >= names_.size()) return {};
-    return normalizeValue(q_.value(column), numeric_[column]);
+    QVariant v = q_.value(column);
+    normalizeValue(v, numeric_[column]);
+    return v;
 }
 
 std::unique_ptr<MemoryRowSet> MemoryRowSet::drain(RowSet& source) {

@@ -5,6 +5,9 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <optional>
+
+#include "platform/db/DbError.h"
 
 namespace zarv::db {
 
@@ -16,6 +19,9 @@ public:
     virtual int columnCount() const = 0;
     virtual QString columnName(int column) const = 0;
     virtual QVariant value(int column) const = 0;
+    // Why the rows ended early: a row that could not be fetched (rows that
+    // come one at a time can fail after the first).
+    virtual std::optional<DbError> readError() const { return std::nullopt; }
     // Column names compare without case, as the database's do; -1 when absent.
     int columnIndex(const QString& name) const;
     QVariant value(const QString& name) const;
@@ -30,12 +36,15 @@ public:
     int columnCount() const override { return names_.size(); }
     QString columnName(int column) const override { return names_.value(column); }
     QVariant value(int column) const override;
+    std::optional<DbError> readError() const override { return error_; }
 
 private:
+    void fetch();
     QSqlQuery q_;
     QStringList names_;
     QVector<bool> numeric_;
     bool eof_ = true;
+    std::optional<DbError> error_;
 };
 
 // Rows held in memory: the results a procedure builds or keeps past its commit.
@@ -60,6 +69,6 @@ private:
 
 // Numbers as exact decimals: the text a server hands over for its numeric
 // columns, and the embedded engine's binary numbers at their stored digits.
-QVariant normalizeValue(const QVariant& raw, bool numericColumn);
+void normalizeValue(QVariant& value, bool numericColumn);
 
 }  // namespace zarv::db

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
 
 namespace zarv::settings {
 
@@ -15,6 +16,13 @@ namespace {
 Q_LOGGING_CATEGORY(lcSettings, "zarv.settings")
 
 const QString kSecretKey = QStringLiteral("DB_Pwd");
+
+std::atomic<unsigned long long> changes{0};
+
+// Counts a change once it is written.
+struct CountChange {
+    ~CountChange() { ++changes; }
+};
 
 bool isSecretKey(const QString& key) {
     return key.compare(kSecretKey, Qt::CaseInsensitive) == 0;
@@ -121,7 +129,10 @@ QString getSetting(const QString& app, const QString& section, const QString& ke
     return asText(value);
 }
 
+unsigned long long changeCount() { return changes.load(); }
+
 void saveSetting(const QString& app, const QString& section, const QString& key, const QString& value) {
+    const CountChange counted;
     if (isSecretKey(key)) {
         if (!writeSecret(secretName(app, section), value)) {
             qCWarning(lcSettings) << "cannot store the password of" << app << section;
@@ -143,6 +154,7 @@ void saveSetting(const QString& app, const QString& section, const QString& key,
 }
 
 void deleteSetting(const QString& app, const QString& section, const QString& key) {
+    const CountChange counted;
     Ini ini(app, section);
     if (isSecretKey(key)) {
         if (!removeSecret(secretName(app, section)))

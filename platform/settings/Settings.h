@@ -25,6 +25,10 @@ void saveSetting(const QString& app, const QString& section, const QString& key,
 // Removing a key that is absent is not an error.
 void deleteSetting(const QString& app, const QString& section, const QString& key);
 
+// Counts the saves and deletes this process made: a reader that keeps what it
+// read may keep it while the count (and the files) stay the same.
+unsigned long long changeCount();
+
 // $XDG_CONFIG_HOME/Zarv, or ~/.config/Zarv when XDG_CONFIG_HOME is unset, empty or
 // relative. Created when missing.
 QString configDir();

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSettings>
+#include <QSqlQuery>
+#include <latch>
+#include <thread>
 
+#include "data/ZarvDBCall.h"
 #include "data/connection/ConnectDB.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/DbTest.h"
@@ -51,6 +56,27 @@ TEST_F(ConnectionSettingsTest, PortIsUsedAndJoinedTextCannotAddAttributes) {
     EXPECT_EQ(s.options.host, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(s.options.password, QStringLiteral("s3cret;uid=root"));
     EXPECT_FALSE(s.connectionText.contains(QStringLiteral("s3cret")));
+}
+
+TEST_F(ConnectionSettingsTest, SslModeGoesToTheServerConnectionAsStored) {
+    struct Case {
+        const char* stored;  // nullptr: not stored
+        QString expected;
+    } cases[] = {{nullptr, QString()},  // libpq's own default
+                 {"", QString()},
+                 {"require", QStringLiteral("require")},
+                 {" Verify-Full ", QStringLiteral("verify-full")},
+                 {"disable", QStringLiteral("disable")}};
+    put("DB_lx", QStringLiteral("IP"));
+    for (const Case& c : cases) {
+        if (c.stored)
+            put("DB_SslMode", QString::fromUtf8(c.stored));
+        else
+            settings::deleteSetting(kApp, kSection, QStringLiteral("DB_SslMode"));
+        EXPECT_EQ(ConnectionSettings::fromStored().options.sslMode, c.expected) << (c.stored ? c.stored : "(none)");
+    }
+    put("DB_lx", QStringLiteral("FILE"));
+    EXPECT_EQ(ConnectionSettings::fromStored().options.sslMode, QString());  // the embedded file has no TLS
 }
 
 TEST_F(ConnectionSettingsTest, SecondLevelDomainIsResolvedFirst) {
@@ -116,6 +142,86 @@ TEST_F(ConnectDBTest, WrongPasswordIsRefusedAndNeverShown) {
     EXPECT_TRUE(c.ErrConnect());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_FALSE(messages[0].contains(QStringLiteral("wrong-pass-xyz")));
+}
+
+TEST_F(ConnectDBTest, SslModeReachesTheServerConnection) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded file has no TLS";
+    // The test server offers no TLS: "disable" connects, "require" is refused by libpq.
+    put("DB_SslMode", QStringLiteral("disable"));
+    {
+        ConnectDB c;
+        c.Connect();
+        ASSERT_FALSE(c.ErrConnect());
+        EXPECT_TRUE(c.DBConnect()->database().connectOptions().contains(QStringLiteral("sslmode=disable")));
+    }
+    EXPECT_TRUE(messages.isEmpty());
+    struct Case {
+        const char* mode;
+        const char* shown;  // part of the message
+    } refused[] = {{"require", "SSL"}, {"require;host=10.9.9.9", "加密连接方式"}, {"on", "加密连接方式"}};
+    for (const Case& r : refused) {
+        SCOPED_TRACE(r.mode);
+        messages.clear();
+        put("DB_SslMode", QString::fromUtf8(r.mode));
+        ConnectDB c;
+        c.Connect();
+        EXPECT_TRUE(c.ErrConnect());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QString::fromUtf8(r.shown))) << messages[0].toStdString();
+    }
+}
+
+TEST_F(ConnectDBTest, SettingsChangedOutsideTheProgramAreReadByTheNextObject) {
+    {
+        ConnectDB c;
+        c.Connect();
+        ASSERT_FALSE(c.ErrConnect());
+    }
+    // Another program (or the user) edits the file; this process saved nothing.
+    {
+        QSettings ini(settings::configDir() + u'/' + kApp + QStringLiteral(".ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("SystemSetup/DB_Nam"),
+                     isPostgres() ? QStringLiteral("zarv_no_such_database") : QStringLiteral("/nonexistent/zarv.db"));
+    }
+    ConnectDB c;
+    c.Connect();
+    EXPECT_TRUE(c.ErrConnect());
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// The name of the connection a new data-access object holds.
+QString connectionOfANewObject() {
+    ZarvDBCall call;
+    return call.DBConnected() ? call.connection()->database().connectionName() : QString();
+}
+
+TEST_F(ConnectDBTest, WorkerThreadsPoolTheirOwnConnections) {
+    const QString mainThread = connectionOfANewObject();
+    ASSERT_FALSE(mainThread.isEmpty());
+    QString first[2], second[2];
+    std::latch released(2), done(1);
+    auto worker = [&](int i) {
+        first[i] = connectionOfANewObject();
+        second[i] = connectionOfANewObject();
+        released.count_down();
+        done.wait();  // both threads' pools hold their connection now
+    };
+    std::thread a(worker, 0), b(worker, 1);
+    released.wait();
+    const QString mainAgain = connectionOfANewObject();
+    done.count_down();
+    a.join();
+    b.join();
+
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_FALSE(first[i].isEmpty());
+        EXPECT_EQ(second[i], first[i]) << "thread " << i << " opened a new connection for its second object";
+        EXPECT_NE(first[i], mainThread);
+        EXPECT_FALSE(QSqlDatabase::contains(first[i])) << "closed when its thread ended";
+    }
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(mainAgain, mainThread);
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ ZARV_PROCEDURES(test_people) {
     catalog.add({QStringLiteral("test_PeopleAll"), {}, {{select + QStringLiteral("ORDER BY id")}}});
     catalog.add({QStringLiteral("test_PeopleAdd"), {QStringLiteral("Name"), QStringLiteral("Note"), QStringLiteral("Amount")},
                  {{QStringLiteral("INSERT INTO t_people (name, note, amount) VALUES (:Name, :Note, :Amount)")}}});
+    catalog.add({QStringLiteral("test_PeopleAddWithId"), {QStringLiteral("Id"), QStringLiteral("Name")},
+                 {{QStringLiteral("INSERT INTO t_people (id, name) VALUES (:Id, :Name)")}}});
     catalog.add({QStringLiteral("test_PeopleAddOnce"), {QStringLiteral("Name")},
                  {{QStringLiteral("INSERT INTO t_people (name, note) VALUES (:Name, 'first')")},
                   {QStringLiteral("SELECT 1 FROM t_people WHERE name = :Name AND note = 'first' GROUP BY name HAVING COUNT(*) > 1"),
@@ -64,6 +66,14 @@ Collection<CustomerOrder> PeopleCall::brokenSilent() {
     return run(q);
 }
 
+// The third row fails in the database (a number out of range), after two were sent.
+Collection<CustomerOrder> PeopleCall::failingAtThirdRow(bool silent) {
+    static const char* const sql =
+        "SELECT id, name, note, amount, born FROM t_people WHERE abs((id / 3) * -9223372036854775807 - (id / 3)) >= 0";
+    static const Query<CustomerOrder> loud{statement(sql), kCols}, quiet{statement(sql, {}, SilentSetup), kCols};
+    return run(silent ? quiet : loud);
+}
+
 Collection<CustomerOrder> PeopleCall::broken() {
     static const Query<CustomerOrder> q{proc("test_NoSuchProcedure"), kCols};
     return run(q);
@@ -72,6 +82,11 @@ Collection<CustomerOrder> PeopleCall::broken() {
 void PeopleCall::add(const QVariant& name, const QVariant& note, const QVariant& amount) {
     static const MethodDef w = proc("test_PeopleAdd", {{"@Name", adWChar, 30}, {"@Note", adWChar, 50}, {"@Amount", adCurrency, 10}});
     execute(w, {name, note, amount});
+}
+
+void PeopleCall::addWithId(const QVariant& id, const QVariant& name) {
+    static const MethodDef w = proc("test_PeopleAddWithId", {{"@Id", adInteger, 4}, {"@Name", adWChar, 30}});
+    execute(w, {id, name});
 }
 
 void PeopleCall::addRefusingDuplicates(const QVariant& name) {

@@ -15,7 +15,9 @@ public:
     Collection<CustomerOrder> withMissingColumn();
     Collection<CustomerOrder> brokenSilent();
     Collection<CustomerOrder> broken();
+    Collection<CustomerOrder> failingAtThirdRow(bool silent);
     void add(const QVariant& name, const QVariant& note, const QVariant& amount);
+    void addWithId(const QVariant& id, const QVariant& name);  // a key given twice fails in the database
     void addRefusingDuplicates(const QVariant& name);
     void addSilently(const QVariant& name);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QSqlQuery>
+
 #include "data/frame/DocumentNumber.h"
 #include "data/frame/TrimField.h"
 #include "platform/db/Decimal.h"
@@ -126,6 +128,14 @@ TEST_F(FrameTest, SetupFailureIsSilentOnlyWhereTheMethodSaysSo) {
     EXPECT_TRUE(messages.isEmpty());  // errors go to the caller, not to message boxes
 }
 
+TEST_F(FrameTest, RowThatCannotBeFetchedFailsTheMethodLikeItsCommand) {
+    PeopleCall call;
+    for (int i = 1; i <= 4; ++i) call.addWithId(i, QStringLiteral("p%1").arg(i));
+    EXPECT_THROW(call.failingAtThirdRow(false), DbError);  // not two rows as if there were no more
+    EXPECT_EQ(call.failingAtThirdRow(true).count(), 0);
+    EXPECT_EQ(call.all().count(), 4);  // the object goes on working
+}
+
 TEST_F(FrameTest, QuotesAndPatternCharactersReachTheDatabaseUnchanged) {
     PeopleCall call;
     const QString tricky = QStringLiteral("O'B'); DELETE FROM t_people;--");
@@ -204,6 +214,39 @@ TEST_F(FrameTest, TwoObjectsHoldTwoConnections) {
     ASSERT_TRUE(a.DBConnected() && b.DBConnected());
     EXPECT_NE(a.connection(), b.connection());
     EXPECT_NE(a.connection()->database().connectionName(), b.connection()->database().connectionName());
+}
+
+TEST_F(FrameTest, FailedUnitsLeaveNoPreparedStatementsOnPooledSessions) {
+    if (!isPostgres()) GTEST_SKIP() << "only the server keeps prepared statements per session";
+    auto statementsOf = [](PeopleCall& call) {
+        QSqlQuery q = call.connection()->newQuery();  // run directly: prepares nothing of its own
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")) && q.next() ? q.value(0).toInt() : -1;
+    };
+    {
+        PeopleCall seed;
+        seed.addWithId(1, QStringLiteral("张三"));
+    }
+    {
+        // One object kept for many saves, each refused by the database.
+        PeopleCall call;
+        const int before = statementsOf(call);
+        ASSERT_GE(before, 0);
+        for (int i = 0; i < 100; ++i) {
+            EXPECT_THROW(call.addWithId(1, QStringLiteral("李四")), DbError);  // the procedure's own unit
+            call.BeginTrans();
+            EXPECT_THROW(call.addWithId(1, QStringLiteral("王五")), DbError);
+            call.RollbackTrans();
+        }
+        EXPECT_EQ(statementsOf(call), before);
+    }
+    // An object per save, as the windows make them.
+    for (int i = 0; i < 100; ++i) {
+        PeopleCall call;
+        EXPECT_THROW(call.addWithId(1, QStringLiteral("赵六")), DbError);
+    }
+    PeopleCall next;
+    EXPECT_EQ(statementsOf(next), 0);
+    EXPECT_EQ(next.all().count(), 1);
 }
 
 TEST(TrimFieldTest, TurnsValuesIntoPlainText) {

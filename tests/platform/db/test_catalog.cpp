@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSqlQuery>
+#include <QThread>
 #include <memory>
 
 #include "platform/db/Catalog.h"
@@ -64,6 +65,15 @@ ZARV_PROCEDURES(test_db_catalog) {
                  {QStringLiteral("Status")},
                  {step("SELECT id, plate FROM t_cars WHERE status=:Status ORDER BY id")},
                  {}});
+    // A C++ body that keeps a query of its own while a later statement fails.
+    catalog.add({QStringLiteral("test_car_copy"),
+                 {QStringLiteral("Id"), QStringLiteral("Plate")},
+                 {},
+                 [](db::ProcedureCall& call) -> std::unique_ptr<db::RowSet> {
+                     QSqlQuery found = call.exec(QStringLiteral("SELECT status FROM t_cars WHERE plate=:Plate"));
+                     call.exec(QStringLiteral("INSERT INTO t_cars (id, plate, status) VALUES (:Id, :Plate, '待租')"));
+                     return nullptr;
+                 }});
     // A C++ body: writes a log row, then refuses when the car is not there.
     catalog.add({QStringLiteral("test_car_retire"),
                  {QStringLiteral("Plate")},
@@ -141,6 +151,7 @@ protected:
     }
     int count(const QString& sql, const QVariantList& values = {}) const { return scalar(sql, values).toInt(); }
 
+public:
     // Runs a procedure as callers do: a command of the stored-procedure kind,
     // its arguments (ints as Integer, the rest as text) appended in order under
     // names of their own, which the procedure ignores.
@@ -152,6 +163,8 @@ protected:
                        args[i]);
         return cmd.execute();
     }
+
+protected:
     std::unique_ptr<db::RowSet> call(const QString& name, const QVariantList& args) const {
         auto c = raw();
         auto rows = call(*c, name, args);
@@ -402,5 +415,156 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReleaseCase{"begun unit", [](db::Connection& c) { c.begin(); }},
         ReleaseCase{"nested units", [](db::Connection& c) { c.begin(); c.begin(); }}));
+
+// ---------------------------------------------------------------- failed units on the server
+
+// The prepared statements the connection's server session holds.
+int preparedStatements(db::Connection& c) {
+    QSqlQuery q = c.newQuery();  // run directly: prepares nothing of its own
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")) || !q.next()) return -1;
+    return q.value(0).toInt();
+}
+
+QVariantList duplicateCar() { return {1, QStringLiteral("京A00009"), QStringLiteral("待租")}; }
+
+struct FailingUnit {
+    const char* label;
+    void (*run)(db::Connection&);  // throws DbError, leaves no unit open
+};
+
+void PrintTo(const FailingUnit& u, std::ostream* os) { *os << u.label; }
+
+void insertDuplicate(db::Connection& c) {
+    db::runStatement(c, QStringLiteral("INSERT INTO t_cars (id, plate, status) VALUES (?, ?, ?)"), duplicateCar());
+}
+
+class FailedUnit : public CatalogTest, public ::testing::WithParamInterface<FailingUnit> {};
+
+// A statement that fails inside a unit leaves the transaction unable to free
+// statements until it is rolled back; a desk that runs for days must not
+// gather them on its pooled session.
+TEST_P(FailedUnit, LeavesNoPreparedStatementOnTheSession) {
+    if (!isPostgres()) GTEST_SKIP() << "only the server keeps prepared statements per session";
+    addCar(1, QStringLiteral("京A00001"), QStringLiteral("待租"));
+    auto c = raw();
+    const int before = preparedStatements(*c);
+    ASSERT_GE(before, 0);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_THROW(GetParam().run(*c), db::DbError);
+        ASSERT_EQ(c->depth(), 0);
+    }
+    EXPECT_EQ(preparedStatements(*c), before);
+    // The session still works, and a unit on it commits.
+    c->begin();
+    db::runStatement(*c, QStringLiteral("INSERT INTO t_cars (id, plate, status) VALUES (?, ?, ?)"),
+                     {2, QStringLiteral("京A00002"), QStringLiteral("待租")});
+    c->commit();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM t_cars")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedUnit,
+    ::testing::Values(
+        FailingUnit{"procedure step", [](db::Connection& c) { CatalogTest::call(c, QStringLiteral("test_car_add"), duplicateCar()); }},
+        FailingUnit{"statement in a begun unit",
+                    [](db::Connection& c) {
+                        db::Unit unit(c);
+                        insertDuplicate(c);
+                    }},
+        FailingUnit{"procedure inside a begun unit",
+                    [](db::Connection& c) {
+                        db::Unit unit(c);
+                        CatalogTest::call(c, QStringLiteral("test_car_add"), duplicateCar());
+                    }},
+        FailingUnit{"statement in a nested unit, then the outer unit",
+                    [](db::Connection& c) {
+                        db::Unit outer(c);
+                        try {
+                            db::Unit inner(c);
+                            insertDuplicate(c);
+                        } catch (const db::DbError&) {
+                        }
+                        insertDuplicate(c);  // the outer unit goes on after the inner one rolled back
+                    }}));
+
+TEST_F(CatalogTest, SessionThatMayHoldAFailedUnitsStatementsIsNotPooled) {
+    if (!isPostgres()) GTEST_SKIP() << "only the server keeps prepared statements per session";
+    addCar(1, QStringLiteral("京A00001"), QStringLiteral("待租"));
+    QString name;
+    {
+        auto c = raw();
+        name = c->database().connectionName();
+        // The body's own query is let go while the failed unit cannot free it.
+        EXPECT_THROW(call(*c, QStringLiteral("test_car_copy"), {1, QStringLiteral("京A00001")}), db::DbError);
+    }
+    auto again = raw();
+    EXPECT_NE(again->database().connectionName(), name);
+    EXPECT_FALSE(QSqlDatabase::contains(name));
+    EXPECT_EQ(preparedStatements(*again), 0);
+    {
+        // A failed unit that left nothing behind keeps its session in the pool.
+        EXPECT_THROW(call(*again, QStringLiteral("test_car_add"), duplicateCar()), db::DbError);
+        name = again->database().connectionName();
+        again.reset();
+    }
+    EXPECT_EQ(raw()->database().connectionName(), name);
+}
+
+// ---------------------------------------------------------------- a lost pooled session
+
+struct FirstStatement {
+    const char* label;
+    void (*run)(db::Connection&);
+};
+
+void PrintTo(const FirstStatement& s, std::ostream* os) { *os << s.label; }
+
+class LostSession : public CatalogTest, public ::testing::WithParamInterface<FirstStatement> {};
+
+// A connection given back a moment ago is handed out without a check; when
+// the server ended its session meanwhile, its first statement opens it again.
+TEST_P(LostSession, IsOpenedAgainAtItsFirstStatement) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded file has no session to lose";
+    auto pidOf = [](db::Connection& c) {
+        QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_backend_pid()"), {});
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    auto other = raw();
+    QString name;
+    int pid = 0;
+    {
+        auto c = raw();
+        name = c->database().connectionName();
+        pid = pidOf(*c);
+    }
+    ASSERT_GT(pid, 0);
+    db::runStatement(*other, QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    for (int i = 0; i < 100; ++i) {
+        QSqlQuery q = db::runStatement(*other, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"), {pid});
+        if (q.next() && q.value(0).toInt() == 0) break;
+        QThread::msleep(20);
+    }
+
+    auto c = raw();
+    ASSERT_EQ(c->database().connectionName(), name) << "the pool did not hand the connection back";
+    GetParam().run(*c);
+    EXPECT_NE(pidOf(*c), pid);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM t_cars")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LostSession,
+    ::testing::Values(
+        FirstStatement{"statement",
+                       [](db::Connection& c) {
+                           db::runStatement(c, QStringLiteral("INSERT INTO t_cars (id, plate, status) VALUES (?, ?, ?)"),
+                                            {1, QStringLiteral("京A00001"), QStringLiteral("待租")});
+                       }},
+        FirstStatement{"unit", [](db::Connection& c) {
+                           c.begin();
+                           db::runStatement(c, QStringLiteral("INSERT INTO t_cars (id, plate, status) VALUES (?, ?, ?)"),
+                                            {1, QStringLiteral("京A00001"), QStringLiteral("待租")});
+                           c.commit();
+                       }}));
 
 }  // namespace
