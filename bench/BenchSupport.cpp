@@ -218,6 +218,24 @@ private:
     std::map<std::string, Times> times_;
 };
 
+// The command line with the program's repetitions added where it sets none.
+std::vector<char*> withRepetitions(int argc, char** argv, int repetitions) {
+    static std::vector<std::string> added;
+    std::vector<char*> args(argv, argv + argc);
+    const auto given = [&](const char* flag) {
+        for (int i = 1; i < argc; ++i)
+            if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) return true;
+        return false;
+    };
+    if (repetitions <= 0 || given("--benchmark_repetitions")) return args;
+    added = {"--benchmark_repetitions=" + std::to_string(repetitions)};
+    if (!given("--benchmark_enable_random_interleaving")) added.push_back("--benchmark_enable_random_interleaving=true");
+    if (!given("--benchmark_report_aggregates_only") && !given("--benchmark_display_aggregates_only"))
+        added.push_back("--benchmark_display_aggregates_only=true");
+    for (std::string& a : added) args.push_back(a.data());
+    return args;
+}
+
 bool consoleFormat(int argc, char** argv) {
     static const char flag[] = "--benchmark_format=";
     for (int i = 1; i < argc; ++i)
@@ -334,6 +352,7 @@ void registerListReads(Program& program, const std::vector<ListRead>& reads) {
                 })->Unit(read.unit);
             }
     program.medianOfRepetitions = true;  // on a busy machine the median of repetitions says more
+    program.repetitions = kRepetitions;
     for (const ListRead& read : reads)
         for (const Side& side : sides)
             program.ratios.push_back({read.name, side.engineName, "BM_" + read.name + side.frameSuffix,
@@ -341,6 +360,10 @@ void registerListReads(Program& program, const std::vector<ListRead>& reads) {
 }
 
 int run(int argc, char** argv, const Program& program) {
+    std::vector<char*> args = withRepetitions(argc, argv, program.repetitions);
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     const bool console = consoleFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

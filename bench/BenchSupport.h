@@ -36,6 +36,10 @@ struct RatioPair {
     int rowsPerCall = 0;  // above 0: the line also says what the frame adds per row
 };
 
+// The runs of each benchmark that the frame/raw programs make when the
+// command line gives no number (see Program::repetitions).
+inline constexpr int kRepetitions = 9;
+
 // What a program sets up and reports.
 struct Program {
     // "hire" names the SQLite file bench-hire.db, the PostgreSQL database
@@ -47,6 +51,10 @@ struct Program {
     QStringList analyzePostgres;                      // tables to ANALYZE on PostgreSQL once filled
     std::vector<RatioPair> ratios;
     bool medianOfRepetitions = false;  // with repetitions, compare the medians, not the means
+    // Above 0: unless the command line says otherwise, each benchmark runs
+    // this many times, the runs of all of them shuffled, so that a machine
+    // busy for a while slows both sides of a pair alike.
+    int repetitions = 0;
 };
 
 // Sets up the databases, runs the benchmarks the command line selects and

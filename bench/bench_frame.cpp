@@ -172,5 +172,6 @@ int main(int argc, char** argv) {
     program.ratios = {{"", "SQLite", "BM_FrameQuery", "BM_RawQuery", kRows},
                       {"", "PostgreSQL", "BM_FramePostgres", "BM_RawPostgres", kRows}};
     program.medianOfRepetitions = true;
+    program.repetitions = zarv::bench::kRepetitions;
     return zarv::bench::run(argc, argv, program);
 }
