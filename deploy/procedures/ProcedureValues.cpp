@@ -66,4 +66,25 @@ void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& mess
     if (call.execCount(sql) < 1) call.refuse(message);
 }
 
+int asRecordId(ProcedureCall& call, const char* param, const QString& caption) {
+    const QVariant v = call.arg(QLatin1String(param));
+    bool ok = false;
+    const int id = v.toString().trimmed().toInt(&ok);
+    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
+    call.setArg(QLatin1String(param), id);
+    return id;
+}
+
+QString momentText(const DateText& d) {
+    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString asMoment(ProcedureCall& call, const char* param, const QString& caption, bool required) {
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    const QString stored = d ? momentText(*d) : QString();
+    call.setArg(QLatin1String(param), d ? QVariant(stored) : QVariant());
+    return stored;
+}
+
 }  // namespace zarv::db

@@ -72,27 +72,6 @@ const QString kSettledMark = QStringLiteral("完成");
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A record ID, handed over as a number or as its decimal text.
-int asId(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    bool ok = false;
-    const int id = v.toString().trimmed().toInt(&ok);
-    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), id);
-    return id;
-}
-
-QString isoDateTime(const DateText& d) {
-    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// A date-time column: stored as yyyy-MM-dd HH:mm:ss (a date alone at 00:00:00); empty stores NULL.
-void asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    call.setArg(QLatin1String(param), d ? QVariant(isoDateTime(*d)) : QVariant());
-}
-
 // The calendar day given as year, month and day (numbers or their text).
 QDate calendarDay(const ProcedureCall& call) {
     bool y = false, m = false, d = false;
@@ -134,13 +113,13 @@ void writeFees(ProcedureCall& call, const QStringList& columns, const QStringLis
 // that is gone refuses the whole write.
 
 std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
-    asId(call, "CustomerID", QStringLiteral("客户编号"));
-    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-    asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-    asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+    asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    asMoment(call, "DateOn", QStringLiteral("计费起始时间"), true);
+    asMoment(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
     if (!withDriver) {
-        asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false);
-        asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false);
+        asMoment(call, "DateOn1", QStringLiteral("实际发车时间"), false);
+        asMoment(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false);
     }
     asMoney(call, "Deposit", QStringLiteral("押金"));
     asMoney(call, "HireFee", QStringLiteral("租金总计"));
@@ -403,8 +382,8 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("DateUpdate"),
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true);
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     asMoment(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"), true);
                      const QSqlRecord r = firstRow(
@@ -429,9 +408,9 @@ ZARV_PROCEDURES(hire) {
                                   "HireModal", "HireFee", "TFee", "DFee", "DriverFee", "CheSunFee", "OilFee", "SumFee",
                                   "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true);
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     asMoment(call, "DateOn", QStringLiteral("计费起始时间"), true);
+                     asMoment(call, "DateOff", QStringLiteral("计费终止时间"), true);
                      asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
                      asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
                      QStringList fees;
@@ -452,9 +431,9 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"HireID", "DateOn", "DateOffYuJu", "CGLS", "Cyl", "yj", "Deposit", "Pawn", "HireModal",
                                   "HireFee", "Descriptio", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     asMoment(call, "DateOn", QStringLiteral("计费起始时间"), true);
+                     asMoment(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));
@@ -472,7 +451,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("HireDelete"),
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const QSqlRecord r = contractOf(call, true, QStringLiteral("删除"));
                      const QString pact = r.value(1).toString().trimmed();
                      const QString plate = r.value(2).toString().trimmed();
@@ -496,7 +475,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("OnHireSerachByDateOutAsk"),
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      return call.rows(QStringLiteral("SELECT h.PactID, c.CustomerNumber, c.CustomerName, c.Address, c.Phone, "
                                                      "h.Pawn, h.DateOn, h.DateOffYuJu, vi.SerialNumber, v.VehicleName, "
                                                      "c.Discount, h.Descriptio, vi.Color, h.CustomerID, h.VehicleItemID") +
@@ -507,9 +486,9 @@ ZARV_PROCEDURES(hire) {
                                   "HappenDate"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "PactID", QStringLiteral("合同编号不能为空，询问未保存。"));
-                     asId(call, "CustomerID", QStringLiteral("客户编号"));
-                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true);
+                     asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
+                     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asMoment(call, "HappenDate", QStringLiteral("询问时间"), true);
                      call.exec(QStringLiteral(
                          "INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, "
                          "HappenDate) VALUES (:PactID, :CustomerID, :VehicleItemID, :AskModal, :Reson, :Descri, "
@@ -529,7 +508,7 @@ ZARV_PROCEDURES(hire) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asMoney(call, "jk", QStringLiteral("缴款金额"));
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
-                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false);
+                     asMoment(call, "dateon", QStringLiteral("提醒日期"), false);
                      call.exec(QStringLiteral(
                          "INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
                          "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"));
