@@ -1,13 +1,13 @@
 // Reservations, candidate reservations and the vehicles offered for a reservation.
 #include "data/reservation/ReservationAccess.h"
+#include "data/reservation/Widths.h"
 
 namespace zarv {
 
 namespace {
 
-// Reservation and candidate numbers are as wide as contract numbers; shop names as the vehicle's shop.
-constexpr int kNumber = 66;
-constexpr int kShop = 50;
+using reservation::kNumber;
+using reservation::kShop;
 
 const char* const kYuDingList =
     "ID, YuDingNumber, EmployeeName, DateOn, DateOff, Descr, Status, Driver, RShopName, Position2, CustomerID, "

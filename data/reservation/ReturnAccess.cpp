@@ -1,13 +1,13 @@
 // The settlement of a returned vehicle, the single-call returns and the hire views.
 #include "data/reservation/ReservationAccess.h"
+#include "data/reservation/Widths.h"
 
 namespace zarv {
 
 namespace {
 
-// Contract numbers: "HT", fourteen digits of date and time, a customer number of up to 50.
-constexpr int kNumber = 66;
-constexpr int kShop = 50;
+using reservation::kNumber;
+using reservation::kShop;
 
 const char* const kEndHire =
     "ID, DateOn, dateoffyuju, HireModal, PactID, HireFee, CGLS, CYL, Pawn, Descriptio, DriverFee, EmployeeID, "

@@ -3,46 +3,14 @@
 // vehicle never holds two reservations that share an instant, nor a
 // reservation over its contract. Only the networked engine has desks that
 // write at once.
-#include <latch>
-#include <thread>
-
-#include "platform/db/Command.h"
 #include "tests/data/reservation/ReservationFixture.h"
+#include "tests/support/AtOnce.h"
 
 namespace zarv::test {
 namespace {
 
 class ReservationRaces : public ReservationFixture {
 protected:
-    struct Desk {
-        QString procedure;
-        QVariantList values;
-        bool stored = false;
-        QString refusal;
-    };
-
-    // Runs every desk's procedure at once, each in its own thread, released together.
-    void atOnce(std::vector<Desk>& desks) {
-        std::latch ready(std::ptrdiff_t(desks.size()));
-        std::vector<std::thread> threads;
-        for (Desk& d : desks) {
-            threads.emplace_back([&d, &ready, this] {
-                try {
-                    auto connection = db::Connection::open(options);
-                    db::Command cmd(*connection, db::CommandKind::StoredProcedure, d.procedure);
-                    for (int i = 0; i < d.values.size(); ++i)
-                        cmd.append(QStringLiteral("@p%1").arg(i), db::ParamType::VarWChar, 0, d.values[i]);
-                    ready.arrive_and_wait();
-                    cmd.executeNoRecords();
-                    d.stored = true;
-                } catch (const db::DbError& e) {
-                    d.refusal = e.description();
-                }
-            });
-        }
-        for (std::thread& t : threads) t.join();
-    }
-
     static Desk booking(int vehicle, const QString& number, const QString& on, const QString& off) {
         return {QStringLiteral("YuDingAdd"),
                 {number, vehicle, kLi, on, off, QStringLiteral("确认"), QString(), QStringLiteral("张三"),
@@ -89,7 +57,7 @@ TEST_F(ReservationRaces, OfEightOverlappingBookingsOfOneVehicleOneIsStored) {
             desks.push_back(booking(kCarFree, QStringLiteral("YD-RACE-%1-%2").arg(round).arg(i),
                                     QStringLiteral("2098-08-0%1 09:00:00").arg(1 + i % 3),
                                     QStringLiteral("2098-08-0%1 18:00:00").arg(3 + i % 3)));
-        atOnce(desks);
+        runAtOnce(options, desks);
         EXPECT_EQ(stored(desks, "YuDingAdd"), 1) << "round " << round << ": " << qPrintable(refusals(desks));
         EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("VehicleItemID = ?"), {kCarFree}), 1);
         EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("预定"));
@@ -108,7 +76,7 @@ TEST_F(ReservationRaces, BookingsRacingAChangeIntoTheirSpanLeaveOneReservationTh
         for (int i = 0; i < 7; ++i)
             desks.push_back(booking(kBooked, QStringLiteral("YD-RACE-%1-%2").arg(round).arg(i), on, off));
         desks.insert(desks.begin() + 3, change(kR2, QStringLiteral("YD2024315C0802"), on, off));
-        atOnce(desks);
+        runAtOnce(options, desks);
         EXPECT_EQ(stored(desks, "YuDingAdd") + stored(desks, "YuDingUpdate"), 1)
             << "round " << round << ": " << qPrintable(refusals(desks));
         EXPECT_EQ(overlappingPairs(kBooked), 0) << "round " << round;
@@ -129,7 +97,7 @@ TEST_F(ReservationRaces, BookingsRacingRentalsOfAFreeVehicleNeverReserveOverTheC
             desks.push_back(rental(kCarFreeWest, QStringLiteral("HTRACE%1-%2").arg(round).arg(i),
                                    QStringLiteral("2098-06-01 09:00:00"), QStringLiteral("2098-06-05 09:00:00")));
         }
-        atOnce(desks);
+        runAtOnce(options, desks);
         EXPECT_EQ(stored(desks, "YuDingAdd") + stored(desks, "HireAddNoDriver"), 1)
             << "round " << round << ": " << qPrintable(refusals(desks));
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM yuding y JOIN hire h ON h.VehicleItemID = y.VehicleItemID "
