@@ -226,6 +226,31 @@ TEST_F(Reservations, TheVehiclesStatusAfterEachWrite) {
     EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("VehicleItemID = ?"), {kBooked}), 0);
 }
 
+// The conversion of a reservation into a rental: the reservation goes and the hire write
+// takes the vehicle, in one unit; a failing hire write leaves both as they were.
+TEST_F(Reservations, AReservationBecomesARentalInTheHireWritesUnit) {
+    ZarvDBCall call;
+    const auto convert = [&](const QString& pact) {
+        call.BeginTrans();
+        try {
+            call.RemoveYuDing(kR1);
+            call.HireAddNoDriver(kWang, kBooked, kR1On, kR1Off, QVariant(), QVariant(), 0, 0, QString(), 3000, QString(),
+                                 pact, QStringLiteral("1-7日租"), 600, QStringLiteral("张三"), QStringLiteral("城东店"), 600);
+            call.CommitTrans();
+        } catch (const db::DbError&) {
+            call.RollbackTrans();
+            throw;
+        }
+    };
+    EXPECT_EQ(errorOf([&] { convert(kPactOpenEast); }).number(), db::errc::ProcedureRefused);
+    EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR1}), 1);
+    EXPECT_EQ(vehicleStatus(kBooked), QStringLiteral("预定"));
+    convert(QStringLiteral("HT20980501090000C0801"));
+    EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR1}), 0);
+    EXPECT_EQ(vehicleStatus(kBooked), QStringLiteral("租出"));
+    EXPECT_EQ(errorOf([&] { call.RemoveYuDing(kR1); }).description(), QStringLiteral("该预定已不存在，未能取消。"));
+}
+
 TEST_F(Reservations, AMissingCustomerOrVehicleIsRefusedAndNothingIsStored) {
     ZarvDBCall call;
     const auto add = [&](int vehicle, int customer) {
