@@ -34,7 +34,7 @@ ZARV_SCHEMA(vehicles) {
                       {.name = QStringLiteral("ux_vehicle_name"),
                        .columns = {QStringLiteral("VehicleName")},
                        .unique = true,
-                       .since = 2,
+                       .since = 3,
                        .duplicates = QStringLiteral("以下车辆型号名称被多个车辆厂牌同时使用，请先在车辆类型维护中改名，"
                                                     "再升级数据库：")}}});
     // A fleet vehicle. TY marks a vehicle withdrawn from service (1) or in service (0).
@@ -80,7 +80,7 @@ ZARV_SCHEMA(vehicles) {
                       withDefault(notNull(integer("TY")), "0"),
                       date("TYSJ"),
                       // The vehicle licence number a borrowed vehicle came with.
-                      since(2, text("XSZ", 50))},
+                      since(3, text("XSZ", 50))},
                      {// A plate belongs to one vehicle in service; a withdrawn vehicle keeps its plate.
                       {QStringLiteral("ux_vehicleitem_plate"), {QStringLiteral("SerialNumber")}, true, QStringLiteral("TY = 0")},
                       {QStringLiteral("ix_vehicleitem_vehicle"), {QStringLiteral("VehicleID")}},
