@@ -66,6 +66,25 @@ void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& mess
     if (call.execCount(sql) < 1) call.refuse(message);
 }
 
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form) {
+    const QVariant given = call.arg(QLatin1String(param));
+    if (form == WhenForm::Date && !isBlank(given) && !readDateText(given))
+        call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, given.toString()));
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    QVariant stored;
+    if (d) {
+        DateText kept = *d;
+        if (form == WhenForm::DateTime && !kept.hasTime) {
+            kept.time = QTime(0, 0);
+            kept.hasTime = true;
+        }
+        stored = form == WhenForm::Date ? kept.isoDate() : kept.iso();
+    }
+    call.setArg(QLatin1String(param), stored);
+    return d;
+}
+
 int asRecordId(ProcedureCall& call, const char* param, const QString& caption) {
     const QVariant v = call.arg(QLatin1String(param));
     bool ok = false;
@@ -74,17 +93,6 @@ int asRecordId(ProcedureCall& call, const char* param, const QString& caption) {
     if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
     call.setArg(QLatin1String(param), id);
     return id;
-}
-
-QString momentText(const DateText& d) {
-    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-QString asMoment(ProcedureCall& call, const char* param, const QString& caption, bool required) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    const QString stored = d ? momentText(*d) : QString();
-    call.setArg(QLatin1String(param), d ? QVariant(stored) : QVariant());
-    return stored;
 }
 
 }  // namespace zarv::db

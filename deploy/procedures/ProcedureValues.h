@@ -50,15 +50,16 @@ void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& messa
 void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message);
 void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message);
 
+// The ISO text a date or time column keeps: the date alone when no time was given, always
+// the date, or always date and time (a date alone at 00:00:00).
+enum class WhenForm { AsGiven, Date, DateTime };
+// A date or time column: blank stores NULL (refused when required); anything else must read
+// as a date or time and is stored in `form`.
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form = WhenForm::AsGiven);
+
 // A record ID, handed over as a number or as its decimal text; refused blank
 // or not a whole number, and passed on as an int.
 int asRecordId(ProcedureCall& call, const char* param, const QString& caption);
-
-// A moment as the date-time columns keep it: yyyy-MM-dd HH:mm:ss, a date alone at 00:00:00.
-QString momentText(const DateText& d);
-
-// A date-time column: stored as momentText; empty stores NULL (refused when required).
-// Returns what it stores.
-QString asMoment(ProcedureCall& call, const char* param, const QString& caption, bool required);
 
 }  // namespace zarv::db

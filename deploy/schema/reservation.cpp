@@ -24,7 +24,11 @@ ZARV_SCHEMA(reservation) {
                       text("Driver", 20),
                       text("PCDD", 100)},
                      {{QStringLiteral("ix_yuding_vehicle"), {QStringLiteral("VehicleItemID")}},
-                      {QStringLiteral("ux_yuding_number"), {QStringLiteral("YuDingNumber")}, true, QString(), 3}}});
+                      {.name = QStringLiteral("ux_yuding_number"),
+                       .columns = {QStringLiteral("YuDingNumber")},
+                       .unique = true,
+                       .since = 3,
+                       .duplicates = QStringLiteral("以下预定编号被多个预定同时使用，请先修改这些预定的编号，再升级数据库：")}}});
 
     // A customer's wish for a model over a period, until it becomes a reservation or is given
     // up (then removed). RShop is the shop of the request; DFSJ when the customer gets an answer.
