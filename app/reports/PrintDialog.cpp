@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/common/Form.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Ui.h"
@@ -115,18 +116,9 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         layout->addWidget(box);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* printButton = new QPushButton(def_.printCaption, this);
-    printButton->setObjectName(def_.printName);
-    printButton->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(def_.cancelName);
-    buttons->addWidget(printButton);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* printButton = app::okCancel(this, layout, def_.printName.toLatin1().constData(),
+                                             def_.cancelName.toLatin1().constData(), def_.printCaption);
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load: the first criterion selected, its picker shown, the named lists filled.
     if (!criteria_.empty()) {
