@@ -320,14 +320,12 @@ TEST(FormGridPlacing, FieldsTakeTheirSpanAndWrapWhenTheRowIsFull) {
     EXPECT_EQ(g.row(), 5);
 }
 
-// Whether the box shows its whole text: the cursor travels the text's full
-// width from its start to its end without the box scrolling.
+// Whether the box shows its whole text: the box less the room Qt's own size
+// hint gives a box beside its text holds the text's width.
 bool showsWhole(QLineEdit* box) {
-    box->end(false);
-    const int atEnd = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    box->home(false);
-    const int atHome = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
-    return atEnd - atHome >= box->fontMetrics().horizontalAdvance(box->text()) - 1;
+    const QFontMetrics& fm = box->fontMetrics();
+    const int beside = box->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    return box->width() - beside >= fm.horizontalAdvance(box->text());
 }
 
 // A box is as wide as what it may hold, and as what a load puts in it.
