@@ -1,6 +1,7 @@
 #include "app/common/Form.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -128,6 +129,14 @@ void fitBoxToText(QLineEdit* box) {
     const int need = boxMargin(box) + std::min(box->fontMetrics().horizontalAdvance(box->text()),
                                                digitsWidth(box, kWidestText));
     if (need > box->minimumWidth()) box->setMinimumWidth(need);
+}
+
+QDateEdit* datePicker(const QString& name, QWidget* parent) {
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
 }
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {

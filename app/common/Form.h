@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDateEdit;
 class QFormLayout;
 class QGridLayout;
 class QHBoxLayout;
@@ -92,6 +93,10 @@ W* makeControl(const Field& f, QWidget* parent = nullptr) {
 // box; a box filled later widens to its text, up to the same bound.
 void fitBox(QLineEdit* box, int figures);
 void fitBoxToText(QLineEdit* box);
+
+// A date box that always holds a date, today at the start (the date scopes
+// of the print dialogs); a form's date fields are NullableDate boxes.
+QDateEdit* datePicker(const QString& name, QWidget* parent);
 
 // A push button named as the window names it. Return presses only the
 // window's default button, never the one that happens to have the focus.

@@ -19,18 +19,6 @@
 
 namespace zarv::reports {
 
-namespace {
-
-QDateEdit* dateEdit(const QString& name, QWidget* parent) {
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
-}  // namespace
-
 PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget* parent)
     : QDialog(parent), def_(std::move(def)), lib_(lib) {
     setObjectName(def_.className);
@@ -94,16 +82,16 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
             scopes_.push_back(option);
             switch (s.kind) {
                 case ScopeKind::After:
-                    after_ = dateEdit(def_.afterDateName, box);
+                    after_ = app::datePicker(def_.afterDateName, box);
                     sg->addWidget(after_, int(i), 1);
                     break;
                 case ScopeKind::Before:
-                    before_ = dateEdit(def_.beforeDateName, box);
+                    before_ = app::datePicker(def_.beforeDateName, box);
                     sg->addWidget(before_, int(i), 1);
                     break;
                 case ScopeKind::Between:
-                    from_ = dateEdit(def_.fromDateName, box);
-                    to_ = dateEdit(def_.toDateName, box);
+                    from_ = app::datePicker(def_.fromDateName, box);
+                    to_ = app::datePicker(def_.toDateName, box);
                     sg->addWidget(from_, int(i), 1);
                     sg->addWidget(to_, int(i), 2);
                     break;
