@@ -451,5 +451,18 @@ TEST_F(RecordPrints, ReservationSheetsFindTheirReservations) {
     EXPECT_EQ(ids("YuDingByNumber", {number}), QStringList{"41000"});
 }
 
+// The company sheet prints the mobile and the landline each under its own caption.
+TEST_F(RecordPrints, CompanyWindowPrintsTheMobileAndTheLandline) {
+    exec(QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, MyType, Phone, DPhone, PhoneJ) "
+                        "VALUES ('E0001', '华北物流', '企业', '01085550001', '13900001111', '01085550002')"));
+    const QVariant id = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'E0001'"));
+    ASSERT_TRUE(reports::printRecord(nullptr, QStringLiteral("drpCuEnpSrerach"), {id.toString()}))
+        << qPrintable(script->messageTexts().join(u'|'));
+    const QString text = printed();
+    EXPECT_TRUE(text.contains(QStringLiteral("手机13900001111"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("电话01085550001"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("手机01085550001")));
+}
+
 }  // namespace
 }  // namespace zarv::test
