@@ -16,6 +16,8 @@
 #include "data/hire/HireAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
+// Membership and accounts.
+#include "data/members/MembersAccess.h"
 
 namespace zarv {
 
@@ -23,7 +25,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public VehiclesAccess,
                                   public FleetAccess,
                                   public CustomersAccess,
-                                  public HireAccess {
+                                  public HireAccess,
+                                  public MembersAccess {
 public:
     ZarvDBCall() = default;
 };

@@ -1,5 +1,6 @@
 #include "ProcedureValues.h"
 
+#include <QDateTime>
 #include <QSqlQuery>
 
 namespace zarv::db {
@@ -64,6 +65,15 @@ void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& mes
 
 void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message) {
     if (call.execCount(sql) < 1) call.refuse(message);
+}
+
+std::optional<QString> asStamp(ProcedureCall& call, const char* param, const QString& caption, bool required) {
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    const std::optional<QString> stamp =
+        d ? std::optional(QDateTime(d->date, d->hasTime ? d->time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+          : std::nullopt;
+    call.setArg(QLatin1String(param), stamp ? QVariant(*stamp) : QVariant());
+    return stamp;
 }
 
 }  // namespace zarv::db

@@ -50,4 +50,9 @@ void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& messa
 void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message);
 void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message);
 
+// A date or time argument as a date-time column keeps it, "yyyy-MM-dd HH:mm:ss" (a
+// date alone at midnight): blank stores NULL (refused when required), anything else
+// must read as a date or time.
+std::optional<QString> asStamp(ProcedureCall& call, const char* param, const QString& caption, bool required);
+
 }  // namespace zarv::db
