@@ -26,36 +26,17 @@
 
 namespace {
 
+using zarv::bench::insertRows;
+
 constexpr int kRows = 100000;
 constexpr int kCustomers = 10000;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
-constexpr int kRowsPerInsert = 400;
 
 QString customerNumber(int c) { return QStringLiteral("C%1").arg(c, 6, 10, QLatin1Char('0')); }
 // Row k of each table, ten minutes after row k - 1, from 2016 on.
 QDateTime at(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 10 * 60); }
 QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QString contractOf(int k) { return zarv::documentNumber(QStringLiteral("HT"), at(k), customerNumber(k % kCustomers)); }
-
-// Inserts `count` rows, many to a statement, each row's values from `row`.
-void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
-                const std::function<QVariantList(int)>& row) {
-    QStringList marks;
-    for (int i = 0; i < width; ++i) marks << QStringLiteral("?");
-    const QString one = u'(' + marks.join(u',') + u')';
-    for (int from = 0; from < count; from += kRowsPerInsert) {
-        const int n = std::min(kRowsPerInsert, count - from);
-        QStringList rows;
-        QVariantList values;
-        for (int i = 0; i < n; ++i) {
-            rows << one;
-            values << row(from + i);
-        }
-        zarv::db::runStatement(c, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                      .arg(QLatin1String(table), QLatin1String(columns), rows.join(u',')),
-                               values);
-    }
-}
 
 void fillMembers(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);

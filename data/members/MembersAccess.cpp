@@ -14,12 +14,14 @@ namespace {
 // Contract numbers: "HT", fourteen digits of date and time, a customer number of up to 50.
 constexpr int kPactID = 66;
 
-const char* const kReminder = "ID, BH, DateOn, Phone, Descri, FKFS, HTBH, JK, MC, SN, YK";
-const char* const kDeposit = "ID, BH, DateOn, DateOff, Descri, TK, HTBH, YJ, MC, SN, WZ, TKSJ";
+// The columns of each list in the order of the record's properties, which a record
+// stores in that order.
+const char* const kReminder = "SN, Phone, MC, BH, FKFS, Descri, DateOn, YK, JK, HTBH, ID";
+const char* const kDeposit = "TKSJ, WZ, SN, TK, Descri, DateOff, DateOn, YJ, MC, BH, HTBH, ID";
 // A blacklist entry; a bad record also has the lifting.
-const char* const kEntry = "ID, CustomerNumber, CustomerName, Address, Phone, Reason, CLJG, ShenHe, DateOn, Descri";
+const char* const kEntry = "Descri, ShenHe, DateOn, CLJG, Reason, Phone, Address, CustomerNumber, CustomerName, ID";
 const char* const kBadRecord =
-    "ID, CustomerNumber, CustomerName, Address, Phone, Reason, CLJG, ShenHe, DateOn, Descri, DateOff, Employee";
+    "Descri, Employee, ShenHe, DateOff, DateOn, CLJG, Reason, Phone, Address, CustomerNumber, CustomerName, ID";
 const char* const kPoints = "ID, CustomerName, Address, Phone, CustomerNumber, Email, CType, Status, LJGLS, JF, Account, Discount";
 const char* const kArrears = "ID, CustomerNumber, CustomerName, Address, Phone, CType, Status, ShenHe, Account, Descriptio";
 #define ZARV_MEMBER_COLUMNS \
@@ -30,8 +32,8 @@ const char* const kMembers = ZARV_MEMBER_COLUMNS
 const char* const kIndividualMembers = ZARV_MEMBER_COLUMNS ", Delegate, PostID, Contract, Fax";
 const char* const kCompanyMembers = ZARV_MEMBER_COLUMNS ", Delegate, PostID, Contract, Fax, MyBank, BankNumber, Charter";
 #undef ZARV_MEMBER_COLUMNS
-const char* const kTopUp = "ID, DateOn, CusBH, CusName, JE, Employee, Descri";
-const char* const kReceipt = "ID, DateOn, CusBH, CusName, SK, Employee, BH";
+const char* const kTopUp = "CusName, CusBH, Descri, Employee, DateOn, JE, ID";
+const char* const kReceipt = "BH, CusName, CusBH, SK, DateOn, Employee, ID";
 
 }  // namespace
 
