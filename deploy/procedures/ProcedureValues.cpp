@@ -1,6 +1,5 @@
 #include "ProcedureValues.h"
 
-#include <QDateTime>
 #include <QSqlQuery>
 
 namespace zarv::db {
@@ -67,13 +66,23 @@ void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& mess
     if (call.execCount(sql) < 1) call.refuse(message);
 }
 
-std::optional<QString> asStamp(ProcedureCall& call, const char* param, const QString& caption, bool required) {
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form) {
+    const QVariant given = call.arg(QLatin1String(param));
+    if (form == WhenForm::Date && !isBlank(given) && !readDateText(given))
+        call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, given.toString()));
     const std::optional<DateText> d = readWhen(call, param, caption, required);
-    const std::optional<QString> stamp =
-        d ? std::optional(QDateTime(d->date, d->hasTime ? d->time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-          : std::nullopt;
-    call.setArg(QLatin1String(param), stamp ? QVariant(*stamp) : QVariant());
-    return stamp;
+    QVariant stored;
+    if (d) {
+        DateText kept = *d;
+        if (form == WhenForm::DateTime && !kept.hasTime) {
+            kept.time = QTime(0, 0);
+            kept.hasTime = true;
+        }
+        stored = form == WhenForm::Date ? kept.isoDate() : kept.iso();
+    }
+    call.setArg(QLatin1String(param), stored);
+    return d;
 }
 
 }  // namespace zarv::db

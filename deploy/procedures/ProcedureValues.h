@@ -50,9 +50,12 @@ void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& messa
 void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message);
 void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message);
 
-// A date or time argument as a date-time column keeps it, "yyyy-MM-dd HH:mm:ss" (a
-// date alone at midnight): blank stores NULL (refused when required), anything else
-// must read as a date or time.
-std::optional<QString> asStamp(ProcedureCall& call, const char* param, const QString& caption, bool required);
+// The ISO text a date or time column keeps: the date alone when no time was given, always
+// the date, or always date and time (a date alone at 00:00:00).
+enum class WhenForm { AsGiven, Date, DateTime };
+// A date or time column: blank stores NULL (refused when required); anything else must read
+// as a date or time and is stored in `form`.
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form = WhenForm::AsGiven);
 
 }  // namespace zarv::db

@@ -84,16 +84,6 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
     return id;
 }
 
-QString isoDateTime(const DateText& d) {
-    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// A date-time column: stored as yyyy-MM-dd HH:mm:ss (a date alone at 00:00:00); empty stores NULL.
-void asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    call.setArg(QLatin1String(param), d ? QVariant(isoDateTime(*d)) : QVariant());
-}
-
 // The calendar day given as year, month and day (numbers or their text).
 QDate calendarDay(const ProcedureCall& call) {
     bool y = false, m = false, d = false;
@@ -137,11 +127,11 @@ void writeFees(ProcedureCall& call, const QStringList& columns, const QStringLis
 std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     asId(call, "CustomerID", QStringLiteral("客户编号"));
     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-    asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-    asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+    asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+    asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
     if (!withDriver) {
-        asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false);
-        asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false);
+        asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false, WhenForm::DateTime);
+        asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false, WhenForm::DateTime);
     }
     asMoney(call, "Deposit", QStringLiteral("押金"));
     asMoney(call, "HireFee", QStringLiteral("租金总计"));
@@ -405,7 +395,7 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true);
+                     asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"), true);
                      const QSqlRecord r = firstRow(
@@ -431,8 +421,8 @@ ZARV_PROCEDURES(hire) {
                                   "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true);
+                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
                      asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
                      QStringList fees;
@@ -454,8 +444,8 @@ ZARV_PROCEDURES(hire) {
                                   "HireFee", "Descriptio", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));
@@ -510,7 +500,7 @@ ZARV_PROCEDURES(hire) {
                      requireText(call, "PactID", QStringLiteral("合同编号不能为空，询问未保存。"));
                      asId(call, "CustomerID", QStringLiteral("客户编号"));
                      asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true);
+                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true, WhenForm::DateTime);
                      call.exec(QStringLiteral(
                          "INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, "
                          "HappenDate) VALUES (:PactID, :CustomerID, :VehicleItemID, :AskModal, :Reson, :Descri, "
@@ -531,7 +521,7 @@ ZARV_PROCEDURES(hire) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asMoney(call, "jk", QStringLiteral("缴款金额"));
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
-                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false);
+                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
                      const Dialect& dialect = Dialect::of(call.connection());
                      QSqlQuery q = call.exec(dialect.insertReturningKey(
                          QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "

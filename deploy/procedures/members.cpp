@@ -61,7 +61,7 @@ std::unique_ptr<RowSet> refundDeposit(ProcedureCall& call, bool settle) {
         call.refuse(QStringLiteral("退款金额（%1 元）不能超过押金金额（%2 元）。").arg(amount.toFixed(2), deposit.toFixed(2)));
     if (amount.isZero() && text(call, "wz").isEmpty())
         call.refuse(QStringLiteral("退款金额为 0 时，请写明违章情况。"));
-    asStamp(call, "tksj", QStringLiteral("退款时间"), true);
+    asWhen(call, "tksj", QStringLiteral("退款时间"), true, WhenForm::DateTime);
     updateOrRefuse(call,
                    settle ? QStringLiteral("UPDATE dzyj SET tk = :tk, tksj = :tksj, wz = :wz, status = '已结清' "
                                            "WHERE DZYJID = :DZYJID AND tk IS NULL")
@@ -141,7 +141,7 @@ void topUpAmount(ProcedureCall& call, const char* param) {
 
 std::unique_ptr<RowSet> addTopUp(ProcedureCall& call) {
     topUpAmount(call, "JE");
-    asStamp(call, "DateOn", QStringLiteral("充值时间"), true);
+    asWhen(call, "DateOn", QStringLiteral("充值时间"), true, WhenForm::DateTime);
     requireText(call, "bh", QStringLiteral("充值单号不能为空，充值未保存。"));
     try {
         call.exec(QStringLiteral("INSERT INTO czjl (JE, DateOn, Employee, CusBH, CusName, Descri, bh) "
@@ -234,7 +234,7 @@ ZARV_PROCEDURES(members) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM customer WHERE CustomerNumber = :customernumber"),
                                      QStringLiteral("客户编号“%1”不存在，未能加入黑名单。").arg(text(call, "customernumber")));
-                     asStamp(call, "dateon", QStringLiteral("生效时间"), true);
+                     asWhen(call, "dateon", QStringLiteral("生效时间"), true, WhenForm::DateTime);
                      call.exec(QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG, ShenHe, Descri) "
                                               "VALUES (:customernumber, :reason, :dateon, :cljg, :sshenhe, :Descri)"));
                      return nullptr;
@@ -251,7 +251,7 @@ ZARV_PROCEDURES(members) {
     catalog.add({.name = QStringLiteral("HMDUpdate"),
                  .params = names({"hmdid", "reason", "dateon", "cljg", "shenhe", "Descri"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asStamp(call, "dateon", QStringLiteral("生效时间"), true);
+                     asWhen(call, "dateon", QStringLiteral("生效时间"), true, WhenForm::DateTime);
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE hmd SET Reason = :reason, DateOn = :dateon, CLJG = :cljg, "
                                                    "ShenHe = :shenhe, Descri = :Descri WHERE HMDID = :hmdid"),
@@ -264,7 +264,7 @@ ZARV_PROCEDURES(members) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const QString lifted = QStringLiteral("该黑名单记录已经解除，不能再次解除。");
                      if (!entryOf(call, "hmdid", QStringLiteral("解除")).value(0).isNull()) call.refuse(lifted);
-                     asStamp(call, "dateoff", QStringLiteral("解除时间"), true);
+                     asWhen(call, "dateoff", QStringLiteral("解除时间"), true, WhenForm::DateTime);
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE hmd SET DateOff = :dateoff, Employee = :employee "
                                                    "WHERE HMDID = :hmdid AND DateOff IS NULL"),
@@ -276,8 +276,8 @@ ZARV_PROCEDURES(members) {
     catalog.add({.name = QStringLiteral("BLUpdate"),
                  .params = names({"hmdid", "reason", "dateon", "dateoff", "cljg", "shenhe", "employee", "Descri"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asStamp(call, "dateon", QStringLiteral("生效时间"), true);
-                     asStamp(call, "dateoff", QStringLiteral("解除时间"), true);
+                     asWhen(call, "dateon", QStringLiteral("生效时间"), true, WhenForm::DateTime);
+                     asWhen(call, "dateoff", QStringLiteral("解除时间"), true, WhenForm::DateTime);
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE hmd SET Reason = :reason, DateOn = :dateon, DateOff = :dateoff, "
                                                    "CLJG = :cljg, ShenHe = :shenhe, Employee = :employee, "
