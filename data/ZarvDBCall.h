@@ -17,6 +17,8 @@
 #include "data/reservation/ReservationAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
+// Membership and accounts.
+#include "data/members/MembersAccess.h"
 
 namespace zarv {
 
@@ -25,7 +27,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public FleetAccess,
                                   public CustomersAccess,
                                   public HireAccess,
-                                  public ReservationAccess {
+                                  public ReservationAccess,
+                                  public MembersAccess {
 public:
     ZarvDBCall() = default;
 };

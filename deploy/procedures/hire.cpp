@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 
 #include "ProcedureValues.h"
+#include "platform/db/Dialect.h"
 
 namespace zarv::db {
 
@@ -502,17 +503,21 @@ ZARV_PROCEDURES(hire) {
 
     // --- Payment reminders and the member account -----------------------------------------------
 
-    // A reminder opens with an empty status; its date is kept as a date and time.
+    // A reminder opens with an empty status; its date is kept as a date and time. Returns the
+    // new reminder's FKTXID.
     catalog.add({.name = QStringLiteral("FKTXAdd"),
                  .params = names({"htbh", "jk", "yk", "dateon", "Descri", "fkfs", "bh", "mc", "phone", "sn"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asMoney(call, "jk", QStringLiteral("缴款金额"));
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
                      asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
-                     call.exec(QStringLiteral(
-                         "INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
-                         "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"));
-                     return nullptr;
+                     const Dialect& dialect = Dialect::of(call.connection());
+                     QSqlQuery q = call.exec(dialect.insertReturningKey(
+                         QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
+                                        "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"),
+                         QStringLiteral("FKTXID")));
+                     return call.rows(QStringLiteral("SELECT FKTXID FROM fktx WHERE FKTXID = :NewID"),
+                                      {{QStringLiteral("NewID"), dialect.insertedKey(q)}});
                  }});
     // A payment from the member account (jf) and its copy in the customer row: refused for an
     // account that is not there and for a balance that does not cover the amount.
