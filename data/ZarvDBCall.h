@@ -14,6 +14,7 @@
 #include "data/customers/CustomersAccess.h"
 #include "data/fleet/FleetAccess.h"
 #include "data/hire/HireAccess.h"
+#include "data/refuel/RefuelAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
 
@@ -23,7 +24,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public VehiclesAccess,
                                   public FleetAccess,
                                   public CustomersAccess,
-                                  public HireAccess {
+                                  public HireAccess,
+                                  public RefuelAccess {
 public:
     ZarvDBCall() = default;
 };
