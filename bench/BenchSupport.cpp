@@ -310,6 +310,27 @@ bool havePostgres(benchmark::State& state) {
 SettingsOnPostgres::SettingsOnPostgres() { pointSettingsAtPostgres(); }
 SettingsOnPostgres::~SettingsOnPostgres() { pointSettingsAtSqlite(); }
 
+constexpr int kRowsPerInsert = 400;
+
+void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
+                const std::function<QVariantList(int)>& row) {
+    QStringList marks;
+    for (int i = 0; i < width; ++i) marks << QStringLiteral("?");
+    const QString one = u'(' + marks.join(u',') + u')';
+    for (int from = 0; from < count; from += kRowsPerInsert) {
+        const int n = std::min(kRowsPerInsert, count - from);
+        QStringList rows;
+        QVariantList values;
+        for (int i = 0; i < n; ++i) {
+            rows << one;
+            values << row(from + i);
+        }
+        zarv::db::runStatement(c, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                      .arg(QLatin1String(table), QLatin1String(columns), rows.join(u',')),
+                               values);
+    }
+}
+
 QString procedureSql(const char* name, zarv::db::Engine engine) {
     const zarv::db::Procedure* p = zarv::db::Catalog::instance().find(QString::fromLatin1(name));
     const zarv::db::Step& s = p->steps.front();

@@ -155,9 +155,19 @@ void addFinder(Catalog& catalog, const Finder& f) {
     if (f.match) params << QLatin1String(f.param);
     params << scopeParams(f.scope, f.dateParam, f.dateParam1, f.dateParam2);
     const QStringList dates = scopeParams(f.scope, f.dateParam, f.dateParam1, f.dateParam2);
+    const QString order = QStringLiteral(" ORDER BY ") + QLatin1String(f.order);
+    if (f.scope == Scope::All && !f.matchIsId) {
+        // A whole-value match alone is one statement.
+        catalog.add({QLatin1String(f.name), params,
+                     {{*f.row + QStringLiteral(" WHERE %1 = :%2").arg(QLatin1String(f.match), QLatin1String(f.param)) +
+                       order}}});
+        return;
+    }
+    Finder body = f;
+    body.name = nullptr;  // the name may not outlive the registration
     catalog.add({.name = QLatin1String(f.name),
                  .params = params,
-                 .body = [f, dates](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                 .body = [f = body, dates](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      QString sql = *f.row + QStringLiteral(" WHERE 1 = 1");
                      if (f.match) {
                          if (f.matchIsId) asId(call, f.param, QStringLiteral("编号"));
@@ -296,17 +306,10 @@ ZARV_PROCEDURES(refuel) {
                      return call.rows(QStringLiteral("SELECT AddOilID, Quentity, Price, ZongE, DateOn, EmployeeName "
                                                      "FROM AddOil WHERE VehicleItemID = :VehicleItemID ORDER BY AddOilID"));
                  }});
-    catalog.add({.name = QStringLiteral("AddOilSreach"),
-                 .params = {},
-                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     return call.rows(kOilList + QStringLiteral(" ORDER BY a.AddOilID"));
-                 }});
+    catalog.add({QStringLiteral("AddOilSreach"), {}, {{kOilList + QStringLiteral(" ORDER BY a.AddOilID")}}});
     // The refuellings of the vehicles whose shop is the one given.
-    catalog.add({.name = QStringLiteral("AddOilSreachR"),
-                 .params = names({"R"}),
-                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     return call.rows(kOilList + QStringLiteral(" WHERE vi.RShopName = :R ORDER BY a.AddOilID"));
-                 }});
+    catalog.add({QStringLiteral("AddOilSreachR"), names({"R"}),
+                 {{kOilList + QStringLiteral(" WHERE vi.RShopName = :R ORDER BY a.AddOilID")}}});
     for (const char* name : {"AddOilSreachByID", "AddOilPrint"})
         catalog.add({.name = QLatin1String(name),
                      .params = names({"AddOilID"}),
@@ -333,9 +336,8 @@ ZARV_PROCEDURES(refuel) {
     for (const Key& k : oilKeys)
         for (const auto& s : scopes) {
             if (!k.column && s.scope == Scope::All) continue;
-            static std::vector<QByteArray> kept;  // the names outlive the loop
-            kept.push_back(QByteArray("AddOilSreachBy") + k.suffix + s.suffix);
-            addFinder(catalog, {kept.back().constData(), &kOilFound, k.column, k.param, false, s.scope, "a.DateOn",
+            const QByteArray name = QByteArray("AddOilSreachBy") + k.suffix + s.suffix;
+            addFinder(catalog, {name.constData(), &kOilFound, k.column, k.param, false, s.scope, "a.DateOn",
                                 "DateOn", "DateOn1", "DateOn2", "a.AddOilID"});
         }
 
