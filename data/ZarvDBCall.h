@@ -15,6 +15,7 @@
 #include "data/fleet/FleetAccess.h"
 #include "data/hire/HireAccess.h"
 #include "data/reservation/ReservationAccess.h"
+#include "data/refuel/RefuelAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
 // Membership and accounts.
@@ -28,7 +29,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public CustomersAccess,
                                   public HireAccess,
                                   public ReservationAccess,
-                                  public MembersAccess {
+                                  public MembersAccess,
+                                  public RefuelAccess {
 public:
     ZarvDBCall() = default;
 };
