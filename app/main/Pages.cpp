@@ -197,8 +197,8 @@ const std::vector<PageDef>& pageTable() {
         // AccidentC, then AccidentE / AccidentCR, then AccidentER
         {"事故救援记录", {"Toolbar18.Buttons(2)", "Toolbar19.Buttons(2)"}, "Frame9", nullptr, {"lstAccE", "lstAccC"},
          "事故信息", nullptr},
-        // ShowVehicleTY / ShowVehicleTYR
-        {"退营车辆信息", {"Toolbar2.Buttons(2)"}, "Frame23", nullptr, {"lstTY"}, "退营车辆信息", nullptr},
+        // ShowVehicleTY / ShowVehicleTYR; gated by button 1 (新增), as its page is
+        {"退营车辆信息", {"Toolbar2.Buttons(1)"}, "Frame23", nullptr, {"lstTY"}, "退营车辆信息", nullptr},
         // WZShow
         {"交通违章记录", {"Toolbar29.Buttons(2)"}, "Frame26", nullptr, {"lstWZ"}, "交通违章记录", nullptr},
         // ShowZX

@@ -57,7 +57,7 @@ TEST_F(Withdrawal, PageOpensFromTheTreeAndItsIconByTheShopRule) {
     EXPECT_EQ(plates("lstTY"), QStringLiteral("京A00001,京A00002"));
     EXPECT_TRUE(shown().isEmpty());
 
-    open(QStringLiteral("总部"), {88});
+    open(QStringLiteral("总部"), {84});
     main->nodeClicked(main->node(QStringLiteral("退营车辆信息")));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
     EXPECT_FALSE(main->frame(QStringLiteral("Frame23"))->isVisibleTo(main));

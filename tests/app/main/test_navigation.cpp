@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, EveryPageNeedsItsViewRight) {
         {"其它费用记录", 99, "Frame15", "其它费用记录"},   {"事故救援记录", 104, "Frame9", "事故信息"},
         {"交通违章记录", 109, "Frame26", "交通违章记录"},  {"咨询管理", 118, "Frame27", "咨询管理"},
         {"救援管理", 128, "Frame5", "救援管理信息"},       {"投诉管理", 133, "Frame19", "投诉管理信息"},
-        {"黑名单信息", 134, "Frame21", "黑名单信息"},       {"退营车辆信息", 88, "Frame23", "退营车辆信息"},
+        {"黑名单信息", 134, "Frame21", "黑名单信息"},       {"退营车辆信息", 84, "Frame23", "退营车辆信息"},
     };
     frmMain* all = mainFor(rightsText());
     for (const Case& c : cases) {
