@@ -41,7 +41,9 @@ ZARV_SCHEMA(users) {
                       text("Descri", 100),
                       text("BH", 100),
                       text("PostID", 100),
-                      withDefault(number("xs"), "1")}});
+                      withDefault(number("xs"), "1")},
+                     {// A shop's name names one shop.
+                      {QStringLiteral("ux_rshop_name"), {QStringLiteral("RShopName")}, true, {}, 2}}});
     schema.addSeed({1, QStringLiteral("RShop"), {QStringLiteral("INSERT INTO RShop (RShopName, xs) VALUES ('总部', 1)")}});
 
     schema.addTable({QStringLiteral("DriverFee"), {id("FeiYongID"), money("DriverFee")}});
