@@ -27,6 +27,9 @@ void WritesFixture::SetUp() {
     vehicle(kFree, "京A70001", "待租");
     vehicle(kFree2, "京A70002", "待租");
     vehicle(kRented, "京A70003", "租出");
+    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kWithdrawn}, {"VehicleID", kSedan}, {"SerialNumber", "京A70004"},
+                                           {"Status", "待租"}, {"RShopName", "城东店"}, {"TY", 1}, {"TYSJ", "2024-01-01"}});
+    insert(QStringLiteral("vehicle"), {{"VehicleID", kCoupe}, {"VehicleTypeID", kAlpha}, {"VehicleName", "Coupe"}});
     const auto customer = [this](int id, const char* number, const char* name, int balance) {
         insert(QStringLiteral("customer"), {{"CustomerID", id}, {"CustomerNumber", number}, {"CustomerName", name},
                                             {"MyType", "个人"}, {"Account", balance}});
@@ -34,6 +37,8 @@ void WritesFixture::SetUp() {
     };
     customer(kWang, "C0801", "王五", 500);
     customer(kQian, "C0802", "钱七", 0);
+    insert(QStringLiteral("customer"), {{"CustomerID", kLi}, {"CustomerNumber", "C0803"}, {"CustomerName", "李九"},
+                                        {"MyType", "个人"}, {"Account", 0}});  // no member account yet
     insert(QStringLiteral("hire"), {{"HireID", kOpen}, {"CustomerID", kWang}, {"VehicleItemID", kRented},
                                     {"PactID", "HT-OPEN"}, {"DateOn", "2024-05-03 09:30:00"},
                                     {"DateOffYuJu", "2024-05-06 09:30:00"}, {"PCDD", "城东店"}});
@@ -47,6 +52,10 @@ void WritesFixture::SetUp() {
                                   {"DateOn", "2024-05-01 10:00:00"}, {"WZJE", 200}});
     insert(QStringLiteral("jd"), {{"JDID", kLoan}, {"VehicleID", kSedan}, {"SerialNumber", "京B1"},
                                   {"Dateon", "2024-05-01 00:00:00"}, {"Dateoff", "2024-05-31 00:00:00"}, {"jdje", 100}});
+    insert(QStringLiteral("askmove"), {{"AskMoveID", kRequest}, {"RShop1", "城东店"}, {"RShop2", "East"},
+                                       {"SerialNumber", "京A70001"}, {"QQSJ", "2024-05-01 09:00:00"}});
+    insert(QStringLiteral("carsale"), {{"CarSaleID", kSeller}, {"CarSaleName", "车行"}});
+    insert(QStringLiteral("fktx"), {{"HTBH", "HT-OPEN"}, {"JK", 500}, {"YK", 100}});
     insert(QStringLiteral("yzhs"), {{"SerialNumber", "京A70001"}, {"Dateon", "2024-05-01 00:00:00"}, {"feefix", 10},
                                     {"BH", "D-1"}});
 }

@@ -1,8 +1,9 @@
 // Bad input against every landed write, on both engines: an amount that is no
 // number, out of range, NaN or negative where it cannot be; a date that is
-// none or an end before its start; an empty or duplicate key; text no column
-// keeps. Each is refused with its clear message before anything is stored,
-// and the write with good values goes through.
+// none or an end before its start; an empty, duplicate or unknown key; text no
+// column keeps. Each is refused with its clear message and nothing is stored,
+// and the write with good values goes through. (Deletions by a number alone
+// refuse nothing and are left out.)
 #include <cmath>
 #include <limits>
 
@@ -274,6 +275,58 @@ const std::vector<Write>& writes() {
         {"AddCarSale",
          {{"CarSaleName", "车行"}},
          {{{{"CarSaleName", QString(QStringLiteral("车") + QChar(0xD800))}}, nul("@CarSaleName", 2)}}},
+        {"ModifyCarSale",
+         {{"CarSaleID", 44001}, {"CarSaleName", "新车行"}},
+         {{{{"CarSaleID", 44999}}, QStringLiteral("该销售商已不存在，未能修改。")},
+          {{{"CarSaleName", QString(51, u'车')}}, tooLong("@CarSaleName", 50)}}},
+        {"AddManu",
+         {{"ManufacturerName", "厂家"}},
+         {{{{"ManufacturerName", QString(QStringLiteral("厂") + QChar(0))}}, nul("@ManufacturerName", 2)}}},
+
+        // --- Deletions and changes by key
+        {"RemoveCustomer",
+         {{"CustomerID", "40101"}},
+         {{{{"CustomerID", "abc"}}, QStringLiteral("参数 @CustomerID 的值“abc”类型不符。")},
+          {{{"CustomerID", "40100"}}, QStringLiteral("该客户有租车记录，不能删除。")}}},
+        {"DeleteRShop", {{"RShopID", 41002}}, {{{{"RShopID", 1}}, QStringLiteral("总部不能删除。")}}},
+        {"ModifyDriverStatus",
+         {{"EmployeeID", "60001"}, {"Status", "休息"}},
+         {{{{"EmployeeID", "60999"}}, QStringLiteral("该员工已不存在，未能修改状态。")}}},
+        {"DeleteVehicleItem",
+         {{"VehicleItemID", "70001"}},
+         {{{{"VehicleItemID", "70003"}}, QStringLiteral("该车辆已有租车合同，不能删除。")}}},
+        {"DeleteVehicleType",
+         {{"VehicleTypeID", "40002"}},
+         {{{{"VehicleTypeID", "40001"}}, QStringLiteral("该车辆厂牌下还有车辆型号，不能删除。")}}},
+        {"RemoveVehicle",
+         {{"VehicleName", "Coupe"}, {"VehicleTypeID", 40001}},
+         {{{{"VehicleName", "Sedan"}}, QStringLiteral("该类型车包含具体车辆，无法删除")}}},
+        {"DeleteHireHis",
+         {{"HireID", 80002}},
+         {{{{"HireID", 80001}}, QStringLiteral("该合同尚未结算，车辆仍在租，不能删除。")}}},
+        {"AddAskSL",
+         {{"AskMoveID", "45001"}, {"SLSJ", "2024-05-04 10:00"}, {"Status", "接受"}, {"RShop", "East"}},
+         {{{{"SLSJ", "x"}}, QStringLiteral("受理时间不是有效的时间：“x”。")},
+          {{{"Status", "好"}}, QStringLiteral("受理结果只能是“接受”或“拒绝”。")},
+          {{{"AskMoveID", "abc"}}, QStringLiteral("请求编号无效：“abc”。")}}},
+        {"AddAskDele", {{"AskMoveID", "45001"}}, {{{{"AskMoveID", "abc"}}, QStringLiteral("请求编号无效：“abc”。")}}},
+        {"DeleteJD", {{"JDID", "43001"}}, {{{{"JDID", "abc"}}, QStringLiteral("借调编号无效：“abc”。")}}},
+        {"ModifyVehicleItemTY",
+         {{"VehicleItemID", "70004"}, {"tysj", "2024-02-01"}},
+         {{{{"tysj", "abc"}}, QStringLiteral("退营时间不是有效的时间：“abc”。")},
+          {{{"VehicleItemID", "70001"}}, QStringLiteral("该车辆不是退营车辆，未能修改。")}}},
+        {"ModifyVehicleItemTYQX",
+         {{"VehicleItemID", "70004"}},
+         {{{{"VehicleItemID", "abc"}}, QStringLiteral("参数 @VehicleItemID 的值“abc”类型不符。")}}},
+        {"ModifyVeStatus",
+         {{"SerialNumber", "京A70001"}, {"UserN", "张三"}},
+         {{{{"UserN", ""}}, QStringLiteral("未指明操作员，不能保留车辆。")}}},
+        {"ModifyFKTXQL",
+         {{"FKTXID", "HT-OPEN"}},
+         {{{{"FKTXID", QString(QStringLiteral("HT") + QChar(0))}}, nul("@FKTXID", 3)}}},
+        {"AddJFNumber",
+         {{"CustomerNumber", "C0803"}},
+         {{{{"CustomerNumber", QString(51, u'C')}}, tooLong("@CustomerNumber", 50)}}},
     };
     return all;
 }
