@@ -94,4 +94,23 @@ int writeUnique(ProcedureCall& call, const QString& sql, const QString& message,
     }
 }
 
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form) {
+    const QVariant given = call.arg(QLatin1String(param));
+    if (form == WhenForm::Date && !isBlank(given) && !readDateText(given))
+        call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, given.toString()));
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    QVariant stored;
+    if (d) {
+        DateText kept = *d;
+        if (form == WhenForm::DateTime && !kept.hasTime) {
+            kept.time = QTime(0, 0);
+            kept.hasTime = true;
+        }
+        stored = form == WhenForm::Date ? kept.isoDate() : kept.iso();
+    }
+    call.setArg(QLatin1String(param), stored);
+    return d;
+}
+
 }  // namespace zarv::db

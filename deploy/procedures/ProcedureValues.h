@@ -68,4 +68,12 @@ void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& mess
 // `message`. Gives the number of rows written.
 int writeUnique(ProcedureCall& call, const QString& sql, const QString& message, const QVariantHash& extra = {});
 
+// The ISO text a date or time column keeps: the date alone when no time was given, always
+// the date, or always date and time (a date alone at 00:00:00).
+enum class WhenForm { AsGiven, Date, DateTime };
+// A date or time column: blank stores NULL (refused when required); anything else must read
+// as a date or time and is stored in `form`.
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form = WhenForm::AsGiven);
+
 }  // namespace zarv::db

@@ -32,6 +32,7 @@ constexpr int kServiceMarginKm = 500;
 
 const QString kFree = QStringLiteral("'待租'");
 const QString kInTransfer = QStringLiteral("调配中");
+const QString kHeadOffice = QStringLiteral("总部");
 
 const QString kVehicleFrom = QStringLiteral(
     " FROM vehicleitem vi LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID "
@@ -71,13 +72,6 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
     return id;
 }
 
-// A date or time: stored as ISO text (the date alone when no time was given).
-std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
-                               bool dateOnly = false) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    call.setArg(QLatin1String(param), d ? QVariant(dateOnly ? d->isoDate() : d->iso()) : QVariant());
-    return d;
-}
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
@@ -156,11 +150,19 @@ QSqlRecord openTransfer(ProcedureCall& call) {
     return t;
 }
 
-// Only the shop the transfer goes to completes or cancels it.
-void requireDestination(const ProcedureCall& call, const QSqlRecord& t, const char* actingShopParam) {
+// Only the shop the transfer goes to (RShop), or head office, completes or cancels it.
+void requireActingShop(const ProcedureCall& call, const QSqlRecord& t) {
     const QString to = t.value(QStringLiteral("PositionTo")).toString().trimmed();
-    if (text(call, actingShopParam).compare(to, Qt::CaseInsensitive) != 0)
+    const QString acting = text(call, "RShop");
+    if (acting != kHeadOffice && acting.compare(to, Qt::CaseInsensitive) != 0)
         call.refuse(QStringLiteral("该调配由“%1”处理，其他店面不能操作。").arg(to));
+}
+
+// The shop the caller names for `position` is the one the transfer names there.
+void requireSameShop(const ProcedureCall& call, const QSqlRecord& t, const char* position, const QString& caption) {
+    const QString stored = t.value(QLatin1String(position)).toString().trimmed();
+    if (text(call, position).compare(stored, Qt::CaseInsensitive) != 0)
+        call.refuse(QStringLiteral("%1与该调配记录不符（应为“%2”）。").arg(caption, stored));
 }
 
 // Ends the transfer and gives the vehicle back the status it had before it.
@@ -456,13 +458,14 @@ ZARV_PROCEDURES(fleet) {
                                extra);
                      return nullptr;
                  }});
-    // Only the destination completes an open transfer; the vehicle then stands there. The remarks
-    // typed at completion are added to those of the start.
+    // The destination (or head office) completes an open transfer; the vehicle then stands there.
+    // The remarks typed at completion are added to those of the start.
     catalog.add({.name = QStringLiteral("VehicleItemMoveComplete"),
-                 .params = names({"MoveID", "VehicleItemID", "PositionTo", "DateOff", "Descri", "EmployeeID"}),
+                 .params = names({"MoveID", "VehicleItemID", "PositionTo", "DateOff", "Descri", "EmployeeID", "RShop"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const QSqlRecord t = openTransfer(call);
-                     requireDestination(call, t, "PositionTo");
+                     requireActingShop(call, t);
+                     requireSameShop(call, t, "PositionTo", QStringLiteral("调配至"));
                      const auto off = asWhen(call, "DateOff", QStringLiteral("结束时间"), true);
                      const auto on = readDateText(t.value(QStringLiteral("DateOn")));
                      if (on && moment(*off) < moment(*on)) call.refuse(QStringLiteral("结束时间不能早于开始时间。"));
@@ -473,13 +476,14 @@ ZARV_PROCEDURES(fleet) {
                                  t.value(QStringLiteral("PositionTo")).toString());
                      return nullptr;
                  }});
-    // Only the destination cancels an open transfer; the vehicle stays where it started, and the
-    // transfer ends now, so that it can be deleted.
+    // The destination (or head office) cancels an open transfer; the vehicle stays at the shop it
+    // was to leave, and the transfer ends now, so that it can be deleted.
     catalog.add({.name = QStringLiteral("VehicleItemMoveCancel"),
-                 .params = names({"MoveID", "VehicleItemID", "PositionNow", "EmployeeID"}),
+                 .params = names({"MoveID", "VehicleItemID", "PositionNow", "EmployeeID", "RShop"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const QSqlRecord t = openTransfer(call);
-                     requireDestination(call, t, "PositionNow");
+                     requireActingShop(call, t);
+                     requireSameShop(call, t, "PositionNow", QStringLiteral("当前位置"));
                      endTransfer(call, t, now(), QStringLiteral("取消"), t.value(QStringLiteral("PositionNow")).toString());
                      return nullptr;
                  }});
@@ -584,8 +588,8 @@ ZARV_PROCEDURES(fleet) {
                      call.exec(QStringLiteral("DELETE FROM jd WHERE JDID = :JDID"));
                      return nullptr;
                  }});
-    // The borrowed vehicle joins the fleet at the borrowing shop. Its licence number stays with the
-    // loan: the vehicle's YSZ is a payment date, kept only when the value reads as one.
+    // The borrowed vehicle joins the fleet at the borrowing shop. The licence number it came with
+    // (YSZ of the loan) is kept in XSZ: the vehicle's own YSZ is a date.
     catalog.add({.name = QStringLiteral("JDVehicleItemAdd"),
                  .params = names({"VehicleID", "Number", "Color", "Status", "MoID", "BodyID", "Descri", "EmployeeName",
                                   "YSZ", "YLF", "BXK", "BeiJian", "RShopName"}),
@@ -599,11 +603,9 @@ ZARV_PROCEDURES(fleet) {
                      if (!firstRow(call, QStringLiteral("SELECT 1 FROM vehicleitem WHERE SerialNumber = :Number AND TY = 0"))
                               .isEmpty())
                          call.refuse(QStringLiteral("车牌号“%1”已被另一辆在营车辆使用。").arg(text(call, "Number")));
-                     const auto paid = readDateText(call.arg(QStringLiteral("YSZ")));
-                     call.setArg(QStringLiteral("YSZ"), paid ? QVariant(paid->isoDate()) : QVariant());
                      call.exec(QStringLiteral(
                          "INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, Descri, EmployeeName, "
-                         "YSZ, YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (:VehicleID, :Number, :Color, :Status, "
+                         "XSZ, YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (:VehicleID, :Number, :Color, :Status, "
                          ":MoID, :BodyID, :Descri, :EmployeeName, :YSZ, :YLF, :BXK, :BeiJian, :RShopName, '0', 0)"));
                      return nullptr;
                  }});
@@ -647,7 +649,7 @@ ZARV_PROCEDURES(fleet) {
                  .params = names({"SerialNumber", "TYSJ", "employeename", "Descri"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "SerialNumber", QStringLiteral("退营车辆不能为空"));
-                     asWhen(call, "TYSJ", QStringLiteral("退营时间"), true, true);
+                     asWhen(call, "TYSJ", QStringLiteral("退营时间"), true, WhenForm::Date);
                      const QSqlRecord v = firstRow(call, QStringLiteral("SELECT VehicleItemID, Status FROM vehicleitem "
                                                                         "WHERE SerialNumber = :SerialNumber AND TY = 0"));
                      if (v.isEmpty())
@@ -667,7 +669,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("VehicleItemModifyTY"),
                  .params = names({"VehicleItemID", "tysj", "Descri", "EmployeeName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asWhen(call, "tysj", QStringLiteral("退营时间"), true, true);
+                     asWhen(call, "tysj", QStringLiteral("退营时间"), true, WhenForm::Date);
                      if (call.execCount(QStringLiteral("UPDATE vehicleitem SET TYSJ = :tysj, Descri = :Descri, "
                                                        "EmployeeName = :EmployeeName WHERE VehicleItemID = :VehicleItemID "
                                                        "AND TY = 1")) < 1)

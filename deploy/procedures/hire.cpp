@@ -83,17 +83,6 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
     return id;
 }
 
-QString isoDateTime(const DateText& d) {
-    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// A date-time column: stored as yyyy-MM-dd HH:mm:ss (a date alone at 00:00:00); empty stores NULL.
-std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    call.setArg(QLatin1String(param), d ? QVariant(isoDateTime(*d)) : QVariant());
-    return d;
-}
-
 // The calendar day given as year, month and day (numbers or their text).
 QDate calendarDay(const ProcedureCall& call) {
     bool y = false, m = false, d = false;
@@ -137,12 +126,12 @@ void writeFees(ProcedureCall& call, const QStringList& columns, const QStringLis
 std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     asId(call, "CustomerID", QStringLiteral("客户编号"));
     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-    const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-    const auto off = asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+    const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+    const auto off = asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
     requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。"));
     if (!withDriver) {
-        const auto out = asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false);
-        const auto back = asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false);
+        const auto out = asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false, WhenForm::DateTime);
+        const auto back = asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false, WhenForm::DateTime);
         requireInOrder(call, out, back, QStringLiteral("实际还车时间不能早于实际发车时间，合同未保存。"));
     }
     asMoney(call, "Deposit", QStringLiteral("押金"));
@@ -403,7 +392,8 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asId(call, "HireID", QStringLiteral("合同ID"));
-                     const auto until = asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true);
+                     const auto until =
+                         asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"), true);
                      const QSqlRecord r = firstRow(
@@ -431,8 +421,8 @@ ZARV_PROCEDURES(hire) {
                                   "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asId(call, "HireID", QStringLiteral("合同ID"));
-                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     const auto off = asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true);
+                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     const auto off = asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
                      asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
                      asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
@@ -455,8 +445,9 @@ ZARV_PROCEDURES(hire) {
                                   "HireFee", "Descriptio", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asId(call, "HireID", QStringLiteral("合同ID"));
-                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     const auto off = asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     const auto off =
+                         asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
@@ -512,7 +503,7 @@ ZARV_PROCEDURES(hire) {
                      requireText(call, "PactID", QStringLiteral("合同编号不能为空，询问未保存。"));
                      asId(call, "CustomerID", QStringLiteral("客户编号"));
                      asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true);
+                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true, WhenForm::DateTime);
                      call.exec(QStringLiteral(
                          "INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, "
                          "HappenDate) VALUES (:PactID, :CustomerID, :VehicleItemID, :AskModal, :Reson, :Descri, "
@@ -532,7 +523,7 @@ ZARV_PROCEDURES(hire) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asMoney(call, "jk", QStringLiteral("缴款金额"));
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
-                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false);
+                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
                      call.exec(QStringLiteral(
                          "INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
                          "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"));

@@ -15,10 +15,14 @@ const QString kHeadOffice = QStringLiteral("'总部'");
 // Days ahead of the review date within which an employee's licence review is due.
 constexpr int kLicenceReviewDays = 30;
 
-// The first step of an employee's add and change: a name is required.
-const Step kNamed{QStringLiteral("SELECT 1 WHERE COALESCE(:EmployeeName, '') = ''"), {}, Check::ReturnsNoRow,
-                  QStringLiteral("职员姓名不能为空。")};
+// The hiring and review dates are kept as yyyy-MM-dd, so that the review reminder compares them
+// as dates; a text that is no date is refused.
+void employeeDates(ProcedureCall& call) {
+    asWhen(call, "PyTime", QStringLiteral("聘用时间"), false, WhenForm::Date);
+    asWhen(call, "NSSJ", QStringLiteral("年审时间"), false, WhenForm::Date);
+}
 
+const QString kEmployeeUnnamed = QStringLiteral("职员姓名不能为空。");
 const QString kShopUnnamed = QStringLiteral("网点名称不能为空。");
 const QString kShopTaken = QStringLiteral("网点“%1”已存在。");
 
@@ -27,24 +31,35 @@ const QString kShopTaken = QStringLiteral("网点“%1”已存在。");
 ZARV_PROCEDURES(users) {
 
     // A new employee is on duty; no login, no rights.
-    catalog.add({QStringLiteral("EmployeeAdd"),
-                 names({"EmployeeName", "Address", "License", "Card", "Phone", "Sex", "Age", "PyTime", "Degreen", "Descri",
-                    "EType", "Posi", "NSSJ", "dphone"}),
-                 {kNamed,
-                  {QStringLiteral("INSERT INTO Employee (EmployeeName, Address, License, Card, Phone, Sex, Age, PyTime, "
-                                  "Degreen, Descri, EType, Posi, NSSJ, DPhone, Status, UserN, Powers) VALUES (:EmployeeName, "
-                                  ":Address, :License, :Card, :Phone, :Sex, :Age, :PyTime, :Degreen, :Descri, :EType, :Posi, "
-                                  ":NSSJ, :dphone, '在岗', '', '')")}}});
+    catalog.add({.name = QStringLiteral("EmployeeAdd"),
+                 .params = names({"EmployeeName", "Address", "License", "Card", "Phone", "Sex", "Age", "PyTime", "Degreen",
+                                  "Descri", "EType", "Posi", "NSSJ", "dphone"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     requireText(call, "EmployeeName", kEmployeeUnnamed);
+                     employeeDates(call);
+                     call.exec(QStringLiteral(
+                         "INSERT INTO Employee (EmployeeName, Address, License, Card, Phone, Sex, Age, PyTime, Degreen, "
+                         "Descri, EType, Posi, NSSJ, DPhone, Status, UserN, Powers) VALUES (:EmployeeName, :Address, "
+                         ":License, :Card, :Phone, :Sex, :Age, :PyTime, :Degreen, :Descri, :EType, :Posi, :NSSJ, :dphone, "
+                         "'在岗', '', '')"));
+                     return nullptr;
+                 }});
     // Changing an employee that is gone is refused rather than passed as done.
-    catalog.add({QStringLiteral("EmployeeUpDate"),
-                 names({"EmployeeID", "EmployeeName", "Address", "License", "Card", "Phone", "Age", "Sex", "PyTime", "Degreen",
-                    "Descri", "EType", "Status", "Posi", "NSSJ", "dphone"}),
-                 {kNamed,
-                  {QStringLiteral("UPDATE Employee SET EmployeeName = :EmployeeName, Address = :Address, License = :License, "
-                                  "Card = :Card, Phone = :Phone, Age = :Age, Sex = :Sex, PyTime = :PyTime, Degreen = :Degreen, "
-                                  "Descri = :Descri, EType = :EType, Status = :Status, Posi = :Posi, NSSJ = :NSSJ, "
-                                  "DPhone = :dphone WHERE EmployeeID = :EmployeeID"),
-                   {}, Check::AffectsRows, QStringLiteral("该职员已不存在，未能修改。")}}});
+    catalog.add({.name = QStringLiteral("EmployeeUpDate"),
+                 .params = names({"EmployeeID", "EmployeeName", "Address", "License", "Card", "Phone", "Age", "Sex", "PyTime",
+                                  "Degreen", "Descri", "EType", "Status", "Posi", "NSSJ", "dphone"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     requireText(call, "EmployeeName", kEmployeeUnnamed);
+                     employeeDates(call);
+                     updateOrRefuse(call,
+                                    QStringLiteral("UPDATE Employee SET EmployeeName = :EmployeeName, Address = :Address, "
+                                                   "License = :License, Card = :Card, Phone = :Phone, Age = :Age, Sex = :Sex, "
+                                                   "PyTime = :PyTime, Degreen = :Degreen, Descri = :Descri, EType = :EType, "
+                                                   "Status = :Status, Posi = :Posi, NSSJ = :NSSJ, DPhone = :dphone "
+                                                   "WHERE EmployeeID = :EmployeeID"),
+                                    QStringLiteral("该职员已不存在，未能修改。"));
+                     return nullptr;
+                 }});
     catalog.add({QStringLiteral("EmployeeDelete"), names({"EmployeeID"}),
                  {{QStringLiteral("DELETE FROM Employee WHERE EmployeeID = :EmployeeID")}}});
     // Lists of employees are in the order they were entered.

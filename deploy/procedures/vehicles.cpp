@@ -1,6 +1,5 @@
 // Procedures of the fleet: vehicles, makes, models and their prices, sellers,
 // manufacturers, and the vehicle lists and pickers the windows fill.
-#include <QSqlQuery>
 
 #include "ProcedureValues.h"
 
@@ -41,30 +40,18 @@ const QString kCarSaleRow =
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A date column: empty stores NULL; otherwise a date, stored as yyyy-MM-dd.
-void asDate(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        call.setArg(QLatin1String(param), QVariant());
-        return;
-    }
-    const std::optional<DateText> d = readDateText(v);
-    if (!d) call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), d->isoDate());
-}
-
 // The stored fields of a vehicle that both the add and the change carry.
 void vehicleFields(ProcedureCall& call) {
     requireText(call, "Number", QStringLiteral("车牌号不能为空。"));
-    asDate(call, "DatePurchased", QStringLiteral("入户日期"));
+    asWhen(call, "DatePurchased", QStringLiteral("入户日期"), false, WhenForm::Date);
     asMoney(call, "PurchasePrice", QStringLiteral("购买价格"));
-    asDate(call, "YSZ", QStringLiteral("首次投保时间"));
-    asDate(call, "NSSJ", QStringLiteral("审行驶证时间"));
+    asWhen(call, "YSZ", QStringLiteral("首次投保时间"), false, WhenForm::Date);
+    asWhen(call, "NSSJ", QStringLiteral("审行驶证时间"), false, WhenForm::Date);
     asNumber(call, "BS", QStringLiteral("表公里数"), 4);
     asNumber(call, "XBYS", QStringLiteral("二级保养公里数"), 4);
-    asDate(call, "YGF", QStringLiteral("缴运管费时间"));
-    asDate(call, "EJWH", QStringLiteral("二级维护时间"));
-    asDate(call, "YSZSJ", QStringLiteral("审道路运输证时间"));
+    asWhen(call, "YGF", QStringLiteral("缴运管费时间"), false, WhenForm::Date);
+    asWhen(call, "EJWH", QStringLiteral("二级维护时间"), false, WhenForm::Date);
+    asWhen(call, "YSZSJ", QStringLiteral("审道路运输证时间"), false, WhenForm::Date);
     asInteger(call, "zws", QStringLiteral("座位数"));
     asMoney(call, "gzs", QStringLiteral("车辆购置税"));
     asMoney(call, "spf", QStringLiteral("上牌费"));
@@ -237,36 +224,35 @@ ZARV_PROCEDURES(vehicles) {
 
     // --- Models and their prices ----------------------------------------------------
 
-    // A model needs a make that exists and a name that make does not have yet; it starts without prices.
+    // A model needs a make that exists and a name that no model of any make has yet, since the
+    // prices and vehicles of a model are found by its name alone; it starts without prices.
     catalog.add({.name = QStringLiteral("VehicleAdd"),
                  .params = names({"VehicleTypeID", "VehicleName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleName", QStringLiteral("车辆名称不能为空。"));
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM vehicletype WHERE VehicleTypeID = :VehicleTypeID"),
                                      QStringLiteral("所选的车辆厂牌不存在。"));
-                     refuseIfFound(call,
-                                   QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleTypeID = :VehicleTypeID "
-                                                  "AND VehicleName = :VehicleName"),
-                                   QStringLiteral("该车辆厂牌下已有车辆型号“%1”。").arg(call.arg(QStringLiteral("VehicleName")).toString()));
+                     const QSqlRecord other = firstRow(
+                         call, QStringLiteral("SELECT t.VehicleTypeName FROM vehicle v LEFT JOIN vehicletype t "
+                                              "ON t.VehicleTypeID = v.VehicleTypeID WHERE v.VehicleName = :VehicleName"));
+                     if (!other.isEmpty())
+                         call.refuse(QStringLiteral("车辆型号“%1”已存在（车辆厂牌“%2”），型号名称不能重复。")
+                                         .arg(call.arg(QStringLiteral("VehicleName")).toString(),
+                                              other.value(0).toString().trimmed()));
                      call.exec(QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (:VehicleTypeID, :VehicleName)"));
                      return nullptr;
                  }});
-    // The model is found by its name alone, so a name that two makes share is refused rather than guessed.
+    // The prices of the one model of that name; a model that is gone is refused.
     catalog.add({.name = QStringLiteral("VehicleModify"),
                  .params = names({"VehicleName", "DailyHireCharge", "WeekHireCharge", "MonthHireCharge", "Deposit", "Limit",
                                   "UnitPaiy"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      modelPrices(call);
-                     QSqlQuery n = call.exec(QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleName = :VehicleName"));
-                     const int models = n.next() ? n.value(0).toInt() : 0;
-                     if (models == 0) call.refuse(QStringLiteral("该车辆型号已不存在，未能修改。"));
-                     if (models > 1)
-                         call.refuse(QStringLiteral("车辆型号“%1”属于多个车辆厂牌，无法确定要修改哪一个。")
-                                         .arg(call.arg(QStringLiteral("VehicleName")).toString()));
-                     call.exec(QStringLiteral(
-                         "UPDATE vehicle SET DailyHireCharge = :DailyHireCharge, WeekHireCharge = :WeekHireCharge, "
-                         "MonthHireCharge = :MonthHireCharge, Deposit = :Deposit, \"limit\" = :Limit, UnitPaiy = :UnitPaiy "
-                         "WHERE VehicleName = :VehicleName"));
+                     updateOrRefuse(call,
+                                    QStringLiteral("UPDATE vehicle SET DailyHireCharge = :DailyHireCharge, WeekHireCharge = "
+                                                   ":WeekHireCharge, MonthHireCharge = :MonthHireCharge, Deposit = :Deposit, "
+                                                   "\"limit\" = :Limit, UnitPaiy = :UnitPaiy WHERE VehicleName = :VehicleName"),
+                                    QStringLiteral("该车辆型号已不存在，未能修改。"));
                      return nullptr;
                  }});
     // Only the model of that name under the given make goes, and only while no vehicle is of it.

@@ -104,6 +104,25 @@ bool hasTable(db::Connection& c, const QString& table) {
     return c.database().tables().contains(Dialect::of(c).catalogName(table), Qt::CaseInsensitive);
 }
 
+// Values that a unique index to be added would refuse, each once ("a / b" for several columns).
+QStringList heldTwice(db::Connection& c, const TableDef& t, const IndexDef& i) {
+    const QString cols = i.columns.join(u',');
+    QStringList present;
+    for (const QString& col : i.columns) present << col + QStringLiteral(" IS NOT NULL");
+    if (!i.where.isEmpty()) present << QStringLiteral("(%1)").arg(i.where);
+    QSqlQuery q = db::runStatement(c,
+                                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")
+                                       .arg(cols, t.name, present.join(QStringLiteral(" AND "))),
+                                   {});
+    QStringList held;
+    while (q.next()) {
+        QStringList parts;
+        for (int k = 0; k < i.columns.size(); ++k) parts << q.value(k).toString();
+        held << parts.join(QStringLiteral(" / "));
+    }
+    return held;
+}
+
 }  // namespace
 
 void Schema::init(db::Connection& c) const {
@@ -117,14 +136,22 @@ void Schema::init(db::Connection& c) const {
     if (from == 0 && !hasTable(c, QStringLiteral("zarv_schema")))
         c.execDirect(QStringLiteral("CREATE TABLE zarv_schema (version INTEGER NOT NULL)"));
     for (const TableDef& t : tables_) {
-        if (!hasTable(c, t.name)) {
+        const bool existed = hasTable(c, t.name);
+        if (!existed) {
             c.execDirect(createTableSql(t, c.engine()));
         } else {
             for (const ColumnDef& col : t.columns)
                 if (col.since > from && !hasColumn(c, t.name, col.name))
                     c.execDirect(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnSql(t, col, c.engine())));
         }
-        for (const IndexDef& i : t.indexes) c.execDirect(createIndexSql(t, i));
+        for (const IndexDef& i : t.indexes) {
+            if (existed && i.unique && i.since > from && !i.duplicates.isEmpty()) {
+                const QStringList held = heldTwice(c, t, i);
+                if (!held.isEmpty())
+                    throw db::DbError(db::errc::Duplicate, i.duplicates + held.join(QStringLiteral("、")));
+            }
+            c.execDirect(createIndexSql(t, i));
+        }
     }
     for (const SeedDef& s : seeds_)
         if (s.version > from)

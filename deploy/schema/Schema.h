@@ -38,6 +38,9 @@ struct IndexDef {
     bool unique = false;
     QString where;  // a partial index's condition
     int since = 1;
+    // A unique index added to a table that holds rows: the upgrade stops with this text,
+    // followed by the values held more than once, instead of a bare engine error.
+    QString duplicates;
 };
 
 struct TableDef {

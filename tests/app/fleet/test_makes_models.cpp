@@ -26,7 +26,7 @@ class MakesModels : public FleetTest {
 protected:
     void SetUp() override {
         FleetTest::SetUp();
-        red = model(QStringLiteral("红旗"), QStringLiteral("H5"));
+        red = model(QStringLiteral("红旗"), QStringLiteral("H9"));
         vw = model(QStringLiteral("大众"), QStringLiteral("H5"));
         model(QStringLiteral("大众"), QStringLiteral("帕萨特"));
         exec(QStringLiteral("INSERT INTO vehicletype (VehicleTypeName) VALUES ('空厂牌')"));
@@ -84,9 +84,9 @@ TEST_F(MakesModels, MakesAreAddedRenamedAndDeletedOnlyWithoutModels) {
 TEST_F(MakesModels, ModelsOfTheChosenMakeAreAddedAndDeletedByThatMake) {
     frmVeTypeMo w;
     pick(combo(&w, "Combo1"), QStringLiteral("红旗"));
-    pick(combo(&w, "Combo2"), QStringLiteral("H5"));
+    pick(combo(&w, "Combo2"), QStringLiteral("H9"));
     EXPECT_EQ(w.modelId(), QString::number(red));
-    // 大众's H5 has a vehicle, 红旗's none: this one goes, the other stays.
+    // 大众's H5 has a vehicle, 红旗's H9 none: this one goes, the other stays.
     w.deleteModel();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleID = ?"), {red}).toInt(), 0);
@@ -151,13 +151,13 @@ TEST_F(MakesModels, PriceEditorStoresEveryRateUnderTheModelsOwnId) {
     EXPECT_EQ(stored("\"limit\"").toDouble(), 300.0);
     EXPECT_EQ(stored("Description"), QStringLiteral("旺季"));
     EXPECT_EQ(stored("WeekHireCharge").toDouble(), 777.0);
-    // The other make's H5 keeps its prices.
+    // The other make's model keeps its prices.
     EXPECT_EQ(scalar(QStringLiteral("SELECT DailyHireCharge FROM vehicle WHERE VehicleID = ?"), {red}).toDouble(),
               200.0);
 }
 
 TEST_F(MakesModels, PriceBoxesCheckWhileTypedAndAModelWithoutVehiclesIsRefused) {
-    frmUpdateVehicle d(red, QStringLiteral("H5"));
+    frmUpdateVehicle d(red, QStringLiteral("H9"));
     d.show();
     EXPECT_TRUE(text(&d, 1)->text().isEmpty());
     EXPECT_EQ(text(&d, 2)->text(), QStringLiteral("0"));
