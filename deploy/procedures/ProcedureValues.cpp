@@ -94,6 +94,20 @@ int writeUnique(ProcedureCall& call, const QString& sql, const QString& message,
     }
 }
 
+int writeUnique(ProcedureCall& call, const QString& sql, const std::function<QString()>& message,
+                const QVariantHash& extra) {
+    try {
+        // A step of its own, so that the unit can still read after the database refused the write.
+        Unit step(call.connection());
+        const int written = call.execCount(sql, extra);
+        step.commit();
+        return written;
+    } catch (const DbError& e) {
+        if (e.number() == errc::Duplicate) call.refuse(message());
+        throw;
+    }
+}
+
 std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
                                WhenForm form) {
     const QVariant given = call.arg(QLatin1String(param));

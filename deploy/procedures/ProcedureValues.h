@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantHash>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 
@@ -67,6 +68,10 @@ void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& mess
 // meantime, the database refuses this write, and it is refused with the same
 // `message`. Gives the number of rows written.
 int writeUnique(ProcedureCall& call, const QString& sql, const QString& message, const QVariantHash& extra = {});
+// The same where the message names what the database holds now, read once the write is refused
+// (the write runs as a step of its own, so that the unit can still read).
+int writeUnique(ProcedureCall& call, const QString& sql, const std::function<QString()>& message,
+                const QVariantHash& extra = {});
 
 // The ISO text a date or time column keeps: the date alone when no time was given, always
 // the date, or always date and time (a date alone at 00:00:00).

@@ -600,13 +600,16 @@ ZARV_PROCEDURES(fleet) {
                      requireText(call, "RShopName", QStringLiteral("借调车辆的所属店面不能为空。"));
                      if (firstRow(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID")).isEmpty())
                          call.refuse(QStringLiteral("所选的车辆型号不存在。"));
+                     const QString taken = QStringLiteral("车牌号“%1”已被另一辆在营车辆使用。").arg(text(call, "Number"));
                      if (!firstRow(call, QStringLiteral("SELECT 1 FROM vehicleitem WHERE SerialNumber = :Number AND TY = 0"))
                               .isEmpty())
-                         call.refuse(QStringLiteral("车牌号“%1”已被另一辆在营车辆使用。").arg(text(call, "Number")));
-                     call.exec(QStringLiteral(
-                         "INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, Descri, EmployeeName, "
-                         "XSZ, YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (:VehicleID, :Number, :Color, :Status, "
-                         ":MoID, :BodyID, :Descri, :EmployeeName, :YSZ, :YLF, :BXK, :BeiJian, :RShopName, '0', 0)"));
+                         call.refuse(taken);
+                     writeUnique(call,
+                                 QStringLiteral("INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, "
+                                                "Descri, EmployeeName, XSZ, YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES "
+                                                "(:VehicleID, :Number, :Color, :Status, :MoID, :BodyID, :Descri, :EmployeeName, "
+                                                ":YSZ, :YLF, :BXK, :BeiJian, :RShopName, '0', 0)"),
+                                 taken);
                      return nullptr;
                  }});
 

@@ -232,14 +232,20 @@ ZARV_PROCEDURES(vehicles) {
                      requireText(call, "VehicleName", QStringLiteral("车辆名称不能为空。"));
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM vehicletype WHERE VehicleTypeID = :VehicleTypeID"),
                                      QStringLiteral("所选的车辆厂牌不存在。"));
-                     const QSqlRecord other = firstRow(
-                         call, QStringLiteral("SELECT t.VehicleTypeName FROM vehicle v LEFT JOIN vehicletype t "
-                                              "ON t.VehicleTypeID = v.VehicleTypeID WHERE v.VehicleName = :VehicleName"));
-                     if (!other.isEmpty())
-                         call.refuse(QStringLiteral("车辆型号“%1”已存在（车辆厂牌“%2”），型号名称不能重复。")
-                                         .arg(call.arg(QStringLiteral("VehicleName")).toString(),
-                                              other.value(0).toString().trimmed()));
-                     call.exec(QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (:VehicleTypeID, :VehicleName)"));
+                     // The make that has the name, read again when another desk has just taken it.
+                     const auto taken = [&call](const QSqlRecord& other) {
+                         return QStringLiteral("车辆型号“%1”已存在（车辆厂牌“%2”），型号名称不能重复。")
+                             .arg(call.arg(QStringLiteral("VehicleName")).toString(), other.value(0).toString().trimmed());
+                     };
+                     const QString holder = QStringLiteral(
+                         "SELECT t.VehicleTypeName FROM vehicle v LEFT JOIN vehicletype t "
+                         "ON t.VehicleTypeID = v.VehicleTypeID WHERE v.VehicleName = :VehicleName");
+                     const QSqlRecord other = firstRow(call, holder);
+                     if (!other.isEmpty()) call.refuse(taken(other));
+                     writeUnique(call,
+                                 QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (:VehicleTypeID, "
+                                                ":VehicleName)"),
+                                 [&] { return taken(firstRow(call, holder)); });
                      return nullptr;
                  }});
     // The prices of the one model of that name; a model that is gone is refused.

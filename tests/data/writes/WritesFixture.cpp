@@ -29,6 +29,10 @@ void WritesFixture::SetUp() {
     vehicle(kRented, "京A70003", "租出");
     insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kWithdrawn}, {"VehicleID", kSedan}, {"SerialNumber", "京A70004"},
                                            {"Status", "待租"}, {"RShopName", "城东店"}, {"TY", 1}, {"TYSJ", "2024-01-01"}});
+    vehicle(kMoving, "京A70005", "调配中");
+    insert(QStringLiteral("vehiclemove"), {{"MoveID", kTransfer}, {"VehicleItemID", kMoving}, {"SerialNumber", "京A70005"},
+                                           {"PositionNow", "城东店"}, {"PositionTo", "East"},
+                                           {"DateOn", "2024-05-02 09:00:00"}, {"PriorStatus", "待租"}});
     insert(QStringLiteral("vehicle"), {{"VehicleID", kCoupe}, {"VehicleTypeID", kAlpha}, {"VehicleName", "Coupe"}});
     const auto customer = [this](int id, const char* number, const char* name, int balance) {
         insert(QStringLiteral("customer"), {{"CustomerID", id}, {"CustomerNumber", number}, {"CustomerName", name},
