@@ -91,6 +91,20 @@ std::unique_ptr<RowSet> oneValue(const char* column, const QVariant& value) {
                                           QVector<QVector<QVariant>>{{value}});
 }
 
+// The rates of a model, as the refusals name them, with the places they keep.
+struct Rate {
+    const char* param;
+    const char* caption;
+    int places;
+};
+const Rate kModelRates[] = {
+    {"DailyHireCharge", "日租金", 2},        {"WeekHireCharge", "周租金", 2},        {"MonthHireCharge", "月租金", 2},
+    {"Deposit", "押金", 2},                  {"Limit", "日限制公里数", 4},           {"UnitPaiy", "超距罚金", 2},
+    {"HourPaiy", "超时罚金", 2},             {"DailyHireChargeW", "8至29天日租金", 2}, {"MonthHireCharge3", "代驾半日租金", 2},
+    {"MonthHireCharge6", "代驾日租金", 2},   {"MonthHireCharge12", "代驾月租金", 2}, {"UnitPaiyD", "代驾超距罚金", 2},
+    {"HourPaiyD", "代驾超时罚金", 2},
+};
+
 // ---------------------------------------------------------------------------
 // The ledger: one amount column per kind of document.
 
@@ -243,19 +257,7 @@ ZARV_PROCEDURES(fleet) {
                                   "Deposit", "Limit", "UnitPaiy", "HourPaiy", "Description", "DailyHireChargeW",
                                   "MonthHireCharge3", "MonthHireCharge6", "MonthHireCharge12", "UnitPaiyD", "HourPaiyD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asNumber(call, "DailyHireCharge", QStringLiteral("日租金"), 2);
-                     asNumber(call, "WeekHireCharge", QStringLiteral("周租金"), 2);
-                     asNumber(call, "MonthHireCharge", QStringLiteral("月租金"), 2);
-                     asNumber(call, "Deposit", QStringLiteral("押金"), 2);
-                     asNumber(call, "Limit", QStringLiteral("日限制公里数"), 4);
-                     asNumber(call, "UnitPaiy", QStringLiteral("超距罚金"), 2);
-                     asNumber(call, "HourPaiy", QStringLiteral("超时罚金"), 2);
-                     asNumber(call, "DailyHireChargeW", QStringLiteral("8至29天日租金"), 2);
-                     asNumber(call, "MonthHireCharge3", QStringLiteral("代驾半日租金"), 2);
-                     asNumber(call, "MonthHireCharge6", QStringLiteral("代驾日租金"), 2);
-                     asNumber(call, "MonthHireCharge12", QStringLiteral("代驾月租金"), 2);
-                     asNumber(call, "UnitPaiyD", QStringLiteral("代驾超距罚金"), 2);
-                     asNumber(call, "HourPaiyD", QStringLiteral("代驾超时罚金"), 2);
+                     for (const Rate& r : kModelRates) asNumber(call, r.param, QString::fromUtf8(r.caption), r.places);
                      if (call.execCount(QStringLiteral(
                              "UPDATE vehicle SET DailyHireCharge = :DailyHireCharge, WeekHireCharge = :WeekHireCharge, "
                              "MonthHireCharge = :MonthHireCharge, Deposit = :Deposit, \"limit\" = :Limit, "
