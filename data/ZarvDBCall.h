@@ -14,8 +14,12 @@
 #include "data/customers/CustomersAccess.h"
 #include "data/fleet/FleetAccess.h"
 #include "data/hire/HireAccess.h"
+#include "data/reservation/ReservationAccess.h"
+#include "data/refuel/RefuelAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
+// Membership and accounts.
+#include "data/members/MembersAccess.h"
 
 namespace zarv {
 
@@ -23,7 +27,10 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public VehiclesAccess,
                                   public FleetAccess,
                                   public CustomersAccess,
-                                  public HireAccess {
+                                  public HireAccess,
+                                  public ReservationAccess,
+                                  public MembersAccess,
+                                  public RefuelAccess {
 public:
     ZarvDBCall() = default;
 };

@@ -62,6 +62,15 @@ void HireAccess::AddSKJL(const QVariant& sEmployee, const QVariant& sDateOn, con
                                storedNumber(sZL, QStringLiteral("找零金额"), 2), sSKFS, sCusBH, sCusName, sBH, sJLJF});
 }
 
+QVariant HireAccess::AddFKTX(const QString& sHTBH, const QString& sJK, const QString& sYK, const QString& sDateOn,
+                             const QString& sDescri, const QString& sFKFS, const QString& sBH, const QString& sMC,
+                             const QString& sPhone, const QString& sSN) {
+    static const Columns<FKTX> cols{"ID"};
+    const Collection<FKTX> added =
+        run(cols, methods::AddFKTX, {sHTBH, sJK, sYK, sDateOn, sDescri, sFKFS, sBH, sMC, sPhone, sSN});
+    return added.isEmpty() ? QVariant() : QVariant(added.item(1).text(QStringLiteral("ID")).toInt());
+}
+
 QVariant HireAccess::AddDZYJ(const QString& sHTBH, const QString& sBH, const QString& sDateOn, const QString& sDateOff,
                              const QString& sMC, const QVariant& sYJ, const QVariant& sDescri, const QVariant& sSN) {
     if (!DBConnected()) return QVariant();

@@ -127,4 +127,14 @@ std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QSt
     return d;
 }
 
+int asRecordId(ProcedureCall& call, const char* param, const QString& caption) {
+    const QVariant v = call.arg(QLatin1String(param));
+    bool ok = false;
+    const int id = v.toString().trimmed().toInt(&ok);
+    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
+    call.setArg(QLatin1String(param), id);
+    return id;
+}
+
 }  // namespace zarv::db

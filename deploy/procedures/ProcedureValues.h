@@ -81,4 +81,8 @@ enum class WhenForm { AsGiven, Date, DateTime };
 std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
                                WhenForm form = WhenForm::AsGiven);
 
+// A record ID, handed over as a number or as its decimal text; refused blank
+// or not a whole number, and passed on as an int.
+int asRecordId(ProcedureCall& call, const char* param, const QString& caption);
+
 }  // namespace zarv::db

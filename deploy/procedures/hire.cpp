@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 
 #include "ProcedureValues.h"
+#include "platform/db/Dialect.h"
 
 namespace zarv::db {
 
@@ -72,17 +73,6 @@ const QString kSettledMark = QStringLiteral("完成");
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A record ID, handed over as a number or as its decimal text.
-int asId(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    bool ok = false;
-    const int id = v.toString().trimmed().toInt(&ok);
-    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), id);
-    return id;
-}
-
 // The calendar day given as year, month and day (numbers or their text).
 QDate calendarDay(const ProcedureCall& call) {
     bool y = false, m = false, d = false;
@@ -124,8 +114,8 @@ void writeFees(ProcedureCall& call, const QStringList& columns, const QStringLis
 // that is gone refuses the whole write.
 
 std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
-    asId(call, "CustomerID", QStringLiteral("客户编号"));
-    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
     const auto off = asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
     requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。"));
@@ -391,7 +381,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("DateUpdate"),
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const auto until =
                          asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
@@ -420,7 +410,7 @@ ZARV_PROCEDURES(hire) {
                                   "HireModal", "HireFee", "TFee", "DFee", "DriverFee", "CheSunFee", "OilFee", "SumFee",
                                   "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
                      const auto off = asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
@@ -444,7 +434,7 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"HireID", "DateOn", "DateOffYuJu", "CGLS", "Cyl", "yj", "Deposit", "Pawn", "HireModal",
                                   "HireFee", "Descriptio", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
                      const auto off =
                          asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
@@ -466,7 +456,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("HireDelete"),
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const QSqlRecord r = contractOf(call, true, QStringLiteral("删除"));
                      const QString pact = r.value(1).toString().trimmed();
                      const QString plate = r.value(2).toString().trimmed();
@@ -490,7 +480,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("OnHireSerachByDateOutAsk"),
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      return call.rows(QStringLiteral("SELECT h.PactID, c.CustomerNumber, c.CustomerName, c.Address, c.Phone, "
                                                      "h.Pawn, h.DateOn, h.DateOffYuJu, vi.SerialNumber, v.VehicleName, "
                                                      "c.Discount, h.Descriptio, vi.Color, h.CustomerID, h.VehicleItemID") +
@@ -501,8 +491,8 @@ ZARV_PROCEDURES(hire) {
                                   "HappenDate"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "PactID", QStringLiteral("合同编号不能为空，询问未保存。"));
-                     asId(call, "CustomerID", QStringLiteral("客户编号"));
-                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
+                     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
                      asWhen(call, "HappenDate", QStringLiteral("询问时间"), true, WhenForm::DateTime);
                      call.exec(QStringLiteral(
                          "INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, "
@@ -517,17 +507,21 @@ ZARV_PROCEDURES(hire) {
 
     // --- Payment reminders and the member account -----------------------------------------------
 
-    // A reminder opens with an empty status; its date is kept as a date and time.
+    // A reminder opens with an empty status; its date is kept as a date and time. Returns the
+    // new reminder's FKTXID.
     catalog.add({.name = QStringLiteral("FKTXAdd"),
                  .params = names({"htbh", "jk", "yk", "dateon", "Descri", "fkfs", "bh", "mc", "phone", "sn"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asMoney(call, "jk", QStringLiteral("缴款金额"));
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
                      asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
-                     call.exec(QStringLiteral(
-                         "INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
-                         "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"));
-                     return nullptr;
+                     const Dialect& dialect = Dialect::of(call.connection());
+                     QSqlQuery q = call.exec(dialect.insertReturningKey(
+                         QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
+                                        "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"),
+                         QStringLiteral("FKTXID")));
+                     return call.rows(QStringLiteral("SELECT FKTXID FROM fktx WHERE FKTXID = :NewID"),
+                                      {{QStringLiteral("NewID"), dialect.insertedKey(q)}});
                  }});
     // A payment from the member account (jf) and its copy in the customer row: refused for an
     // account that is not there and for a balance that does not cover the amount.

@@ -32,7 +32,7 @@ int Schema::currentVersion() const {
     int v = 1;
     for (const TableDef& t : tables_) {
         v = std::max(v, t.since);
-        for (const ColumnDef& c : t.columns) v = std::max(v, c.since);
+        for (const ColumnDef& c : t.columns) v = std::max({v, c.since, c.widened});
         for (const IndexDef& i : t.indexes) v = std::max(v, i.since);
     }
     for (const SeedDef& s : seeds_) v = std::max(v, s.version);
@@ -123,7 +123,27 @@ QStringList heldTwice(db::Connection& c, const TableDef& t, const IndexDef& i) {
     return held;
 }
 
+bool widenedAfter(const TableDef& t, int version) {
+    return std::any_of(t.columns.begin(), t.columns.end(), [version](const ColumnDef& c) { return c.widened > version; });
+}
+
 }  // namespace
+
+// A column's width is a check of the table's own, which neither engine lets a
+// statement change alike: the table is made anew and its rows copied over,
+// keys included, and new keys follow the highest.
+void Schema::rebuildTable(db::Connection& c, const TableDef& t) const {
+    const QString before = t.name + QStringLiteral("_before_upgrade");
+    c.execDirect(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(t.name, before));
+    c.execDirect(createTableSql(t, c.engine()));
+    QStringList kept;
+    for (const ColumnDef& col : t.columns)
+        if (hasColumn(c, before, col.name)) kept << col.name;
+    c.execDirect(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(t.name, kept.join(u','), before));
+    c.execDirect(QStringLiteral("DROP TABLE %1").arg(before));
+    for (const ColumnDef& col : t.columns)
+        if (col.type == ColumnType::Id) Dialect::of(c).numberAfterHighest(c, t.name, col.name);
+}
 
 void Schema::init(db::Connection& c) const {
     const int from = versionOf(c);
@@ -139,6 +159,8 @@ void Schema::init(db::Connection& c) const {
         const bool existed = hasTable(c, t.name);
         if (!existed) {
             c.execDirect(createTableSql(t, c.engine()));
+        } else if (from > 0 && widenedAfter(t, from)) {
+            rebuildTable(c, t);
         } else {
             for (const ColumnDef& col : t.columns)
                 if (col.since > from && !hasColumn(c, t.name, col.name))

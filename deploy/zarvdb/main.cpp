@@ -3,9 +3,11 @@
 //   zarvdb admin NAME    make the first administrator, with every right
 //   zarvdb has-admin     exit 0 when an administrator exists
 //   zarvdb version       the schema version of the database and of this program
-//   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles) once
+//   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
+//                        reservations) once
 // The database is the one the user's connection settings name.
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -102,6 +104,65 @@ int cmdAdmin(const QString& name) {
     return 0;
 }
 
+// Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
+// and two candidates; for customers of the demo (three are made when there are none).
+void loadReservationDemo(db::Connection& c) {
+    const auto rows = [&](const char* sql) {
+        QSqlQuery q = db::runStatement(c, QString::fromUtf8(sql), {});
+        QVector<QVariantList> out;
+        while (q.next()) out.push_back({q.value(0), q.value(1)});
+        return out;
+    };
+    if (rows("SELECT CustomerID, CustomerNumber FROM customer").isEmpty()) {
+        const char* const people[][4] = {{"C0001", "王建国", "13800010001", "东城店"},
+                                         {"C0002", "李晓梅", "13800010002", "西城店"},
+                                         {"C0003", "赵子龙", "13800010003", "南城店"}};
+        for (const auto& p : people) {
+            db::runStatement(c,
+                             QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, DPhone, RShop, CType, "
+                                            "Status, Discount, DJZK) VALUES (?, ?, ?, ?, '个人', '使用', 1, 1)"),
+                             {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]),
+                              QString::fromUtf8(p[3])});
+            db::runStatement(c, QStringLiteral("INSERT INTO jf (CustomerNumber) VALUES (?)"), {QString::fromUtf8(p[0])});
+        }
+    }
+    const QVector<QVariantList> customers = rows("SELECT CustomerID, CustomerNumber FROM customer ORDER BY CustomerID");
+    const QDate today = QDate::currentDate();
+    const auto at = [&](int days, int hour) {
+        return QStringLiteral("%1 %2:00:00").arg(today.addDays(days).toString(Qt::ISODate)).arg(hour, 2, 10, QChar(u'0'));
+    };
+    QVector<QVariantList> booked = rows("SELECT VehicleItemID, RShopName FROM vehicleitem WHERE Status = '预定' "
+                                        "ORDER BY VehicleItemID");
+    const QVector<QVariantList> rented = rows("SELECT VehicleItemID, RShopName FROM vehicleitem WHERE Status = '租出' "
+                                              "ORDER BY VehicleItemID");
+    const int later = booked.size();
+    booked += rented.mid(0, 2);
+    for (int i = 0; i < booked.size(); ++i) {
+        const QVariantList& customer = customers[i % customers.size()];
+        const int from = i < later ? 1 + i : 10 + i;  // the rented ones after they are back
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO yuding (YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff, "
+                                        "Status, Descr, EmployeeName, Position1, Position2, Driver, PCDD) VALUES (?, ?, ?, "
+                                        "?, ?, '确认', '', '张明', ?, ?, '否', ?)"),
+                         {QString(QStringLiteral("YD%1%2").arg(today.addDays(-1).toString(QStringLiteral("yyyyMMdd"))).arg(i + 1) +
+                                  customer[1].toString()),
+                          booked[i][0], customer[0], at(from, 9), at(from + 3, 18), booked[i][1], booked[i][1],
+                          booked[i][1]});
+    }
+    const char* const wishes[][2] = {{"凯美瑞", "东城店"}, {"GL8", "西城店"}};
+    for (int i = 0; i < 2; ++i) {
+        const QVariantList& customer = customers[(i + 1) % customers.size()];
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO hxyd (YuDingNumber, VehicleName, CustomerID, DateOn, DateOff, Status, "
+                                        "Descri, Employee, RShop, Driver, DFSJ) VALUES (?, ?, ?, ?, ?, '候选', '', '刘芳', ?, "
+                                        "'否', ?)"),
+                         {QString(QStringLiteral("HXYD%1%2").arg(today.toString(QStringLiteral("yyyyMMdd"))).arg(i + 1) +
+                                  customer[1].toString()),
+                          QString::fromUtf8(wishes[i][0]), customer[0], at(5 + i, 10), at(8 + i, 10),
+                          QString::fromUtf8(wishes[i][1]), at(6 + i, 10)});
+    }
+}
+
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
     auto c = openConfigured(false);
@@ -166,6 +227,7 @@ int cmdDemo() {
              12000 + i * 1371, QStringLiteral("2026-06-30"), QStringLiteral("2026-09-30"), QStringLiteral("2026-12-31"),
              m.make == std::string("别克") ? 7 : 5, shop, QString::fromUtf8(m.name)});
     }
+    loadReservationDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -13,6 +13,7 @@ namespace {
 
 using db::DbError;
 using deploy::Schema;
+using deploy::IndexDef;
 using deploy::TableDef;
 namespace col = deploy::col;
 
@@ -73,6 +74,37 @@ TEST_F(SchemaTest, UpgradeAddsNewTablesAndColumnsAndKeepsRows) {
     EXPECT_THROW(v1.init(*c), DbError);  // an older program does not touch a newer database
     c->execDirect(QStringLiteral("DROP TABLE t_up_a"));
     c->execDirect(QStringLiteral("DROP TABLE t_up_b"));
+}
+
+TEST_F(SchemaTest, UpgradeWidensAColumnAndKeepsTheRowsWithTheirKeys) {
+    auto c = raw();
+    c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_up_w"));
+    c->execDirect(QStringLiteral("DELETE FROM zarv_schema"));
+    db::runStatement(*c, QStringLiteral("INSERT INTO zarv_schema (version) VALUES (?)"), {1});
+    const IndexDef byName{QStringLiteral("ix_t_up_w_name"), {QStringLiteral("name")}};
+    Schema v1;
+    v1.addTable({QStringLiteral("t_up_w"), {col::id("id"), col::text("name", 4), col::text("other", 4)}, {byName}});
+    v1.init(*c);
+    c->execDirect(QStringLiteral("INSERT INTO t_up_w (id, name, other) VALUES (7, 'abcd', 'x')"));
+    EXPECT_THROW(c->execDirect(QStringLiteral("INSERT INTO t_up_w (name) VALUES ('abcdef')")), DbError);
+
+    Schema v2;
+    v2.addTable({QStringLiteral("t_up_w"),
+                 {col::id("id"), col::widened(2, col::text("name", 6)), col::text("other", 4),
+                  col::since(2, col::money("fee"))},
+                 {byName}});
+    EXPECT_EQ(v2.currentVersion(), 2);
+    v2.init(*c);
+    EXPECT_EQ(Schema::versionOf(*c), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM t_up_w WHERE id = 7")).toString(), QStringLiteral("abcd"));
+    c->execDirect(QStringLiteral("INSERT INTO t_up_w (name, other) VALUES ('abcdef', 'y')"));
+    EXPECT_THROW(c->execDirect(QStringLiteral("INSERT INTO t_up_w (name) VALUES ('abcdefg')")), DbError);
+    EXPECT_THROW(c->execDirect(QStringLiteral("INSERT INTO t_up_w (other) VALUES ('abcde')")), DbError);
+    // New keys follow the highest copied.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT id FROM t_up_w WHERE name = 'abcdef'")).toInt(), 8);
+    v2.init(*c);  // at its version: made anew no more
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM t_up_w")).toInt(), 2);
+    c->execDirect(QStringLiteral("DROP TABLE t_up_w"));
 }
 
 TEST_F(SchemaTest, OverlongTextIsRefusedWithItsColumnAndSize) {
@@ -181,6 +213,22 @@ TEST_F(ZarvdbTest, MakesTheFirstAdministratorWithEveryRightAndAHashedPassword) {
     EXPECT_TRUE(powers.endsWith(QStringLiteral(",146,,147,")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Posi FROM Employee WHERE UserN = ?"), {QStringLiteral("boss")}).toString(),
               QStringLiteral("总部"));
+}
+
+TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE Status = '预定'")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE Status = '预定' AND VehicleItemID NOT IN "
+                                    "(SELECT VehicleItemID FROM yuding)"))
+                  .toInt(),
+              0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM yuding y JOIN vehicleitem vi ON vi.VehicleItemID = y.VehicleItemID "
+                                    "WHERE vi.Status = '租出'"))
+                  .toInt(),
+              0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM hxyd h JOIN customer c ON c.CustomerID = h.CustomerID")).toInt(), 0);
 }
 
 TEST_F(ZarvdbTest, InitStopsOnSharedModelNamesAndListsThem) {

@@ -1,6 +1,8 @@
 // Makes and models: the IDs that go with the entries picked, the refusals,
 // the new model, and the rent-price editor storing every rate.
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -108,6 +110,31 @@ TEST_F(MakesModels, ModelsOfTheChosenMakeAreAddedAndDeletedByThatMake) {
                                     "v.VehicleTypeID WHERE v.VehicleName = '途观'"))
                   .toString(),
               QStringLiteral("大众"));
+}
+
+// A model added to the chosen make is listed at once, chosen, without
+// picking the make again; a cancelled one changes nothing.
+TEST_F(MakesModels, AnAddedModelAppearsAtOnce) {
+    frmVeTypeMo w;
+    pick(combo(&w, "Combo1"), QStringLiteral("大众"));
+    const auto answer = [](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* add = qobject_cast<app::frmAddVehicle*>(QApplication::activeModalWidget());
+            ASSERT_NE(add, nullptr);
+            if (name.isEmpty()) return add->reject();
+            text(add, 1)->setText(name);
+            add->save();
+        });
+    };
+    answer(QString());
+    w.addModel();
+    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特"}));
+    answer(QStringLiteral("途观"));
+    w.addModel();
+    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特", "途观"}));
+    EXPECT_EQ(combo(&w, "Combo2")->currentText(), QStringLiteral("途观"));
+    EXPECT_EQ(w.modelId(), scalar(QStringLiteral("SELECT VehicleID FROM vehicle WHERE VehicleName = '途观'")).toString());
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(MakesModels, PriceEditorNeedsItsRight) {
