@@ -116,11 +116,13 @@ void writeFees(ProcedureCall& call, const QStringList& columns, const QStringLis
 std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-    asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
-    asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+    const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+    const auto off = asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+    requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。"));
     if (!withDriver) {
-        asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false, WhenForm::DateTime);
-        asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false, WhenForm::DateTime);
+        const auto out = asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false, WhenForm::DateTime);
+        const auto back = asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false, WhenForm::DateTime);
+        requireInOrder(call, out, back, QStringLiteral("实际还车时间不能早于实际发车时间，合同未保存。"));
     }
     asMoney(call, "Deposit", QStringLiteral("押金"));
     asMoney(call, "HireFee", QStringLiteral("租金总计"));
@@ -145,23 +147,19 @@ std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
                         .arg(plate, v.value(1).toString().trimmed()));
     }
 
-    try {
-        if (withDriver)
-            call.exec(QStringLiteral(
-                "INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, CYL, Descriptio, "
-                "HireModal, HireModal1, EmployeeName1, Driver, PCDD) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, "
-                ":DateOn, :DateOffYuJu, :CGLS, :CYL, :Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD)"));
-        else
-            call.exec(QStringLiteral(
-                "INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, DateOn1, DateOffYuJu1, "
-                "CGLS, CYL, Descriptio, HireModal, HireModal1, EmployeeName1, PCDD) VALUES (:CustomerID, :VehicleItemID, "
-                ":PactID, :Pawn, :DateOn, :DateOffYuJu, :DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, "
-                "'自驾', :EmployeeName1, :PCDD)"));
-    } catch (const DbError& e) {
-        // Another desk stored the same number a moment ago.
-        if (e.number() == errc::Duplicate) call.refuse(kPactTaken.arg(pact));
-        throw;
-    }
+    // Another desk may have stored the same number a moment ago.
+    writeUnique(call,
+                withDriver
+                    ? QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, "
+                                     "CYL, Descriptio, HireModal, HireModal1, EmployeeName1, Driver, PCDD) VALUES "
+                                     "(:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, :DateOffYuJu, :CGLS, :CYL, "
+                                     ":Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD)")
+                    : QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, "
+                                     "DateOn1, DateOffYuJu1, CGLS, CYL, Descriptio, HireModal, HireModal1, EmployeeName1, "
+                                     "PCDD) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, :DateOffYuJu, "
+                                     ":DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, '自驾', "
+                                     ":EmployeeName1, :PCDD)"),
+                kPactTaken.arg(pact));
     call.exec(QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) "
                              "SELECT HireID, :Deposit, :HireFee, :yj FROM hire WHERE PactID = :PactID"));
     return nullptr;
@@ -186,16 +184,16 @@ const Fee kCorrectedFees[] = {{"Deposit", "押金"},       {"HireFee", "租金"}
 std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table, const char* balance,
                                        const QString& what) {
     const std::optional<Decimal> amount = asMoney(call, balance, QStringLiteral("付款金额"), true);
-    if (amount->isNegative()) call.refuse(QStringLiteral("付款金额不能为负数：%1。").arg(amount->toString()));
     if (!asNumber(call, "jf", QStringLiteral("积分"), 4)) call.setArg(QStringLiteral("jf"), QVariant::fromValue(Decimal()));
     const QString column = QLatin1String(balance);
-    const QSqlRecord r =
-        firstRow(call, QStringLiteral("SELECT %1 FROM %2 WHERE CustomerNumber = :CustomerNumber").arg(column, table));
-    if (r.isEmpty())
-        call.refuse(QStringLiteral("客户编号“%1”没有%2，未能付款。").arg(text(call, "CustomerNumber"), what));
     if (call.execCount(QStringLiteral("UPDATE %2 SET %1 = %1 - :%1, JF = JF + :jf "
                                       "WHERE CustomerNumber = :CustomerNumber AND %1 >= :%1")
                            .arg(column, table)) < 1) {
+        // Read after the write, so that a desk that lost a race is told the balance the winner left.
+        const QSqlRecord r =
+            firstRow(call, QStringLiteral("SELECT %1 FROM %2 WHERE CustomerNumber = :CustomerNumber").arg(column, table));
+        if (r.isEmpty())
+            call.refuse(QStringLiteral("客户编号“%1”没有%2，未能付款。").arg(text(call, "CustomerNumber"), what));
         const std::optional<Decimal> held = Decimal::fromVariant(r.value(0));
         call.refuse(QStringLiteral("%1余额不足（余额 %2 元，需付 %3 元），未能付款。")
                         .arg(what, held ? held->toFixed(2) : QStringLiteral("0.00"), amount->toFixed(2)));
@@ -384,15 +382,18 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
+                     const auto until =
+                         asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"), true);
                      const QSqlRecord r = firstRow(
-                         call, QStringLiteral("SELECT Status FROM hire WHERE PactID = :PactID AND HireID = :HireID"));
+                         call, QStringLiteral("SELECT Status, DateOn FROM hire WHERE PactID = :PactID AND HireID = :HireID"));
                      if (r.isEmpty())
                          call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
                      if (r.value(0).toString().trimmed() == kSettledMark)
                          call.refuse(QStringLiteral("该合同已经结算，不能续租。"));
+                     requireInOrder(call, readDateText(r.value(1)), until,
+                                    QStringLiteral("续租后的还车时间不能早于计费起始时间。"));
                      call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio "
                                               "WHERE HireID = :HireID"));
                      if (call.execCount(QStringLiteral("UPDATE hirefee SET XHireFee = COALESCE(XHireFee, 0) + :XHireFee, "
@@ -410,8 +411,9 @@ ZARV_PROCEDURES(hire) {
                                   "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
-                     asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     const auto off = asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+                     requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
                      asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
                      asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
                      QStringList fees;
@@ -433,8 +435,10 @@ ZARV_PROCEDURES(hire) {
                                   "HireFee", "Descriptio", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
-                     asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     const auto off =
+                         asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+                     requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));

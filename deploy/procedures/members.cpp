@@ -38,8 +38,7 @@ std::unique_ptr<RowSet> addPrepaid(ProcedureCall& call) {
     bool ok = false;
     call.setArg(QStringLiteral("HireFeeID"), feeId.toInt(&ok));
     if (!ok) call.refuse(QStringLiteral("费用记录编号必须是整数：“%1”。").arg(feeId));
-    const std::optional<Decimal> amount = asMoney(call, "yj", QStringLiteral("付款金额"), true);
-    if (amount->isNegative()) call.refuse(QStringLiteral("付款金额不能为负数：%1。").arg(amount->toString()));
+    asMoney(call, "yj", QStringLiteral("付款金额"), true);
     updateOrRefuse(call, QStringLiteral("UPDATE hirefee SET yj = COALESCE(yj, 0) + :yj WHERE HireFeeID = :HireFeeID"),
                    QStringLiteral("费用记录“%1”不存在，预交金额未能记入。").arg(feeId));
     return nullptr;
@@ -56,7 +55,6 @@ std::unique_ptr<RowSet> refundDeposit(ProcedureCall& call, bool settle) {
     if (!held.value(1).isNull()) call.refuse(refunded);
     const Decimal amount = *asMoney(call, "tk", QStringLiteral("退款金额"), true);
     const Decimal deposit = Decimal::fromVariant(held.value(0)).value_or(Decimal());
-    if (amount.isNegative()) call.refuse(QStringLiteral("退款金额不能为负数：%1。").arg(amount.toString()));
     if (amount > deposit)
         call.refuse(QStringLiteral("退款金额（%1 元）不能超过押金金额（%2 元）。").arg(amount.toFixed(2), deposit.toFixed(2)));
     if (amount.isZero() && text(call, "wz").isEmpty())
@@ -113,11 +111,10 @@ const QString kMemberRow = QStringLiteral(
     "WHERE CType IS NOT NULL AND CType <> '' AND CType <> '临时'");
 
 std::unique_ptr<RowSet> modifyPoints(ProcedureCall& call) {
-    const std::optional<Decimal> rate = asNumber(call, "Dis", QStringLiteral("折扣率"), 4);
+    const std::optional<Decimal> rate = asNumber(call, "Dis", QStringLiteral("折扣率"), 4, false, Sign::Any);
     if (rate && (rate->isNegative() || *rate > Decimal::fromInt(1)))
         call.refuse(QStringLiteral("折扣率必须在 0 到 1 之间：%1。").arg(rate->toString()));
-    const Decimal balance = *asMoney(call, "Account", QStringLiteral("账户金额"), true);
-    if (balance.isNegative()) call.refuse(QStringLiteral("账户金额不能为负数：%1。").arg(balance.toString()));
+    asMoney(call, "Account", QStringLiteral("账户金额"), true);
     if (!asNumber(call, "JF", QStringLiteral("积分"), 4)) call.setArg(QStringLiteral("JF"), QVariant::fromValue(Decimal()));
     updateOrRefuse(call,
                    QStringLiteral("UPDATE customer SET Discount = :Dis, CType = :CType, Status = :Status, "
@@ -135,7 +132,7 @@ std::unique_ptr<RowSet> modifyPoints(ProcedureCall& call) {
 // A top-up amount: a number above 0.
 void topUpAmount(ProcedureCall& call, const char* param) {
     const Decimal amount = *asMoney(call, param, QStringLiteral("充值金额"), true);
-    if (amount.isNegative() || amount.isZero())
+    if (amount.isZero())
         call.refuse(QStringLiteral("充值金额必须大于 0：%1。").arg(amount.toString()));
 }
 
@@ -175,8 +172,7 @@ std::unique_ptr<RowSet> topUpCustomer(ProcedureCall& call) {
 }
 
 std::unique_ptr<RowSet> setBalance(ProcedureCall& call) {
-    const Decimal balance = *asMoney(call, "Account", QStringLiteral("账户金额"), true);
-    if (balance.isNegative()) call.refuse(QStringLiteral("账户金额不能为负数：%1。").arg(balance.toString()));
+    asMoney(call, "Account", QStringLiteral("账户金额"), true);
     updateOrRefuse(call, QStringLiteral("UPDATE customer SET Account = :Account WHERE CustomerNumber = :CustomerNumber"),
                    QStringLiteral("客户编号“%1”没有客户资料，账户金额未能修改。").arg(text(call, "CustomerNumber")));
     call.exec(QStringLiteral("UPDATE jf SET ZHYE = :Account WHERE CustomerNumber = :CustomerNumber"));
@@ -192,8 +188,7 @@ std::unique_ptr<RowSet> setPassword(ProcedureCall& call) {
 }
 
 std::unique_ptr<RowSet> setPointsRate(ProcedureCall& call) {
-    const Decimal rate = *asNumber(call, "JFZHL", QStringLiteral("积分转换率"), 4, true);
-    if (rate.isNegative()) call.refuse(QStringLiteral("积分转换率不能为负数：%1。").arg(rate.toString()));
+    asNumber(call, "JFZHL", QStringLiteral("积分转换率"), 4, true);
     if (call.execCount(QStringLiteral("UPDATE JFZHL SET JFZHL = :JFZHL")) < 1)
         call.exec(QStringLiteral("INSERT INTO JFZHL (JFZHL) VALUES (:JFZHL)"));
     return nullptr;

@@ -81,10 +81,7 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
 // A number that may not be negative (quantities, prices, amounts, readings).
 std::optional<Decimal> asAmount(ProcedureCall& call, const char* param, const QString& caption, int places,
                                 bool required) {
-    const std::optional<Decimal> d = asNumber(call, param, caption, places, required);
-    if (d && d->isNegative())
-        call.refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, d->toString()));
-    return d;
+    return asNumber(call, param, caption, places, required);
 }
 
 // ---------------------------------------------------------------------------

@@ -222,9 +222,10 @@ void closeContract(ProcedureCall& call) {
     asMoment(call, "DateOff", QStringLiteral("实际结束时间"), true);
     asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
     asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
-    asNumber(call, "OutD", QStringLiteral("超过公里数"), 4);
-    asNumber(call, "OutT", QStringLiteral("超过时间"), 4);
-    asNumber(call, "OutOil", QStringLiteral("油量差"), 4);
+    // Differences against the allowance, the planned return and the fuel at hand-over: either sign.
+    asNumber(call, "OutD", QStringLiteral("超过公里数"), 4, false, Sign::Any);
+    asNumber(call, "OutT", QStringLiteral("超过时间"), 4, false, Sign::Any);
+    asNumber(call, "OutOil", QStringLiteral("油量差"), 4, false, Sign::Any);
     requireOpen(call);
     // A second desk settling the same contract waits for the first, then finds it settled.
     updateOrRefuse(call,
@@ -237,13 +238,14 @@ void closeContract(ProcedureCall& call) {
 struct Fee {
     const char* column;
     const char* caption;
+    Sign sign = Sign::NotNegative;
 };
 const Fee kHireFee{"HireFee", "实际产生租金"}, kTFee{"TFee", "超时费用"}, kDFee{"DFee", "超公里费用"},
     kDriverFee{"DriverFee", "司机费用"}, kCheSunFee{"CheSunFee", "高速费用"}, kOtherFee{"OtherFee", "其他费用"},
     kOilFee{"OilFee", "欠油费用"}, kSumFee{"SumFee", "费用合计"}, kPrePay{"PrePay", "预交总金额"},
     kSCF{"SCF", "上门送车费用"}, kJYF{"JYF", "事故救援费"}, kTSF{"TSF", "停驶损失费"}, kZJF{"ZJF", "加速折旧费"},
-    kBZF1{"BZF1", "备注费用1"}, kBZF2{"BZF2", "备注费用2"}, kPatchPay{"PatchPay", "退款金额"},
-    kArrearage{"Arrearage", "欠费金额"};
+    kBZF1{"BZF1", "备注费用1"}, kBZF2{"BZF2", "备注费用2"}, kPatchPay{"PatchPay", "退款金额", Sign::Any},
+    kArrearage{"Arrearage", "欠费金额", Sign::Any};  // the two differences of a settlement: either sign
 const Fee kMS1{"MS1", nullptr}, kMS2{"MS2", nullptr};  // texts
 
 // The settled fees of an open contract, in place of those its fee row holds (one is made if
@@ -252,7 +254,7 @@ void settleFees(ProcedureCall& call, std::initializer_list<Fee> fees) {
     asRecordId(call, "HireID", QStringLiteral("合同ID"));
     QStringList sets;
     for (const Fee& fee : fees) {
-        if (fee.caption) asMoney(call, fee.column, QString::fromUtf8(fee.caption));
+        if (fee.caption) asMoney(call, fee.column, QString::fromUtf8(fee.caption), false, fee.sign);
         sets << QStringLiteral("%1 = :%1").arg(QLatin1String(fee.column));
     }
     requireOpen(call);
@@ -263,8 +265,7 @@ void settleFees(ProcedureCall& call, std::initializer_list<Fee> fees) {
 
 // A distance or a number of points to add: a number, not negative.
 void addable(ProcedureCall& call, const char* param, const QString& caption) {
-    const std::optional<Decimal> d = asNumber(call, param, caption, 4, true);
-    if (d->isNegative()) call.refuse(QStringLiteral("%1不能为负数：%2。").arg(caption, d->toString()));
+    asNumber(call, param, caption, 4, true);
 }
 
 void addDistance(ProcedureCall& call) {

@@ -69,7 +69,7 @@ TEST_F(Payments, APaymentThatTheBalanceDoesNotCoverChangesNothing) {
         {"no customer", true, "C0999", 1, db::errc::ProcedureRefused,
          QStringLiteral("客户编号“C0999”没有客户帐户，未能付款。")},
         {"a negative amount", false, "C0801", -10, db::errc::ProcedureRefused,
-         QStringLiteral("付款金额不能为负数：-10。")},
+         QStringLiteral("付款金额不能为负数：“-10”。")},
         {"an amount that is no number", false, "C0801", QStringLiteral("十"), db::errc::TypeMismatch, {}},
     };
     ZarvDBCall call;

@@ -160,7 +160,7 @@ TEST_F(Accounts, ATopUpThatIsRefusedLeavesNothing) {
         QString message;
     } cases[] = {
         {"nothing", 0, "SKD1", "C0801", db::errc::ProcedureRefused, QStringLiteral("充值金额必须大于 0：0。")},
-        {"a negative amount", -5, "SKD1", "C0801", db::errc::ProcedureRefused, QStringLiteral("充值金额必须大于 0：-5。")},
+        {"a negative amount", -5, "SKD1", "C0801", db::errc::ProcedureRefused, QStringLiteral("充值金额不能为负数：“-5”。")},
         {"an amount that is no number", QStringLiteral("一百"), "SKD1", "C0801", db::errc::TypeMismatch, {}},
         {"a receipt number used before", 10, "SKD20240501100000", "C0801", db::errc::ProcedureRefused,
          QStringLiteral("充值单号“SKD20240501100000”已被使用（单号重复），充值未保存。")},
@@ -201,7 +201,7 @@ TEST_F(Accounts, BalanceAndPointsSetByHandKeepBothCopiesEqual) {
     EXPECT_EQ(errorOf([&] { call.ModifyAcc(QStringLiteral("X0000"), 1); }).description(),
               QStringLiteral("客户编号“X0000”没有客户资料，账户金额未能修改。"));
     EXPECT_EQ(errorOf([&] { call.ModifyAcc(QStringLiteral("C0801"), -1); }).description(),
-              QStringLiteral("账户金额不能为负数：-1。"));
+              QStringLiteral("账户金额不能为负数：“-1”。"));
 
     call.ModifyJF(QString::number(kWang), QStringLiteral("0.85"), QStringLiteral("会员"), QStringLiteral("暂停"),
                   QStringLiteral("800"), QStringLiteral("25"));
@@ -233,7 +233,7 @@ TEST_F(Accounts, ThePointsRateIsANumberNotBelowZero) {
     call.ModifyJFZHL(QStringLiteral("0"));
     EXPECT_EQ(texts(call.ShowJFZHL(), "JFZHL"), QStringList{"0"});
     EXPECT_EQ(errorOf([&] { call.ModifyJFZHL(QStringLiteral("-1")); }).description(),
-              QStringLiteral("积分转换率不能为负数：-1。"));
+              QStringLiteral("积分转换率不能为负数：“-1”。"));
     EXPECT_EQ(errorOf([&] { call.ModifyJFZHL(QStringLiteral("一")); }).number(), db::errc::ProcedureRefused);
     exec(QStringLiteral("DELETE FROM JFZHL"));
     call.ModifyJFZHL(QStringLiteral("2"));

@@ -62,7 +62,7 @@ TEST_F(Deposits, ARefundIsRecordedOnceAndNeverAboveTheDeposit) {
     const std::vector<Refund> cases{
         {"above the deposit", kHeld, "500.01", "", db::errc::ProcedureRefused,
          QStringLiteral("退款金额（500.01 元）不能超过押金金额（500.00 元）。")},
-        {"negative", kHeld, "-1", "", db::errc::ProcedureRefused, QStringLiteral("退款金额不能为负数：-1。")},
+        {"negative", kHeld, "-1", "", db::errc::ProcedureRefused, QStringLiteral("退款金额不能为负数：“-1”。")},
         {"nothing back without a violation written", kHeld, "0", "", db::errc::ProcedureRefused,
          QStringLiteral("退款金额为 0 时，请写明违章情况。")},
         {"a second refund", kRefunded, "10", "", db::errc::ProcedureRefused,

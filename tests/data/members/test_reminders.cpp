@@ -130,7 +130,7 @@ TEST_F(Reminders, ThePrepaidTotalTakesAPaymentOnItsFeeRowOnly) {
         int code;
         QString message;
     } refused[] = {
-        {west, -1, db::errc::ProcedureRefused, QStringLiteral("付款金额不能为负数：-1。")},
+        {west, -1, db::errc::ProcedureRefused, QStringLiteral("付款金额不能为负数：“-1”。")},
         {QStringLiteral("99999"), 1, db::errc::ProcedureRefused, QStringLiteral("费用记录“99999”不存在，预交金额未能记入。")},
         {QString(), 1, db::errc::ProcedureRefused, QStringLiteral("该合同没有费用记录，预交金额未能记入。")},
         {west, QStringLiteral("三百"), db::errc::TypeMismatch, {}},

@@ -105,10 +105,10 @@ TEST_F(Settlement, BadValuesAreRefusedNamingTheFieldAndChangeNothing) {
         const char* refusal;
     };
     const Case cases[] = {
-        {"negative distance", [&] { call.HireCompleteCu(kWang, -5); }, "行驶公里数不能为负数：-5。"},
+        {"negative distance", [&] { call.HireCompleteCu(kWang, -5); }, "行驶公里数不能为负数：“-5”。"},
         {"distance no number", [&] { call.HireCompleteCu(kWang, "十二"); }, "行驶公里数必须是数字：“十二”。"},
         {"distance of nobody", [&] { call.HireCompleteCu(49999, 5); }, "该合同的客户已不存在，未能记入行驶公里数。"},
-        {"negative points", [&] { call.HireCompleteCuJF(kWang, -1); }, "积分不能为负数：-1。"},
+        {"negative points", [&] { call.HireCompleteCuJF(kWang, -1); }, "积分不能为负数：“-1”。"},
         {"points without an account", [&] { call.HireCompleteCuJF(kLi, 3); }, "客户“C0803”没有会员帐户，未能记入积分。"},
         {"reading below the odometer", [&] { call.HireCompleteVe(kCarRented, 11999, "城东店"); },
          "回车公里数 11999 小于车辆“京A70003”的表公里数 12000，未能还车。"},
