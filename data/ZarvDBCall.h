@@ -20,6 +20,8 @@
 #include "data/vehicles/VehiclesAccess.h"
 // Membership and accounts.
 #include "data/members/MembersAccess.h"
+// Insurance and accidents.
+#include "data/insurance/InsuranceAccess.h"
 
 namespace zarv {
 
@@ -30,7 +32,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public HireAccess,
                                   public ReservationAccess,
                                   public MembersAccess,
-                                  public RefuelAccess {
+                                  public RefuelAccess,
+                                  public InsuranceAccess {
 public:
     ZarvDBCall() = default;
 };
