@@ -23,13 +23,13 @@ void ExchangeFixture::SetUp() {
     }
     saveExchange("DB_Nam", options.database);
 
-    insert(QStringLiteral("DCCompany"), {{"DCCompanyID", 1}, {"CompanyName", "华东"}});
-    insert(QStringLiteral("DCCompany"), {{"DCCompanyID", 2}, {"CompanyName", "华南"}});
-    insert(QStringLiteral("DCShop"), {{"DCShopID", 1}, {"RShopName", kEast1}, {"CompanyName", "华东"},
+    insert(QStringLiteral("DCCompany"), {{"CompanyName", "华东"}});
+    insert(QStringLiteral("DCCompany"), {{"CompanyName", "华南"}});
+    insert(QStringLiteral("DCShop"), {{"RShopName", kEast1}, {"CompanyName", "华东"},
                                       {"Address", "东路1号"}, {"Phone", " 020111 "}, {"Email", "e1@ex.cn"}});
-    insert(QStringLiteral("DCShop"), {{"DCShopID", 2}, {"RShopName", kEast2}, {"CompanyName", "华东"},
+    insert(QStringLiteral("DCShop"), {{"RShopName", kEast2}, {"CompanyName", "华东"},
                                       {"Phone", "020222"}});
-    insert(QStringLiteral("DCShop"), {{"DCShopID", 3}, {"RShopName", kSouth}, {"CompanyName", "华南"},
+    insert(QStringLiteral("DCShop"), {{"RShopName", kSouth}, {"CompanyName", "华南"},
                                       {"Phone", "020333"}, {"Email", "s@ex.cn"}});
     // Blanks around the texts, no remark.
     insert(QStringLiteral("DCSQ"),
