@@ -39,3 +39,6 @@ public:
 };
 
 }  // namespace zarv
+
+// The vehicle exchange: ZarvDBCall1, a data-access class of its own.
+#include "data/exchange/ZarvDBCall1.h"

@@ -5,6 +5,9 @@
 //   zarvdb version       the schema version of the database and of this program
 //   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
 //                        reservations) once
+//   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
+//   zarvdb exchange company NAME SHOP
+//                                   register a company on the exchange with its first shop
 // The database is the one the user's connection settings name.
 #include <QCoreApplication>
 #include <QDate>
@@ -17,6 +20,7 @@
 #include <unistd.h>
 
 #include "data/connection/ConnectDB.h"
+#include "data/exchange/ConnectDB1.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
@@ -28,14 +32,17 @@ using namespace zarv;
 constexpr int kRightCount = 148;
 constexpr int kExitAdminExists = 3;
 
-std::unique_ptr<db::Connection> openConfigured(bool create) {
-    ConnectionSettings s = ConnectionSettings::fromStored();
+std::unique_ptr<db::Connection> openSettings(ConnectionSettings s, bool create) {
     if (s.options.engine == db::Engine::Sqlite && create) {
         s.options.createIfMissing = true;
         QDir().mkpath(QFileInfo(s.options.database).absolutePath());
     }
     std::fprintf(stderr, "%s\n", qPrintable(s.connectionText));
     return db::Connection::open(s.options);
+}
+
+std::unique_ptr<db::Connection> openConfigured(bool create) {
+    return openSettings(ConnectionSettings::fromStored(), create);
 }
 
 QString readPassword(const char* prompt) {
@@ -232,8 +239,36 @@ int cmdDemo() {
     return 0;
 }
 
+int cmdExchangeInit() {
+    auto c = openSettings(ConnectDB1::settings(), true);
+    const int from = deploy::Schema::versionOf(*c);
+    deploy::Schema::instance().init(*c);
+    std::fprintf(stderr, "共享数据库版本 %d -> %d\n", from, deploy::Schema::instance().currentVersion());
+    return 0;
+}
+
+// A company and its first shop, from which it registers its other shops.
+int cmdExchangeCompany(const QString& company, const QString& shop) {
+    const QString name = company.trimmed(), first = shop.trimmed();
+    if (name.isEmpty() || name.size() > 50 || first.isEmpty() || first.size() > 30) {
+        std::fprintf(stderr, "公司名称（至多 50 字）和网点名称（至多 30 字）不能为空。\n");
+        return 2;
+    }
+    auto c = openSettings(ConnectDB1::settings(), false);
+    db::Unit unit(*c);
+    if (db::runStatement(*c, QStringLiteral("SELECT 1 FROM DCCompany WHERE CompanyName = ?"), {name}).next()) {
+        std::fprintf(stderr, "公司“%s”已在共享网上。\n", qPrintable(name));
+        return 1;
+    }
+    db::runStatement(*c, QStringLiteral("INSERT INTO DCCompany (CompanyName) VALUES (?)"), {name});
+    db::runStatement(*c, QStringLiteral("INSERT INTO DCShop (RShopName, CompanyName) VALUES (?, ?)"), {first, name});
+    unit.commit();
+    std::fprintf(stderr, "公司“%s”已登记，网点“%s”。\n", qPrintable(name), qPrintable(first));
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo\n");
+    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo | exchange init | exchange company NAME SHOP\n");
     return 2;
 }
 
@@ -247,6 +282,10 @@ int main(int argc, char** argv) {
         const QString cmd = args[0];
         if (cmd == QLatin1String("init")) return cmdInit();
         if (cmd == QLatin1String("demo")) return cmdDemo();
+        if (cmd == QLatin1String("exchange") && args.size() == 2 && args[1] == QLatin1String("init"))
+            return cmdExchangeInit();
+        if (cmd == QLatin1String("exchange") && args.size() == 4 && args[1] == QLatin1String("company"))
+            return cmdExchangeCompany(args[2], args[3]);
         if (cmd == QLatin1String("admin") && args.size() == 2) return cmdAdmin(args[1]);
         if (cmd == QLatin1String("has-admin")) {
             auto c = openConfigured(false);
