@@ -21,16 +21,6 @@ const char* const kPolicyOne =
     "BaoDanID, VehicleItemID";
 const char* const kPolicyOfVehicle = "ID, SafetyName, SafetyTypeName, DateOn, DateOff, EmployeeName, Price, Description, BaoDanID";
 
-// Refuses a text longer than the column it is matched against, naming the parameter.
-void fits(const char* param, int size, const QString& value) {
-    db::convertParameter(QString::fromLatin1(param), db::ParamType::VarWChar, size, value);
-}
-
-void addWhenGiven(ConditionList& list, const char* column, Compare compare, const QVariant& value) {
-    if (value.isValid() && !value.isNull() && !value.toString().trimmed().isEmpty())
-        list << Condition{QString::fromLatin1(column), compare, value};
-}
-
 }  // namespace
 
 #define ZARV_CLASS InsuranceAccess
@@ -43,8 +33,8 @@ Collection<Safety> InsuranceAccess::ShowSafetyByWN(const QString& sSafetyName, c
         {{"SafetyName", "SafetyName", {Compare::Contains}}, {"Phone", "Phone", {Compare::Contains}}},
         "ORDER BY SafetyID"};
     if (!DBConnected()) return {};
-    fits("@SafetyName", 30, sSafetyName);
-    fits("@Phone", 50, sPhone);
+    requireFits("@SafetyName", 30, sSafetyName);
+    requireFits("@Phone", 50, sPhone);
     ConditionList conditions;
     addWhenGiven(conditions, "SafetyName", Compare::Contains, sSafetyName);
     addWhenGiven(conditions, "Phone", Compare::Contains, sPhone);
@@ -83,9 +73,9 @@ Collection<::zarv::BuySafety> InsuranceAccess::ShowBuySafeSerachWN(bool bByDate,
          {"RShopName", "vi.RShopName", {Compare::Equals}}},
         "ORDER BY b.BuySafetyID"};
     if (!DBConnected()) return {};
-    fits("@VehicleName", 30, sVehicleName);
-    fits("@SerialNumber", 50, sSerialNumber);
-    fits("@RshopName", 50, sRshopName);
+    requireFits("@VehicleName", 30, sVehicleName);
+    requireFits("@SerialNumber", 50, sSerialNumber);
+    requireFits("@RshopName", 50, sRshopName);
     ConditionList conditions;
     if (bByDate) {
         addWhenGiven(conditions, "DateOn", Compare::NotBefore, sDateOn1);

@@ -29,16 +29,6 @@ const char* const kUseOne =
     "ID, FittingsTypeName, FittingsName, DealerName, SerialNumber, PutDate, EmployeeName, Descr, Tag, FittingsItemID, "
     "VehicleItemID, EmployeeID";
 
-// Refuses a text longer than the column it is matched against, naming the parameter.
-void fits(const char* param, int size, const QString& value) {
-    db::convertParameter(QString::fromLatin1(param), db::ParamType::VarWChar, size, value);
-}
-
-void addWhenGiven(ConditionList& list, const char* column, Compare compare, const QVariant& value) {
-    if (value.isValid() && !value.isNull() && !value.toString().trimmed().isEmpty())
-        list << Condition{QString::fromLatin1(column), compare, value};
-}
-
 }  // namespace
 
 #define ZARV_CLASS RefuelAccess
@@ -59,9 +49,9 @@ Collection<OilAdd> RefuelAccess::ShowAddOilWN(const QVariant& sDateOn1, const QV
          {"RShopName", "vi.RShopName", {Compare::Equals}}},
         "ORDER BY a.AddOilID"};
     if (!DBConnected()) return {};
-    fits("@VehicleName", 30, sVehicleName);
-    fits("@SerialNumber", 50, sSerialNumber);
-    fits("@RshopName", 50, sRshopName);
+    requireFits("@VehicleName", 30, sVehicleName);
+    requireFits("@SerialNumber", 50, sSerialNumber);
+    requireFits("@RshopName", 50, sRshopName);
     ConditionList conditions;
     addWhenGiven(conditions, "DateOn", Compare::NotBefore, sDateOn1);
     addWhenGiven(conditions, "DateOn", Compare::NotAfter, sDateOn2);
@@ -79,8 +69,8 @@ Collection<Dealer> RefuelAccess::DealerSerachWN(const QString& sDealerName, cons
         {{"DealerName", "DealerName", {Compare::Contains}}, {"Phone", "Phone", {Compare::Contains}}},
         "ORDER BY DealerID"};
     if (!DBConnected()) return {};
-    fits("@DealerName", 30, sDealerName);
-    fits("@Phone", 15, sPhone);
+    requireFits("@DealerName", 30, sDealerName);
+    requireFits("@Phone", 15, sPhone);
     ConditionList conditions;
     addWhenGiven(conditions, "DealerName", Compare::Contains, sDealerName);
     addWhenGiven(conditions, "Phone", Compare::Contains, sPhone);
