@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iomanip>
@@ -15,6 +16,7 @@
 
 #include "data/ZarvDBCall.h"
 #include "platform/db/Catalog.h"
+#include "platform/db/Command.h"
 #include "platform/settings/Settings.h"
 
 namespace zarv::bench {
@@ -313,6 +315,26 @@ void measure(benchmark::State& state, const ListRead& read, zarv::db::Engine eng
 }  // namespace
 
 // ---------------------------------------------------------------------------
+
+void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
+                const std::function<QVariantList(int)>& row) {
+    constexpr int kRowsPerInsert = 400;
+    QStringList marks;
+    for (int i = 0; i < width; ++i) marks << QStringLiteral("?");
+    const QString one = u'(' + marks.join(u',') + u')';
+    for (int from = 0; from < count; from += kRowsPerInsert) {
+        const int n = std::min(kRowsPerInsert, count - from);
+        QStringList rows;
+        QVariantList values;
+        for (int i = 0; i < n; ++i) {
+            rows << one;
+            values << row(from + i);
+        }
+        zarv::db::runStatement(c, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                      .arg(QLatin1String(table), QLatin1String(columns), rows.join(u',')),
+                               values);
+    }
+}
 
 QSqlDatabase rawDatabase(zarv::db::Engine engine) {
     const BenchDatabases& d = databases();

@@ -61,6 +61,11 @@ struct Program {
 // drops the databases again: the result of main().
 int run(int argc, char** argv, const Program& program);
 
+// Fills a table of a generated database: `count` rows, many to a statement, the
+// `width` values of row k from row(k).
+void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
+                const std::function<QVariantList(int)>& row);
+
 // The raw connection to the database on `engine`.
 QSqlDatabase rawDatabase(zarv::db::Engine engine);
 

@@ -24,6 +24,8 @@
 
 namespace {
 
+using zarv::bench::insertRows;
+
 constexpr int kSettled = 200000;
 constexpr int kOpen = 500;
 constexpr int kVehicles = 4000;
@@ -33,8 +35,6 @@ constexpr int kModelsPerMake = 5;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 constexpr int kFirstSettledHire = 100000;
 constexpr int kFirstOpenHire = 400000;
-// SQLite looks up each placeholder of a statement among all of them: keep statements short.
-constexpr int kRowsPerInsert = 40;
 
 const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
 const char* const kModes[] = {"1-7日租", "8-29日租", "月租", "日租"};
@@ -48,26 +48,6 @@ QDateTime pickUp(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSe
 QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 // The contract number of settled contract k, as the rental window makes it.
 QString settledNumber(int k) { return zarv::documentNumber(QStringLiteral("HT"), pickUp(k), customerNumber(k % kCustomers)); }
-
-// Inserts `count` rows, many to a statement, each row's values from `row`.
-void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
-                const std::function<QVariantList(int)>& row) {
-    QStringList marks;
-    for (int i = 0; i < width; ++i) marks << QStringLiteral("?");
-    const QString one = u'(' + marks.join(u',') + u')';
-    for (int from = 0; from < count; from += kRowsPerInsert) {
-        const int n = std::min(kRowsPerInsert, count - from);
-        QStringList rows;
-        QVariantList values;
-        for (int i = 0; i < n; ++i) {
-            rows << one;
-            values << row(from + i);
-        }
-        zarv::db::runStatement(c, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                      .arg(QLatin1String(table), QLatin1String(columns), rows.join(u',')),
-                               values);
-    }
-}
 
 void fillContracts(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);

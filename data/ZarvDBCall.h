@@ -14,8 +14,14 @@
 #include "data/customers/CustomersAccess.h"
 #include "data/fleet/FleetAccess.h"
 #include "data/hire/HireAccess.h"
+#include "data/reservation/ReservationAccess.h"
+#include "data/refuel/RefuelAccess.h"
 #include "data/users/UsersAccess.h"
 #include "data/vehicles/VehiclesAccess.h"
+// Membership and accounts.
+#include "data/members/MembersAccess.h"
+// Insurance and accidents.
+#include "data/insurance/InsuranceAccess.h"
 
 namespace zarv {
 
@@ -23,9 +29,16 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public VehiclesAccess,
                                   public FleetAccess,
                                   public CustomersAccess,
-                                  public HireAccess {
+                                  public HireAccess,
+                                  public ReservationAccess,
+                                  public MembersAccess,
+                                  public RefuelAccess,
+                                  public InsuranceAccess {
 public:
     ZarvDBCall() = default;
 };
 
 }  // namespace zarv
+
+// The vehicle exchange: ZarvDBCall1, a data-access class of its own.
+#include "data/exchange/ZarvDBCall1.h"

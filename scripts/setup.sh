@@ -13,7 +13,7 @@ ZARV_PACKAGES=(
   libsodium-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libpq-dev
   postgresql postgresql-contrib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk adwaita-icon-theme poppler-utils xvfb xauth
+  fonts-noto-cjk adwaita-icon-theme poppler-utils unzip xvfb xauth
 )
 
 zarv_log() { printf 'zarv: %s\n' "$*" >&2; }

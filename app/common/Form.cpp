@@ -1,6 +1,7 @@
 #include "app/common/Form.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,6 +44,19 @@ Field Field::labelled(const char* given) const {
 
 namespace {
 
+// The widest a box grows for a long limit or a long text, in digits.
+constexpr int kWidestBox = 40;
+constexpr int kWidestText = 60;
+
+// What a box needs beyond its text: frame, margins and the cursor.
+int boxMargin(const QLineEdit* box) {
+    return box->sizeHint().width() - box->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17;
+}
+
+int digitsWidth(const QLineEdit* box, int figures) {
+    return box->fontMetrics().horizontalAdvance(QString(figures, u'0'));
+}
+
 void pick(QComboBox* c, const QString& text) {
     if (c->isEditable()) {
         c->setEditText(text);
@@ -54,7 +68,10 @@ void pick(QComboBox* c, const QString& text) {
 
 QWidget* lineEdit(const Field& f, QWidget* parent) {
     auto* e = new QLineEdit(f.value, parent);
-    if (f.maxLength > 0) e->setMaxLength(f.maxLength);
+    if (f.maxLength > 0) {
+        e->setMaxLength(f.maxLength);
+        fitBox(e, f.maxLength);
+    }
     if (f.kind == Field::Number || f.kind == Field::Money) e->setAlignment(Qt::AlignRight);
     if (f.flags & Field::ReadOnlyFlag) e->setReadOnly(true);
     if (f.flags & Field::PasswordFlag) {
@@ -104,6 +121,24 @@ QWidget* makeWidget(const Field& f, QWidget* parent) {
     return w;
 }
 
+void fitBox(QLineEdit* box, int figures) {
+    box->setMinimumWidth(boxMargin(box) + digitsWidth(box, std::min(figures, kWidestBox)));
+}
+
+void fitBoxToText(QLineEdit* box) {
+    const int need = boxMargin(box) + std::min(box->fontMetrics().horizontalAdvance(box->text()),
+                                               digitsWidth(box, kWidestText));
+    if (need > box->minimumWidth()) box->setMinimumWidth(need);
+}
+
+QDateEdit* datePicker(const QString& name, QWidget* parent) {
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return d;
+}
+
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -116,6 +151,16 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     row->addStretch(1);
     for (QPushButton* b : buttons) row->addWidget(b);
     return row;
+}
+
+QPushButton* okCancel(QDialog* dialog, QBoxLayout* layout, const char* okName, const char* cancelName,
+                      const QString& okCaption) {
+    QPushButton* ok = button(okCaption, okName, dialog);
+    ok->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("取消"), cancelName, dialog);
+    layout->addLayout(buttonRow({ok, cancel}));
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    return ok;
 }
 
 // --- Form ----------------------------------------------------------------------------------------------
@@ -182,9 +227,10 @@ QString Form::text(const char* name) const {
 
 void Form::setText(const char* name, const QString& text) {
     QWidget* w = control(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
+        fitBoxToText(e);
+    } else if (auto* c = qobject_cast<QComboBox*>(w))
         pick(c, text);
     else if (auto* d = qobject_cast<NullableDate*>(w))
         d->setText(text);
@@ -222,6 +268,17 @@ void Form::load(const Record& r) {
 void Form::clear() {
     for (const Entry& e : entries_)
         if (e.field.property) setText(e.field.name, QString());
+}
+
+void Form::setReadOnly() {
+    for (const Entry& e : entries_) {
+        if (auto* box = qobject_cast<QLineEdit*>(e.control))
+            box->setReadOnly(true);
+        else if (auto* d = qobject_cast<NullableDate*>(e.control))
+            d->setReadOnly(true);
+        else
+            e.control->setEnabled(false);  // a list has no read-only state
+    }
 }
 
 bool Form::passes(const std::vector<Check>& checks) const {
@@ -277,6 +334,11 @@ void FormGrid::nextRow() {
 FormDialog::FormDialog(QWidget* parent, const char* name, const QString& caption) : QDialog(parent) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
+}
+
+void FormDialog::viewOnly(std::initializer_list<QWidget*> changes) {
+    form_.setReadOnly();
+    for (QWidget* w : changes) w->setEnabled(false);
 }
 
 }  // namespace zarv::app

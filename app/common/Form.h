@@ -14,6 +14,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QDateEdit;
 class QFormLayout;
 class QGridLayout;
 class QHBoxLayout;
@@ -88,11 +89,24 @@ W* makeControl(const Field& f, QWidget* parent = nullptr) {
     return qobject_cast<W*>(makeWidget(f, parent));
 }
 
+// A text box as wide as `figures` digits and at most as wide as the widest
+// box; a box filled later widens to its text, up to the same bound.
+void fitBox(QLineEdit* box, int figures);
+void fitBoxToText(QLineEdit* box);
+
+// A date box that always holds a date, today at the start (the date scopes
+// of the print dialogs); a form's date fields are NullableDate boxes.
+QDateEdit* datePicker(const QString& name, QWidget* parent);
+
 // A push button named as the window names it. Return presses only the
 // window's default button, never the one that happens to have the focus.
 QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr);
 // Buttons at the right end of a row.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);
+// "确定" (or `okCaption`), the default button, and "取消" at the right end of
+// a row added to `layout`; 取消 closes the dialog. Returns the first.
+QPushButton* okCancel(QDialog* dialog, QBoxLayout* layout, const char* okName, const char* cancelName,
+                      const QString& okCaption = QStringLiteral("确定"));
 
 class Form {
 public:
@@ -131,6 +145,9 @@ public:
     void load(const Record& r);
     // Every field with a property is emptied.
     void clear();
+    // Every field shows its value and takes no change (a record opened to
+    // view by a user without the right to change it).
+    void setReadOnly();
 
     // The checks in their order; false at the first that fails.
     bool passes(const std::vector<Check>& checks) const;
@@ -208,6 +225,10 @@ public:
     void setText(const char* name, const QString& value) { form_.setText(name, value); }
 
 protected:
+    // A record opened to view: the fields take no change and the commands
+    // that would change it stay disabled.
+    void viewOnly(std::initializer_list<QWidget*> changes);
+
     Form form_{this};
 };
 

@@ -42,12 +42,14 @@ void NullableDate::takeToday() {
 }
 
 // Starting to edit an empty box begins from today; Delete empties it again.
+// A read-only box keeps what it shows.
 void NullableDate::mousePressEvent(QMouseEvent* event) {
-    takeToday();
+    if (!isReadOnly()) takeToday();
     QDateEdit::mousePressEvent(event);
 }
 
 void NullableDate::keyPressEvent(QKeyEvent* event) {
+    if (isReadOnly()) return QDateEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         if (lineEdit()->selectedText() == lineEdit()->text() || isNull()) {
             setNull();

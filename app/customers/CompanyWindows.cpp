@@ -12,7 +12,6 @@
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
 #include "app/customers/frmCustomerPic.h"
-#include "app/main/Session.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -71,8 +70,8 @@ CompanyForm::CompanyForm(const WindowContext& context, const char* name, const Q
     top->addLayout(record ? buttonRow({ok_, print_, cancel}) : buttonRow({ok_, cancel}));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    box("Combo3")->setEditText(reviewerOf(Session::current().userName()));
-    box("Combo8")->setEditText(Session::current().shop());
+    box("Combo3")->setEditText(reviewerOf(context_.session.userName()));
+    box("Combo8")->setEditText(context_.session.shop());
 }
 
 bool CompanyForm::checked(bool record) {
@@ -135,10 +134,13 @@ void frmCusEnpAdd::save() {
 // --- Record window -----------------------------------------------------------------------------------
 
 frmCusEnpShow::frmCusEnpShow(const WindowContext& context)
-    : CompanyForm(context, "frmCusEnpShow", QStringLiteral("查看"), true), id_(context.id()) {
+    : CompanyForm(context, "frmCusEnpShow", QStringLiteral("查看"), true),
+      id_(context.id()),
+      mayChange_(context.session.holds(kModifyRight)) {
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpShow::save);
     connect(print_, &QPushButton::clicked, this, &frmCusEnpShow::print);
     load();
+    if (!mayChange_) viewOnly({ok_});
 }
 
 void frmCusEnpShow::load() {
@@ -151,7 +153,7 @@ void frmCusEnpShow::load() {
 }
 
 void frmCusEnpShow::save() {
-    if (!mayModify(this) || !checked(true)) return;
+    if (!context_.allows(kModifyRight, this) || !checked(true)) return;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
@@ -177,7 +179,7 @@ void frmCusEnpShow::save() {
 void frmCusEnpShow::print() { reports::printRecord(this, QStringLiteral("drpCuEnpSrerach"), {QString::number(id_)}); }
 
 void frmCusEnpShow::showPicture(int which) {
-    frmCustomerPic w(this, Kind::Company, which, id_);
+    frmCustomerPic w(this, Kind::Company, which, id_, mayChange_);
     w.exec();
 }
 

@@ -33,6 +33,9 @@ public:
     // The customer of the context's row.
     explicit frmCusEnpShow(const WindowContext& context);
     int customerId() const { return id_; }
+    // Whether the user may change the customer; without the right the
+    // window shows the record only.
+    bool mayChange() const { return mayChange_; }
     void save();
     void print();
     void showPicture(int which);
@@ -41,6 +44,7 @@ private:
     void pictureClicked(int which) override { showPicture(which); }
     void load();
     int id_;
+    bool mayChange_;
 };
 
 }  // namespace zarv::app::customers

@@ -8,7 +8,6 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/main/Session.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
@@ -126,11 +125,5 @@ private:
 }  // namespace
 
 void onFocusOut(QWidget* w, std::function<void()> f) { new FocusOut(w, std::move(f)); }
-
-bool mayModify(QWidget* parent) {
-    if (Session::current().holds(kModifyRight)) return true;
-    ui::info(parent, QStringLiteral("权限限制"));
-    return false;
-}
 
 }  // namespace zarv::app::customers

@@ -68,7 +68,4 @@ void storePicturePaths(ZarvDBCall& call, const QString& number, const QStringLis
 // Runs `f` each time the widget loses the focus.
 void onFocusOut(QWidget* w, std::function<void()> f);
 
-// A save without the modify right says "权限限制"; true when it holds.
-bool mayModify(QWidget* parent);
-
 }  // namespace zarv::app::customers

@@ -57,10 +57,11 @@ void records(report::Library& lib) {
          field("生日", "BDate"), field("结婚纪念日", "MDate"), field("累计公里数", "LJGLS"), field("积分总额", "JF"),
          field("担保人名", "DBRName"), field("身份证号", "DBRSFZ"), field("手机", "DBRMP"), field("住宅电话", "DBRPhone"),
          field("备注", "Descriptio")})));
+    // A company's mobile and landline each under its own caption, as its window shows them.
     lib.addDesign(report::buildRecord(recordDesign(
         "drpCuEnpSrerach", "企业客户信息表", kEnv1, "CusEnpByID",
         {field("客户编号", "CustomerNumber"), field("客户名称", "CustomerName"), field("地址", "Address"),
-         field("手机", "Phone"), field("邮编", "PostID"), field("负责人", "Delegate"), field("电话", "Fax"),
+         field("手机", "DPhone"), field("邮编", "PostID"), field("负责人", "Delegate"), field("电话", "Phone"),
          field("折扣", "discount"), field("联系人", "Contract"), field("机构代码", "Charter"), field("开户银行", "MyBank"),
          field("银行账号", "BankNumber"), field("客户类型", "CType"), field("状态", "Status"), field("审核人", "ShenHe"),
          field("账户金额(元)", "Account"), field("年龄", "Age"), field("性别", "Sex"), field("生日", "BDate"),

@@ -10,7 +10,6 @@
 
 #include "app/common/Checks.h"
 #include "app/customers/CustomerForms.h"
-#include "app/main/Session.h"
 
 namespace zarv::app::customers {
 
@@ -52,6 +51,7 @@ IndividualForm::IndividualForm(const WindowContext& context, const char* name, c
 
     // The registration starts entry and joining today; birthday and anniversary start empty.
     const F::Kind day = record ? F::NullableDate : F::Date;
+    const F account{"账户金额(元)", "Text12", F::Money, "Account", 9, "0.00"};
     grid_ = new QGridLayout;
     FormGrid(form_, grid_, 2).addAll({
         {"性别", "Combo4", F::Editable, "Sex", 0, {}, kSexes},
@@ -59,7 +59,7 @@ IndividualForm::IndividualForm(const WindowContext& context, const char* name, c
         {"客户类型", "Combo1", F::Editable, "CType", 0, {}, kCustomerTypes},
         {"折扣率", "Text11", F::Text, "Discount"},
         {"审核人", "Combo3", F::Editable, "ShenHe"},
-        {"账户金额(元)", "Text12", F::Money, "Account", 9, "0.00"},
+        record ? account.readOnly() : account,
         {"累计公里数", "Text17", F::Text, "LJGLS", 0, "0"},
         {"积分总数", "Text18", F::Text, "JF", 0, "0"},
         {"结婚纪念日", "DTPicker2", F::NullableDate, "MDate"},
@@ -92,8 +92,8 @@ IndividualForm::IndividualForm(const WindowContext& context, const char* name, c
     connect(type, &QComboBox::editTextChanged, this, &IndividualForm::applyType);
     connect(type, &QComboBox::textActivated, this, &IndividualForm::applyType);
 
-    ShowTJY(Session::current().userName());
-    box("Combo8")->setEditText(Session::current().shop());
+    ShowTJY(context_.session.userName());
+    box("Combo8")->setEditText(context_.session.shop());
 }
 
 void IndividualForm::ShowTJY(const QString& userName) { box("Combo3")->setEditText(reviewerOf(userName)); }
@@ -114,8 +114,13 @@ bool IndividualForm::checked(bool record) const {
         {"Combo1", rule::empty, QStringLiteral("客户类型不能为空")},
         {"Combo2", rule::empty, QStringLiteral("状态不能为空")},
         {"Combo3", rule::empty, QStringLiteral("审核人不能为空")},
-        {"Text12", rule::notAmount, QStringLiteral("类型错误")},
     };
+    // The record window's balance is shown only and may be empty; payments change it.
+    if (record)
+        checks.push_back({"Text12", [](const QString& t) { return !t.isEmpty() && rule::notAmount(t); },
+                          QStringLiteral("类型错误")});
+    else
+        checks.push_back({"Text12", rule::notAmount, QStringLiteral("类型错误")});
     // The registration asks for the shop before the reviewer, the record window last.
     const Check shop{"Combo8", rule::empty, QStringLiteral("所属分部不能为空")};
     if (record)

@@ -51,10 +51,7 @@ TableForm::TableForm(QWidget* parent, const char* name, const QString& caption, 
         const QString path = choosePictureFile(this);
         if (!path.isEmpty()) field(pathFields[i])->setText(path);
     }));
-    ok_ = button(QStringLiteral("确定"), okName);
-    QPushButton* cancel = button(QStringLiteral("取消"), cancelName);
-    top->addLayout(buttonRow({ok_, cancel}));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ok_ = okCancel(this, top, okName, cancelName);
 }
 
 // --- frmCusDepMod ------------------------------------------------------------------------------------
@@ -359,6 +356,12 @@ void DlgModifyCustomer::mouseMoveEvent(QMouseEvent* event) {
 void DlgModifyCustomer::paintEvent(QPaintEvent* event) {
     field("Text3")->setEnabled(text("Text3").isEmpty());
     TableForm::paintEvent(event);
+}
+
+// No command opens the two older modify forms; they are there by their names.
+ZARV_WINDOWS(older_modify_forms) {
+    windows.add<frmCusDepMod>("frmCusDepMod");
+    windows.add<frmCusEnpMod>("frmCusEnpMod");
 }
 
 }  // namespace zarv::app::customers

@@ -11,7 +11,6 @@
 #include "app/common/Form.h"
 #include "app/common/NullableDate.h"
 #include "app/main/PageList.h"
-#include "app/main/Session.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Decimal.h"
 
@@ -35,8 +34,8 @@ const QStringList& properties() {
 
 }  // namespace
 
-frmCuDZCJL::frmCuDZCJL(QWidget* parent, std::function<QString()> number)
-    : QDialog(parent), number_(std::move(number)) {
+frmCuDZCJL::frmCuDZCJL(const WindowContext& context, std::function<QString()> number)
+    : QDialog(context.parent), session_(context.session), number_(std::move(number)) {
     setObjectName(QStringLiteral("frmCuDZCJL"));
     setWindowTitle(QStringLiteral("租车记录"));
     resize(900, 480);
@@ -92,8 +91,8 @@ void frmCuDZCJL::ShowCusOrdHisWN() {
         if (!from_->isNull()) conditions << Condition{QStringLiteral("dateon"), Compare::NotBefore, from_->value()};
         if (!to_->isNull()) conditions << Condition{QStringLiteral("dateon"), Compare::NotAfter, to_->value()};
     }
-    const Session& s = Session::current();
-    if (!s.isHeadOffice()) conditions << Condition{QStringLiteral("rshopname"), Compare::Equals, s.shop()};
+    if (!session_.isHeadOffice())
+        conditions << Condition{QStringLiteral("rshopname"), Compare::Equals, session_.shop()};
     list_->records()->clear();
     count_->setText(QStringLiteral("0"));
     total_->setText(QStringLiteral("0"));

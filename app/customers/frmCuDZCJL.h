@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "app/main/Windows.h"
+
 class QCheckBox;
 class QLabel;
 
@@ -17,8 +19,9 @@ namespace zarv::app::customers {
 class frmCuDZCJL : public QDialog {
     Q_OBJECT
 public:
-    // `number` gives the customer number at each listing.
-    frmCuDZCJL(QWidget* parent, std::function<QString()> number);
+    // `number` gives the customer number at each listing; the context's
+    // session restricts the contracts to the user's shop outside head office.
+    frmCuDZCJL(const WindowContext& context, std::function<QString()> number);
 
     void ShowCusOrdHisWN();  // "查询"
     PageList* list() const { return list_; }
@@ -26,6 +29,7 @@ public:
     QString total() const;
 
 private:
+    const Session session_;
     std::function<QString()> number_;
     QCheckBox* range_;
     NullableDate* from_;

@@ -15,11 +15,14 @@
 namespace zarv::app::customers {
 
 frmCuDepOpen::frmCuDepOpen(const WindowContext& context)
-    : IndividualForm(context, "frmCuDepOpen", QStringLiteral("查看"), true), id_(context.id()) {
+    : IndividualForm(context, "frmCuDepOpen", QStringLiteral("查看"), true),
+      id_(context.id()),
+      mayChange_(context.session.holds(kModifyRight)) {
     connect(ok_, &QPushButton::clicked, this, &frmCuDepOpen::save);
     connect(second_, &QPushButton::clicked, this, &frmCuDepOpen::print);
     connect(history_, &QPushButton::clicked, this, &frmCuDepOpen::showHistory);
     load();
+    if (!mayChange_) viewOnly({ok_});
 }
 
 // The reviewer and the shop of the user stay only when no record comes; a
@@ -36,7 +39,7 @@ void frmCuDepOpen::load() {
 }
 
 void frmCuDepOpen::save() {
-    if (!mayModify(this) || !checked(true)) return;
+    if (!context_.allows(kModifyRight, this) || !checked(true)) return;
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
     try {
         ZarvDBCall call;
@@ -56,12 +59,12 @@ void frmCuDepOpen::save() {
 void frmCuDepOpen::print() { reports::printRecord(this, QStringLiteral("drpCusDepByID"), {QString::number(id_)}); }
 
 void frmCuDepOpen::showPicture(int which) {
-    frmCustomerPic w(this, Kind::Individual, which, id_);
+    frmCustomerPic w(this, Kind::Individual, which, id_, mayChange_);
     w.exec();
 }
 
 void frmCuDepOpen::showHistory() {
-    frmCuDZCJL w(this, [this] { return text("Text10"); });
+    frmCuDZCJL w(context_.over(this), [this] { return text("Text10"); });
     w.exec();
 }
 

@@ -12,6 +12,9 @@ public:
     explicit frmCuDepOpen(const WindowContext& context);
 
     int customerId() const { return id_; }
+    // Whether the user may change the customer; without the right the
+    // window shows the record only.
+    bool mayChange() const { return mayChange_; }
     void save();   // "确定"
     void print();  // "打印"
     void showPicture(int which);  // 0 to 3
@@ -22,6 +25,7 @@ private:
     void load();
 
     int id_;
+    bool mayChange_;
 };
 
 }  // namespace zarv::app::customers

@@ -24,8 +24,8 @@ QString frmCustomerPic::windowName(Kind kind, int which) {
     return which == 0 ? base : base + QString::number(which);
 }
 
-frmCustomerPic::frmCustomerPic(QWidget* parent, Kind kind, int which, int customerId)
-    : QDialog(parent), column_(QString::fromLatin1(pictureColumn(which))), id_(customerId) {
+frmCustomerPic::frmCustomerPic(QWidget* parent, Kind kind, int which, int customerId, bool mayChange)
+    : QDialog(parent), column_(QString::fromLatin1(pictureColumn(which))), id_(customerId), mayChange_(mayChange) {
     setObjectName(windowName(kind, which));
     setWindowTitle(QStringLiteral("照片"));
     resize(582, 366);
@@ -86,7 +86,7 @@ void frmCustomerPic::choose() {
 
 bool frmCustomerPic::eventFilter(QObject* watched, QEvent* event) {
     if (watched == image_ && event->type() == QEvent::MouseButtonDblClick) {
-        choose();
+        if (mayChange_) choose();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -17,8 +17,9 @@ const char* pictureColumn(int which);
 class frmCustomerPic : public QDialog {
     Q_OBJECT
 public:
-    // Picture `which` (0 to 3) of the customer of `customerId`.
-    frmCustomerPic(QWidget* parent, Kind kind, int which, int customerId);
+    // Picture `which` (0 to 3) of the customer of `customerId`; without
+    // `mayChange` it is shown only.
+    frmCustomerPic(QWidget* parent, Kind kind, int which, int customerId, bool mayChange = true);
 
     // The window's name for its kind and picture: frmDepPic, frmDepPic1, ...
     static QString windowName(Kind kind, int which);
@@ -35,6 +36,7 @@ protected:
 private:
     QString column_;
     int id_;
+    bool mayChange_;
     QLabel* image_;
     QLineEdit* path_;
 };

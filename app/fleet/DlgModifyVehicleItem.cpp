@@ -6,7 +6,6 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/main/Session.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -31,7 +30,7 @@ DlgModifyVehicleItem::DlgModifyVehicleItem(const WindowContext& context) : Vehic
 
     fillMakes();
     fillLists();
-    box("Combo8")->setEditText(Session::current().shop());
+    box("Combo8")->setEditText(context_.session.shop());
 }
 
 void DlgModifyVehicleItem::fillMakes() {
@@ -72,10 +71,7 @@ void DlgModifyVehicleItem::choosePhoto(int slot) {
 }
 
 void DlgModifyVehicleItem::openSettings() {
-    if (!context_.session.holds(kMakesRight)) {
-        ui::info(this, QStringLiteral("权限限制"));
-        return;
-    }
+    if (!context_.allows(kMakesRight, this)) return;
     showWindow(context_.over(this), QStringLiteral("frmVeTypeMo"), QStringLiteral("设置"));
     // Makes or models may have changed there: list them again, keeping the
     // choice where it still exists.

@@ -12,7 +12,6 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/main/Session.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -23,16 +22,6 @@ namespace {
 
 // The right of the rent prices.
 constexpr int kPricesRight = 59;
-
-// 确定 (the default) and 取消 at the foot of a dialog; returns 确定.
-QPushButton* okCancel(QDialog* d, QVBoxLayout* top) {
-    QPushButton* ok = button(QStringLiteral("确定"), "Command1", d);
-    ok->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", d);
-    top->addLayout(buttonRow({ok, cancel}));
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-    return ok;
-}
 
 // Runs a call; a failure is shown and false returned.
 template <class F>
@@ -50,7 +39,7 @@ bool attempt(QWidget* parent, F f) {
 
 // --- Makes and models --------------------------------------------------------
 
-frmVeTypeMo::frmVeTypeMo(QWidget* parent) : FormDialog(parent) {
+frmVeTypeMo::frmVeTypeMo(const WindowContext& context) : FormDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmVeTypeMo"));
     setWindowTitle(QStringLiteral("车辆类型维护"));
     auto* top = new QVBoxLayout(this);
@@ -162,7 +151,10 @@ void frmVeTypeMo::addModel() {
         return;
     }
     frmAddVehicle d(makeId().toInt(), this);
-    d.exec();
+    if (d.exec() != QDialog::Accepted) return;
+    // The new model shows at once among the make's models, chosen.
+    fillModels();
+    Combo2->setCurrentIndex(Combo2->findText(d.text("Text1")));
 }
 
 void frmVeTypeMo::editPrices() {
@@ -171,10 +163,7 @@ void frmVeTypeMo::editPrices() {
         Combo2->setFocus();
         return;
     }
-    if (!Session::current().holds(kPricesRight)) {
-        ui::info(this, QStringLiteral("权限限制"));
-        return;
-    }
+    if (!context_.allows(kPricesRight, this)) return;
     frmUpdateVehicle d(modelId().toInt(), Combo2->currentText(), this);
     d.exec();
 }
@@ -201,7 +190,7 @@ frmAddVehicle::frmAddVehicle(int makeId, QWidget* parent) : FormDialog(parent), 
     auto* row = new QHBoxLayout;
     top->addLayout(row);
     form_.line(row, {{"车辆型号", "Text1", Field::Text, nullptr, 30}});
-    connect(okCancel(this, top), &QPushButton::clicked, this, &frmAddVehicle::save);
+    connect(okCancel(this, top, "Command1", "Command2"), &QPushButton::clicked, this, &frmAddVehicle::save);
 }
 
 void frmAddVehicle::save() {
@@ -254,7 +243,7 @@ frmUpdateVehicle::frmUpdateVehicle(int modelId, const QString& modelName, QWidge
                                      F{"备注", "Text9", F::Text, "Description", 100}.spanning(2)});
     // The weekly rent goes back as loaded.
     form_.add({"", "Text3", F::Hidden, "WeekHireCharge", 0, "0"});
-    connect(okCancel(this, top), &QPushButton::clicked, this, &frmUpdateVehicle::save);
+    connect(okCancel(this, top, "Command1", "Command2"), &QPushButton::clicked, this, &frmUpdateVehicle::save);
 
     // The prices as the model's vehicles carry them; the model's own ID decides,
     // not its name, which another make may share.
@@ -307,7 +296,7 @@ frmVeFeeC::frmVeFeeC(QWidget* parent) : FormDialog(parent) {
         {"备注", "Text8"},
     });
     top->addWidget(fees);
-    connect(okCancel(this, top), &QPushButton::clicked, this, &frmVeFeeC::ok);
+    connect(okCancel(this, top, "Command1", "Command2"), &QPushButton::clicked, this, &frmVeFeeC::ok);
     connect(Combo1, &QComboBox::activated, this, &frmVeFeeC::makeChosen);
     connect(Combo2, &QComboBox::activated, this, &frmVeFeeC::modelChosen);
     attempt(this, [this] {

@@ -4,6 +4,7 @@
 // Every make and model ID comes with the list entry picked, so a refilled
 // list never leaves an ID of an earlier choice behind.
 #include "app/common/Form.h"
+#include "app/main/Windows.h"
 
 class QComboBox;
 
@@ -12,7 +13,7 @@ namespace zarv::app {
 class frmVeTypeMo : public FormDialog {
     Q_OBJECT
 public:
-    explicit frmVeTypeMo(QWidget* parent = nullptr);
+    explicit frmVeTypeMo(const WindowContext& context = {});
 
     void makeChosen();
     void addMake();      // Command1
@@ -29,6 +30,7 @@ private:
     void fillMakes();
     void fillModels();
     bool modelHasVehicles();
+    const WindowContext context_;
     QComboBox* Combo1;
     QComboBox* Combo2;
 };

@@ -23,6 +23,8 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstCarSale");
+// The seller page's right to change a seller.
+constexpr int kModifyRight = 145;
 const QStringList kColumns = {"CarSaleName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 
 }  // namespace
@@ -106,11 +108,7 @@ SellerForm::SellerForm(const QString& title, const QString& okCaption, bool view
         {"备注", "Text8", Field::Text, "Descri"},
     });
     top->addLayout(grid);
-    Command1 = button(okCaption, "Command1", this);
-    Command1->setDefault(true);
-    Command2 = button(QStringLiteral("取消"), "Command2", this);
-    top->addLayout(buttonRow({Command1, Command2}));
-    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    Command1 = okCancel(this, top, "Command1", "Command2", okCaption);
 }
 
 void SellerForm::loadSelected() {
@@ -168,14 +166,16 @@ void frmCarSaleAdd::save() {
 }
 
 frmCarSaleModify::frmCarSaleModify(const WindowContext& context)
-    : SellerForm(QStringLiteral("修改"), QStringLiteral("确定"), false, context) {
+    : SellerForm(QStringLiteral("修改"), QStringLiteral("确定"), false, context),
+      mayChange_(context.session.holds(kModifyRight)) {
     setObjectName(QStringLiteral("frmCarSaleModify"));
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleModify::save);
     loadSelected();
+    if (!mayChange_) viewOnly({Command1});
 }
 
 void frmCarSaleModify::save() {
-    if (!passSellerChecks(true)) return;
+    if (!context_.allows(kModifyRight, this) || !passSellerChecks(true)) return;
     const int id = context_.id();
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
     try {
@@ -209,12 +209,8 @@ frmCarSaleSe::frmCarSaleSe(const WindowContext& context) : FormDialog(context.pa
     auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
     form_.rows(new QFormLayout(box), {{"经销商名称", "Text1"}, {"电话号码", "Text2"}});
     top->addWidget(box);
-    QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
-    ok->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
-    top->addLayout(buttonRow({ok, cancel}));
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     connect(ok, &QPushButton::clicked, this, &frmCarSaleSe::search);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     for (const char* name : {"Text1", "Text2"})
         connect(field(name), &QLineEdit::textChanged, this, &frmCarSaleSe::search);
 }

@@ -30,7 +30,6 @@ protected:
 
     const WindowContext context_;
     QPushButton* Command1;
-    QPushButton* Command2;
 };
 
 class frmCarSaleAdd : public SellerForm {
@@ -45,6 +44,12 @@ class frmCarSaleModify : public SellerForm {
 public:
     explicit frmCarSaleModify(const WindowContext& context);
     void save();
+    // Whether the user may change the seller; without the right the window
+    // shows it only.
+    bool mayChange() const { return mayChange_; }
+
+private:
+    bool mayChange_;
 };
 
 class frmCarSaleShow : public SellerForm {

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/common/Errors.h"
 #include "app/common/RentEntry.h"
@@ -24,6 +26,32 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
 constexpr int kPlateRole = Qt::UserRole + 2;
+
+// A list of small car icons, each with its plate beside it, row after row;
+// a double-click anywhere in it, on a vehicle or not, is reported.
+class VehicleIcons : public QListWidget {
+public:
+    VehicleIcons(const char* name, QWidget* parent, std::function<void()> doubleClicked)
+        : QListWidget(parent), doubleClicked_(std::move(doubleClicked)) {
+        setObjectName(QString::fromLatin1(name));
+        setViewMode(QListView::ListMode);
+        setFlow(QListView::LeftToRight);
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setIconSize(QSize(16, 16));
+        setMovement(QListView::Static);
+        setSpacing(4);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        QListWidget::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton) doubleClicked_();
+    }
+
+private:
+    std::function<void()> doubleClicked_;
+};
 
 }  // namespace
 
@@ -68,20 +96,12 @@ frmVeStatus::frmVeStatus(const WindowContext& context) : QDialog(context.parent)
         auto* f = new QGroupBox(QString::fromUtf8(captions[i]), this);
         f->setObjectName(QString::fromLatin1(frames[i]));
         auto* l = new QVBoxLayout(f);
-        lists_[i] = new QListWidget(f);
-        lists_[i]->setObjectName(QString::fromLatin1(listNames[i]));
-        lists_[i]->setViewMode(QListView::IconMode);
-        lists_[i]->setFlow(QListView::LeftToRight);
-        lists_[i]->setWrapping(true);
-        lists_[i]->setResizeMode(QListView::Adjust);
-        lists_[i]->setIconSize(QSize(32, 32));
-        lists_[i]->setMovement(QListView::Static);
+        lists_[i] = new VehicleIcons(listNames[i], f, [this, i] { open(i); });
         l->addWidget(lists_[i]);
         labels_[i] = new QLabel(QStringLiteral("0"), this);
         labels_[i]->setObjectName(QString::fromLatin1(labelNames[i]));
         top->addWidget(f, i, 0);
         top->addWidget(labels_[i], i, 1, Qt::AlignTop);
-        connect(lists_[i], &QListWidget::itemDoubleClicked, this, [this, i] { open(i); });
     }
     top->setColumnStretch(0, 1);
 

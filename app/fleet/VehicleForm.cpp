@@ -66,8 +66,8 @@ VehicleForm::VehicleForm(Mode mode, const WindowContext& context)
     });
     QHBoxLayout* parts = g.addCell(F{"随车备件", "Text16", F::Text, "BeiJian"}.spanning(2));
     parts->addWidget(form_.add({"", "Combo6", F::Editable, nullptr, 0, {}, kParts}, details));
-    QPushButton* addPartButton = button(QStringLiteral("增加"), "Command3", details);
-    parts->addWidget(addPartButton);
+    Command3 = button(QStringLiteral("增加"), "Command3", details);
+    parts->addWidget(Command3);
     g.add(F{"备注", "Text5", F::Text, "Descri", 100}.spanning(2));
     // The six photo buttons, two rows of three.
     static const char* const photoNames[6] = {"Command2", "Command4", "Command5", "Command6", "Command7", "Command8"};
@@ -116,7 +116,7 @@ VehicleForm::VehicleForm(Mode mode, const WindowContext& context)
     if (!add) buttons->insertWidget(0, Command9);
     top->addLayout(buttons);
 
-    connect(addPartButton, &QPushButton::clicked, this, &VehicleForm::addPart);
+    connect(Command3, &QPushButton::clicked, this, &VehicleForm::addPart);
     connect(cmdCancle, &QPushButton::clicked, this, &QDialog::reject);
 }
 

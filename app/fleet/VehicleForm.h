@@ -30,6 +30,7 @@ protected:
     QComboBox* Combo1;  // make
     QComboBox* Combo2;  // model
     QPushButton* photoButtons[6];
+    QPushButton* Command3;  // 增加: a spare part to the list
     QPushButton* okButton;
     QPushButton* cmdCancle;
     QPushButton* Command9;  // 设置 (add) or 查看租车记录 (modify)

@@ -23,6 +23,8 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstTY");
+// The withdrawn-vehicles page's right to change a withdrawal.
+constexpr int kModifyRight = 87;
 const QStringList kColumns = {"VehicleTypeName", "VehicleName", "SerialNumber",  "Status", "BS",     "Color",
                               "DatePurchased",   "TYSJ",        "PurchasePrice", "MoID",   "BodyID", "BeiJian",
                               "CarSaleName",     "RShopName",   "EmployeeName",  "ZWS",    "Descri"};
@@ -43,10 +45,7 @@ QPushButton* withdrawalForm(QDialog* d, Form& form, QVBoxLayout* top, bool chang
                                  {"备注", "Text5", Field::Text, "Descri", 100}};
     if (change) fields.insert(fields.begin(), Field{"车牌号", "Text1", Field::Text, "SerialNumber"}.readOnly());
     form.rows(rows, fields);
-    QPushButton* ok = button(QStringLiteral("确定"), "Command6", d);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command7", d);
-    top->addLayout(buttonRow({ok, cancel}));
-    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    QPushButton* ok = okCancel(d, top, "Command6", "Command7");
     try {
         form.setItems("Combo1", employeeNames());
     } catch (const std::exception& e) {
@@ -57,10 +56,9 @@ QPushButton* withdrawalForm(QDialog* d, Form& form, QVBoxLayout* top, bool chang
 
 }  // namespace
 
-void refillWithdrawn(PageHost& host) {
-    const Session& s = host.session();
-    fillList(*host.list(kList), s.isHeadOffice(), s.shop());
-}
+void fillWithdrawn(const FillContext& c) { fillList(c.list("lstTY"), c.headOffice, c.shop); }
+
+void refillWithdrawn(PageHost& host) { host.refill(QStringLiteral("退营车辆信息")); }
 
 void withdrawnToolbarClicked(PageHost& host, int button) {
     switch (button) {
@@ -103,7 +101,10 @@ QString exportWithdrawn(PageHost& host) {
     return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("退营车辆表"), map);
 }
 
-ZARV_PAGES(withdrawn) { pages.toolbar("Toolbar2", withdrawnToolbarClicked); }
+ZARV_PAGES(withdrawn) {
+    pages.filler("退营车辆信息", fillWithdrawn);
+    pages.toolbar("Toolbar2", withdrawnToolbarClicked);
+}
 
 // --- 新增 ------------------------------------------------------------------------
 
@@ -175,7 +176,8 @@ void frmTYAdd::save() {
 
 // --- 修改 ------------------------------------------------------------------------
 
-frmTYUpdate::frmTYUpdate(const WindowContext& context) : FormDialog(context.parent), id_(context.id()) {
+frmTYUpdate::frmTYUpdate(const WindowContext& context)
+    : FormDialog(context.parent), context_(context), id_(context.id()), mayChange_(context.session.holds(kModifyRight)) {
     setObjectName(QStringLiteral("frmTYUpdate"));
     setWindowTitle(QStringLiteral("修改"));
     auto* top = new QVBoxLayout(this);
@@ -190,9 +192,11 @@ frmTYUpdate::frmTYUpdate(const WindowContext& context) : FormDialog(context.pare
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+    if (!mayChange_) viewOnly({Command6});
 }
 
 void frmTYUpdate::save() {
+    if (!context_.allows(kModifyRight, this)) return;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;

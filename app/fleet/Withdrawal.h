@@ -1,6 +1,7 @@
 #pragma once
-// Withdrawal from service: the withdrawn-vehicles page (lstTY, Toolbar2), the
-// withdraw dialog (frmTYAdd) and the change of a withdrawal (frmTYUpdate).
+// Withdrawal from service: the withdrawn-vehicles page (Frame23 with lstTY and
+// Toolbar2), the withdraw dialog (frmTYAdd) and the change of a withdrawal
+// (frmTYUpdate).
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 
@@ -12,8 +13,11 @@ namespace zarv::app {
 class NullableDate;
 class PageHost;
 class PageList;
+struct FillContext;
 
-// The list filled by the shop rule of the host's session; no page shows it.
+// The page's filler: the withdrawn vehicles of all shops at head office, of
+// the user's shop elsewhere; and the page refilled so.
+void fillWithdrawn(const FillContext& c);
 void refillWithdrawn(PageHost& host);
 void withdrawnToolbarClicked(PageHost& host, int button);
 void cancelWithdrawal(PageHost& host);
@@ -40,9 +44,14 @@ public:
     // The withdrawal of the context's row.
     explicit frmTYUpdate(const WindowContext& context);
     void save();
+    // Whether the user may change the withdrawal; without the right the
+    // window shows it only.
+    bool mayChange() const { return mayChange_; }
 
 private:
+    const WindowContext context_;
     int id_;
+    bool mayChange_;
     QPushButton* Command6;
 };
 

@@ -11,12 +11,19 @@
 
 namespace zarv::app {
 
-frmVeUpdate::frmVeUpdate(const WindowContext& context) : VehicleForm(Mode::Modify, context) {
+namespace {
+// The vehicle page's right to change a vehicle.
+constexpr int kModifyRight = 80;
+}  // namespace
+
+frmVeUpdate::frmVeUpdate(const WindowContext& context)
+    : VehicleForm(Mode::Modify, context), mayChange_(context.session.holds(kModifyRight)) {
     setObjectName(QStringLiteral("frmVeUpdate"));
     connect(okButton, &QPushButton::clicked, this, &frmVeUpdate::save);
     connect(Command9, &QPushButton::clicked, this, &frmVeUpdate::showHistory);
     fillLists();
     load(context_.id());
+    if (!mayChange_) viewOnly({okButton, Command3});
 }
 
 void frmVeUpdate::load(int id) {
@@ -35,11 +42,12 @@ QString frmVeUpdate::plate() const { return text("txtNumber"); }
 
 // The hire history of the plate as it stands in the plate field, saved or not.
 void frmVeUpdate::showHistory() {
-    frmVeZCJL w(plate(), this);
+    frmVeZCJL w(plate(), context_.over(this));
     w.exec();
 }
 
 void frmVeUpdate::save() {
+    if (!context_.allows(kModifyRight, this)) return;
     const int id = context_.id();
     if (!form_.passes({
             {"txtNumber", rule::empty, QStringLiteral("车牌号不能为空")},

@@ -15,10 +15,14 @@ public:
 
     // The plate in the plate field, as typed (the hire history reads it).
     QString plate() const;
+    // Whether the user may change the vehicle; without the right the window
+    // shows it only.
+    bool mayChange() const { return mayChange_; }
 
 private:
     void load(int id);
     QString photos_[4];
+    bool mayChange_;
 };
 
 }  // namespace zarv::app

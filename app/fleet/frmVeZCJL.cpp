@@ -10,13 +10,13 @@
 #include "app/common/Form.h"
 #include "app/common/NullableDate.h"
 #include "app/main/PageList.h"
-#include "app/main/Session.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv::app {
 
-frmVeZCJL::frmVeZCJL(const QString& plate, QWidget* parent) : QDialog(parent), plate_(plate) {
+frmVeZCJL::frmVeZCJL(const QString& plate, const WindowContext& context)
+    : QDialog(context.parent), plate_(plate), session_(context.session) {
     setObjectName(QStringLiteral("frmVeZCJL"));
     setWindowTitle(QStringLiteral("租车交流"));
     resize(900, 480);
@@ -73,8 +73,8 @@ void frmVeZCJL::search() {
         conditions.append({QStringLiteral("dateon"), Compare::NotBefore, DTPicker1->value()});
         conditions.append({QStringLiteral("dateon"), Compare::NotAfter, DTPicker2->value()});
     }
-    const Session& s = Session::current();
-    if (!s.isHeadOffice()) conditions.append({QStringLiteral("rshopname"), Compare::Equals, s.shop()});
+    if (!session_.isHeadOffice())
+        conditions.append({QStringLiteral("rshopname"), Compare::Equals, session_.shop()});
     Collection<CustomerOrder> found;
     try {
         ZarvDBCall call;

@@ -4,6 +4,8 @@
 // the "至" day taken in whole.
 #include <QDialog>
 
+#include "app/main/Windows.h"
+
 class QCheckBox;
 class QLabel;
 
@@ -15,7 +17,9 @@ class PageList;
 class frmVeZCJL : public QDialog {
     Q_OBJECT
 public:
-    frmVeZCJL(const QString& plate, QWidget* parent = nullptr);
+    // The context's session restricts the contracts to the user's shop
+    // outside head office.
+    explicit frmVeZCJL(const QString& plate, const WindowContext& context = {});
     void search();  // 查询
     PageList* contracts() const { return lstCusOrdHis; }
     QString count() const;
@@ -23,6 +27,7 @@ public:
 
 private:
     QString plate_;
+    const Session session_;
     PageList* lstCusOrdHis;
     QCheckBox* Check1;
     NullableDate* DTPicker1;

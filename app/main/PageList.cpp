@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -196,7 +197,30 @@ PageList::PageList(const QString& name, QVector<ListColumn> columns, bool sorts,
     header()->setSectionsClickable(sorts);
     setSortingEnabled(sorts);
     header()->setStretchLastSection(true);
-    for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, 100);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
+        // The last column stretches with the list; only a drag sizes the others.
+        if (!fitting_ && column < model_->columnCount() - 1) userSized_.insert(column);
+    });
+    connect(model_, &QAbstractItemModel::modelReset, this, &PageList::fitColumns);
+    fitColumns();
+}
+
+void PageList::fitColumns() {
+    // The first rows measured stand for the rest: a long list fills in the time of its query.
+    constexpr int kRowsMeasured = 200;
+    constexpr int kWidest = 480;
+    const QFontMetrics fm(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    const int rows = std::min(model_->rowCount(), kRowsMeasured);
+    fitting_ = true;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (userSized_.contains(c)) continue;
+        int width = header()->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r) width = std::max(width, fm.horizontalAdvance(model_->text(r, c)) + margin);
+        setColumnWidth(c, std::min(width, kWidest));
+    }
+    fitting_ = false;
 }
 
 int PageList::selectedRow() const {

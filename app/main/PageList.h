@@ -3,8 +3,10 @@
 // filler gave it. Each row keeps its list-item key, "e" and the record's ID.
 // A header click sorts by that column (numbers and dates by value, text by
 // text); a second click on the same header reverses the order. The sort stays
-// when the list is filled again.
+// when the list is filled again. Each fill sizes the columns to their header
+// and the rows' texts; a column the user has resized keeps its width.
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QStringList>
 #include <QTreeView>
 #include <vector>
@@ -81,6 +83,8 @@ public:
     QString selectedKey() const;      // "" when no row is selected
     QString selectedText(int column = 0) const;
     void selectRow(int row);
+    // Sizes the columns not resized by the user to their header and texts.
+    void fitColumns();
 
 Q_SIGNALS:
     void listDoubleClicked();
@@ -90,6 +94,8 @@ protected:
 
 private:
     RecordTableModel* model_;
+    QSet<int> userSized_;  // columns the user has resized
+    bool fitting_ = false;
 };
 
 }  // namespace zarv::app

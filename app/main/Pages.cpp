@@ -36,82 +36,76 @@ Filler PageRegistry::setFiller(const QString& page, Filler fill) {
 
 const std::vector<ListDef>& listTable() {
     static const std::vector<ListDef> t = {
-        {"lstRepair", "名称;地址;电话;邮件;联系人", true, "frmModifyRepair", "内容为空", "Toolbar5.Buttons(3)"},
+        {"lstRepair", "名称;地址;电话;邮件;联系人", true, "frmModifyRepair", "内容为空"},
         {"lstEmployee", "姓名;性别;位置;身份证号;驾驶证号;年审时间;地址;邮编;电话;手机;聘用时间;学历;岗位;备注", true,
-         "frmEmployeeModify", "内容为空", "Toolbar3.Buttons(3)"},
-        {"lstDealer", "名称;地址;电话;邮件;联系人;备注", true, "frmDealerModify", "内容为空", "Toolbar8.Buttons(3)"},
+         "frmEmployeeModify", "内容为空"},
+        {"lstDealer", "名称;地址;电话;邮件;联系人;备注", true, "frmDealerModify", "内容为空"},
         {"lstJY", "合同编号;客户名称;联系电话;车辆名称;车牌号;救援地点;救援内容;处理结果;经办人;受理时间;备注", false,
-         "frmJYUpdate", nullptr, "Toolbar22.Buttons(3)"},
-        {"lstSafety", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmSafetyModify", "内容为空",
-         "Toolbar7.Buttons(3)"},
+         "frmJYUpdate", nullptr},
+        {"lstSafety", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmSafetyModify", "内容为空"},
         {"lstAccE",
          "编号;车牌号;责任人;发生日期;车损(违章)情况;>费用总额(元);人员状况;>医疗费用(元);第三者费用(元);其他费用(元);"
          "事故地点;事故原因;交警意见;法院意见;投保公司;>赔付金额(元);差额(元);备注",
-         true, "frmAccidentEModify", nullptr, "Toolbar18.Buttons(3)"},
+         true, "frmAccidentEModify", nullptr},
         {"lstAccC",
          "编号;车牌号;责任人;发生日期;车损(违章)情况;>费用总额(元);人员状况;>医疗费用(元);第三者费用(元);其他费用(元);"
          "事故地点;事故原因;交警意见;法院意见;投保公司;>赔付金额(元);差额(元);备注",
-         true, "frmAccidentCModify", nullptr, "Toolbar19.Buttons(3)"},
+         true, "frmAccidentCModify", nullptr},
         {"lstCusOrdHis",
          "客户名称;派车地点;租车模式;日租金;手工合同号;租车天数;返回油量(升);>押金(元);>租金(元);>司机费用(元);"
          ">超时费用(元);>超距费用(元);>欠油费用(元);>高速(元);上门送车费;事故救援费;停驶损失费;加速折旧费;备注费用1;"
          "备注费用2;>费用总计(元);备注",
-         true, "frmHireHisModify", "内容为空", "Toolbar10.Buttons(3)"},
+         true, "frmHireHisModify", "内容为空"},
         {"lstOnHire",
          "合同编号;客户名称;车辆名称;车牌号;颜色;租车时间;还车时间;派车地点;日租金;租车天数;手写合同号;>押金(元);>租金(元);"
          "租车模式;备注",
-         true, "frmOnHireShow", "内容为空", nullptr},
+         true, "frmOnHireShow", "内容为空"},
         {"lstFixHis", "维修编号;车辆厂牌;车牌号;维修厂名;维修类型;维修名称;开始时间;结束时间;>费用总计;经办人;备注", true,
-         "frmVehicleFixModify", nullptr, "Toolbar15.Buttons(3)"},
+         "frmVehicleFixModify", nullptr},
         {"lstAddOil", "编号;车辆型号;车牌号;燃料类别;标号;加油时间;加油量(升);>单价(元);>总金额(元);经办人;备注", true,
-         "frmAddOilHisModify", "无信息记录", "Toolbar14.Buttons(3)"},
+         "frmAddOilHisModify", "无信息记录"},
         {"lstSafetyHis", "编号;投保公司;车辆型号;车牌号;险种;投保日期;终止日期;>金额(元);经办人;保单编号;备注", true,
-         "frmBuySafetyModify", nullptr, "Toolbar16.Buttons(3)"},
-        {"lstOtherFee", "编号;车牌号;费用名称;产生时间;>金额(元);经办人;备注", true, "frmOtherFeeModify", nullptr,
-         "Toolbar17.Buttons(3)"},
-        {"lstRShop", "编号;名称;地址;邮编;电话;邮件;店长;备注", true, "frmRShopModify", "内容为空", "Toolbar4.Buttons(3)"},
+         "frmBuySafetyModify", nullptr},
+        {"lstOtherFee", "编号;车牌号;费用名称;产生时间;>金额(元);经办人;备注", true, "frmOtherFeeModify", nullptr},
+        {"lstRShop", "编号;名称;地址;邮编;电话;邮件;店长;备注", true, "frmRShopModify", "内容为空"},
         {"lstYuDing", "预定编号;客户名称;车辆型号;车牌号;取车时间;还车时间;派车地点;当前位置;取车位置;司机;状态;经办人;备注",
-         true, "frmYuDingShow", nullptr, nullptr},
+         true, "frmYuDingShow", nullptr},
         {"lstHX", "候选预定编号;客户名称;希望车辆型号;取车时间;还车时间;预定分部;答复时间;状态;司机;经办人;备注", false,
-         nullptr, nullptr, nullptr},
-        {"lstTS", "客户名称;地址;电话;投诉内容;处理结果;所属网点;受理时间;客户意见;备注", false, "frmTSUpdate", nullptr,
-         "Toolbar23.Buttons(3)"},
-        {"lstHMD", "客户编号;客户名称;地址;电话;原因;处理结果;经办人;生效时间;备注", false, "frmHMDUpdate", nullptr,
-         "Toolbar24.Buttons(3)"},
+         nullptr, nullptr},
+        {"lstTS", "客户名称;地址;电话;投诉内容;处理结果;所属网点;受理时间;客户意见;备注", false, "frmTSUpdate", nullptr},
+        {"lstHMD", "客户编号;客户名称;地址;电话;原因;处理结果;经办人;生效时间;备注", false, "frmHMDUpdate", nullptr},
         {"lstZF",
          "客户编号;客户名称;状态;所属分部;租车模式;>押金(元);>租金(元);续交租金(元);分期支付租金(元);>司机费用(元);"
          ">超时费用(元);>超距费用(元);>欠油费用(元);>高速(元);上门送车费;事故救援费;停驶损失费;加速折旧费;备注费用1;"
          "备注费用2;>费用总计(元);备注",
-         false, nullptr, nullptr, nullptr},
-        {"lstGLF", "费用名称;发生时间;>总金额(元);经办人;所属分部;备注", false, nullptr, nullptr, nullptr},
-        {"lstWZ", "编号;车牌号;违章时间;地点;原因;处理地点;违章金额;责任人;处理方法;收款金额;备注", false, nullptr, nullptr,
-         nullptr},
-        {"lstZX", "咨询类型;咨询内容;咨询时间;>咨询人名称;电话;备注", false, "frmZX", "内容为空", "Toolbar30.Buttons(3)"},
+         false, nullptr, nullptr},
+        {"lstGLF", "费用名称;发生时间;>总金额(元);经办人;所属分部;备注", false, nullptr, nullptr},
+        {"lstWZ", "编号;车牌号;违章时间;地点;原因;处理地点;违章金额;责任人;处理方法;收款金额;备注", false, nullptr, nullptr},
+        {"lstZX", "咨询类型;咨询内容;咨询时间;>咨询人名称;电话;备注", false, "frmZX", "内容为空"},
         {"lstVe",
          "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;>购买价格;发动机号;车身号;首次投保时间;道路运输证号;车辆来源;"
          "备件;>押金(元);日限制距离(公里);>超出金额(元/公里);>超时金额(元/小时);销售商;位置;经办人;年审时间;二级保养公里数;"
          "缴运管费日;审道路运输证时间;二级维护时间;座位数;备注",
-         true, "frmVeUpdate", "内容为空", "Toolbar9.Buttons(3)"},
-        {"lstCarSale", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmCarSaleModify", "无信息记录",
-         "Toolbar6.Buttons(3)"},
+         true, "frmVeUpdate", "内容为空"},
+        {"lstCarSale", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmCarSaleModify", "无信息记录"},
         {"lstDep",
          "客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;>账户金额(元);状态;录入时间;入会时间;"
          "审核人;备注",
-         true, "frmCuDepOpen", "内容为空", "Toolbar20.Buttons(3)"},
+         true, "frmCuDepOpen", "内容为空"},
         {"lstEnp",
          "客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账号;机构代码;联系人;客户类型;自驾折扣率;"
          "代驾折扣率;>账户金额(元);状态;审核人;备注",
-         true, "frmCusEnpShow", "内容为空", "Toolbar21.Buttons(3)"},
+         true, "frmCusEnpShow", "内容为空"},
         {"lstTY",
          "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;购买价格;发动机号;车身号;备件;销售商;位置;经办人;座位数;备注",
-         true, "frmTYUpdate", nullptr, "Toolbar2.Buttons(3)"},
+         true, "frmTYUpdate", nullptr},
         // Lists of frames that no navigation shows.
         {"ListView1",
          "客户名称;客户编号;性别;年龄;住址;驾驶证号;身份证号;住宅电话;手机;电子邮件;生日;结婚纪念日;客户类型;折扣率;"
          ">账户金额(元);累计公里数;积分总额;状态;审核人;担保人姓名;身份证号;手机;住宅电话;户口图;身份证图;驾驶证图;客户图;备注",
-         true, "frmCuPerOpen", nullptr, nullptr},
-        {"lstQF", "", false, nullptr, nullptr, nullptr},
-        {"lstMove", "", false, nullptr, nullptr, nullptr},
+         true, "frmCuPerOpen", nullptr},
+        {"lstQF", "", false, nullptr, nullptr},
+        {"lstMove", "", false, nullptr, nullptr},
     };
     return t;
 }
@@ -142,13 +136,13 @@ const std::vector<FrameDef>& frameTable() {
         {"Frame27", "咨询信息", Shape::Full, {{"Toolbar30", K::Page, "lstZX"}}},
         {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe"}}},
         {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale"}}},
+        {"Frame23", "退营车辆信息", Shape::Full, {{"Toolbar2", K::Page, "lstTY"}}},
         {"fraCustomer", "客户信息", Shape::Customers,
          {{"Toolbar20", K::Page, "lstDep"},
           {"Toolbar21", K::Page, "lstEnp"},
           {nullptr, K::Page, "ListView1"}}},
         // Frames that no navigation shows; their toolbars still carry rights.
         {"Frame20", "欠费信息", Shape::Hidden, {{"Toolbar25", K::Page, "lstQF"}}},
-        {"fraTY", "退营车辆信息", Shape::Hidden, {{"Toolbar2", K::Page, "lstTY"}}},
         {"fraMove", "车辆调配记录", Shape::Hidden, {{"Toolbar13", K::Transfer, "lstMove"}}},
     };
     return t;
@@ -203,6 +197,8 @@ const std::vector<PageDef>& pageTable() {
         // AccidentC, then AccidentE / AccidentCR, then AccidentER
         {"事故救援记录", {"Toolbar18.Buttons(2)", "Toolbar19.Buttons(2)"}, "Frame9", nullptr, {"lstAccE", "lstAccC"},
          "事故信息", nullptr},
+        // ShowVehicleTY / ShowVehicleTYR; gated by button 1 (新增), as its page is
+        {"退营车辆信息", {"Toolbar2.Buttons(1)"}, "Frame23", nullptr, {"lstTY"}, "退营车辆信息", nullptr},
         // WZShow
         {"交通违章记录", {"Toolbar29.Buttons(2)"}, "Frame26", nullptr, {"lstWZ"}, "交通违章记录", nullptr},
         // ShowZX
@@ -256,6 +252,7 @@ const std::vector<IconDef>& iconTable() {
         {"myTe", "其他费用信息", "accessories-calculator", "其他费用信息", nullptr, "其它费用记录"},
         {"myAcc", "违章事故信息", "dialog-warning", "事故信息", nullptr, "事故救援记录"},
         {"myHandFit", "交通违章记录", "emblem-important", "交通违章记录", nullptr, "交通违章记录"},
+        {"myTY", "退营车辆信息", "process-stop", "退营车辆信息", nullptr, "退营车辆信息"},
 
         {"myZX", "咨询管理", "help-faq", nullptr, nullptr, "咨询管理"},
         {"myYD", "预订管理", "appointment-new", nullptr, nullptr, "预订管理"},
@@ -274,7 +271,7 @@ const std::vector<IconGroup>& iconGroups() {
         {"基础信息", false, {"myRshop", "myEm", "myRe", "myCarSale", "myBXGS", "myPr", "myBJKC"}},
         {"客户管理", true, {"myGR", "myJT"}},
         {"业务信息", true, {"myDZ", "myHire", "myHc", "myPrHc", "myDQ", "myYQ", "myZF"}},
-        {"车辆管理", false, {"myVe", "myOil", "myRed", "myIn", "myTe", "myAcc", "myHandFit"}},
+        {"车辆管理", false, {"myVe", "myOil", "myRed", "myIn", "myTe", "myAcc", "myHandFit", "myTY"}},
         {"客户服务", false, {"myZX", "myYD", "myJiuYuan", "myTouSu"}},
         {"风险控制", false, {"myYQ", "myQF", "myHMD"}},
     };
@@ -313,6 +310,7 @@ const std::vector<TreeNodeDef>& treeTable() {
         {"dVeMan", nullptr, "其它费用记录", "accessories-calculator"},
         {"dVeMan", nullptr, "事故救援记录", "dialog-warning"},
         {"dVeMan", nullptr, "交通违章记录", "emblem-important"},
+        {"dVeMan", nullptr, "退营车辆信息", "process-stop"},
         {"Zarv", "dKHFW", "客户服务", "help-browser"},
         {"dKHFW", nullptr, "咨询管理", "help-faq"},
         {"dKHFW", nullptr, "预订管理", "appointment-new"},

@@ -60,9 +60,9 @@ struct ListDef {
     const char* name;
     const char* headers;    // "A;B;>C": ">" aligns right
     bool sorts;             // a header click sorts
-    const char* window;     // opened by a double-click on a row (nullptr: nothing)
+    const char* window;     // opened by a double-click on a row, with the view right of
+                            // the row's page (nullptr: nothing)
     const char* empty;      // said when nothing is selected (nullptr: silent)
-    const char* editGuard;  // the command whose right the window needs (nullptr: the page's own)
 };
 
 enum class ToolbarKind { Page, Reservation, Transfer };  // 5, 6 or 7 buttons

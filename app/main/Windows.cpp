@@ -6,10 +6,17 @@
 #include "app/common/Errors.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
+#include "platform/ui/Ui.h"
 
 namespace zarv::app {
 
 int WindowContext::id() const { return fromKey(key).toInt(); }
+
+bool WindowContext::allows(int right, QWidget* w) const {
+    if (session.holds(right)) return true;
+    ui::info(w, QStringLiteral("权限限制"));
+    return false;
+}
 
 PageList* WindowContext::hostList(const QString& name) const { return host ? host->list(name) : nullptr; }
 

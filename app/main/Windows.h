@@ -37,6 +37,8 @@ struct WindowContext {
 
     // The record's ID from the key; 0 without one.
     int id() const;
+    // Whether the session holds the right; without it says "权限限制" over `w`.
+    bool allows(int right, QWidget* w) const;
     // The host's page list of that name; nullptr without a host.
     PageList* hostList(const QString& name) const;
     // Fills the page it was opened from again with that page's own filler,

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/Icons.h"
 #include "app/main/Main.h"
 #include "app/main/PageList.h"
@@ -146,6 +148,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildArea();
     buildTree();
+    // Shown maximized; restored, the window keeps most of the screen.
+    const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    resize(std::min(screenArea.width(), std::max(1024, screenArea.width() * 4 / 5)),
+           std::min(screenArea.height(), std::max(720, screenArea.height() * 4 / 5)));
 
     // The status bar: date, time, the current view, the operator, the shop.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -393,9 +399,7 @@ void frmMain::buildArea() {
     // 共享车辆信息: a frame no navigation shows, with its idle timer.
     auto* f28 = new QGroupBox(QStringLiteral("共享车辆信息"), area_);
     f28->setObjectName(QStringLiteral("Frame28"));
-    auto* ok = new QPushButton(QStringLiteral("确定"), f28);
-    ok->setObjectName(QStringLiteral("Command1"));
-    (new QVBoxLayout(f28))->addWidget(ok);
+    (new QVBoxLayout(f28))->addWidget(button(QStringLiteral("确定"), "Command1", f28));
     auto* timer = new QTimer(f28);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setInterval(60000);
@@ -546,6 +550,17 @@ void frmMain::iconDoubleClicked() {
     }
 }
 
+std::vector<const char*> frmMain::viewGates(const QString& list) const {
+    const auto shows = [&list](const PageDef& p) {
+        return std::any_of(p.lists.begin(), p.lists.end(), [&](const char* l) { return list == QLatin1String(l); });
+    };
+    // The page shown first, for a list that several pages share.
+    if (const PageDef* current = findPage(currentPage_); current && shows(*current)) return current->gates;
+    for (const PageDef& p : pageTable())
+        if (shows(p)) return p.gates;
+    return {};
+}
+
 bool frmMain::open(const std::vector<const char*>& gates) const {
     for (const char* g : gates) {
         QAction* a = command(QString::fromLatin1(g));
@@ -631,8 +646,10 @@ void frmMain::listDoubleClicked(PageList* list) {
         if (def->empty) ui::info(this, u8(def->empty));
         return;
     }
-    // An editor needs the right to change, checked here as on the toolbar.
-    if (def->editGuard && !command(QString::fromLatin1(def->editGuard))->isEnabled()) {
+    // Opening a record needs the view right of its page, checked here as at
+    // the page's opening; the window itself lets only a user with the right
+    // to change the record change it.
+    if (!open(viewGates(list->objectName()))) {
         ui::info(this, kRefused);
         return;
     }

@@ -91,6 +91,8 @@ private:
     void layoutPage(const PageDef& page);
     void fill(const PageDef& page);
     bool open(const std::vector<const char*>& gates) const;
+    // The view right's gates of the page that shows the list.
+    std::vector<const char*> viewGates(const QString& list) const;
     void setPanelText(int panel, const QString& text);
     void tick();
 

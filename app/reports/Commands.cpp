@@ -226,7 +226,7 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(env3, "RShopByID", "RShopSerachByID", "RShopID integer"));
     c.add(procedure(env3, "YuDingAll", "YuDingSerach"));
     c.add(procedure(env3, "YuDingByID", "YuDingSerachByID", "yudingid integer"));
-    c.add(procedure(env3, "YuDingByNumber", "YuDingSerachByNumber", "yudingnumber text 20"));
+    c.add(procedure(env3, "YuDingByNumber", "YuDingSerachByNumber", "yudingnumber text 66"));
     c.add(procedure(env3, "FitInStoreByID", "FittingsInStoreSerachByID", "fittingsitemid integer"));
     c.add(procedure(env3, "MoveAll", "VehicleMoveSerach"));
     c.add(procedure(env3, "MoveByID", "VehicleMoveSerachByID", "moveid integer"));

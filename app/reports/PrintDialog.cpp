@@ -12,23 +12,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/common/Form.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::reports {
-
-namespace {
-
-QDateEdit* dateEdit(const QString& name, QWidget* parent) {
-    auto* d = new QDateEdit(QDate::currentDate(), parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    return d;
-}
-
-}  // namespace
 
 PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget* parent)
     : QDialog(parent), def_(std::move(def)), lib_(lib) {
@@ -93,16 +82,16 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
             scopes_.push_back(option);
             switch (s.kind) {
                 case ScopeKind::After:
-                    after_ = dateEdit(def_.afterDateName, box);
+                    after_ = app::datePicker(def_.afterDateName, box);
                     sg->addWidget(after_, int(i), 1);
                     break;
                 case ScopeKind::Before:
-                    before_ = dateEdit(def_.beforeDateName, box);
+                    before_ = app::datePicker(def_.beforeDateName, box);
                     sg->addWidget(before_, int(i), 1);
                     break;
                 case ScopeKind::Between:
-                    from_ = dateEdit(def_.fromDateName, box);
-                    to_ = dateEdit(def_.toDateName, box);
+                    from_ = app::datePicker(def_.fromDateName, box);
+                    to_ = app::datePicker(def_.toDateName, box);
                     sg->addWidget(from_, int(i), 1);
                     sg->addWidget(to_, int(i), 2);
                     break;
@@ -115,18 +104,9 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         layout->addWidget(box);
     }
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* printButton = new QPushButton(def_.printCaption, this);
-    printButton->setObjectName(def_.printName);
-    printButton->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(def_.cancelName);
-    buttons->addWidget(printButton);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* printButton = app::okCancel(this, layout, def_.printName.toLatin1().constData(),
+                                             def_.cancelName.toLatin1().constData(), def_.printCaption);
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     // Load: the first criterion selected, its picker shown, the named lists filled.
     if (!criteria_.empty()) {

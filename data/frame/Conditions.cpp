@@ -4,6 +4,7 @@
 
 #include "data/frame/Contains.h"
 #include "data/frame/DateText.h"
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
@@ -70,6 +71,15 @@ BuiltSearch buildSearch(const SearchDef& def, const ConditionList& conditions) {
     }
     if (def.tail && *def.tail) sql += u' ' + QString::fromUtf8(def.tail);
     return out;
+}
+
+void addWhenGiven(ConditionList& list, const char* column, Compare compare, const QVariant& value) {
+    if (value.isValid() && !value.isNull() && !value.toString().trimmed().isEmpty())
+        list << Condition{QString::fromLatin1(column), compare, value};
+}
+
+void requireFits(const char* param, int size, const QString& value) {
+    db::convertParameter(QString::fromLatin1(param), db::ParamType::VarWChar, size, value);
 }
 
 }  // namespace zarv

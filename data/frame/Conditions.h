@@ -54,4 +54,10 @@ struct BuiltSearch {
 // search does not allow, or a date it cannot read.
 ZARVDLL_EXPORT BuiltSearch buildSearch(const SearchDef& def, const ConditionList& conditions);
 
+// Adds the condition only when the window filled the value in.
+ZARVDLL_EXPORT void addWhenGiven(ConditionList& list, const char* column, Compare compare, const QVariant& value);
+
+// Refuses a text longer than the column it is matched against, naming the parameter.
+ZARVDLL_EXPORT void requireFits(const char* param, int size, const QString& value);
+
 }  // namespace zarv

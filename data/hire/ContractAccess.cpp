@@ -1,6 +1,7 @@
 // Settled contracts, a contract by its number, extensions, corrections and
 // deletion, the overdue inquiries, the money taken on a contract and the
 // rent-payment lists.
+#include "data/frame/Numbers.h"
 #include "data/hire/HireAccess.h"
 #include "data/hire/Searches.h"
 
@@ -56,15 +57,30 @@ void HireAccess::AddSKJL(const QVariant& sEmployee, const QVariant& sDateOn, con
                          const QString& sSKFS, const QString& sCusBH, const QString& sCusName, const QString& sBH,
                          const QString& sJLJF) {
     if (!DBConnected()) return;
-    execute(methods::AddSKJL, {sEmployee, hire::storedWhen(sDateOn, QStringLiteral("收款时间")), sSK, sZL, sSKFS, sCusBH,
-                               sCusName, sBH, sJLJF});
+    execute(methods::AddSKJL, {sEmployee, hire::storedWhen(sDateOn, QStringLiteral("收款时间")),
+                               storedNumber(sSK, QStringLiteral("收款金额"), 2),
+                               storedNumber(sZL, QStringLiteral("找零金额"), 2), sSKFS, sCusBH, sCusName, sBH, sJLJF});
+}
+
+QVariant HireAccess::AddFKTX(const QString& sHTBH, const QString& sJK, const QString& sYK, const QString& sDateOn,
+                             const QString& sDescri, const QString& sFKFS, const QString& sBH, const QString& sMC,
+                             const QString& sPhone, const QString& sSN) {
+    static const Columns<FKTX> cols{"ID"};
+    const Collection<FKTX> added =
+        run(cols, methods::AddFKTX, {sHTBH, sJK, sYK, sDateOn, sDescri, sFKFS, sBH, sMC, sPhone, sSN});
+    return added.isEmpty() ? QVariant() : QVariant(added.item(1).text(QStringLiteral("ID")).toInt());
 }
 
 QVariant HireAccess::AddDZYJ(const QString& sHTBH, const QString& sBH, const QString& sDateOn, const QString& sDateOff,
                              const QString& sMC, const QVariant& sYJ, const QVariant& sDescri, const QVariant& sSN) {
     if (!DBConnected()) return QVariant();
-    execute(methods::AddDZYJ, {sHTBH, sBH, hire::storedWhen(sDateOn, QStringLiteral("租车时间")),
-                               hire::storedWhen(sDateOff, QStringLiteral("还车时间")), sMC, sYJ, sDescri, sSN});
+    const QVariant on = hire::storedWhen(sDateOn, QStringLiteral("租车时间"));
+    const QVariant off = hire::storedWhen(sDateOff, QStringLiteral("还车时间"));
+    // Both are stored as yyyy-MM-dd HH:mm:ss, which sorts as the time does.
+    if (!on.isNull() && !off.isNull() && off.toString() < on.toString())
+        throw db::DbError(db::errc::ProcedureRefused, QStringLiteral("还车时间不能早于租车时间。"));
+    execute(methods::AddDZYJ,
+            {sHTBH, sBH, on, off, sMC, storedNumber(sYJ, QStringLiteral("违章押金"), 2), sDescri, sSN});
     return QVariant();
 }
 

@@ -1,5 +1,6 @@
 #include "data/users/UsersAccess.h"
 
+#include "data/frame/Numbers.h"
 #include "data/users/PasswordHash.h"
 
 namespace zarv {
@@ -48,6 +49,12 @@ Collection<RShop> UsersAccess::RShopSearchByWN(const QString& sRshopName, const 
     }
     s.text("order by RShopID");
     return run(cols, s);
+}
+
+QVariant UsersAccess::ModifySL(const QString& sSL) {
+    if (!DBConnected()) return QVariant();
+    execute(methods::ModifySL, {storedNumber(sSL, QStringLiteral("税率"), 4)});
+    return QVariant();
 }
 
 }  // namespace zarv

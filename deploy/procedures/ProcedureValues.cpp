@@ -19,21 +19,33 @@ void requireText(const ProcedureCall& call, const char* param, const QString& me
 }
 
 std::optional<Decimal> asNumber(ProcedureCall& call, const char* param, const QString& caption, int places,
-                                bool required) {
+                                bool required, Sign sign) {
     const QVariant v = call.arg(QLatin1String(param));
     if (isBlank(v)) {
         if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
         call.setArg(QLatin1String(param), QVariant());
         return std::nullopt;
     }
-    const std::optional<Decimal> d = Decimal::fromVariant(v);
-    if (!d) call.refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), QVariant::fromValue(d->rounded(places)));
-    return d->rounded(places);
+    const std::optional<Decimal> d = readNumber(v, caption, places, sign);
+    call.setArg(QLatin1String(param), QVariant::fromValue(*d));
+    return d;
 }
 
-std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required) {
-    return asNumber(call, param, caption, 2, required);
+std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               Sign sign) {
+    return asNumber(call, param, caption, 2, required, sign);
+}
+
+std::optional<int> asInteger(ProcedureCall& call, const char* param, const QString& caption, bool required) {
+    const QVariant v = call.arg(QLatin1String(param));
+    if (isBlank(v)) {
+        if (required) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+        call.setArg(QLatin1String(param), QVariant());
+        return std::nullopt;
+    }
+    const std::optional<int> n = readInteger(v, caption);
+    call.setArg(QLatin1String(param), *n);
+    return n;
 }
 
 std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, const QString& caption, bool required) {
@@ -45,6 +57,13 @@ std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, c
     const std::optional<DateText> d = readDateText(v);
     if (!d) call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
     return d;
+}
+
+QDateTime moment(const DateText& d) { return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)); }
+
+void requireInOrder(const ProcedureCall& call, const std::optional<DateText>& start,
+                    const std::optional<DateText>& end, const QString& message) {
+    if (start && end && moment(*end) < moment(*start)) call.refuse(message);
 }
 
 QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra) {
@@ -64,6 +83,58 @@ void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& mes
 
 void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message) {
     if (call.execCount(sql) < 1) call.refuse(message);
+}
+
+int writeUnique(ProcedureCall& call, const QString& sql, const QString& message, const QVariantHash& extra) {
+    try {
+        return call.execCount(sql, extra);
+    } catch (const DbError& e) {
+        if (e.number() == errc::Duplicate) call.refuse(message);
+        throw;
+    }
+}
+
+int writeUnique(ProcedureCall& call, const QString& sql, const std::function<QString()>& message,
+                const QVariantHash& extra) {
+    try {
+        // A step of its own, so that the unit can still read after the database refused the write.
+        Unit step(call.connection());
+        const int written = call.execCount(sql, extra);
+        step.commit();
+        return written;
+    } catch (const DbError& e) {
+        if (e.number() == errc::Duplicate) call.refuse(message());
+        throw;
+    }
+}
+
+std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
+                               WhenForm form) {
+    const QVariant given = call.arg(QLatin1String(param));
+    if (form == WhenForm::Date && !isBlank(given) && !readDateText(given))
+        call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, given.toString()));
+    const std::optional<DateText> d = readWhen(call, param, caption, required);
+    QVariant stored;
+    if (d) {
+        DateText kept = *d;
+        if (form == WhenForm::DateTime && !kept.hasTime) {
+            kept.time = QTime(0, 0);
+            kept.hasTime = true;
+        }
+        stored = form == WhenForm::Date ? kept.isoDate() : kept.iso();
+    }
+    call.setArg(QLatin1String(param), stored);
+    return d;
+}
+
+int asRecordId(ProcedureCall& call, const char* param, const QString& caption) {
+    const QVariant v = call.arg(QLatin1String(param));
+    bool ok = false;
+    const int id = v.toString().trimmed().toInt(&ok);
+    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
+    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
+    call.setArg(QLatin1String(param), id);
+    return id;
 }
 
 }  // namespace zarv::db

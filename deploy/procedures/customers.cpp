@@ -24,6 +24,7 @@ const QString kOpenAccount = QStringLiteral(
     "WHERE CustomerNumber = :CustomerNumber AND NOT EXISTS (SELECT 1 FROM jf WHERE jf.CustomerNumber = customer.CustomerNumber)");
 
 // How a written value is kept in its column.
+// Amounts, rates and counts are numbers the column keeps, none negative.
 enum class Kind {
     Text,   // as given; an empty text stays empty
     Money,  // an amount; none given is 0
@@ -68,17 +69,14 @@ void prepareValues(ProcedureCall& call, const std::vector<Field>& fields) {
                 if (value.isNull() || value.toString().isNull()) call.setArg(name, QStringLiteral(""));
                 break;
             case Kind::Money:
-                if (value.isNull()) call.setArg(name, QVariant::fromValue(Decimal()));
-                break;
             case Kind::Rate:
             case Kind::Count: {
-                if (text.isEmpty()) {
+                const std::optional<Decimal> d =
+                    readNumber(value, QString::fromUtf8(rule->caption), rule->kind == Kind::Money ? 2 : 4);
+                if (d)
+                    call.setArg(name, QVariant::fromValue(*d));
+                else
                     call.setArg(name, rule->kind == Kind::Rate ? QVariant() : QVariant::fromValue(Decimal()));
-                    break;
-                }
-                const auto d = Decimal::parse(text);
-                if (!d) call.refuse(QStringLiteral("“%1”必须是数字。").arg(QString::fromUtf8(rule->caption)));
-                call.setArg(name, QVariant::fromValue(*d));
                 break;
             }
             case Kind::Date: {
@@ -95,6 +93,9 @@ void prepareValues(ProcedureCall& call, const std::vector<Field>& fields) {
         }
     }
 }
+
+// A customer number that another customer has, also when that customer was stored a moment ago.
+const QString kNumberTaken = QStringLiteral("编号重复");
 
 void requireNumber(ProcedureCall& call) {
     requireText(call, "CustomerNumber", QStringLiteral("客户编号不能为空"));
@@ -122,8 +123,8 @@ Procedure customerAdd(const char* name, std::vector<Field> fields) {
         prepareValues(call, fields);
         requireNumber(call);
         if (!call.rows(QStringLiteral("SELECT 1 FROM customer WHERE CustomerNumber = :CustomerNumber"))->eof())
-            call.refuse(QStringLiteral("编号重复"));
-        call.exec(insert);
+            call.refuse(kNumberTaken);
+        writeUnique(call, insert, kNumberTaken);
         if (call.execCount(kOpenAccount) < 1)
             call.refuse(QStringLiteral("该客户编号已有会员账户，客户未添加。"));
         return nullptr;
@@ -148,16 +149,21 @@ Procedure customerUpdate(const char* name, std::vector<Field> fields) {
         requireNumber(call);
         if (call.rows(QStringLiteral("SELECT 1 FROM customer WHERE CustomerID = :CustomerID"))->eof())
             call.refuse(QStringLiteral("该客户已不存在，未能修改。"));
-        if (!call.rows(QStringLiteral("SELECT 1 FROM customer WHERE CustomerNumber = :CustomerNumber "
-                                      "AND CustomerID <> :CustomerID"))->eof())
-            call.refuse(QStringLiteral("编号重复"));
+        const QString taken = QStringLiteral("SELECT 1 FROM customer WHERE CustomerNumber = :CustomerNumber "
+                                             "AND CustomerID <> :CustomerID");
+        if (!call.rows(taken)->eof()) call.refuse(kNumberTaken);
         if (!call.rows(QStringLiteral("SELECT 1 FROM jf WHERE CustomerNumber = :CustomerNumber AND NOT EXISTS "
                                       "(SELECT 1 FROM customer WHERE CustomerID = :CustomerID "
-                                      "AND customer.CustomerNumber = jf.CustomerNumber)"))->eof())
+                                      "AND customer.CustomerNumber = jf.CustomerNumber)"))->eof()) {
+            // The account of a customer that another desk has just given the number.
+            if (!call.rows(taken)->eof()) call.refuse(kNumberTaken);
             call.refuse(QStringLiteral("该客户编号已有会员账户，未能修改。"));
-        call.exec(QStringLiteral("UPDATE jf SET CustomerNumber = :CustomerNumber WHERE CustomerNumber = "
-                                 "(SELECT CustomerNumber FROM customer WHERE CustomerID = :CustomerID)"));
-        call.exec(update);
+        }
+        writeUnique(call,
+                    QStringLiteral("UPDATE jf SET CustomerNumber = :CustomerNumber WHERE CustomerNumber = "
+                                   "(SELECT CustomerNumber FROM customer WHERE CustomerID = :CustomerID)"),
+                    kNumberTaken);
+        writeUnique(call, update, kNumberTaken);
         return nullptr;
     };
     return p;

@@ -32,6 +32,7 @@ constexpr int kServiceMarginKm = 500;
 
 const QString kFree = QStringLiteral("'待租'");
 const QString kInTransfer = QStringLiteral("调配中");
+const QString kHeadOffice = QStringLiteral("总部");
 
 const QString kVehicleFrom = QStringLiteral(
     " FROM vehicleitem vi LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID "
@@ -61,16 +62,6 @@ const QString kViolationRow =
 // Helpers of the procedure bodies: each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A rate: asNumber to `places`, refusing a negative number.
-void asRate(ProcedureCall& call, const char* param, const QString& caption, int places) {
-    const QVariant given = call.arg(QLatin1String(param));
-    if (!isBlank(given)) {
-        const std::optional<Decimal> d = Decimal::fromVariant(given);
-        if (d && d->isNegative()) call.refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, given.toString()));
-    }
-    asNumber(call, param, caption, places);
-}
-
 // A record ID given as text.
 int asId(ProcedureCall& call, const char* param, const QString& caption) {
     const QVariant v = call.arg(QLatin1String(param));
@@ -81,22 +72,38 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
     return id;
 }
 
-// A date or time: stored as ISO text (the date alone when no time was given).
-std::optional<DateText> asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required,
-                               bool dateOnly = false) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    call.setArg(QLatin1String(param), d ? QVariant(dateOnly ? d->isoDate() : d->iso()) : QVariant());
-    return d;
-}
-
-QDateTime moment(const DateText& d) { return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)); }
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// Refuses a write that the vehicle's state turned away, read after it, so that a desk that lost a
+// race is told what the winner made of the vehicle: `withdrawn` when it has left service, else
+// `status` with the status as it stands.
+[[noreturn]] void refuseByState(ProcedureCall& call, const QString& withdrawn, const QString& status,
+                                const QVariantHash& extra = {}) {
+    const QSqlRecord v =
+        firstRow(call, QStringLiteral("SELECT Status, TY FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"), extra);
+    if (v.value(1).toInt() != 0) call.refuse(withdrawn);
+    call.refuse(status.arg(v.value(0).toString().trimmed()));
+}
 
 std::unique_ptr<RowSet> oneValue(const char* column, const QVariant& value) {
     return std::make_unique<MemoryRowSet>(QStringList{QString::fromLatin1(column)},
                                           QVector<QVector<QVariant>>{{value}});
 }
+
+// The rates of a model, as the refusals name them, with the places they keep.
+struct Rate {
+    const char* param;
+    const char* caption;
+    int places;
+};
+const Rate kModelRates[] = {
+    {"DailyHireCharge", "日租金", 2},        {"WeekHireCharge", "周租金", 2},        {"MonthHireCharge", "月租金", 2},
+    {"Deposit", "押金", 2},                  {"Limit", "日限制公里数", 4},           {"UnitPaiy", "超距罚金", 2},
+    {"HourPaiy", "超时罚金", 2},             {"DailyHireChargeW", "8至29天日租金", 2}, {"MonthHireCharge3", "代驾半日租金", 2},
+    {"MonthHireCharge6", "代驾日租金", 2},   {"MonthHireCharge12", "代驾月租金", 2}, {"UnitPaiyD", "代驾超距罚金", 2},
+    {"HourPaiyD", "代驾超时罚金", 2},
+};
 
 // ---------------------------------------------------------------------------
 // The ledger: one amount column per kind of document.
@@ -157,11 +164,19 @@ QSqlRecord openTransfer(ProcedureCall& call) {
     return t;
 }
 
-// Only the shop the transfer goes to completes or cancels it.
-void requireDestination(const ProcedureCall& call, const QSqlRecord& t, const char* actingShopParam) {
+// Only the shop the transfer goes to (RShop), or head office, completes or cancels it.
+void requireActingShop(const ProcedureCall& call, const QSqlRecord& t) {
     const QString to = t.value(QStringLiteral("PositionTo")).toString().trimmed();
-    if (text(call, actingShopParam).compare(to, Qt::CaseInsensitive) != 0)
+    const QString acting = text(call, "RShop");
+    if (acting != kHeadOffice && acting.compare(to, Qt::CaseInsensitive) != 0)
         call.refuse(QStringLiteral("该调配由“%1”处理，其他店面不能操作。").arg(to));
+}
+
+// The shop the caller names for `position` is the one the transfer names there.
+void requireSameShop(const ProcedureCall& call, const QSqlRecord& t, const char* position, const QString& caption) {
+    const QString stored = t.value(QLatin1String(position)).toString().trimmed();
+    if (text(call, position).compare(stored, Qt::CaseInsensitive) != 0)
+        call.refuse(QStringLiteral("%1与该调配记录不符（应为“%2”）。").arg(caption, stored));
 }
 
 // Ends the transfer and gives the vehicle back the status it had before it.
@@ -191,7 +206,7 @@ void loanValues(ProcedureCall& call) {
     requireText(call, "SerialNumber", QStringLiteral("车牌号不能为空。"));
     const auto on = asWhen(call, "Dateon", QStringLiteral("借用时间"), true);
     const auto off = asWhen(call, "Dateoff", QStringLiteral("归还时间"), true);
-    if (moment(*off) < moment(*on)) call.refuse(QStringLiteral("归还时间不能早于借用时间。"));
+    requireInOrder(call, on, off, QStringLiteral("归还时间不能早于借用时间。"));
     asMoney(call, "jdje", QStringLiteral("借调金额"), true);
 }
 
@@ -242,19 +257,7 @@ ZARV_PROCEDURES(fleet) {
                                   "Deposit", "Limit", "UnitPaiy", "HourPaiy", "Description", "DailyHireChargeW",
                                   "MonthHireCharge3", "MonthHireCharge6", "MonthHireCharge12", "UnitPaiyD", "HourPaiyD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asRate(call, "DailyHireCharge", QStringLiteral("日租金"), 2);
-                     asRate(call, "WeekHireCharge", QStringLiteral("周租金"), 2);
-                     asRate(call, "MonthHireCharge", QStringLiteral("月租金"), 2);
-                     asRate(call, "Deposit", QStringLiteral("押金"), 2);
-                     asRate(call, "Limit", QStringLiteral("日限制公里数"), 4);
-                     asRate(call, "UnitPaiy", QStringLiteral("超距罚金"), 2);
-                     asRate(call, "HourPaiy", QStringLiteral("超时罚金"), 2);
-                     asRate(call, "DailyHireChargeW", QStringLiteral("8至29天日租金"), 2);
-                     asRate(call, "MonthHireCharge3", QStringLiteral("代驾半日租金"), 2);
-                     asRate(call, "MonthHireCharge6", QStringLiteral("代驾日租金"), 2);
-                     asRate(call, "MonthHireCharge12", QStringLiteral("代驾月租金"), 2);
-                     asRate(call, "UnitPaiyD", QStringLiteral("代驾超距罚金"), 2);
-                     asRate(call, "HourPaiyD", QStringLiteral("代驾超时罚金"), 2);
+                     for (const Rate& r : kModelRates) asNumber(call, r.param, QString::fromUtf8(r.caption), r.places);
                      if (call.execCount(QStringLiteral(
                              "UPDATE vehicle SET DailyHireCharge = :DailyHireCharge, WeekHireCharge = :WeekHireCharge, "
                              "MonthHireCharge = :MonthHireCharge, Deposit = :Deposit, \"limit\" = :Limit, "
@@ -331,8 +334,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("YJModify"),
                  .params = names({"yj"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asRate(call, "yj", QStringLiteral("电子警察押金"), 2);
-                     if (call.arg(QStringLiteral("yj")).isNull()) call.refuse(QStringLiteral("电子警察押金不能为空。"));
+                     asMoney(call, "yj", QStringLiteral("电子警察押金"), true);
                      if (call.execCount(QStringLiteral("UPDATE yj SET yj = :yj")) < 1)
                          call.exec(QStringLiteral("INSERT INTO yj (yj) VALUES (:yj)"));
                      return nullptr;
@@ -431,7 +433,7 @@ ZARV_PROCEDURES(fleet) {
                      requireText(call, "EmployeeName", QStringLiteral("经办人不能为空。"));
                      const auto on = asWhen(call, "DateOn", QStringLiteral("开始时间"), true);
                      const auto off = asWhen(call, "DateOffYJ", QStringLiteral("预计结束时间"), true);
-                     if (moment(*off) < moment(*on)) call.refuse(QStringLiteral("预计结束时间不能早于开始时间。"));
+                     requireInOrder(call, on, off, QStringLiteral("预计结束时间不能早于开始时间。"));
                      const QSqlRecord v = firstRow(call, QStringLiteral("SELECT SerialNumber, Status, RShopName, TY "
                                                                         "FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"));
                      if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在。"));
@@ -449,7 +451,8 @@ ZARV_PROCEDURES(fleet) {
                                                        ":VehicleItemID AND TY = 0 AND (Status IS NULL OR Status NOT IN "
                                                        "('调配中', '租出', '修理'))"),
                                         extra) < 1)
-                         call.refuse(QStringLiteral("该车辆当前状态为“%1”，不能调配。").arg(status));
+                         refuseByState(call, QStringLiteral("该车辆已退营，不能调配。"),
+                                       QStringLiteral("该车辆当前状态为“%1”，不能调配。"));
                      call.exec(QStringLiteral("INSERT INTO vehiclemove (VehicleItemID, SerialNumber, PositionNow, PositionTo, "
                                               "DateOn, DateOffYJ, Driver, EmployeeName, Descri, EmployeeID, PriorStatus) "
                                               "VALUES (:VehicleItemID, :Serial, :PositionNow, :PositionTo, :DateOn, :DateOffYJ, "
@@ -457,13 +460,14 @@ ZARV_PROCEDURES(fleet) {
                                extra);
                      return nullptr;
                  }});
-    // Only the destination completes an open transfer; the vehicle then stands there. The remarks
-    // typed at completion are added to those of the start.
+    // The destination (or head office) completes an open transfer; the vehicle then stands there.
+    // The remarks typed at completion are added to those of the start.
     catalog.add({.name = QStringLiteral("VehicleItemMoveComplete"),
-                 .params = names({"MoveID", "VehicleItemID", "PositionTo", "DateOff", "Descri", "EmployeeID"}),
+                 .params = names({"MoveID", "VehicleItemID", "PositionTo", "DateOff", "Descri", "EmployeeID", "RShop"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const QSqlRecord t = openTransfer(call);
-                     requireDestination(call, t, "PositionTo");
+                     requireActingShop(call, t);
+                     requireSameShop(call, t, "PositionTo", QStringLiteral("调配至"));
                      const auto off = asWhen(call, "DateOff", QStringLiteral("结束时间"), true);
                      const auto on = readDateText(t.value(QStringLiteral("DateOn")));
                      if (on && moment(*off) < moment(*on)) call.refuse(QStringLiteral("结束时间不能早于开始时间。"));
@@ -474,13 +478,14 @@ ZARV_PROCEDURES(fleet) {
                                  t.value(QStringLiteral("PositionTo")).toString());
                      return nullptr;
                  }});
-    // Only the destination cancels an open transfer; the vehicle stays where it started, and the
-    // transfer ends now, so that it can be deleted.
+    // The destination (or head office) cancels an open transfer; the vehicle stays at the shop it
+    // was to leave, and the transfer ends now, so that it can be deleted.
     catalog.add({.name = QStringLiteral("VehicleItemMoveCancel"),
-                 .params = names({"MoveID", "VehicleItemID", "PositionNow", "EmployeeID"}),
+                 .params = names({"MoveID", "VehicleItemID", "PositionNow", "EmployeeID", "RShop"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const QSqlRecord t = openTransfer(call);
-                     requireDestination(call, t, "PositionNow");
+                     requireActingShop(call, t);
+                     requireSameShop(call, t, "PositionNow", QStringLiteral("当前位置"));
                      endTransfer(call, t, now(), QStringLiteral("取消"), t.value(QStringLiteral("PositionNow")).toString());
                      return nullptr;
                  }});
@@ -585,8 +590,8 @@ ZARV_PROCEDURES(fleet) {
                      call.exec(QStringLiteral("DELETE FROM jd WHERE JDID = :JDID"));
                      return nullptr;
                  }});
-    // The borrowed vehicle joins the fleet at the borrowing shop. Its licence number stays with the
-    // loan: the vehicle's YSZ is a payment date, kept only when the value reads as one.
+    // The borrowed vehicle joins the fleet at the borrowing shop. The licence number it came with
+    // (YSZ of the loan) is kept in XSZ: the vehicle's own YSZ is a date.
     catalog.add({.name = QStringLiteral("JDVehicleItemAdd"),
                  .params = names({"VehicleID", "Number", "Color", "Status", "MoID", "BodyID", "Descri", "EmployeeName",
                                   "YSZ", "YLF", "BXK", "BeiJian", "RShopName"}),
@@ -597,15 +602,16 @@ ZARV_PROCEDURES(fleet) {
                      requireText(call, "RShopName", QStringLiteral("借调车辆的所属店面不能为空。"));
                      if (firstRow(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID")).isEmpty())
                          call.refuse(QStringLiteral("所选的车辆型号不存在。"));
+                     const QString taken = QStringLiteral("车牌号“%1”已被另一辆在营车辆使用。").arg(text(call, "Number"));
                      if (!firstRow(call, QStringLiteral("SELECT 1 FROM vehicleitem WHERE SerialNumber = :Number AND TY = 0"))
                               .isEmpty())
-                         call.refuse(QStringLiteral("车牌号“%1”已被另一辆在营车辆使用。").arg(text(call, "Number")));
-                     const auto paid = readDateText(call.arg(QStringLiteral("YSZ")));
-                     call.setArg(QStringLiteral("YSZ"), paid ? QVariant(paid->isoDate()) : QVariant());
-                     call.exec(QStringLiteral(
-                         "INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, Descri, EmployeeName, "
-                         "YSZ, YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (:VehicleID, :Number, :Color, :Status, "
-                         ":MoID, :BodyID, :Descri, :EmployeeName, :YSZ, :YLF, :BXK, :BeiJian, :RShopName, '0', 0)"));
+                         call.refuse(taken);
+                     writeUnique(call,
+                                 QStringLiteral("INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, "
+                                                "Descri, EmployeeName, XSZ, YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES "
+                                                "(:VehicleID, :Number, :Color, :Status, :MoID, :BodyID, :Descri, :EmployeeName, "
+                                                ":YSZ, :YLF, :BXK, :BeiJian, :RShopName, '0', 0)"),
+                                 taken);
                      return nullptr;
                  }});
 
@@ -617,10 +623,12 @@ ZARV_PROCEDURES(fleet) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "BH", QStringLiteral("违章编号不能为空。"));
                      violationValues(call);
-                     if (!firstRow(call, QStringLiteral("SELECT 1 FROM wz WHERE bh = :BH")).isEmpty())
-                         call.refuse(QStringLiteral("违章编号“%1”已存在。").arg(text(call, "BH")));
-                     call.exec(QStringLiteral("INSERT INTO wz (bh, SN, DateOn, DD, YY, CLDD, ZRR, WZJE, CLFF, SKJE, Descri) "
-                                              "VALUES (:BH, :SN, :DateOn, :DD, :YY, :CLDD, :ZRR, :WZJE, :CLFF, :SKJE, :Descri)"));
+                     const QString taken = QStringLiteral("违章编号“%1”已存在。").arg(text(call, "BH"));
+                     if (!firstRow(call, QStringLiteral("SELECT 1 FROM wz WHERE bh = :BH")).isEmpty()) call.refuse(taken);
+                     writeUnique(call,
+                                 QStringLiteral("INSERT INTO wz (bh, SN, DateOn, DD, YY, CLDD, ZRR, WZJE, CLFF, SKJE, Descri) "
+                                                "VALUES (:BH, :SN, :DateOn, :DD, :YY, :CLDD, :ZRR, :WZJE, :CLFF, :SKJE, :Descri)"),
+                                 taken);
                      return nullptr;
                  }});
     // The number stays; a violation that is gone is refused.
@@ -646,24 +654,27 @@ ZARV_PROCEDURES(fleet) {
                  .params = names({"SerialNumber", "TYSJ", "employeename", "Descri"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "SerialNumber", QStringLiteral("退营车辆不能为空"));
-                     asWhen(call, "TYSJ", QStringLiteral("退营时间"), true, true);
+                     asWhen(call, "TYSJ", QStringLiteral("退营时间"), true, WhenForm::Date);
                      const QSqlRecord v = firstRow(call, QStringLiteral("SELECT VehicleItemID, Status FROM vehicleitem "
                                                                         "WHERE SerialNumber = :SerialNumber AND TY = 0"));
                      if (v.isEmpty())
                          call.refuse(QStringLiteral("车牌号为“%1”的在营车辆不存在。").arg(text(call, "SerialNumber")));
-                     const QString status = v.value(QStringLiteral("Status")).toString().trimmed();
-                     if (!status.isEmpty() && status != QStringLiteral("待租"))
-                         call.refuse(QStringLiteral("该车辆当前状态为“%1”，不能退营。").arg(status));
-                     call.exec(QStringLiteral("UPDATE vehicleitem SET TY = 1, TYSJ = :TYSJ, EmployeeName = :employeename, "
-                                              "Descri = :Descri WHERE VehicleItemID = :ID"),
-                               {{QStringLiteral("ID"), v.value(0)}});
+                     // Only while it is free: a desk renting it out at the same moment keeps it in service.
+                     const QVariantHash id{{QStringLiteral("VehicleItemID"), v.value(0)}};
+                     if (call.execCount(QStringLiteral("UPDATE vehicleitem SET TY = 1, TYSJ = :TYSJ, EmployeeName = "
+                                                       ":employeename, Descri = :Descri WHERE VehicleItemID = :VehicleItemID "
+                                                       "AND TY = 0 AND (Status IS NULL OR Status IN ('', '待租'))"),
+                                        id) < 1)
+                         refuseByState(call,
+                                       QStringLiteral("车牌号为“%1”的在营车辆不存在。").arg(text(call, "SerialNumber")),
+                                       QStringLiteral("该车辆当前状态为“%1”，不能退营。"), id);
                      return nullptr;
                  }});
     // Only a withdrawn vehicle's withdrawal is changed.
     catalog.add({.name = QStringLiteral("VehicleItemModifyTY"),
                  .params = names({"VehicleItemID", "tysj", "Descri", "EmployeeName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asWhen(call, "tysj", QStringLiteral("退营时间"), true, true);
+                     asWhen(call, "tysj", QStringLiteral("退营时间"), true, WhenForm::Date);
                      if (call.execCount(QStringLiteral("UPDATE vehicleitem SET TYSJ = :tysj, Descri = :Descri, "
                                                        "EmployeeName = :EmployeeName WHERE VehicleItemID = :VehicleItemID "
                                                        "AND TY = 1")) < 1)

@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 
 #include "ProcedureValues.h"
+#include "platform/db/Dialect.h"
 
 namespace zarv::db {
 
@@ -72,27 +73,6 @@ const QString kSettledMark = QStringLiteral("完成");
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A record ID, handed over as a number or as its decimal text.
-int asId(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    bool ok = false;
-    const int id = v.toString().trimmed().toInt(&ok);
-    if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), id);
-    return id;
-}
-
-QString isoDateTime(const DateText& d) {
-    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-// A date-time column: stored as yyyy-MM-dd HH:mm:ss (a date alone at 00:00:00); empty stores NULL.
-void asWhen(ProcedureCall& call, const char* param, const QString& caption, bool required) {
-    const std::optional<DateText> d = readWhen(call, param, caption, required);
-    call.setArg(QLatin1String(param), d ? QVariant(isoDateTime(*d)) : QVariant());
-}
-
 // The calendar day given as year, month and day (numbers or their text).
 QDate calendarDay(const ProcedureCall& call) {
     bool y = false, m = false, d = false;
@@ -134,13 +114,15 @@ void writeFees(ProcedureCall& call, const QStringList& columns, const QStringLis
 // that is gone refuses the whole write.
 
 std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
-    asId(call, "CustomerID", QStringLiteral("客户编号"));
-    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-    asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-    asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+    asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+    const auto off = asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+    requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。"));
     if (!withDriver) {
-        asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false);
-        asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false);
+        const auto out = asWhen(call, "DateOn1", QStringLiteral("实际发车时间"), false, WhenForm::DateTime);
+        const auto back = asWhen(call, "DateOffYuJu1", QStringLiteral("实际还车时间"), false, WhenForm::DateTime);
+        requireInOrder(call, out, back, QStringLiteral("实际还车时间不能早于实际发车时间，合同未保存。"));
     }
     asMoney(call, "Deposit", QStringLiteral("押金"));
     asMoney(call, "HireFee", QStringLiteral("租金总计"));
@@ -165,23 +147,19 @@ std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
                         .arg(plate, v.value(1).toString().trimmed()));
     }
 
-    try {
-        if (withDriver)
-            call.exec(QStringLiteral(
-                "INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, CYL, Descriptio, "
-                "HireModal, HireModal1, EmployeeName1, Driver, PCDD) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, "
-                ":DateOn, :DateOffYuJu, :CGLS, :CYL, :Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD)"));
-        else
-            call.exec(QStringLiteral(
-                "INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, DateOn1, DateOffYuJu1, "
-                "CGLS, CYL, Descriptio, HireModal, HireModal1, EmployeeName1, PCDD) VALUES (:CustomerID, :VehicleItemID, "
-                ":PactID, :Pawn, :DateOn, :DateOffYuJu, :DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, "
-                "'自驾', :EmployeeName1, :PCDD)"));
-    } catch (const DbError& e) {
-        // Another desk stored the same number a moment ago.
-        if (e.number() == errc::Duplicate) call.refuse(kPactTaken.arg(pact));
-        throw;
-    }
+    // Another desk may have stored the same number a moment ago.
+    writeUnique(call,
+                withDriver
+                    ? QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, "
+                                     "CYL, Descriptio, HireModal, HireModal1, EmployeeName1, Driver, PCDD) VALUES "
+                                     "(:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, :DateOffYuJu, :CGLS, :CYL, "
+                                     ":Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD)")
+                    : QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, "
+                                     "DateOn1, DateOffYuJu1, CGLS, CYL, Descriptio, HireModal, HireModal1, EmployeeName1, "
+                                     "PCDD) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, :DateOffYuJu, "
+                                     ":DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, '自驾', "
+                                     ":EmployeeName1, :PCDD)"),
+                kPactTaken.arg(pact));
     call.exec(QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) "
                              "SELECT HireID, :Deposit, :HireFee, :yj FROM hire WHERE PactID = :PactID"));
     return nullptr;
@@ -206,16 +184,16 @@ const Fee kCorrectedFees[] = {{"Deposit", "押金"},       {"HireFee", "租金"}
 std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table, const char* balance,
                                        const QString& what) {
     const std::optional<Decimal> amount = asMoney(call, balance, QStringLiteral("付款金额"), true);
-    if (amount->isNegative()) call.refuse(QStringLiteral("付款金额不能为负数：%1。").arg(amount->toString()));
     if (!asNumber(call, "jf", QStringLiteral("积分"), 4)) call.setArg(QStringLiteral("jf"), QVariant::fromValue(Decimal()));
     const QString column = QLatin1String(balance);
-    const QSqlRecord r =
-        firstRow(call, QStringLiteral("SELECT %1 FROM %2 WHERE CustomerNumber = :CustomerNumber").arg(column, table));
-    if (r.isEmpty())
-        call.refuse(QStringLiteral("客户编号“%1”没有%2，未能付款。").arg(text(call, "CustomerNumber"), what));
     if (call.execCount(QStringLiteral("UPDATE %2 SET %1 = %1 - :%1, JF = JF + :jf "
                                       "WHERE CustomerNumber = :CustomerNumber AND %1 >= :%1")
                            .arg(column, table)) < 1) {
+        // Read after the write, so that a desk that lost a race is told the balance the winner left.
+        const QSqlRecord r =
+            firstRow(call, QStringLiteral("SELECT %1 FROM %2 WHERE CustomerNumber = :CustomerNumber").arg(column, table));
+        if (r.isEmpty())
+            call.refuse(QStringLiteral("客户编号“%1”没有%2，未能付款。").arg(text(call, "CustomerNumber"), what));
         const std::optional<Decimal> held = Decimal::fromVariant(r.value(0));
         call.refuse(QStringLiteral("%1余额不足（余额 %2 元，需付 %3 元），未能付款。")
                         .arg(what, held ? held->toFixed(2) : QStringLiteral("0.00"), amount->toFixed(2)));
@@ -403,16 +381,19 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("DateUpdate"),
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true);
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     const auto until =
+                         asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"), true);
                      const QSqlRecord r = firstRow(
-                         call, QStringLiteral("SELECT Status FROM hire WHERE PactID = :PactID AND HireID = :HireID"));
+                         call, QStringLiteral("SELECT Status, DateOn FROM hire WHERE PactID = :PactID AND HireID = :HireID"));
                      if (r.isEmpty())
                          call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
                      if (r.value(0).toString().trimmed() == kSettledMark)
                          call.refuse(QStringLiteral("该合同已经结算，不能续租。"));
+                     requireInOrder(call, readDateText(r.value(1)), until,
+                                    QStringLiteral("续租后的还车时间不能早于计费起始时间。"));
                      call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio "
                                               "WHERE HireID = :HireID"));
                      if (call.execCount(QStringLiteral("UPDATE hirefee SET XHireFee = COALESCE(XHireFee, 0) + :XHireFee, "
@@ -429,9 +410,10 @@ ZARV_PROCEDURES(hire) {
                                   "HireModal", "HireFee", "TFee", "DFee", "DriverFee", "CheSunFee", "OilFee", "SumFee",
                                   "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true);
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     const auto off = asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+                     requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
                      asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
                      asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
                      QStringList fees;
@@ -452,9 +434,11 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"HireID", "DateOn", "DateOffYuJu", "CGLS", "Cyl", "yj", "Deposit", "Pawn", "HireModal",
                                   "HireFee", "Descriptio", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
-                     asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true);
-                     asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true);
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
+                     const auto off =
+                         asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
+                     requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));
@@ -472,7 +456,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("HireDelete"),
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const QSqlRecord r = contractOf(call, true, QStringLiteral("删除"));
                      const QString pact = r.value(1).toString().trimmed();
                      const QString plate = r.value(2).toString().trimmed();
@@ -496,7 +480,7 @@ ZARV_PROCEDURES(hire) {
     catalog.add({.name = QStringLiteral("OnHireSerachByDateOutAsk"),
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "HireID", QStringLiteral("合同ID"));
+                     asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      return call.rows(QStringLiteral("SELECT h.PactID, c.CustomerNumber, c.CustomerName, c.Address, c.Phone, "
                                                      "h.Pawn, h.DateOn, h.DateOffYuJu, vi.SerialNumber, v.VehicleName, "
                                                      "c.Discount, h.Descriptio, vi.Color, h.CustomerID, h.VehicleItemID") +
@@ -507,9 +491,9 @@ ZARV_PROCEDURES(hire) {
                                   "HappenDate"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "PactID", QStringLiteral("合同编号不能为空，询问未保存。"));
-                     asId(call, "CustomerID", QStringLiteral("客户编号"));
-                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
-                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true);
+                     asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
+                     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asWhen(call, "HappenDate", QStringLiteral("询问时间"), true, WhenForm::DateTime);
                      call.exec(QStringLiteral(
                          "INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, "
                          "HappenDate) VALUES (:PactID, :CustomerID, :VehicleItemID, :AskModal, :Reson, :Descri, "
@@ -523,17 +507,21 @@ ZARV_PROCEDURES(hire) {
 
     // --- Payment reminders and the member account -----------------------------------------------
 
-    // A reminder opens with an empty status; its date is kept as a date and time.
+    // A reminder opens with an empty status; its date is kept as a date and time. Returns the
+    // new reminder's FKTXID.
     catalog.add({.name = QStringLiteral("FKTXAdd"),
                  .params = names({"htbh", "jk", "yk", "dateon", "Descri", "fkfs", "bh", "mc", "phone", "sn"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asMoney(call, "jk", QStringLiteral("缴款金额"));
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
-                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false);
-                     call.exec(QStringLiteral(
-                         "INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
-                         "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"));
-                     return nullptr;
+                     asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
+                     const Dialect& dialect = Dialect::of(call.connection());
+                     QSqlQuery q = call.exec(dialect.insertReturningKey(
+                         QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
+                                        "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"),
+                         QStringLiteral("FKTXID")));
+                     return call.rows(QStringLiteral("SELECT FKTXID FROM fktx WHERE FKTXID = :NewID"),
+                                      {{QStringLiteral("NewID"), dialect.insertedKey(q)}});
                  }});
     // A payment from the member account (jf) and its copy in the customer row: refused for an
     // account that is not there and for a balance that does not cover the amount.

@@ -1,6 +1,5 @@
 // Procedures of the fleet: vehicles, makes, models and their prices, sellers,
 // manufacturers, and the vehicle lists and pickers the windows fill.
-#include <QSqlQuery>
 
 #include "ProcedureValues.h"
 
@@ -41,42 +40,18 @@ const QString kCarSaleRow =
 // Helpers of the procedure bodies. Each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// An integer column: asNumber to no places, refusing a number with a fraction;
-// stored as an int.
-void asInteger(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant given = call.arg(QLatin1String(param));
-    if (!isBlank(given)) {
-        const std::optional<Decimal> d = Decimal::fromVariant(given);
-        if (d && d->rounded(0) != *d) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given.toString()));
-    }
-    const std::optional<Decimal> d = asNumber(call, param, caption, 0);
-    if (d) call.setArg(QLatin1String(param), int(d->units()));
-}
-
-// A date column: empty stores NULL; otherwise a date, stored as yyyy-MM-dd.
-void asDate(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    if (isBlank(v)) {
-        call.setArg(QLatin1String(param), QVariant());
-        return;
-    }
-    const std::optional<DateText> d = readDateText(v);
-    if (!d) call.refuse(QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), d->isoDate());
-}
-
 // The stored fields of a vehicle that both the add and the change carry.
 void vehicleFields(ProcedureCall& call) {
     requireText(call, "Number", QStringLiteral("车牌号不能为空。"));
-    asDate(call, "DatePurchased", QStringLiteral("入户日期"));
+    asWhen(call, "DatePurchased", QStringLiteral("入户日期"), false, WhenForm::Date);
     asMoney(call, "PurchasePrice", QStringLiteral("购买价格"));
-    asDate(call, "YSZ", QStringLiteral("首次投保时间"));
-    asDate(call, "NSSJ", QStringLiteral("审行驶证时间"));
+    asWhen(call, "YSZ", QStringLiteral("首次投保时间"), false, WhenForm::Date);
+    asWhen(call, "NSSJ", QStringLiteral("审行驶证时间"), false, WhenForm::Date);
     asNumber(call, "BS", QStringLiteral("表公里数"), 4);
     asNumber(call, "XBYS", QStringLiteral("二级保养公里数"), 4);
-    asDate(call, "YGF", QStringLiteral("缴运管费时间"));
-    asDate(call, "EJWH", QStringLiteral("二级维护时间"));
-    asDate(call, "YSZSJ", QStringLiteral("审道路运输证时间"));
+    asWhen(call, "YGF", QStringLiteral("缴运管费时间"), false, WhenForm::Date);
+    asWhen(call, "EJWH", QStringLiteral("二级维护时间"), false, WhenForm::Date);
+    asWhen(call, "YSZSJ", QStringLiteral("审道路运输证时间"), false, WhenForm::Date);
     asInteger(call, "zws", QStringLiteral("座位数"));
     asMoney(call, "gzs", QStringLiteral("车辆购置税"));
     asMoney(call, "spf", QStringLiteral("上牌费"));
@@ -87,6 +62,7 @@ void vehicleFields(ProcedureCall& call) {
 }
 
 const QString kPlateTaken = QStringLiteral("车牌号“%1”已被另一辆在营车辆使用。");
+const QString kMakeTaken = QStringLiteral("车辆厂牌“%1”已存在。");
 
 // The prices of a model as ModifyVehicle sets them.
 void modelPrices(ProcedureCall& call) {
@@ -115,16 +91,17 @@ ZARV_PROCEDURES(vehicles) {
                      vehicleFields(call);
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID"),
                                      QStringLiteral("所选的车辆型号不存在。"));
+                     const QString taken = kPlateTaken.arg(call.arg(QStringLiteral("Number")).toString());
                      refuseIfFound(call, QStringLiteral("SELECT 1 FROM vehicleitem WHERE SerialNumber = :Number AND TY = 0"),
-                                   kPlateTaken.arg(call.arg(QStringLiteral("Number")).toString()));
-                     call.exec(QStringLiteral(
+                                   taken);
+                     writeUnique(call, QStringLiteral(
                          "INSERT INTO vehicleitem (VehicleID, SerialNumber, DatePurchased, PurchasePrice, Color, Status, MoID, "
                          "BodyID, CarSaleName, Descri, EmployeeName, YSZ, YLF, BXK, BeiJian, Image1, Image2, Image3, Image4, "
                          "NSSJ, BS, XBYS, Image5, Image6, YGF, EJWH, YSZSJ, ZWS, RShopName, GZS, SPF, BJF, DKJE, DKQS, LLV, TY) "
                          "VALUES (:VehicleID, :Number, :DatePurchased, :PurchasePrice, :Color, :Status, :MoID, :BodyID, "
                          ":CarSaleName, :Descri, :EmployeeName, :YSZ, :YLF, :BXK, :BeiJian, :Image1, :Image2, :Image3, :Image4, "
                          ":NSSJ, :BS, :XBYS, :Image5, :Image6, :YGF, :EJWH, :YSZSJ, :zws, :rshopname, :gzs, :spf, :bjf, "
-                         ":dkje, :dkqs, :llv, 0)"));
+                         ":dkje, :dkqs, :llv, 0)"), taken);
                      return nullptr;
                  }});
     // The model, the status and the last two photos stay; a vehicle that is gone is refused.
@@ -141,7 +118,7 @@ ZARV_PROCEDURES(vehicles) {
                                                   "AND EXISTS (SELECT 1 FROM vehicleitem me WHERE me.VehicleItemID = "
                                                   ":VehicleItemID AND me.TY = 0)"),
                                    kPlateTaken.arg(call.arg(QStringLiteral("Number")).toString()));
-                     updateOrRefuse(
+                     if (writeUnique(
                          call,
                          QStringLiteral(
                              "UPDATE vehicleitem SET SerialNumber = :Number, DatePurchased = :DatePurchased, Color = :Color, "
@@ -151,7 +128,8 @@ ZARV_PROCEDURES(vehicles) {
                              "XBYS = :XBYS, CarSaleName = :CarSaleName, YGF = :YGF, YSZSJ = :YSZSJ, EJWH = :EJWH, ZWS = :zws, "
                              "RShopName = :rshopname, GZS = :gzs, SPF = :spf, BJF = :bjf, DKJE = :dkje, DKQS = :dkqs, "
                              "LLV = :llv WHERE VehicleItemID = :VehicleItemID"),
-                         QStringLiteral("该车辆已不存在，未能修改。"));
+                         kPlateTaken.arg(call.arg(QStringLiteral("Number")).toString())) < 1)
+                         call.refuse(QStringLiteral("该车辆已不存在，未能修改。"));
                      return nullptr;
                  }});
     // A vehicle that contracts or reservations name stays, so that their history keeps its vehicle.
@@ -179,9 +157,11 @@ ZARV_PROCEDURES(vehicles) {
                  .params = names({"VehicleTypeName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleTypeName", QStringLiteral("车辆厂牌名称不能为空。"));
+                     const QString taken = kMakeTaken.arg(call.arg(QStringLiteral("VehicleTypeName")).toString());
                      refuseIfFound(call, QStringLiteral("SELECT 1 FROM vehicletype WHERE VehicleTypeName = :VehicleTypeName"),
-                                   QStringLiteral("车辆厂牌“%1”已存在。").arg(call.arg(QStringLiteral("VehicleTypeName")).toString()));
-                     call.exec(QStringLiteral("INSERT INTO vehicletype (VehicleTypeName) VALUES (:VehicleTypeName)"));
+                                   taken);
+                     writeUnique(call, QStringLiteral("INSERT INTO vehicletype (VehicleTypeName) VALUES (:VehicleTypeName)"),
+                                 taken);
                      return nullptr;
                  }});
     // A make that still has models stays.
@@ -194,14 +174,16 @@ ZARV_PROCEDURES(vehicles) {
                  .params = names({"VehicleTypeID", "VehicleTypeName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleTypeName", QStringLiteral("车辆厂牌名称不能为空。"));
+                     const QString taken = kMakeTaken.arg(call.arg(QStringLiteral("VehicleTypeName")).toString());
                      refuseIfFound(call,
                                    QStringLiteral("SELECT 1 FROM vehicletype WHERE VehicleTypeName = :VehicleTypeName "
                                                   "AND VehicleTypeID <> :VehicleTypeID"),
-                                   QStringLiteral("车辆厂牌“%1”已存在。").arg(call.arg(QStringLiteral("VehicleTypeName")).toString()));
-                     updateOrRefuse(call,
-                                    QStringLiteral("UPDATE vehicletype SET VehicleTypeName = :VehicleTypeName "
-                                                   "WHERE VehicleTypeID = :VehicleTypeID"),
-                                    QStringLiteral("该车辆厂牌已不存在，未能修改。"));
+                                   taken);
+                     if (writeUnique(call,
+                                     QStringLiteral("UPDATE vehicletype SET VehicleTypeName = :VehicleTypeName "
+                                                    "WHERE VehicleTypeID = :VehicleTypeID"),
+                                     taken) < 1)
+                         call.refuse(QStringLiteral("该车辆厂牌已不存在，未能修改。"));
                      return nullptr;
                  }});
     // Both make lists: every make, in the order they were entered.
@@ -242,36 +224,41 @@ ZARV_PROCEDURES(vehicles) {
 
     // --- Models and their prices ----------------------------------------------------
 
-    // A model needs a make that exists and a name that make does not have yet; it starts without prices.
+    // A model needs a make that exists and a name that no model of any make has yet, since the
+    // prices and vehicles of a model are found by its name alone; it starts without prices.
     catalog.add({.name = QStringLiteral("VehicleAdd"),
                  .params = names({"VehicleTypeID", "VehicleName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleName", QStringLiteral("车辆名称不能为空。"));
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM vehicletype WHERE VehicleTypeID = :VehicleTypeID"),
                                      QStringLiteral("所选的车辆厂牌不存在。"));
-                     refuseIfFound(call,
-                                   QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleTypeID = :VehicleTypeID "
-                                                  "AND VehicleName = :VehicleName"),
-                                   QStringLiteral("该车辆厂牌下已有车辆型号“%1”。").arg(call.arg(QStringLiteral("VehicleName")).toString()));
-                     call.exec(QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (:VehicleTypeID, :VehicleName)"));
+                     // The make that has the name, read again when another desk has just taken it.
+                     const auto taken = [&call](const QSqlRecord& other) {
+                         return QStringLiteral("车辆型号“%1”已存在（车辆厂牌“%2”），型号名称不能重复。")
+                             .arg(call.arg(QStringLiteral("VehicleName")).toString(), other.value(0).toString().trimmed());
+                     };
+                     const QString holder = QStringLiteral(
+                         "SELECT t.VehicleTypeName FROM vehicle v LEFT JOIN vehicletype t "
+                         "ON t.VehicleTypeID = v.VehicleTypeID WHERE v.VehicleName = :VehicleName");
+                     const QSqlRecord other = firstRow(call, holder);
+                     if (!other.isEmpty()) call.refuse(taken(other));
+                     writeUnique(call,
+                                 QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (:VehicleTypeID, "
+                                                ":VehicleName)"),
+                                 [&] { return taken(firstRow(call, holder)); });
                      return nullptr;
                  }});
-    // The model is found by its name alone, so a name that two makes share is refused rather than guessed.
+    // The prices of the one model of that name; a model that is gone is refused.
     catalog.add({.name = QStringLiteral("VehicleModify"),
                  .params = names({"VehicleName", "DailyHireCharge", "WeekHireCharge", "MonthHireCharge", "Deposit", "Limit",
                                   "UnitPaiy"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      modelPrices(call);
-                     QSqlQuery n = call.exec(QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleName = :VehicleName"));
-                     const int models = n.next() ? n.value(0).toInt() : 0;
-                     if (models == 0) call.refuse(QStringLiteral("该车辆型号已不存在，未能修改。"));
-                     if (models > 1)
-                         call.refuse(QStringLiteral("车辆型号“%1”属于多个车辆厂牌，无法确定要修改哪一个。")
-                                         .arg(call.arg(QStringLiteral("VehicleName")).toString()));
-                     call.exec(QStringLiteral(
-                         "UPDATE vehicle SET DailyHireCharge = :DailyHireCharge, WeekHireCharge = :WeekHireCharge, "
-                         "MonthHireCharge = :MonthHireCharge, Deposit = :Deposit, \"limit\" = :Limit, UnitPaiy = :UnitPaiy "
-                         "WHERE VehicleName = :VehicleName"));
+                     updateOrRefuse(call,
+                                    QStringLiteral("UPDATE vehicle SET DailyHireCharge = :DailyHireCharge, WeekHireCharge = "
+                                                   ":WeekHireCharge, MonthHireCharge = :MonthHireCharge, Deposit = :Deposit, "
+                                                   "\"limit\" = :Limit, UnitPaiy = :UnitPaiy WHERE VehicleName = :VehicleName"),
+                                    QStringLiteral("该车辆型号已不存在，未能修改。"));
                      return nullptr;
                  }});
     // Only the model of that name under the given make goes, and only while no vehicle is of it.

@@ -32,7 +32,7 @@ int Schema::currentVersion() const {
     int v = 1;
     for (const TableDef& t : tables_) {
         v = std::max(v, t.since);
-        for (const ColumnDef& c : t.columns) v = std::max(v, c.since);
+        for (const ColumnDef& c : t.columns) v = std::max({v, c.since, c.widened});
         for (const IndexDef& i : t.indexes) v = std::max(v, i.since);
     }
     for (const SeedDef& s : seeds_) v = std::max(v, s.version);
@@ -104,7 +104,46 @@ bool hasTable(db::Connection& c, const QString& table) {
     return c.database().tables().contains(Dialect::of(c).catalogName(table), Qt::CaseInsensitive);
 }
 
+// Values that a unique index to be added would refuse, each once ("a / b" for several columns).
+QStringList heldTwice(db::Connection& c, const TableDef& t, const IndexDef& i) {
+    const QString cols = i.columns.join(u',');
+    QStringList present;
+    for (const QString& col : i.columns) present << col + QStringLiteral(" IS NOT NULL");
+    if (!i.where.isEmpty()) present << QStringLiteral("(%1)").arg(i.where);
+    QSqlQuery q = db::runStatement(c,
+                                   QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %1 HAVING COUNT(*) > 1 ORDER BY %1")
+                                       .arg(cols, t.name, present.join(QStringLiteral(" AND "))),
+                                   {});
+    QStringList held;
+    while (q.next()) {
+        QStringList parts;
+        for (int k = 0; k < i.columns.size(); ++k) parts << q.value(k).toString();
+        held << parts.join(QStringLiteral(" / "));
+    }
+    return held;
+}
+
+bool widenedAfter(const TableDef& t, int version) {
+    return std::any_of(t.columns.begin(), t.columns.end(), [version](const ColumnDef& c) { return c.widened > version; });
+}
+
 }  // namespace
+
+// A column's width is a check of the table's own, which neither engine lets a
+// statement change alike: the table is made anew and its rows copied over,
+// keys included, and new keys follow the highest.
+void Schema::rebuildTable(db::Connection& c, const TableDef& t) const {
+    const QString before = t.name + QStringLiteral("_before_upgrade");
+    c.execDirect(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(t.name, before));
+    c.execDirect(createTableSql(t, c.engine()));
+    QStringList kept;
+    for (const ColumnDef& col : t.columns)
+        if (hasColumn(c, before, col.name)) kept << col.name;
+    c.execDirect(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(t.name, kept.join(u','), before));
+    c.execDirect(QStringLiteral("DROP TABLE %1").arg(before));
+    for (const ColumnDef& col : t.columns)
+        if (col.type == ColumnType::Id) Dialect::of(c).numberAfterHighest(c, t.name, col.name);
+}
 
 void Schema::init(db::Connection& c) const {
     const int from = versionOf(c);
@@ -117,14 +156,24 @@ void Schema::init(db::Connection& c) const {
     if (from == 0 && !hasTable(c, QStringLiteral("zarv_schema")))
         c.execDirect(QStringLiteral("CREATE TABLE zarv_schema (version INTEGER NOT NULL)"));
     for (const TableDef& t : tables_) {
-        if (!hasTable(c, t.name)) {
+        const bool existed = hasTable(c, t.name);
+        if (!existed) {
             c.execDirect(createTableSql(t, c.engine()));
+        } else if (from > 0 && widenedAfter(t, from)) {
+            rebuildTable(c, t);
         } else {
             for (const ColumnDef& col : t.columns)
                 if (col.since > from && !hasColumn(c, t.name, col.name))
                     c.execDirect(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(t.name, columnSql(t, col, c.engine())));
         }
-        for (const IndexDef& i : t.indexes) c.execDirect(createIndexSql(t, i));
+        for (const IndexDef& i : t.indexes) {
+            if (existed && i.unique && i.since > from && !i.duplicates.isEmpty()) {
+                const QStringList held = heldTwice(c, t, i);
+                if (!held.isEmpty())
+                    throw db::DbError(db::errc::Duplicate, i.duplicates + held.join(QStringLiteral("、")));
+            }
+            c.execDirect(createIndexSql(t, i));
+        }
     }
     for (const SeedDef& s : seeds_)
         if (s.version > from)

@@ -30,6 +30,7 @@ struct ColumnDef {
     bool notNull = false;
     QString defaultSql;  // an SQL literal both engines read alike
     int since = 1;
+    int widened = 0;  // the version that made it wider: older databases get the table made anew
 };
 
 struct IndexDef {
@@ -38,6 +39,9 @@ struct IndexDef {
     bool unique = false;
     QString where;  // a partial index's condition
     int since = 1;
+    // A unique index added to a table that holds rows: the upgrade stops with this text,
+    // followed by the values held more than once, instead of a bare engine error.
+    QString duplicates;
 };
 
 struct TableDef {
@@ -66,6 +70,7 @@ inline ColumnDef blob(const char* n) { return {QString::fromUtf8(n), ColumnType:
 inline ColumnDef notNull(ColumnDef c) { c.notNull = true; return c; }
 inline ColumnDef withDefault(ColumnDef c, const char* sql) { c.defaultSql = QString::fromUtf8(sql); return c; }
 inline ColumnDef since(int v, ColumnDef c) { c.since = v; return c; }
+inline ColumnDef widened(int v, ColumnDef c) { c.widened = v; return c; }
 }  // namespace col
 
 class ZARVDLL_EXPORT Schema {
@@ -89,6 +94,8 @@ public:
     QString createIndexSql(const TableDef& t, const IndexDef& i) const;
 
 private:
+    void rebuildTable(db::Connection& c, const TableDef& t) const;
+
     std::vector<TableDef> tables_;
     std::vector<SeedDef> seeds_;
 };

@@ -30,7 +30,9 @@ ZARV_SCHEMA(contracts) {
                       text("BH", 100),
                       text("JLJF", 100)},
                      {{QStringLiteral("ix_skjl_bh"), {QStringLiteral("BH")}},
-                      {QStringLiteral("ix_skjl_cusbh"), {QStringLiteral("CusBH")}}}});
+                      {QStringLiteral("ix_skjl_cusbh"), {QStringLiteral("CusBH")}},
+                      // The receipt lists run newest first, and by period.
+                      {QStringLiteral("ix_skjl_dateon"), {QStringLiteral("DateOn")}, false, {}, 3}}});
 
     // An amount still owed on a contract (HTBH); open while status is empty and YK above 0.
     schema.addTable({QStringLiteral("fktx"),
@@ -47,7 +49,9 @@ ZARV_SCHEMA(contracts) {
                       text("SN", 50),
                       text("status", 20)},
                      {{QStringLiteral("ix_fktx_htbh"), {QStringLiteral("HTBH")}},
-                      {QStringLiteral("ix_fktx_bh"), {QStringLiteral("BH")}}}});
+                      {QStringLiteral("ix_fktx_bh"), {QStringLiteral("BH")}},
+                      // The payment records run newest first.
+                      {QStringLiteral("ix_fktx_dateon"), {QStringLiteral("DateOn")}, false, {}, 3}}});
 
     // The deposit held back at a settlement against traffic violations; held while tk is empty.
     schema.addTable({QStringLiteral("dzyj"),

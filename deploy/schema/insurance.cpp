@@ -1,11 +1,20 @@
-// Insurance: the policies bought for the fleet's vehicles.
+// Insurance: the insurers and kinds, and the policies bought for the fleet's vehicles.
 #include "deploy/schema/Schema.h"
 
 namespace zarv::deploy {
 
 ZARV_SCHEMA(insurance) {
     using namespace col;
-    // One row per policy; BH also marks the policy's row in the per-vehicle ledger.
+    schema.addTable({.name = QStringLiteral("safety"),
+                     .columns = {id("SafetyID"), text("SafetyName", 30), text("Address", 50), text("PostID", 50),
+                                 text("Phone", 50), text("Fax", 50), text("Email", 50), text("Contract", 30),
+                                 text("Descri", 100)},
+                     .since = 3});
+    schema.addTable({.name = QStringLiteral("safetytype"),
+                     .columns = {id("SafetyTypeID"), text("SafetyTypeName", 30)},
+                     .since = 3});
+    // One row per policy; BH also marks the policy's row in the per-vehicle ledger. The
+    // insurance reminder reads a vehicle's policies by their end of cover.
     schema.addTable({QStringLiteral("BuySafety"),
                      {id("BuySafetyID"),
                       integer("VehicleItemID"),
@@ -19,7 +28,15 @@ ZARV_SCHEMA(insurance) {
                       text("BaoDanID", 30),
                       text("BH", 30)},
                      {{QStringLiteral("ix_buysafety_vehicle"), {QStringLiteral("VehicleItemID")}},
-                      {QStringLiteral("ix_buysafety_dateoff"), {QStringLiteral("DateOff")}}},
+                      {QStringLiteral("ix_buysafety_dateoff"), {QStringLiteral("DateOff")}},
+                      {.name = QStringLiteral("ix_buysafety_vehicle_dateoff"),
+                       .columns = {QStringLiteral("VehicleItemID"), QStringLiteral("DateOff")},
+                       .since = 3},
+                      {.name = QStringLiteral("ux_buysafety_bh"),
+                       .columns = {QStringLiteral("BH")},
+                       .unique = true,
+                       .since = 3,
+                       .duplicates = QStringLiteral("以下保险记录编号被多个保单同时使用，请先修改这些保单的编号，再升级数据库：")}},
                      2});
 }
 

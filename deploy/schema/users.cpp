@@ -41,7 +41,13 @@ ZARV_SCHEMA(users) {
                       text("Descri", 100),
                       text("BH", 100),
                       text("PostID", 100),
-                      withDefault(number("xs"), "1")}});
+                      withDefault(number("xs"), "1")},
+                     {// A shop's name names one shop.
+                      {.name = QStringLiteral("ux_rshop_name"),
+                       .columns = {QStringLiteral("RShopName")},
+                       .unique = true,
+                       .since = 3,
+                       .duplicates = QStringLiteral("以下网点名称被多个网点同时使用，请先在网点维护中改名，再升级数据库：")}}});
     schema.addSeed({1, QStringLiteral("RShop"), {QStringLiteral("INSERT INTO RShop (RShopName, xs) VALUES ('总部', 1)")}});
 
     schema.addTable({QStringLiteral("DriverFee"), {id("FeiYongID"), money("DriverFee")}});

@@ -29,9 +29,14 @@ ZARV_SCHEMA(vehicles) {
                       money("MonthHireCharge12"),
                       money("UnitPaiyD"),
                       money("HourPaiyD")},
-                     {// One name may stand under two makes, but once under each.
-                      {QStringLiteral("ux_vehicle_type_name"), {QStringLiteral("VehicleTypeID"), QStringLiteral("VehicleName")}, true},
-                      {QStringLiteral("ix_vehicle_name"), {QStringLiteral("VehicleName")}}}});
+                     {// A model is found by its name alone (its prices, the vehicles of a model), so a
+                      // name belongs to one model of one make.
+                      {.name = QStringLiteral("ux_vehicle_name"),
+                       .columns = {QStringLiteral("VehicleName")},
+                       .unique = true,
+                       .since = 3,
+                       .duplicates = QStringLiteral("以下车辆型号名称被多个车辆厂牌同时使用，请先在车辆类型维护中改名，"
+                                                    "再升级数据库：")}}});
     // A fleet vehicle. TY marks a vehicle withdrawn from service (1) or in service (0).
     schema.addTable({QStringLiteral("vehicleitem"),
                      {id("VehicleItemID"),
@@ -73,7 +78,9 @@ ZARV_SCHEMA(vehicles) {
                       // Held by a reservation window: "1"; free otherwise.
                       text("Status1", 10),
                       withDefault(notNull(integer("TY")), "0"),
-                      date("TYSJ")},
+                      date("TYSJ"),
+                      // The vehicle licence number a borrowed vehicle came with.
+                      since(3, text("XSZ", 50))},
                      {// A plate belongs to one vehicle in service; a withdrawn vehicle keeps its plate.
                       {QStringLiteral("ux_vehicleitem_plate"), {QStringLiteral("SerialNumber")}, true, QStringLiteral("TY = 0")},
                       {QStringLiteral("ix_vehicleitem_vehicle"), {QStringLiteral("VehicleID")}},

@@ -3,9 +3,14 @@
 //   zarvdb admin NAME    make the first administrator, with every right
 //   zarvdb has-admin     exit 0 when an administrator exists
 //   zarvdb version       the schema version of the database and of this program
-//   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles) once
+//   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
+//                        reservations) once
+//   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
+//   zarvdb exchange company NAME SHOP
+//                                   register a company on the exchange with its first shop
 // The database is the one the user's connection settings name.
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -15,6 +20,7 @@
 #include <unistd.h>
 
 #include "data/connection/ConnectDB.h"
+#include "data/exchange/ConnectDB1.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
@@ -26,14 +32,17 @@ using namespace zarv;
 constexpr int kRightCount = 148;
 constexpr int kExitAdminExists = 3;
 
-std::unique_ptr<db::Connection> openConfigured(bool create) {
-    ConnectionSettings s = ConnectionSettings::fromStored();
+std::unique_ptr<db::Connection> openSettings(ConnectionSettings s, bool create) {
     if (s.options.engine == db::Engine::Sqlite && create) {
         s.options.createIfMissing = true;
         QDir().mkpath(QFileInfo(s.options.database).absolutePath());
     }
     std::fprintf(stderr, "%s\n", qPrintable(s.connectionText));
     return db::Connection::open(s.options);
+}
+
+std::unique_ptr<db::Connection> openConfigured(bool create) {
+    return openSettings(ConnectionSettings::fromStored(), create);
 }
 
 QString readPassword(const char* prompt) {
@@ -102,6 +111,65 @@ int cmdAdmin(const QString& name) {
     return 0;
 }
 
+// Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
+// and two candidates; for customers of the demo (three are made when there are none).
+void loadReservationDemo(db::Connection& c) {
+    const auto rows = [&](const char* sql) {
+        QSqlQuery q = db::runStatement(c, QString::fromUtf8(sql), {});
+        QVector<QVariantList> out;
+        while (q.next()) out.push_back({q.value(0), q.value(1)});
+        return out;
+    };
+    if (rows("SELECT CustomerID, CustomerNumber FROM customer").isEmpty()) {
+        const char* const people[][4] = {{"C0001", "王建国", "13800010001", "东城店"},
+                                         {"C0002", "李晓梅", "13800010002", "西城店"},
+                                         {"C0003", "赵子龙", "13800010003", "南城店"}};
+        for (const auto& p : people) {
+            db::runStatement(c,
+                             QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, DPhone, RShop, CType, "
+                                            "Status, Discount, DJZK) VALUES (?, ?, ?, ?, '个人', '使用', 1, 1)"),
+                             {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]),
+                              QString::fromUtf8(p[3])});
+            db::runStatement(c, QStringLiteral("INSERT INTO jf (CustomerNumber) VALUES (?)"), {QString::fromUtf8(p[0])});
+        }
+    }
+    const QVector<QVariantList> customers = rows("SELECT CustomerID, CustomerNumber FROM customer ORDER BY CustomerID");
+    const QDate today = QDate::currentDate();
+    const auto at = [&](int days, int hour) {
+        return QStringLiteral("%1 %2:00:00").arg(today.addDays(days).toString(Qt::ISODate)).arg(hour, 2, 10, QChar(u'0'));
+    };
+    QVector<QVariantList> booked = rows("SELECT VehicleItemID, RShopName FROM vehicleitem WHERE Status = '预定' "
+                                        "ORDER BY VehicleItemID");
+    const QVector<QVariantList> rented = rows("SELECT VehicleItemID, RShopName FROM vehicleitem WHERE Status = '租出' "
+                                              "ORDER BY VehicleItemID");
+    const int later = booked.size();
+    booked += rented.mid(0, 2);
+    for (int i = 0; i < booked.size(); ++i) {
+        const QVariantList& customer = customers[i % customers.size()];
+        const int from = i < later ? 1 + i : 10 + i;  // the rented ones after they are back
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO yuding (YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff, "
+                                        "Status, Descr, EmployeeName, Position1, Position2, Driver, PCDD) VALUES (?, ?, ?, "
+                                        "?, ?, '确认', '', '张明', ?, ?, '否', ?)"),
+                         {QString(QStringLiteral("YD%1%2").arg(today.addDays(-1).toString(QStringLiteral("yyyyMMdd"))).arg(i + 1) +
+                                  customer[1].toString()),
+                          booked[i][0], customer[0], at(from, 9), at(from + 3, 18), booked[i][1], booked[i][1],
+                          booked[i][1]});
+    }
+    const char* const wishes[][2] = {{"凯美瑞", "东城店"}, {"GL8", "西城店"}};
+    for (int i = 0; i < 2; ++i) {
+        const QVariantList& customer = customers[(i + 1) % customers.size()];
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO hxyd (YuDingNumber, VehicleName, CustomerID, DateOn, DateOff, Status, "
+                                        "Descri, Employee, RShop, Driver, DFSJ) VALUES (?, ?, ?, ?, ?, '候选', '', '刘芳', ?, "
+                                        "'否', ?)"),
+                         {QString(QStringLiteral("HXYD%1%2").arg(today.toString(QStringLiteral("yyyyMMdd"))).arg(i + 1) +
+                                  customer[1].toString()),
+                          QString::fromUtf8(wishes[i][0]), customer[0], at(5 + i, 10), at(8 + i, 10),
+                          QString::fromUtf8(wishes[i][1]), at(6 + i, 10)});
+    }
+}
+
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
     auto c = openConfigured(false);
@@ -166,12 +234,41 @@ int cmdDemo() {
              12000 + i * 1371, QStringLiteral("2026-06-30"), QStringLiteral("2026-09-30"), QStringLiteral("2026-12-31"),
              m.make == std::string("别克") ? 7 : 5, shop, QString::fromUtf8(m.name)});
     }
+    loadReservationDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }
 
+int cmdExchangeInit() {
+    auto c = openSettings(ConnectDB1::settings(), true);
+    const int from = deploy::Schema::versionOf(*c);
+    deploy::Schema::instance().init(*c);
+    std::fprintf(stderr, "共享数据库版本 %d -> %d\n", from, deploy::Schema::instance().currentVersion());
+    return 0;
+}
+
+// A company and its first shop, from which it registers its other shops.
+int cmdExchangeCompany(const QString& company, const QString& shop) {
+    const QString name = company.trimmed(), first = shop.trimmed();
+    if (name.isEmpty() || name.size() > 50 || first.isEmpty() || first.size() > 30) {
+        std::fprintf(stderr, "公司名称（至多 50 字）和网点名称（至多 30 字）不能为空。\n");
+        return 2;
+    }
+    auto c = openSettings(ConnectDB1::settings(), false);
+    db::Unit unit(*c);
+    if (db::runStatement(*c, QStringLiteral("SELECT 1 FROM DCCompany WHERE CompanyName = ?"), {name}).next()) {
+        std::fprintf(stderr, "公司“%s”已在共享网上。\n", qPrintable(name));
+        return 1;
+    }
+    db::runStatement(*c, QStringLiteral("INSERT INTO DCCompany (CompanyName) VALUES (?)"), {name});
+    db::runStatement(*c, QStringLiteral("INSERT INTO DCShop (RShopName, CompanyName) VALUES (?, ?)"), {first, name});
+    unit.commit();
+    std::fprintf(stderr, "公司“%s”已登记，网点“%s”。\n", qPrintable(name), qPrintable(first));
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo\n");
+    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo | exchange init | exchange company NAME SHOP\n");
     return 2;
 }
 
@@ -185,6 +282,10 @@ int main(int argc, char** argv) {
         const QString cmd = args[0];
         if (cmd == QLatin1String("init")) return cmdInit();
         if (cmd == QLatin1String("demo")) return cmdDemo();
+        if (cmd == QLatin1String("exchange") && args.size() == 2 && args[1] == QLatin1String("init"))
+            return cmdExchangeInit();
+        if (cmd == QLatin1String("exchange") && args.size() == 4 && args[1] == QLatin1String("company"))
+            return cmdExchangeCompany(args[2], args[3]);
         if (cmd == QLatin1String("admin") && args.size() == 2) return cmdAdmin(args[1]);
         if (cmd == QLatin1String("has-admin")) {
             auto c = openConfigured(false);

@@ -12,6 +12,8 @@ namespace zarv::db {
 
 namespace {
 
+constexpr std::int64_t kNumberLimit = 10'000'000'000;
+
 QString rtrimBlanks(QString s) {
     int n = s.size();
     while (n > 0 && s[n - 1] == u' ') --n;
@@ -31,9 +33,11 @@ QString textOf(const QVariant& v) {
         case QMetaType::QDateTime:
             return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         case QMetaType::Double:
-            return Decimal::fromDouble(v.toDouble()).toString();
-        case QMetaType::Float:  // a single holds about seven digits
-            return Decimal::fromDouble(v.toFloat(), 7).toString();
+        case QMetaType::Float: {
+            // NaN and the infinities keep their names, so that a number check refuses them.
+            const auto d = Decimal::fromVariant(v);
+            return d ? d->toString() : QString::number(v.toDouble());
+        }
         case QMetaType::Bool:
             return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         default:
@@ -100,7 +104,13 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
         case ParamType::Single:
         case ParamType::Currency: {
             const auto d = Decimal::fromVariant(value);
-            if (!d) mismatch(name, value);
+            if (!d)
+                throw DbError(errc::TypeMismatch,
+                              QStringLiteral("参数 %1 的值“%2”不是数字。").arg(name, value.toString()));
+            // No amount or number column keeps ten thousand million or more.
+            if (*d >= Decimal::fromInt(kNumberLimit) || *d <= Decimal::fromInt(-kNumberLimit))
+                throw DbError(errc::TypeMismatch,
+                              QStringLiteral("参数 %1 的值“%2”超出允许的范围。").arg(name, value.toString()));
             return QVariant::fromValue(*d);
         }
         case ParamType::Date: {

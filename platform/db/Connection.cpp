@@ -109,25 +109,6 @@ bool pingable(QSqlDatabase& db) {
 
 }  // namespace
 
-DbError toDbError(const QSqlError& error) {
-    QString text = error.databaseText().trimmed();
-    if (text.isEmpty()) text = error.driverText().trimmed();
-    if (text.isEmpty()) text = error.text().trimmed();
-    // Columns are declared with named length checks: len_<column>_<size>.
-    static const QRegularExpression lenCheck(QStringLiteral("len_([A-Za-z0-9_]+)_(\\d+)"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    const auto m = lenCheck.match(text);
-    if (m.hasMatch())
-        return DbError(errc::ValueTooLong, QStringLiteral("“%1”的内容超过 %2 个字符，未保存。")
-                                               .arg(m.captured(1), m.captured(2)));
-    const QString code = error.nativeErrorCode();
-    if (code == QLatin1String("23505") || text.contains(QLatin1String("UNIQUE constraint failed")))
-        return DbError(errc::Duplicate, QStringLiteral("数据重复，未保存：%1").arg(text));
-    bool numeric = false;
-    const int n = code.toInt(&numeric);
-    return DbError(numeric ? n : -2147217900, text);
-}
-
 Connection::Connection(QString name, QString poolKey, Engine engine)
     : name_(std::move(name)), poolKey_(std::move(poolKey)), engine_(engine), thread_(QThread::currentThread()) {}
 

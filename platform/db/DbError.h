@@ -18,6 +18,12 @@ inline constexpr int RecordsetState = 50005;     // closed, not updatable, no cu
 inline constexpr int RowNotFound = 50006;        // the row to update is gone
 inline constexpr int Duplicate = 50007;          // a unique value given twice
 inline constexpr int NotConnected = 50008;
+// Engine refusals by class (EngineErrors.h).
+inline constexpr int OutOfRange = 50009;     // a number beyond its column
+inline constexpr int ValueMissing = 50010;   // a required value left empty
+inline constexpr int ValueRefused = 50011;   // a reference or rule of the schema not met
+inline constexpr int Busy = 50012;           // another desk held the data too long
+inline constexpr int UnitFailed = 50013;     // an earlier step of the unit failed
 inline constexpr int ConnectionFailed = -2147467259;  // the driver's generic failure
 }  // namespace errc
 

@@ -103,9 +103,12 @@ std::optional<Decimal> Decimal::fromVariant(const QVariant& v) {
         case QMetaType::Bool:
             return Decimal(v.toLongLong(), 0);
         case QMetaType::Double:
-            return fromDouble(v.toDouble());
-        case QMetaType::Float:  // a single holds about seven digits
-            return fromDouble(v.toFloat(), 7);
+        case QMetaType::Float: {
+            // NaN and the infinities are no amount; a single holds about seven digits.
+            const double d = v.toDouble();
+            if (!std::isfinite(d)) return std::nullopt;
+            return v.metaType().id() == QMetaType::Float ? fromDouble(d, 7) : fromDouble(d);
+        }
         default:
             return parse(v.toString());
     }

@@ -25,7 +25,8 @@ public:
     // column fits in them, and they hide what binary arithmetic on the stored
     // values adds (10.0 - 9.99 reads 0.01, not 0.00999999999999979).
     static constexpr int kStoredDigits = 12;
-    // Text, numbers and decimals; an empty or invalid variant gives nullopt.
+    // Text, numbers and decimals; an empty or invalid variant, NaN and the
+    // infinities give nullopt.
     static std::optional<Decimal> fromVariant(const QVariant& v);
 
     std::int64_t units() const { return units_; }

@@ -23,8 +23,14 @@ public:
     }
     // AUTOINCREMENT numbers after the highest key by itself.
     void numberAfterHighest(Connection&, const QString&, const QString&) const override {}
-    // Numeric columns keep a number bound as such exactly to their places.
-    QVariant decimalValue(const Decimal& d) const override { return d.toDouble(); }
+    // A whole number as a 64-bit integer, exactly; a fraction as the nearest
+    // double, which keeps every value a column holds (at most 14 digits).
+    // Bound as text, SQLite would convert it to the same number.
+    QVariant decimalValue(const Decimal& d) const override {
+        const Decimal n = d.normalized();
+        if (n.scale() == 0) return QVariant::fromValue(qlonglong(n.units()));
+        return d.toDouble();
+    }
     bool forwardOnlyKeepsRows() const override { return true; }
     QString insertReturningKey(const QString& insert, const QString&) const override { return insert; }
     QVariant insertedKey(QSqlQuery& q) const override { return q.lastInsertId(); }

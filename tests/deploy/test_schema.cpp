@@ -13,10 +13,25 @@ namespace {
 
 using db::DbError;
 using deploy::Schema;
+using deploy::IndexDef;
 using deploy::TableDef;
 namespace col = deploy::col;
 
-class SchemaTest : public DbTest {};
+class SchemaTest : public DbTest {
+protected:
+    // Puts the database back to before model names were unique across makes, holding models of
+    // the given names under two makes.
+    void backToSharedModelNames(db::Connection& c, const QStringList& alpha, const QStringList& beta) const {
+        c.execDirect(QStringLiteral("DROP INDEX ux_vehicle_name"));
+        c.execDirect(QStringLiteral("DELETE FROM zarv_schema"));
+        db::runStatement(c, QStringLiteral("INSERT INTO zarv_schema (version) VALUES (?)"), {1});
+        exec(QStringLiteral("INSERT INTO vehicletype (VehicleTypeID, VehicleTypeName) VALUES (1, 'Alpha'), (2, 'Beta')"));
+        for (const QString& name : alpha)
+            exec(QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (1, ?)"), {name});
+        for (const QString& name : beta)
+            exec(QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (2, ?)"), {name});
+    }
+};
 
 TEST_F(SchemaTest, InitCreatesEveryTableAndIsRepeatable) {
     auto c = raw();
@@ -59,6 +74,37 @@ TEST_F(SchemaTest, UpgradeAddsNewTablesAndColumnsAndKeepsRows) {
     EXPECT_THROW(v1.init(*c), DbError);  // an older program does not touch a newer database
     c->execDirect(QStringLiteral("DROP TABLE t_up_a"));
     c->execDirect(QStringLiteral("DROP TABLE t_up_b"));
+}
+
+TEST_F(SchemaTest, UpgradeWidensAColumnAndKeepsTheRowsWithTheirKeys) {
+    auto c = raw();
+    c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_up_w"));
+    c->execDirect(QStringLiteral("DELETE FROM zarv_schema"));
+    db::runStatement(*c, QStringLiteral("INSERT INTO zarv_schema (version) VALUES (?)"), {1});
+    const IndexDef byName{QStringLiteral("ix_t_up_w_name"), {QStringLiteral("name")}};
+    Schema v1;
+    v1.addTable({QStringLiteral("t_up_w"), {col::id("id"), col::text("name", 4), col::text("other", 4)}, {byName}});
+    v1.init(*c);
+    c->execDirect(QStringLiteral("INSERT INTO t_up_w (id, name, other) VALUES (7, 'abcd', 'x')"));
+    EXPECT_THROW(c->execDirect(QStringLiteral("INSERT INTO t_up_w (name) VALUES ('abcdef')")), DbError);
+
+    Schema v2;
+    v2.addTable({QStringLiteral("t_up_w"),
+                 {col::id("id"), col::widened(2, col::text("name", 6)), col::text("other", 4),
+                  col::since(2, col::money("fee"))},
+                 {byName}});
+    EXPECT_EQ(v2.currentVersion(), 2);
+    v2.init(*c);
+    EXPECT_EQ(Schema::versionOf(*c), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT name FROM t_up_w WHERE id = 7")).toString(), QStringLiteral("abcd"));
+    c->execDirect(QStringLiteral("INSERT INTO t_up_w (name, other) VALUES ('abcdef', 'y')"));
+    EXPECT_THROW(c->execDirect(QStringLiteral("INSERT INTO t_up_w (name) VALUES ('abcdefg')")), DbError);
+    EXPECT_THROW(c->execDirect(QStringLiteral("INSERT INTO t_up_w (other) VALUES ('abcde')")), DbError);
+    // New keys follow the highest copied.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT id FROM t_up_w WHERE name = 'abcdef'")).toInt(), 8);
+    v2.init(*c);  // at its version: made anew no more
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM t_up_w")).toInt(), 2);
+    c->execDirect(QStringLiteral("DROP TABLE t_up_w"));
 }
 
 TEST_F(SchemaTest, OverlongTextIsRefusedWithItsColumnAndSize) {
@@ -108,7 +154,31 @@ TEST_F(SchemaTest, UserNameBelongsToOneAccount) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee")).toInt(), 3);
 }
 
-class ZarvdbTest : public DbTest {
+TEST_F(SchemaTest, UpgradeStopsOnModelNamesTwoMakesShareAndNamesThem) {
+    auto c = raw();
+    const int current = Schema::instance().currentVersion();
+    backToSharedModelNames(*c, {QStringLiteral("Sedan"), QStringLiteral("Van"), QStringLiteral("Wagon")},
+                           {QStringLiteral("SEDAN"), QStringLiteral("Coupe"), QStringLiteral("Wagon")});
+    try {
+        Schema::instance().init(*c);
+        ADD_FAILURE() << "the upgrade went on with shared model names";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.number(), db::errc::Duplicate);
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("以下车辆型号名称被多个车辆厂牌同时使用"))) << e.what();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Sedan"), Qt::CaseInsensitive)) << e.what();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("Wagon"))) << e.what();
+        EXPECT_FALSE(e.description().contains(QStringLiteral("Van"))) << e.what();
+        EXPECT_FALSE(e.description().contains(QStringLiteral("Coupe"))) << e.what();
+    }
+    EXPECT_EQ(Schema::versionOf(*c), 1);  // nothing of the upgrade stays
+
+    exec(QStringLiteral("UPDATE vehicle SET VehicleName = VehicleName || ' B' WHERE VehicleTypeID = 2"));
+    Schema::instance().init(*c);
+    EXPECT_EQ(Schema::versionOf(*c), current);
+    EXPECT_THROW(exec(QStringLiteral("INSERT INTO vehicle (VehicleTypeID, VehicleName) VALUES (2, 'van')")), DbError);
+}
+
+class ZarvdbTest : public SchemaTest {
 protected:
     int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr) {
         QProcess p;
@@ -143,6 +213,52 @@ TEST_F(ZarvdbTest, MakesTheFirstAdministratorWithEveryRightAndAHashedPassword) {
     EXPECT_TRUE(powers.endsWith(QStringLiteral(",146,,147,")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Posi FROM Employee WHERE UserN = ?"), {QStringLiteral("boss")}).toString(),
               QStringLiteral("总部"));
+}
+
+TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE Status = '预定'")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE Status = '预定' AND VehicleItemID NOT IN "
+                                    "(SELECT VehicleItemID FROM yuding)"))
+                  .toInt(),
+              0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM yuding y JOIN vehicleitem vi ON vi.VehicleItemID = y.VehicleItemID "
+                                    "WHERE vi.Status = '租出'"))
+                  .toInt(),
+              0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM hxyd h JOIN customer c ON c.CustomerID = h.CustomerID")).toInt(), 0);
+}
+
+TEST_F(ZarvdbTest, InitStopsOnSharedModelNamesAndListsThem) {
+    {
+        auto c = raw();
+        backToSharedModelNames(*c, {QStringLiteral("Sedan")}, {QStringLiteral("Sedan"), QStringLiteral("Van")});
+    }
+    db::Connection::closeIdle();
+    QString err;
+    EXPECT_NE(run({QStringLiteral("init")}, QByteArray(), &err), 0);
+    EXPECT_TRUE(err.contains(QStringLiteral("以下车辆型号名称被多个车辆厂牌同时使用"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Sedan"))) << err.toStdString();
+    EXPECT_FALSE(err.contains(QStringLiteral("Van"))) << err.toStdString();
+
+    exec(QStringLiteral("UPDATE vehicle SET VehicleName = 'Sedan GT' WHERE VehicleTypeID = 2 AND VehicleName = 'Sedan'"));
+    db::Connection::closeIdle();
+    EXPECT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+}
+
+TEST_F(ZarvdbTest, DemoDataGivesEachModelANameOfItsOwn) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem")).toInt(), 36);
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicle")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT VehicleName FROM vehicle GROUP BY VehicleName "
+                                    "HAVING COUNT(*) > 1) shared"))
+                  .toInt(),
+              0);
+    // Every vehicle found its model by name.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE VehicleID IS NULL")).toInt(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "tests/support/DataFixture.h"
 
+#include <latch>
+#include <thread>
+
 namespace zarv::test {
 
 void DataFixture::insert(const QString& table, const QVariantHash& columns) const {
@@ -17,6 +20,21 @@ int DataFixture::count(const QString& table, const QString& where, const QVarian
     return scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(table, where.isEmpty() ? QString() : u" WHERE " + where),
                   values)
         .toInt();
+}
+
+void atOnce(int desks, const std::function<void(int, const std::function<void()>&)>& desk) {
+    std::latch ready(desks);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < desks; ++i)
+        threads.emplace_back([&ready, &desk, i] {
+            bool arrived = false;
+            desk(i, [&] {
+                arrived = true;
+                ready.arrive_and_wait();
+            });
+            if (!arrived) ready.count_down();
+        });
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace zarv::test

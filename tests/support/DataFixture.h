@@ -3,6 +3,7 @@
 // counts, the error a call throws and records in their common form.
 #include <QStringList>
 #include <QVariantHash>
+#include <functional>
 #include <vector>
 
 #include "data/ZarvDBCall.h"
@@ -23,6 +24,11 @@ template <class R>
 std::vector<Record> records(const Collection<R>& c) {
     return {c.begin(), c.end()};
 }
+
+// Desks working at the same moment: desk(i, go) runs for every i in a thread of its
+// own; each prepares its work and calls go(), which waits until every desk has got
+// there (or has given up), and then writes.
+void atOnce(int desks, const std::function<void(int desk, const std::function<void()>& go)>& desk);
 
 // The DbError a call throws, or number 0 when it throws none.
 template <class F>

@@ -2,6 +2,7 @@
 // checks of a save, the arguments of a write and the grid's placing.
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -317,6 +318,42 @@ TEST(FormGridPlacing, FieldsTakeTheirSpanAndWrapWhenTheRowIsFull) {
     EXPECT_EQ(cell->indexOf(form.control("G")), 0);
     EXPECT_EQ(cell->count(), 2);
     EXPECT_EQ(g.row(), 5);
+}
+
+// Whether the box shows its whole text: the box less the room Qt's own size
+// hint gives a box beside its text holds the text's width.
+bool showsWhole(QLineEdit* box) {
+    const QFontMetrics& fm = box->fontMetrics();
+    const int beside = box->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+    return box->width() - beside >= fm.horizontalAdvance(box->text());
+}
+
+// A box is as wide as what it may hold, and as what a load puts in it.
+TEST(FormKit, BoxesAreSizedFromWhatTheyHold) {
+    QWidget window;
+    Form form(&window);
+    auto* grid = new QGridLayout(&window);
+    FormGrid(form, grid, 2).addAll({{"身份证", "Text8", F::Text, "PostIDJ", 30},
+                                    {"客户名称", "Text1", F::Text, "CustomerName", 50},
+                                    {"帐号", "Text12", F::Text, "BankNumber", 50},
+                                    {"邮编", "Text4", F::Text, "PostID", 10}});
+    Customer c;
+    c.letPostIDJ(QStringLiteral("110101199001011234"));
+    c.letCustomerName(QStringLiteral("北京市朝阳区长城汽车租赁服务有限责任公司第一分公司"));
+    c.letBankNumber(QStringLiteral("6222 0212 3456 7890 1234 567"));
+    c.letPostID(QStringLiteral("100020"));
+    form.load(c);
+    window.show();
+    for (const char* name : {"Text8", "Text1", "Text12", "Text4"}) EXPECT_TRUE(showsWhole(form.field(name))) << name;
+
+    // Typed later: an ID-card number fits the box as it opened.
+    QWidget other;
+    Form typed(&other);
+    auto* row = new QHBoxLayout(&other);
+    typed.line(row, {{"身份证", "Text2", F::Text, "PostIDJ", 30}});
+    other.show();
+    QTest::keyClicks(typed.field("Text2"), QStringLiteral("110101199001011234"));
+    EXPECT_TRUE(showsWhole(typed.field("Text2")));
 }
 
 TEST(FormKit, ButtonsLeaveReturnToTheDefaultButton) {

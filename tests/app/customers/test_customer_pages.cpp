@@ -114,16 +114,19 @@ TEST_F(CustomerPageTest, WithoutASelectedRowModifyAndDeleteSayNothing) {
     EXPECT_TRUE(script->shown.isEmpty());
 }
 
-TEST_F(CustomerPageTest, DoubleClickOpensTheEditorOnlyWithTheModifyRight) {
+// A record opens with the view right of the customer pages, with or without
+// the right to change it; with the view right gone it stays closed.
+TEST_F(CustomerPageTest, DoubleClickOpensTheRecordWithTheViewRight) {
     addDemoCustomers();
     struct Case {
-        bool right;
+        std::vector<int> missing;  // rights taken after the page opened
+        bool modify;               // the modify right at the login
         int opened;
         QStringList shown;
-    } cases[] = {{true, 1, {}}, {false, 0, {"权限限制"}}};
+    } cases[] = {{{}, true, 1, {}}, {{}, false, 1, {}}, {{28}, true, 0, {"权限限制"}}};
     for (const Case& c : cases) {
-        app::frmMain* m = mainFor(c.right ? rightsText() : rightsText({27}), QStringLiteral("总部"));
         for (const char* page : {"个人客户", "集体客户"}) {
+            app::frmMain* m = mainFor(c.modify ? rightsText() : rightsText({27}), QStringLiteral("总部"));
             const bool dep = QString::fromUtf8(page) == QStringLiteral("个人客户");
             int opened = 0;
             PluggedWindow w(dep ? QStringLiteral("frmCuDepOpen") : QStringLiteral("frmCusEnpShow"),
@@ -131,6 +134,7 @@ TEST_F(CustomerPageTest, DoubleClickOpensTheEditorOnlyWithTheModifyRight) {
             m->OpenPage(QString::fromUtf8(page));
             app::PageList* list = m->list(dep ? QStringLiteral("lstDep") : QStringLiteral("lstEnp"));
             list->selectRow(0);
+            for (int right : c.missing) m->DisablePower(right);
             script->shown.clear();
             m->listDoubleClicked(list);
             EXPECT_EQ(opened, c.opened) << page;

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/common/NullableDate.h"
 #include "app/customers/CompanyWindows.h"
@@ -57,6 +59,67 @@ TEST_F(RecordWindowTest, SaveNeedsTheModifyRight) {
     w.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
     EXPECT_EQ(column(QStringLiteral("P0100"), QStringLiteral("CustomerName")).toString(), QStringLiteral("金卡客户"));
+}
+
+// With the view right alone both record windows open to be seen, printed and
+// their pictures looked at; nothing in them can be changed.
+TEST_F(RecordWindowTest, WithoutTheModifyRightTheRecordIsShownOnly) {
+    const int person = gold();
+    const int company = addCustomer(QStringLiteral("企业"), QStringLiteral("E0100"), QStringLiteral("公司"),
+                                    QStringLiteral("东城店"));
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "with the right" : "without");
+        mainFor(right ? rightsText() : rightsText({27}), QStringLiteral("总部"));
+        frmCuDepOpen dep(recordContext(person));
+        frmCusEnpShow enp(recordContext(company));
+        EXPECT_EQ(dep.mayChange(), right);
+        EXPECT_EQ(enp.mayChange(), right);
+        EXPECT_EQ(dep.field("Text1")->text(), QStringLiteral("金卡客户"));
+        EXPECT_EQ(dep.field("Text1")->isReadOnly(), !right);
+        EXPECT_EQ(enp.field("Text1")->isReadOnly(), !right);
+        EXPECT_EQ(dep.box("Combo1")->isEnabled(), right);
+        EXPECT_EQ(dep.date("DTPicker1")->isReadOnly(), !right);
+        const std::pair<QDialog*, std::vector<const char*>> windows[] = {
+            {&dep, {"Command8", "Command1", "Command2", "Command3"}},  // 确定, 打印, 租车记录, a picture
+            {&enp, {"Command3", "Command1", "Command7"}},              // 确定, 打印, a picture
+        };
+        for (const auto& [w, buttons] : windows)
+            for (size_t i = 0; i < buttons.size(); ++i)
+                EXPECT_EQ(w->findChild<QPushButton*>(QString::fromLatin1(buttons[i]))->isEnabled(), i > 0 || right)
+                    << w->objectName().toStdString() << " " << buttons[i];
+    }
+}
+
+// A picture window opened to view keeps its picture at a double-click.
+TEST_F(RecordWindowTest, APictureShownOnlyIsNotReplaced) {
+    const int id = gold();
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("a.png"));
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(png));
+    frmCustomerPic w(nullptr, Kind::Individual, 0, id, false);
+    w.show();
+    script->files = {png};
+    QTest::mouseDClick(w.image(), Qt::LeftButton);
+    EXPECT_FALSE(w.hasPicture());
+    EXPECT_TRUE(column(QStringLiteral("P0100"), QStringLiteral("hkb")).isNull());
+}
+
+// The balance of an individual customer is changed by payments: the record
+// window shows it only, and a save leaves it as stored.
+TEST_F(RecordWindowTest, TheBalanceIsShownOnly) {
+    const int id = gold();
+    exec(QStringLiteral("UPDATE customer SET Account = 120.5 WHERE CustomerID = ?"), {id});
+    mainFor(rightsText(), QStringLiteral("总部"));
+    frmCuDepOpen w(recordContext(id));
+    EXPECT_TRUE(w.field("Text12")->isReadOnly());
+    EXPECT_FALSE(w.field("Text1")->isReadOnly());
+    EXPECT_EQ(w.field("Text12")->text().toDouble(), 120.5);
+    script->buttons = {ui::Yes};
+    w.save();
+    EXPECT_EQ(w.result(), QDialog::Accepted) << shown().join(u'|').toStdString();
+    EXPECT_EQ(column(QStringLiteral("P0100"), QStringLiteral("Account")).toDouble(), 120.5);
 }
 
 TEST_F(RecordWindowTest, SaveStoresTheChangeAndRefillsTheUsersShop) {
@@ -149,7 +212,7 @@ TEST_F(RecordWindowTest, APictureIsStoredAndShownAgainForThatCustomerOnly) {
 
 TEST_F(RecordWindowTest, HireHistoryOfACustomerWithoutContractsIsEmpty) {
     mainFor(rightsText(), QStringLiteral("总部"));
-    app::customers::frmCuDZCJL w(nullptr, [] { return QStringLiteral("P0100"); });
+    app::customers::frmCuDZCJL w(app::WindowContext{}, [] { return QStringLiteral("P0100"); });
     EXPECT_EQ(w.list()->records()->rowCount(), 0);
     EXPECT_EQ(w.count(), QStringLiteral("0"));
     EXPECT_EQ(w.total(), QStringLiteral("0"));
@@ -194,7 +257,7 @@ TEST_F(RecordWindowTest, HireHistoryListsSettledContractsOfTheCustomerWithAnExac
     };
     for (const Case& c : cases) {
         mainFor(rightsText(), QString::fromUtf8(c.shop));
-        app::customers::frmCuDZCJL w(nullptr, [] { return QStringLiteral("P0100"); });
+        app::customers::frmCuDZCJL w(app::WindowContext{}, [] { return QStringLiteral("P0100"); });
         if (c.range) {
             w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
             w.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2026, 2, 1));

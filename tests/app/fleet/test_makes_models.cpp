@@ -1,6 +1,8 @@
 // Makes and models: the IDs that go with the entries picked, the refusals,
 // the new model, and the rent-price editor storing every rate.
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -26,7 +28,7 @@ class MakesModels : public FleetTest {
 protected:
     void SetUp() override {
         FleetTest::SetUp();
-        red = model(QStringLiteral("红旗"), QStringLiteral("H5"));
+        red = model(QStringLiteral("红旗"), QStringLiteral("H9"));
         vw = model(QStringLiteral("大众"), QStringLiteral("H5"));
         model(QStringLiteral("大众"), QStringLiteral("帕萨特"));
         exec(QStringLiteral("INSERT INTO vehicletype (VehicleTypeName) VALUES ('空厂牌')"));
@@ -84,9 +86,9 @@ TEST_F(MakesModels, MakesAreAddedRenamedAndDeletedOnlyWithoutModels) {
 TEST_F(MakesModels, ModelsOfTheChosenMakeAreAddedAndDeletedByThatMake) {
     frmVeTypeMo w;
     pick(combo(&w, "Combo1"), QStringLiteral("红旗"));
-    pick(combo(&w, "Combo2"), QStringLiteral("H5"));
+    pick(combo(&w, "Combo2"), QStringLiteral("H9"));
     EXPECT_EQ(w.modelId(), QString::number(red));
-    // 大众's H5 has a vehicle, 红旗's none: this one goes, the other stays.
+    // 大众's H5 has a vehicle, 红旗's H9 none: this one goes, the other stays.
     w.deleteModel();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleID = ?"), {red}).toInt(), 0);
@@ -108,6 +110,31 @@ TEST_F(MakesModels, ModelsOfTheChosenMakeAreAddedAndDeletedByThatMake) {
                                     "v.VehicleTypeID WHERE v.VehicleName = '途观'"))
                   .toString(),
               QStringLiteral("大众"));
+}
+
+// A model added to the chosen make is listed at once, chosen, without
+// picking the make again; a cancelled one changes nothing.
+TEST_F(MakesModels, AnAddedModelAppearsAtOnce) {
+    frmVeTypeMo w;
+    pick(combo(&w, "Combo1"), QStringLiteral("大众"));
+    const auto answer = [](const QString& name) {
+        QTimer::singleShot(0, [name] {
+            auto* add = qobject_cast<app::frmAddVehicle*>(QApplication::activeModalWidget());
+            ASSERT_NE(add, nullptr);
+            if (name.isEmpty()) return add->reject();
+            text(add, 1)->setText(name);
+            add->save();
+        });
+    };
+    answer(QString());
+    w.addModel();
+    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特"}));
+    answer(QStringLiteral("途观"));
+    w.addModel();
+    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特", "途观"}));
+    EXPECT_EQ(combo(&w, "Combo2")->currentText(), QStringLiteral("途观"));
+    EXPECT_EQ(w.modelId(), scalar(QStringLiteral("SELECT VehicleID FROM vehicle WHERE VehicleName = '途观'")).toString());
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(MakesModels, PriceEditorNeedsItsRight) {
@@ -151,13 +178,13 @@ TEST_F(MakesModels, PriceEditorStoresEveryRateUnderTheModelsOwnId) {
     EXPECT_EQ(stored("\"limit\"").toDouble(), 300.0);
     EXPECT_EQ(stored("Description"), QStringLiteral("旺季"));
     EXPECT_EQ(stored("WeekHireCharge").toDouble(), 777.0);
-    // The other make's H5 keeps its prices.
+    // The other make's model keeps its prices.
     EXPECT_EQ(scalar(QStringLiteral("SELECT DailyHireCharge FROM vehicle WHERE VehicleID = ?"), {red}).toDouble(),
               200.0);
 }
 
 TEST_F(MakesModels, PriceBoxesCheckWhileTypedAndAModelWithoutVehiclesIsRefused) {
-    frmUpdateVehicle d(red, QStringLiteral("H5"));
+    frmUpdateVehicle d(red, QStringLiteral("H9"));
     d.show();
     EXPECT_TRUE(text(&d, 1)->text().isEmpty());
     EXPECT_EQ(text(&d, 2)->text(), QStringLiteral("0"));

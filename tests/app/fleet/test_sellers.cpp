@@ -113,6 +113,22 @@ TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
               QStringLiteral("改名"));
 }
 
+TEST_F(Sellers, ModifyWithoutItsRightShowsTheSellerOnly) {
+    open(QStringLiteral("东城店"), {145});
+    main->OpenPage(QStringLiteral("汽车销售商信息"));
+    selectFirst();
+    frmCarSaleModify d(main->context(QStringLiteral("lstCarSale")));
+    EXPECT_FALSE(d.mayChange());
+    EXPECT_EQ(text(&d, 1)->text(), QStringLiteral("东方汽车"));
+    EXPECT_TRUE(text(&d, 1)->isReadOnly());
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+    text(&d, 7)->setText(QStringLiteral("02100000000"));  // typed in by the program, refused at the save
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Fax FROM carsale WHERE CarSaleName = '东方汽车'")).toString(),
+              QStringLiteral("02166668888"));
+}
+
 TEST_F(Sellers, QueryNarrowsThePageAsTyped) {
     app::frmCarSaleSe d(main->context(QStringLiteral("lstCarSale")));
     d.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("西"));

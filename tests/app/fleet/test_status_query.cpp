@@ -94,6 +94,29 @@ TEST_F(Fleet, BoardShowsEveryShopsVehiclesWithCounts) {
     EXPECT_EQ(shown(), QStringList{QStringLiteral("内容为空")});
 }
 
+// Small car icons with the plate beside them, and a double-click that finds
+// no vehicle selected says so.
+TEST_F(Fleet, BoardListsSmallIconsAndADoubleClickOnNothingSaysSo) {
+    open(QStringLiteral("总部"));
+    app::frmVeStatus board(main->context());
+    board.show();
+    for (int n = 0; n < 3; ++n) {
+        QListWidget* l = board.list(n);
+        EXPECT_EQ(l->viewMode(), QListView::ListMode) << n;
+        EXPECT_EQ(l->iconSize(), QSize(16, 16)) << n;
+        EXPECT_EQ(l->flow(), QListView::LeftToRight) << n;
+        ASSERT_GT(l->count(), 0) << n;
+        EXPECT_FALSE(l->item(0)->icon().isNull()) << n;
+    }
+    QListWidget* free = board.list(0);
+    const QRect first = free->visualItemRect(free->item(0));
+    EXPECT_GT(first.width(), first.height());  // the plate beside the icon, not under it
+    script->shown.clear();
+    QTest::mouseDClick(free->viewport(), Qt::LeftButton, {}, QPoint(free->viewport()->width() - 2,
+                                                                     free->viewport()->height() - 2));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("内容为空")});
+}
+
 TEST_F(Fleet, DetailsShowTheVehicleAndRentHandsItOver) {
     int rented = -1;
     const app::RentHandler before = app::setRentHandler([&](QWidget*, int id) { rented = id; });

@@ -40,7 +40,7 @@ protected:
         shop(QStringLiteral("东城店"));
         shop(QStringLiteral("西城店"));
         seller(QStringLiteral("华北汽贸"));
-        redModel = model(QStringLiteral("红旗"), QStringLiteral("H5"));
+        redModel = model(QStringLiteral("红旗"), QStringLiteral("H9"));
         sameName = model(QStringLiteral("大众"), QStringLiteral("H5"));
         model(QStringLiteral("大众"), QStringLiteral("帕萨特"));
     }
@@ -93,7 +93,7 @@ TEST_F(AddDialog, ModelKeepsTheIdOfItsOwnMakeAndAnotherMakeEmptiesIt) {
     DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
     pick(combo(&d, "Combo1"), QStringLiteral("红旗"));
     EXPECT_EQ(combo(&d, "Combo2")->count(), 1);
-    pick(combo(&d, "Combo2"), QStringLiteral("H5"));
+    pick(combo(&d, "Combo2"), QStringLiteral("H9"));
     EXPECT_EQ(d.modelId(), QString::number(redModel));
     pick(combo(&d, "Combo1"), QStringLiteral("大众"));
     EXPECT_EQ(combo(&d, "Combo2")->count(), 2);
@@ -105,7 +105,7 @@ TEST_F(AddDialog, ModelKeepsTheIdOfItsOwnMakeAndAnotherMakeEmptiesIt) {
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("车辆类型不能为空")});
 
-    // Two models named H5: the vehicle is stored under the make's own.
+    // The vehicle is stored under the model of the make picked.
     script->shown.clear();
     script->buttons = {ui::Yes};
     pick(combo(&d, "Combo2"), QStringLiteral("H5"));

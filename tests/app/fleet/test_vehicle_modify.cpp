@@ -70,6 +70,33 @@ TEST_F(ModifyDialog, ShowsTheStoredValues) {
     EXPECT_NE(d.findChild<QPushButton*>(QStringLiteral("Command1")), nullptr);
 }
 
+// With the view right alone the vehicle opens to be seen, its history too,
+// and nothing in it can be changed.
+TEST_F(ModifyDialog, WithoutTheModifyRightTheVehicleIsShownOnly) {
+    {
+    open(QStringLiteral("总部"), {80});
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
+    EXPECT_FALSE(d.mayChange());
+    EXPECT_EQ(d.plate(), QStringLiteral("京A00001"));
+    EXPECT_TRUE(edit(&d, "txtNumber")->isReadOnly());
+    EXPECT_FALSE(combo(&d, "Combo8")->isEnabled());
+    EXPECT_TRUE(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->isReadOnly());
+    for (const char* change : {"Command1", "Command3"})
+        EXPECT_FALSE(d.findChild<QPushButton*>(QString::fromLatin1(change))->isEnabled()) << change;
+    EXPECT_TRUE(d.findChild<QPushButton*>(QStringLiteral("Command9"))->isEnabled());  // the hire history
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+    }  // the window goes before the main window it stands over
+
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate full(main->context(QStringLiteral("lstVe")));
+    EXPECT_TRUE(full.mayChange());
+    EXPECT_FALSE(edit(&full, "txtNumber")->isReadOnly());
+    EXPECT_TRUE(full.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
+}
+
 TEST_F(ModifyDialog, ChecksInOrder) {
     struct Case {
         const char* field;

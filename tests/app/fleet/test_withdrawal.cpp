@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include "app/common/NullableDate.h"
 #include "app/fleet/Withdrawal.h"
@@ -33,6 +34,34 @@ protected:
     app::PageList* page() { return main->list(QStringLiteral("lstTY")); }
     int a = 0, b = 0;
 };
+
+// The page opens from its node under 车辆管理 and from its icon there, with
+// its view right, and lists the withdrawn vehicles by the shop rule.
+TEST_F(Withdrawal, PageOpensFromTheTreeAndItsIconByTheShopRule) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    withdraw(b, QStringLiteral("2025-02-15"));
+    open(QStringLiteral("东城店"));
+    QTreeWidgetItem* node = main->node(QStringLiteral("退营车辆信息"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->parent()->text(0), QStringLiteral("车辆管理"));
+    main->nodeClicked(node);
+    EXPECT_TRUE(main->frame(QStringLiteral("Frame23"))->isVisibleTo(main));
+    EXPECT_EQ(main->frameTitle(QStringLiteral("Frame23")), QStringLiteral("退营车辆信息"));
+    EXPECT_EQ(main->panelText(3), QStringLiteral("退营车辆信息"));
+    EXPECT_EQ(plates("lstTY"), QStringLiteral("京A00001"));
+
+    open(QStringLiteral("总部"));
+    main->nodeClicked(main->node(QStringLiteral("车辆管理")));
+    ASSERT_TRUE(main->selectIcon(QStringLiteral("myTY")));
+    main->iconDoubleClicked();
+    EXPECT_EQ(plates("lstTY"), QStringLiteral("京A00001,京A00002"));
+    EXPECT_TRUE(shown().isEmpty());
+
+    open(QStringLiteral("总部"), {84});
+    main->nodeClicked(main->node(QStringLiteral("退营车辆信息")));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+    EXPECT_FALSE(main->frame(QStringLiteral("Frame23"))->isVisibleTo(main));
+}
 
 TEST_F(Withdrawal, PickedVehicleIsWithdrawnOnceAndAFailedQueryKeepsThePick) {
     open(QStringLiteral("总部"));
@@ -75,6 +104,20 @@ TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
               QStringLiteral("事故报废"));
     EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
     EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(Withdrawal, ChangeWithoutItsRightShowsTheWithdrawalOnly) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    open(QStringLiteral("总部"), {87});
+    app::refillWithdrawn(*main);
+    page()->selectRow(0);
+    app::frmTYUpdate d(main->context(QStringLiteral("lstTY")));
+    EXPECT_FALSE(d.mayChange());
+    EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("京A00001"));
+    EXPECT_TRUE(d.findChild<QLineEdit*>(QStringLiteral("Text5"))->isReadOnly());
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
 }
 
 TEST_F(Withdrawal, CancelRefillsThePageOfTheUsersShop) {

@@ -2,6 +2,7 @@
 // gate, the shop given to the fillers, the icon list, the main toolbar and
 // the closing question.
 #include <QAction>
+#include <QScreen>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QTest>
@@ -77,6 +78,19 @@ TEST_F(MainWindowTest, LoadShowsTheHomeViewTreeAndStartGroup) {
     EXPECT_FALSE(m->list(QStringLiteral("lstVe"))->isVisibleTo(m));
 }
 
+// Maximized at the start; restored, a window to work in, not its bare minimum.
+TEST_F(MainWindowTest, RestoredSizeIsAUsableWindow) {
+    frmMain* m = mainFor(rightsText());
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isMaximized());
+    const QRect screen = m->screen()->availableGeometry();
+    const QSize restored = m->normalGeometry().size();
+    EXPECT_GE(restored.width(), std::min(1024, screen.width())) << restored.width();
+    EXPECT_GE(restored.height(), std::min(720, screen.height())) << restored.height();
+    EXPECT_LE(restored.width(), screen.width());
+    EXPECT_LE(restored.height(), screen.height());
+}
+
 TEST_F(MainWindowTest, EmptyShopShowsNothingAfterTheLabel) {
     frmMain* m = mainFor(rightsText(), QString());
     EXPECT_EQ(m->panelText(5), QStringLiteral("所属分部:  "));
@@ -104,7 +118,7 @@ TEST_F(MainWindowTest, EveryPageNeedsItsViewRight) {
         {"其它费用记录", 99, "Frame15", "其它费用记录"},   {"事故救援记录", 104, "Frame9", "事故信息"},
         {"交通违章记录", 109, "Frame26", "交通违章记录"},  {"咨询管理", 118, "Frame27", "咨询管理"},
         {"救援管理", 128, "Frame5", "救援管理信息"},       {"投诉管理", 133, "Frame19", "投诉管理信息"},
-        {"黑名单信息", 134, "Frame21", "黑名单信息"},
+        {"黑名单信息", 134, "Frame21", "黑名单信息"},       {"退营车辆信息", 84, "Frame23", "退营车辆信息"},
     };
     frmMain* all = mainFor(rightsText());
     for (const Case& c : cases) {

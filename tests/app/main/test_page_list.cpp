@@ -101,6 +101,31 @@ TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {
               Qt::AlignRight);
 }
 
+// Columns take the width of their header or their widest text, whichever is
+// more; a column the user resized keeps its width through a refill.
+TEST(PageListColumns, SizedFromHeaderAndContentAndResizable) {
+    PageList l(QStringLiteral("t"), app::parseColumns("审道路运输证时间;电话;备注"), true);
+    l.resize(900, 200);
+    l.show();
+    const char* longName = "北京市朝阳区长城汽车租赁服务有限责任公司";
+    l.records()->setRecords(people({{"甲", "01085550001"}, {"乙", "2"}}), {"", "Phone", "EmployeeName"});
+    const QFontMetrics fm(l.font());
+    QHeaderView* h = l.header();
+    EXPECT_GE(l.columnWidth(0), h->sectionSizeHint(0));  // a header wider than its texts
+    EXPECT_GT(l.columnWidth(1), fm.horizontalAdvance(QStringLiteral("01085550001")));
+    EXPECT_EQ(h->sectionResizeMode(1), QHeaderView::Interactive);
+
+    l.records()->setRecords(people({{"丙", "1"}}), {"EmployeeName", "Phone", ""});
+    EXPECT_LT(l.columnWidth(1), fm.horizontalAdvance(QStringLiteral("01085550001")));  // fits the new texts
+    l.records()->setRecords(people({{longName, "1"}}), {"EmployeeName", "Phone", ""});
+    EXPECT_GT(l.columnWidth(0), fm.horizontalAdvance(QString::fromUtf8(longName)));
+
+    h->resizeSection(0, 60);  // as the user drags it
+    l.records()->setRecords(people({{longName, "123456789012345"}}), {"EmployeeName", "Phone", ""});
+    EXPECT_EQ(l.columnWidth(0), 60);
+    EXPECT_GT(l.columnWidth(1), fm.horizontalAdvance(QStringLiteral("123456789012345")));
+}
+
 TEST(PageListSort, ListsWithoutSortingIgnoreHeaderClicks) {
     PageList l(QStringLiteral("t"), app::parseColumns("名称;电话"), false);
     l.resize(400, 200);
@@ -145,15 +170,35 @@ TEST_F(PageListTest, DoubleClickOpensTheRowsWindowOrSaysWhyNot) {
         EXPECT_EQ(shown(), c.said) << c.list;
     }
 
-    // An editor needs the right to change, however it is opened.
-    script->shown.clear();
-    app::setPageFiller(QStringLiteral("职员信息"), [](const app::FillContext& ctx) {
+}
+
+// A record opens with its page's view right; the right to change it is the
+// window's business (without it the window shows the record only).
+TEST_F(PageListTest, DoubleClickNeedsThePagesViewRight) {
+    const app::Filler before = app::setPageFiller(QStringLiteral("职员信息"), [](const app::FillContext& ctx) {
         ctx.list("lstEmployee").records()->setRecords(people({{"张三", "1"}}), {"EmployeeName"});
     });
+    QStringList opened;
+    const app::WindowOpener opener = app::setWindowOpener(
+        QStringLiteral("frmEmployeeModify"), [&](const app::WindowContext& c) { opened << c.key; });
+    for (const bool mayChange : {true, false}) {
+        frmMain* m = mainFor(mayChange ? rightsText() : rightsText({7}));  // 7: changing employees
+        m->nodeClicked(m->node(QStringLiteral("职员信息")));
+        m->list(QStringLiteral("lstEmployee"))->selectRow(0);
+        m->listDoubleClicked(m->list(QStringLiteral("lstEmployee")));
+    }
+    EXPECT_EQ(opened, (QStringList{"e1", "e1"}));
+    EXPECT_TRUE(shown().isEmpty());
+
+    // The view right gone while the page shows: the record stays closed.
+    frmMain* m = mainFor(rightsText());
     m->nodeClicked(m->node(QStringLiteral("职员信息")));
     m->list(QStringLiteral("lstEmployee"))->selectRow(0);
+    m->DisablePower(8);
     m->listDoubleClicked(m->list(QStringLiteral("lstEmployee")));
-    app::setPageFiller(QStringLiteral("职员信息"), nullptr);
+    app::setPageFiller(QStringLiteral("职员信息"), before);
+    app::setWindowOpener(QStringLiteral("frmEmployeeModify"), opener);
+    EXPECT_EQ(opened.size(), 2);
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
 }
 

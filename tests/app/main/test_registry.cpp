@@ -69,6 +69,13 @@ TEST_F(RegistryTest, EveryWindowTheNavigationNamesIsRegisteredOrNotBuiltYet) {
             << i.key;
 }
 
+// Built windows that no command opens are registered all the same.
+TEST_F(RegistryTest, BuiltWindowsNoCommandOpensAreRegistered) {
+    const QStringList registered = app::WindowRegistry::instance().names();
+    for (const char* w : {"frmCusDepMod", "frmCusEnpMod", "frmCuPerSerach"})
+        EXPECT_TRUE(registered.contains(QString::fromLatin1(w))) << w;
+}
+
 TEST_F(RegistryTest, EveryRegisteredWindowIsBuiltUnderItsOwnName) {
     app::frmMain* m = mainFor(rightsText());
     ASSERT_NE(m, nullptr);

@@ -431,5 +431,38 @@ TEST_F(RecordPrints, SellerWindowPrintsTheSellerOnScreen) {
     EXPECT_TRUE(text.contains(QStringLiteral("联系人刘经理备注长期合作\n")));
 }
 
+// The reservation sheets run the reservation procedures; the number is taken whole.
+TEST_F(RecordPrints, ReservationSheetsFindTheirReservations) {
+    const QString number = QStringLiteral("YD") + QString(64, u'5');
+    exec(QStringLiteral("INSERT INTO yuding (YuDingID, YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff) "
+                        "VALUES (41000, ?, 1, 1, '2098-05-01 09:00:00', '2098-05-02 09:00:00')"),
+         {number});
+    report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, reports::kEnv3);
+    const report::EnvironmentRelease release(reports::kEnv3);
+    const auto ids = [&](const char* command, const QVariantList& values) {
+        env.run(QString::fromLatin1(command), values);
+        const report::Rows& rows = env.rows(QString::fromLatin1(command)).rows;
+        QStringList out;
+        for (const auto& row : rows.rows) out << row.value(rows.column(QStringLiteral("YuDingID"))).toString();
+        return out;
+    };
+    EXPECT_EQ(ids("YuDingAll", {}), QStringList{"41000"});
+    EXPECT_EQ(ids("YuDingByID", {41000}), QStringList{"41000"});
+    EXPECT_EQ(ids("YuDingByNumber", {number}), QStringList{"41000"});
+}
+
+// The company sheet prints the mobile and the landline each under its own caption.
+TEST_F(RecordPrints, CompanyWindowPrintsTheMobileAndTheLandline) {
+    exec(QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, MyType, Phone, DPhone, PhoneJ) "
+                        "VALUES ('E0001', '华北物流', '企业', '01085550001', '13900001111', '01085550002')"));
+    const QVariant id = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'E0001'"));
+    ASSERT_TRUE(reports::printRecord(nullptr, QStringLiteral("drpCuEnpSrerach"), {id.toString()}))
+        << qPrintable(script->messageTexts().join(u'|'));
+    const QString text = printed();
+    EXPECT_TRUE(text.contains(QStringLiteral("手机13900001111"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("电话01085550001"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("手机01085550001")));
+}
+
 }  // namespace
 }  // namespace zarv::test

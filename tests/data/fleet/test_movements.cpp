@@ -85,18 +85,34 @@ TEST_F(Movements, ATransferIsRefusedForAVehicleThatCannotLeave) {
     EXPECT_EQ(count("vehiclemove"), 1);
 }
 
-TEST_F(Movements, OnlyTheDestinationCompletesATransferWithAnIdPast32767) {
+TEST_F(Movements, TheDestinationCompletesATransferWithAnIdPast32767) {
     openTransferAt40000();
     ZarvDBCall call;
     ASSERT_EQ(texts(call.ShowMoveByID(QStringLiteral("40000")), "ID"), QStringList{QStringLiteral("40000")});
-    EXPECT_EQ(errorOf([&] { call.VehicleMoveComplete(40000, kCarA, kEast, "2024-06-01 11:00:00", "", "7"); }).number(),
-              db::errc::ProcedureRefused);
-    EXPECT_EQ(errorOf([&] { call.VehicleMoveComplete(40000, kCarB, kWest, "2024-06-01 11:00:00", "", "7"); }).number(),
-              db::errc::ProcedureRefused);
+    struct Case {
+        const char* what;
+        int vehicle;
+        QString to, acting;
+    };
+    const Case refused[] = {
+        {"by the shop it leaves", kCarA, kWest, kEast},
+        {"by a third shop", kCarA, kWest, QStringLiteral("城南店")},
+        {"by no shop", kCarA, kWest, QString()},
+        {"for another vehicle", kCarB, kWest, kWest},
+        {"to another destination", kCarA, kEast, kWest},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(errorOf([&] { call.VehicleMoveComplete(40000, c.vehicle, c.to, "2024-06-01 11:00:00", "", "7", c.acting); })
+                      .number(),
+                  db::errc::ProcedureRefused)
+            << c.what;
+    EXPECT_EQ(errorOf([&] { call.VehicleMoveComplete(40000, kCarA, kWest, "2024-06-01 11:00:00", "", "7", kEast); })
+                  .description(),
+              QStringLiteral("该调配由“城西店”处理，其他店面不能操作。"));
     // An open transfer is not deleted.
     EXPECT_EQ(errorOf([&] { call.VehicleMoveDelete(40000); }).number(), db::errc::ProcedureRefused);
 
-    call.VehicleMoveComplete(40000, kCarA, kWest, QStringLiteral("2024-06-01 11:00:00"), QStringLiteral("已到"), "7");
+    call.VehicleMoveComplete(40000, kCarA, kWest, QStringLiteral("2024-06-01 11:00:00"), QStringLiteral("已到"), "7", kWest);
     const Collection<MoveVehicle> done = call.ShowMoveByID(QStringLiteral("40000"));
     ASSERT_EQ(done.count(), 1);
     EXPECT_EQ(done.item(1).getDateOff().toString(), QStringLiteral("2024-06-01 11:00:00"));
@@ -104,24 +120,52 @@ TEST_F(Movements, OnlyTheDestinationCompletesATransferWithAnIdPast32767) {
     EXPECT_EQ(vehicle("RShopName", kCarA), kWest);
     EXPECT_EQ(vehicle("Status", kCarA), QStringLiteral("待租"));
     // Finished: neither completed nor cancelled again, and now it can be deleted.
-    EXPECT_EQ(errorOf([&] { call.VehicleMoveComplete(40000, kCarA, kWest, "2024-06-02", "", "7"); }).number(),
+    EXPECT_EQ(errorOf([&] { call.VehicleMoveComplete(40000, kCarA, kWest, "2024-06-02", "", "7", kWest); }).number(),
               db::errc::ProcedureRefused);
-    EXPECT_EQ(errorOf([&] { call.VehicleMoveCancel(40000, kCarA, kWest, "7"); }).number(), db::errc::ProcedureRefused);
+    EXPECT_EQ(errorOf([&] { call.VehicleMoveCancel(40000, kCarA, kEast, "7", kWest); }).number(), db::errc::ProcedureRefused);
     call.VehicleMoveDelete(40000);
     EXPECT_EQ(count("vehiclemove"), 0);
     call.VehicleMoveDelete(40000);  // gone: nothing to do
 }
 
+// The cancellation passes the shop the vehicle leaves, as the transfer names it.
 TEST_F(Movements, ACancelledTransferLeavesTheVehicleWhereItStarted) {
     openTransferAt40000();
     ZarvDBCall call;
-    EXPECT_EQ(errorOf([&] { call.VehicleMoveCancel(40000, kCarA, kEast, "7"); }).number(), db::errc::ProcedureRefused);
-    call.VehicleMoveCancel(40000, kCarA, kWest, "7");
+    struct Case {
+        const char* what;
+        QString from, acting;
+    };
+    const Case refused[] = {
+        {"by the shop it leaves", kEast, kEast},
+        {"from another shop", kWest, kWest},
+        {"by no shop", kEast, QString()},
+    };
+    for (const Case& c : refused)
+        EXPECT_EQ(errorOf([&] { call.VehicleMoveCancel(40000, kCarA, c.from, "7", c.acting); }).number(),
+                  db::errc::ProcedureRefused)
+            << c.what;
+    call.VehicleMoveCancel(40000, kCarA, kEast, "7", kWest);
     EXPECT_EQ(vehicle("RShopName", kCarA), kEast);
     EXPECT_EQ(vehicle("Status", kCarA), QStringLiteral("待租"));
     EXPECT_FALSE(call.ShowMoveByID(QStringLiteral("40000")).item(1).getDateOff().toString().isEmpty());
     call.VehicleMoveDelete(40000);
     EXPECT_EQ(count("vehiclemove"), 0);
+}
+
+TEST_F(Movements, HeadOfficeCompletesAndCancelsTransfersOfAnyShop) {
+    ZarvDBCall call;
+    const QString headOffice = QStringLiteral("总部");
+    openTransferAt40000();
+    call.VehicleMoveCancel(40000, kCarA, kEast, "7", headOffice);
+    EXPECT_EQ(vehicle("RShopName", kCarA), kEast);
+    EXPECT_EQ(vehicle("Status", kCarA), QStringLiteral("待租"));
+    call.VehicleMoveDelete(40000);
+
+    openTransferAt40000();
+    call.VehicleMoveComplete(40000, kCarA, kWest, QStringLiteral("2024-06-01 11:00:00"), QString(), "7", headOffice);
+    EXPECT_EQ(vehicle("RShopName", kCarA), kWest);
+    EXPECT_EQ(vehicle("Status", kCarA), QStringLiteral("待租"));
 }
 
 // --- Transfer requests -------------------------------------------------------------------
@@ -176,6 +220,10 @@ TEST_F(Movements, ABorrowedVehicleIsRecordedAndJoinsTheFleetAtTheBorrowingShop) 
     call.AddJDVehicleItem(QString::number(kSedan), "粤Z80001", "白", "待租", "M-9", "B-9", "借三天", "张三", "行-9",
                           "保-9", "营-1", "备胎", kWest);
     call.CommitTrans();
+    // The fleet vehicle keeps the licence number it came with; its YSZ, a date, stays empty.
+    const QString borrowed = QStringLiteral("SELECT %1 FROM vehicleitem WHERE SerialNumber = '粤Z80001' AND TY = 0");
+    EXPECT_EQ(scalar(borrowed.arg(QLatin1String("XSZ"))).toString(), QStringLiteral("行-9"));
+    EXPECT_EQ(scalar(borrowed.arg(QLatin1String("YSZ"))).toString(), QString());
 
     const Collection<JD> loans = call.JDSearch();
     ASSERT_EQ(loans.count(), 1);

@@ -31,7 +31,7 @@ bool readByTheCode(const MethodEntry& m, size_t i) {
 }
 
 // The arguments of a call in which only argument `at` is unusual: texts empty,
-// numbers 1, and those the code reads itself `own`.
+// numbers 1, dates a day, and those the code reads itself `own`.
 QVariantList argsWith(const MethodEntry& m, size_t at, const QVariant& value, const QVariant& own = QString()) {
     QVariantList a;
     for (size_t i = 0; i < m.args.size(); ++i) {
@@ -42,6 +42,8 @@ QVariantList argsWith(const MethodEntry& m, size_t at, const QVariant& value, co
             a << 1;
         else if (p.name && isNumberType(p.type))
             a << QStringLiteral("1");
+        else if (p.name && p.type == db::ParamType::Date)
+            a << QStringLiteral("2024-01-01");
         else if (readByTheCode(m, i))
             a << own;
         else

@@ -2,11 +2,8 @@
 // own: for the same free vehicle, or under the same contract number, exactly one
 // contract is stored and the other write fails with its message. Only the
 // networked engine has desks that write at once.
-#include <latch>
-#include <thread>
-
-#include "platform/db/Command.h"
 #include "tests/data/hire/HireFixture.h"
+#include "tests/support/AtOnce.h"
 
 namespace zarv::test {
 namespace {
@@ -20,30 +17,19 @@ protected:
         QString refusal;
     };
 
-    // Runs the self-drive write of every desk at once, each in its own thread.
+    // Runs the self-drive write of every desk at once.
     void rentAtOnce(std::vector<Desk>& desks) {
-        std::latch ready(std::ptrdiff_t(desks.size()));
-        std::vector<std::thread> threads;
-        for (Desk& d : desks) {
-            threads.emplace_back([&d, &ready, this] {
-                try {
-                    auto connection = db::Connection::open(options);
-                    db::Command cmd(*connection, db::CommandKind::StoredProcedure, QStringLiteral("HireAddNoDriver"));
-                    const QVariantList values{kWang, d.vehicle, QStringLiteral("2024-05-03 09:30:00"),
-                                              QStringLiteral("2024-05-06 09:30:00"), QVariant(), QVariant(), 200, 3,
-                                              QString(), 3000, QString(), d.pact, QStringLiteral("1-7日租"), 600,
-                                              QStringLiteral("张三"), QStringLiteral("城东店"), 600};
-                    for (int i = 0; i < values.size(); ++i)
-                        cmd.append(QStringLiteral("@p%1").arg(i), db::ParamType::VarWChar, 0, values[i]);
-                    ready.arrive_and_wait();
-                    cmd.executeNoRecords();
-                    d.stored = true;
-                } catch (const db::DbError& e) {
-                    d.refusal = e.description();
-                }
-            });
+        std::vector<test::Desk> writes;
+        for (const Desk& d : desks)
+            writes.push_back({QStringLiteral("HireAddNoDriver"),
+                              {kWang, d.vehicle, QStringLiteral("2024-05-03 09:30:00"), QStringLiteral("2024-05-06 09:30:00"),
+                               QVariant(), QVariant(), 200, 3, QString(), 3000, QString(), d.pact,
+                               QStringLiteral("1-7日租"), 600, QStringLiteral("张三"), QStringLiteral("城东店"), 600}});
+        runAtOnce(options, writes);
+        for (size_t i = 0; i < desks.size(); ++i) {
+            desks[i].stored = writes[i].stored;
+            desks[i].refusal = writes[i].refusal;
         }
-        for (std::thread& t : threads) t.join();
     }
 };
 

@@ -29,9 +29,8 @@ TEST_F(Payments, TheMemberAccountOfACustomerNumber) {
     ZarvDBCall call;
     const auto account = call.ShowCustomersZHByNumber(QStringLiteral("C0801"));
     ASSERT_EQ(account.count(), 1);
-    EXPECT_EQ(differences(account.item(1), {{"ZHYE", "500"}, {"MM", "$argon2id$hash"}, {"JF", "10"}},
-                          split("ZHYE, MM, JF")),
-              QString());
+    // The stored password stays in the database.
+    EXPECT_EQ(differences(account.item(1), {{"ZHYE", "500"}, {"JF", "10"}}, split("ZHYE, JF")), QString());
     EXPECT_TRUE(call.ShowCustomersZHByNumber(QStringLiteral("C0803")).isEmpty());
 }
 
@@ -70,7 +69,7 @@ TEST_F(Payments, APaymentThatTheBalanceDoesNotCoverChangesNothing) {
         {"no customer", true, "C0999", 1, db::errc::ProcedureRefused,
          QStringLiteral("客户编号“C0999”没有客户帐户，未能付款。")},
         {"a negative amount", false, "C0801", -10, db::errc::ProcedureRefused,
-         QStringLiteral("付款金额不能为负数：-10。")},
+         QStringLiteral("付款金额不能为负数：“-10”。")},
         {"an amount that is no number", false, "C0801", QStringLiteral("十"), db::errc::TypeMismatch, {}},
     };
     ZarvDBCall call;
@@ -112,13 +111,14 @@ TEST_F(Payments, ReceiptsRemindersAndDepositsAreStoredAsGiven) {
                     {pact, QStringLiteral("O'Brien")}),
               1);
 
-    EXPECT_FALSE(call.AddFKTX(pact, QStringLiteral("600"), QStringLiteral("0"), QStringLiteral("2024-05-03 09:30"),
-                              QStringLiteral("备注"), QStringLiteral("现金方式"), QStringLiteral("C0801"),
-                              QStringLiteral("王五"), QStringLiteral("010-1"), QStringLiteral("京A70001"))
-                     .isValid());
+    const QVariant reminder = call.AddFKTX(pact, QStringLiteral("600"), QStringLiteral("0"),
+                                           QStringLiteral("2024-05-03 09:30"), QStringLiteral("备注"),
+                                           QStringLiteral("现金方式"), QStringLiteral("C0801"), QStringLiteral("王五"),
+                                           QStringLiteral("010-1"), QStringLiteral("京A70001"));
     EXPECT_EQ(count(QStringLiteral("fktx"),
-                    QStringLiteral("HTBH = ? AND JK = 600 AND YK = 0 AND DateOn = '2024-05-03 09:30:00' AND status IS NULL"),
-                    {pact}),
+                    QStringLiteral("FKTXID = ? AND HTBH = ? AND JK = 600 AND YK = 0 AND DateOn = '2024-05-03 09:30:00' "
+                                   "AND status IS NULL"),
+                    {reminder, pact}),
               1);
     EXPECT_EQ(errorOf([&] {
                   call.AddFKTX(pact, QStringLiteral("六百"), QStringLiteral("0"), {}, {}, {}, {}, {}, {}, {});

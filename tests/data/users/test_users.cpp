@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <functional>
 #include <set>
 
 #include "data/ZarvDBCall.h"
@@ -123,6 +124,56 @@ TEST_F(UsersTest, AddAndModifySendEveryFieldToItsColumn) {
                  DbError);  // a change of a row that is gone is not passed as done
     call.DeleteEmployee(id);
     EXPECT_EQ(call.ShowEmployeeByID(id).count(), 0);
+}
+
+// The review reminder compares the dates as ISO text, so they are stored that way whatever the form typed.
+TEST_F(UsersTest, EmployeeDatesAreStoredAsIsoDatesAndNonDatesRefused) {
+    ZarvDBCall call;
+    const auto add = [&](const QVariant& hired, const QString& review) {
+        call.AddEmployee(QStringLiteral("n1"), {}, {}, {}, {}, QStringLiteral("男"), {}, hired, {}, {}, {}, {}, review, {});
+    };
+    const auto column = [&](const char* name, int id) {
+        return scalar(QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeID = ?").arg(QLatin1String(name)), {id}).toString();
+    };
+    add(QStringLiteral("2021-3-4"), QStringLiteral("2027/2/3"));
+    const int id = scalar(QStringLiteral("SELECT EmployeeID FROM Employee WHERE EmployeeName = 'n1'")).toInt();
+    EXPECT_EQ(column("PyTime", id), QStringLiteral("2021-03-04"));
+    EXPECT_EQ(column("NSSJ", id), QStringLiteral("2027-02-03"));
+    EXPECT_EQ(call.ShowEmByNS(QDate(2027, 1, 5)).count(), 1);
+
+    const auto modify = [&](const QString& hired, const QString& review) {
+        call.ModifyEmployee(QString::number(id), QStringLiteral("n1"), {}, {}, {}, {}, {}, QStringLiteral("男"), hired, {}, {},
+                            {}, QStringLiteral("在岗"), {}, review, {});
+    };
+    modify(QStringLiteral("2021-03-04 08:30"), QStringLiteral("2027-1-9"));
+    EXPECT_EQ(column("PyTime", id), QStringLiteral("2021-03-04"));
+    EXPECT_EQ(column("NSSJ", id), QStringLiteral("2027-01-09"));
+    EXPECT_EQ(call.ShowEmByNS(QDate(2026, 12, 20)).count(), 1);
+    modify(QString(), QStringLiteral("  "));  // no dates
+    EXPECT_EQ(column("PyTime", id), QString());
+    EXPECT_EQ(column("NSSJ", id), QString());
+
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* refusal;
+    } cases[] = {
+        {"add: a hiring date that is no date", [&] { add(QStringLiteral("明年"), QString()); }, "聘用时间不是有效的日期：“明年”。"},
+        {"add: a review date that is no date", [&] { add(QString(), QStringLiteral("2027-02-30")); },
+         "年审时间不是有效的日期：“2027-02-30”。"},
+        {"modify: a review date that is no date", [&] { modify(QStringLiteral("2021-03-04"), QStringLiteral("下个月")); },
+         "年审时间不是有效的日期：“下个月”。"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.what << ": not refused";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.description(), QString::fromUtf8(c.refusal)) << c.what;
+        }
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE EmployeeName = 'n1'")).toInt(), 1);
+    EXPECT_EQ(column("PyTime", id), QString());  // the refused change left the row as it was
 }
 
 TEST_F(UsersTest, EmployeeIdsAboveSixteenBits) {

@@ -34,7 +34,7 @@ void VehicleFixture::addFleet() const {
                                        {"Description", "标准价"}, {"DailyHireChargeW", "170"}, {"MonthHireCharge3", "120"},
                                        {"MonthHireCharge6", "350"}, {"MonthHireCharge12", "9000"}, {"UnitPaiyD", "2"},
                                        {"HourPaiyD", "40"}});
-    insert(QStringLiteral("vehicle"), {{"VehicleID", kSedanBeta}, {"VehicleTypeID", kBeta}, {"VehicleName", "Sedan"},
+    insert(QStringLiteral("vehicle"), {{"VehicleID", kSedanBeta}, {"VehicleTypeID", kBeta}, {"VehicleName", "Sedan GT"},
                                        {"DailyHireCharge", "260"}, {"WeekHireCharge", "240"}, {"MonthHireCharge", "6000"},
                                        {"Deposit", "5000"}, {"\"limit\"", "250"}, {"UnitPaiy", "2.5"}, {"HourPaiy", "50"}});
     // A model whose prices were never set.

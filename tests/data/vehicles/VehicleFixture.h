@@ -1,6 +1,6 @@
 #pragma once
 // A small fleet on the test database: three makes (one without a name), the
-// model "Sedan" under two makes, a model without prices, vehicles with NULL
+// models "Sedan" and "Sedan GT" under two makes, a model without prices, vehicles with NULL
 // columns, a withdrawn vehicle that shares a plate with one in service, a
 // vehicle without a model, sellers, customers, settled and open contracts and
 // reservations. Every ID is above 32,767.

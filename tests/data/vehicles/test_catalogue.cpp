@@ -39,7 +39,7 @@ TEST_F(VehicleCatalogue, ListsOfMakesAndModelsReadTheirColumns) {
         {"ShowVeID", [](ZarvDBCall& c) { return records(c.ShowVeID(QStringLiteral("Alpha"))); }, {"Sedan", "Van"},
          "VehicleName", {{"ID", "50001"}, {"VehicleName", "Sedan"}}, {"ID", "VehicleName"}},
         {"ShowVeID of the other make", [](ZarvDBCall& c) { return records(c.ShowVeID(QStringLiteral("beta"))); },
-         {"Sedan"}, "VehicleName", {{"ID", "50002"}, {"VehicleName", "Sedan"}}, {"ID", "VehicleName"}},
+         {"Sedan GT"}, "VehicleName", {{"ID", "50002"}, {"VehicleName", "Sedan GT"}}, {"ID", "VehicleName"}},
         {"ShowVehicleName27", [](ZarvDBCall& c) { return records(c.ShowVehicleName27(QStringLiteral("Alpha"))); },
          {"Sedan", "Van"}, "VehicleName", {{"VehicleName", "Sedan"}}, {"VehicleName"}},
         {"ShowVehicleName", [](ZarvDBCall& c) { return records(c.ShowVehicleName(QStringLiteral("Alpha"))); },
@@ -50,11 +50,11 @@ TEST_F(VehicleCatalogue, ListsOfMakesAndModelsReadTheirColumns) {
          {"Sedan", "Van"}, "VehicleName", {{"VehicleName", "Sedan"}}, {"VehicleName"}},
         {"ShowVehicle", [](ZarvDBCall& c) { return records(c.ShowVehicle(QString::number(kAlpha))); }, {"Sedan", "Van"},
          "VehicleName", {{"VehicleName", "Sedan"}}, {"VehicleName"}},
-        // The name stands under two makes: both models come back.
+        // The whole name: the other make's "Sedan GT" stays out.
         {"ShowVehicle1", [](ZarvDBCall& c) { return records(c.ShowVehicle1(QStringLiteral("Sedan"))); },
-         {"Sedan", "Sedan"}, "VehicleName", sedanAlpha(),
+         {"Sedan"}, "VehicleName", sedanAlpha(),
          {"ID", "VehicleName", "DailyHireCharge", "WeekHireCharge", "MonthHireCharge", "Deposit", "Limit", "UnitPaiy"}},
-        {"GetFee", [](ZarvDBCall& c) { return records(c.GetFee(QStringLiteral("Sedan"))); }, {"", ""}, "VehicleName",
+        {"GetFee", [](ZarvDBCall& c) { return records(c.GetFee(QStringLiteral("Sedan"))); }, {""}, "VehicleName",
          {{"DailyHireCharge", "200"}, {"WeekHireCharge", "180"}, {"MonthHireCharge", "4500"}},
          {"DailyHireCharge", "WeekHireCharge", "MonthHireCharge"}},
     };
@@ -105,7 +105,7 @@ TEST_F(VehicleCatalogue, MakesKeepOneNameEachAndStayWhileTheyHaveModels) {
     for (const Case& c : cases) EXPECT_EQ(errorOf(c.call).description(), QString::fromUtf8(c.refusal)) << c.what;
 
     call.ModifyVehicleType(QString::number(kBeta), QStringLiteral("Beta Motors"));
-    EXPECT_EQ(texts(records(call.ShowVeID(QStringLiteral("Beta Motors"))), "VehicleName"), QStringList{QStringLiteral("Sedan")});
+    EXPECT_EQ(texts(records(call.ShowVeID(QStringLiteral("Beta Motors"))), "VehicleName"), QStringList{QStringLiteral("Sedan GT")});
     call.ModifyVehicleType(QString::number(kBeta), QStringLiteral("beta motors"));  // its own name, other case
     EXPECT_EQ(errorOf([&] { call.DeleteVehicleType(QStringLiteral("四")); }).number(), db::errc::TypeMismatch);
     EXPECT_NO_THROW(call.DeleteVehicleType(QStringLiteral("99999")));
@@ -114,33 +114,28 @@ TEST_F(VehicleCatalogue, MakesKeepOneNameEachAndStayWhileTheyHaveModels) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM vehicletype"), 3);
 }
 
-TEST_F(VehicleCatalogue, ModelsOfOneNameUnderTwoMakesAreKeptApart) {
+// The prices and vehicles of a model are found by its name alone, so no two models share a name.
+TEST_F(VehicleCatalogue, AModelNameBelongsToOneModelOfOneMake) {
     ZarvDBCall call;
-    call.AddVehicle(kAlpha, QStringLiteral("Coupe"));
-    EXPECT_FALSE(call.AddVehicle(kBeta, QStringLiteral("Coupe")).isValid());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM vehicle WHERE VehicleName = 'Coupe'"), 2);
-
-    // Removing the model of one make leaves the other make's.
-    call.RemoveVehicle(QStringLiteral("Coupe"), kBeta);
+    EXPECT_FALSE(call.AddVehicle(kAlpha, QStringLiteral("Coupe")).isValid());
     EXPECT_EQ(texts(records(call.ShowVeID(QStringLiteral("Alpha"))), "VehicleName"),
               (QStringList{QStringLiteral("Sedan"), QStringLiteral("Van"), QStringLiteral("Coupe")}));
-    EXPECT_EQ(call.ShowVeID(QStringLiteral("Beta")).count(), 1);
 
     struct Case {
         const char* what;
         std::function<void()> call;
         const char* refusal;
     } cases[] = {
-        {"same name under the same make", [&] { call.AddVehicle(kAlpha, QStringLiteral("coupe")); },
-         "该车辆厂牌下已有车辆型号“coupe”。"},
+        {"a name another make has", [&] { call.AddVehicle(kBeta, QStringLiteral("Coupe")); },
+         "车辆型号“Coupe”已存在（车辆厂牌“Alpha”），型号名称不能重复。"},
+        {"a name the same make has, in other case", [&] { call.AddVehicle(kAlpha, QStringLiteral("coupe")); },
+         "车辆型号“coupe”已存在（车辆厂牌“Alpha”），型号名称不能重复。"},
+        {"a name of the fixture", [&] { call.AddVehicle(kBeta, QStringLiteral("SEDAN")); },
+         "车辆型号“SEDAN”已存在（车辆厂牌“Alpha”），型号名称不能重复。"},
         {"no such make", [&] { call.AddVehicle(99999, QStringLiteral("Truck")); }, "所选的车辆厂牌不存在。"},
         {"no name", [&] { call.AddVehicle(kAlpha, QString()); }, "车辆名称不能为空。"},
-        {"remove a model with vehicles", [&] { call.RemoveVehicle(QStringLiteral("Sedan"), kBeta); },
+        {"remove a model with vehicles", [&] { call.RemoveVehicle(QStringLiteral("Sedan GT"), kBeta); },
          "该类型车包含具体车辆，无法删除"},
-        {"prices of a name two makes share", [&] {
-             call.ModifyVehicle(QStringLiteral("Sedan"), QStringLiteral("1"), {}, {}, {}, {}, {});
-         },
-         "车辆型号“Sedan”属于多个车辆厂牌，无法确定要修改哪一个。"},
         {"prices of a model that is gone", [&] {
              call.ModifyVehicle(QStringLiteral("Truck"), QStringLiteral("1"), {}, {}, {}, {}, {});
          },
@@ -151,6 +146,15 @@ TEST_F(VehicleCatalogue, ModelsOfOneNameUnderTwoMakesAreKeptApart) {
          "日租金必须是数字：“二百”。"},
     };
     for (const Case& c : cases) EXPECT_EQ(errorOf(c.call).description(), QString::fromUtf8(c.refusal)) << c.what;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vehicle WHERE VehicleName = 'Coupe'"), 1);
+
+    // The model goes only under its own make; then its name is free for another make.
+    call.RemoveVehicle(QStringLiteral("Coupe"), kBeta);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM vehicle WHERE VehicleName = 'Coupe'"), 1);
+    call.RemoveVehicle(QStringLiteral("Coupe"), kAlpha);
+    call.AddVehicle(kBeta, QStringLiteral("Coupe"));
+    EXPECT_EQ(texts(records(call.ShowVeID(QStringLiteral("Beta"))), "VehicleName"),
+              (QStringList{QStringLiteral("Sedan GT"), QStringLiteral("Coupe")}));
     EXPECT_NO_THROW(call.RemoveVehicle(QStringLiteral("Truck"), kAlpha));  // nothing to remove is no error
     EXPECT_EQ(count("SELECT COUNT(*) FROM vehicle"), 4);
 }

@@ -151,7 +151,7 @@ TEST_F(ConditionSearches, SettledContractsByConditions) {
     EXPECT_EQ(differences(all[0], hireA(), read), QString());
     // The second contract's empty fees and vehicle colour read empty.
     EXPECT_EQ(differences(all[1],
-                          {{"ID", "80002"}, {"CustomerName", "赵六"}, {"VehicleName", "Sedan"}, {"SerialNumber", "京B70002"},
+                          {{"ID", "80002"}, {"CustomerName", "赵六"}, {"VehicleName", "Sedan GT"}, {"SerialNumber", "京B70002"},
                            {"DateOn", "2024-03-10 23:30:00"}, {"PCDD", "城西店"}, {"PactID", "HT2024310233000C0802"},
                            {"SumFee", "880"}},
                           read),

@@ -56,8 +56,9 @@ TEST_F(VehicleLists, EachListReturnsItsVehiclesAndReadsItsColumns) {
          row + kWithTiers},
         {"ShowVeItem", [](ZarvDBCall& c) { return records(c.ShowVeItem(QStringLiteral("70001"))); }, {"70001"}, a,
          &carA(), {"ID", "SerialNumber", "DatePurchased", "PurchasePrice", "Color", "Status", "RShopName"}},
+        // The whole name, without case: "Sedan GT" is another model.
         {"VehicleNameSearch", [](ZarvDBCall& c) { return records(c.VehicleNameSearch(QStringLiteral("sedan"))); },
-         {"70001", "70002"}, a, &carA(), without(row, {"YSZSJ", "EJWH", "ZWS"})},
+         {"70001"}, a, &carA(), without(row, {"YSZSJ", "EJWH", "ZWS"})},
         // The withdrawn vehicle with the same plate comes first, the one in service last.
         {"VehicleNameSearchByNumber",
          [](ZarvDBCall& c) { return records(c.VehicleNameSearchByNumber(QStringLiteral("京A70001"))); },
@@ -97,7 +98,7 @@ TEST_F(VehicleLists, NullColumnsLeaveOnlyTheirPropertiesEmpty) {
     // Vehicle B: no colour, seller, remarks or loan.
     const auto b = records(call.VehicleSearchByID(kCarB));
     ASSERT_EQ(b.size(), 1u);
-    const Expected wantB{{"ID", "70002"}, {"VehicleTypeName", "Beta"}, {"VehicleName", "Sedan"}, {"SerialNumber", "京B70002"},
+    const Expected wantB{{"ID", "70002"}, {"VehicleTypeName", "Beta"}, {"VehicleName", "Sedan GT"}, {"SerialNumber", "京B70002"},
                          {"DatePurchased", "2022-07-01"}, {"Status", "租出"}, {"RShopName", "城西店"},
                          {"DailyHireCharge", "260"}, {"WeekHireCharge", "240"}, {"MonthHireCharge", "6000"},
                          {"Deposit", "5000"}, {"Limit", "250"}, {"UnitPaiy", "2.5"}, {"HourPaiy", "50"}};
@@ -128,7 +129,7 @@ TEST_F(VehicleLists, LookupsFindNothingForValuesNoVehicleHas) {
 }
 
 TEST_F(VehicleLists, PickListsGiveEachNameAndColourOfTheVehiclesInServiceOnce) {
-    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", 70006}, {"VehicleID", kSedanBeta}, {"SerialNumber", "京F70006"},
+    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", 70006}, {"VehicleID", kSedanAlpha}, {"SerialNumber", "京F70006"},
                                           {"Color", "白"}, {"TY", 0}});
     // Only a withdrawn vehicle has this model and this colour.
     insert(QStringLiteral("vehicle"), {{"VehicleID", 50004}, {"VehicleTypeID", kBeta}, {"VehicleName", "Limo"}});
@@ -136,7 +137,7 @@ TEST_F(VehicleLists, PickListsGiveEachNameAndColourOfTheVehiclesInServiceOnce) {
                                           {"Color", "紫"}, {"TY", 1}});
     ZarvDBCall call;
     const auto names = records(call.VehicleSearchDis());
-    EXPECT_EQ(texts(names, "VehicleName"), (QStringList{QStringLiteral("Sedan"), QStringLiteral("Van")}));
+    EXPECT_EQ(texts(names, "VehicleName"), (QStringList{QStringLiteral("Sedan"), QStringLiteral("Sedan GT"), QStringLiteral("Van")}));
     for (const Record& r : names) EXPECT_EQ(differences(r, {{"VehicleName", r.text(QStringLiteral("VehicleName"))}}, {"VehicleName"}), QString());
     const auto colours = records(call.VehicleColorSearchDis());
     EXPECT_EQ(texts(colours, "Color"), (QStringList{QStringLiteral("白"), QStringLiteral("蓝"), QStringLiteral("黑")}));

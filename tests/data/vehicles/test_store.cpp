@@ -44,7 +44,7 @@ TEST_F(VehicleStore, AddStoresEveryFieldWhereTheListsReadIt) {
     const auto byId = records(call.VehicleSearchByID(found[0].text(QStringLiteral("ID")).toInt()));
     ASSERT_EQ(byId.size(), 1u);
     const Expected want{
-        {"ID", found[0].text(QStringLiteral("ID"))}, {"VehicleTypeName", "Beta"}, {"VehicleName", "Sedan"},
+        {"ID", found[0].text(QStringLiteral("ID"))}, {"VehicleTypeName", "Beta"}, {"VehicleName", "Sedan GT"},
         {"SerialNumber", "苏N12345"}, {"Color", "红"}, {"DatePurchased", "2024-02-29"}, {"PurchasePrice", "12345678.91"},
         {"Status", "待租"}, {"RShopName", "城南店"}, {"DailyHireCharge", "260"}, {"WeekHireCharge", "240"},
         {"MonthHireCharge", "6000"}, {"Deposit", "5000"}, {"Limit", "250"}, {"UnitPaiy", "2.5"}, {"HourPaiy", "50"},

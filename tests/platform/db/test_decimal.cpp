@@ -1,6 +1,8 @@
 // zarv::Decimal: the exact numbers money and rates travel in.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QVariant>
 #include <optional>
 
@@ -191,6 +193,10 @@ TEST(DecimalFromVariant, TakesTextNumbersAndDecimals) {
     EXPECT_FALSE(Decimal::fromVariant(QVariant(QMetaType::fromType<QString>())).has_value());
     EXPECT_FALSE(Decimal::fromVariant(QStringLiteral("abc")).has_value());
     EXPECT_FALSE(Decimal::fromVariant(QString()).has_value());
+    // NaN and the infinities are no amount (they used to read as 0).
+    EXPECT_FALSE(Decimal::fromVariant(std::numeric_limits<double>::quiet_NaN()).has_value());
+    EXPECT_FALSE(Decimal::fromVariant(-std::numeric_limits<double>::infinity()).has_value());
+    EXPECT_FALSE(Decimal::fromVariant(std::numeric_limits<float>::infinity()).has_value());
 }
 
 // ---------------------------------------------------------------- compare

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QTime>
 #include <QVariant>
+#include <limits>
 #include <optional>
 
 #include "platform/db/Command.h"
@@ -95,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ok("date and time as text", ParamType::VarWChar, 0, kMoment, text("2024-03-05 14:30:07")),
         ok("integer as text", ParamType::VarWChar, 0, 40000, text("40000")),
         ok("double as text at 15 digits", ParamType::VarWChar, 0, 0.1 + 0.2, text("0.3")),
+        ok("NaN as text keeps its name", ParamType::VarWChar, 0, std::numeric_limits<double>::quiet_NaN(), text("nan")),
         ok("decimal as text", ParamType::VarChar, 0, QVariant::fromValue(Decimal(1250, 2)), text("12.5")),
         ok("exactly the size", ParamType::VarWChar, 5, text("ABCDE"), text("ABCDE")),
         ok("trailing blanks do not count", ParamType::VarWChar, 3, text("ABC   "), text("ABC")),
@@ -146,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         ok("single from text", ParamType::Single, 0, text("0.125"), QVariant::fromValue(dec("0.125"))),
         fails("currency from non-numeric text", ParamType::Currency, 0, text("abc"), db::errc::TypeMismatch),
         fails("single from non-numeric text", ParamType::Single, 0, text("1e3"), db::errc::TypeMismatch),
+        fails("currency from NaN", ParamType::Currency, 0, std::numeric_limits<double>::quiet_NaN(), db::errc::TypeMismatch),
+        fails("single from infinity", ParamType::Single, 0, std::numeric_limits<double>::infinity(), db::errc::TypeMismatch),
+        ok("the largest amount a column keeps", ParamType::Currency, 0, text("9999999999.99"),
+           QVariant::fromValue(dec("9999999999.99"))),
+        fails("an amount no column keeps", ParamType::Currency, 0, text("10000000000"), db::errc::TypeMismatch),
+        fails("a negative amount no column keeps", ParamType::Single, 0, text("-12345678901234567.89"),
+              db::errc::TypeMismatch),
         ok("null stays null", ParamType::Currency, 0, QVariant(), QVariant())));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +185,12 @@ TEST(BindValue, DecimalsGoAsTextToPostgresAndAsNumbersToSqlite) {
     const QVariant lite = db::bindValue(db::Engine::Sqlite, amount);
     EXPECT_EQ(lite.metaType(), QMetaType::fromType<double>());
     EXPECT_EQ(lite.toDouble(), 0.3);
+}
+
+TEST(BindValue, WholeDecimalsGoToSqliteAsExactIntegers) {
+    const QVariant lite = db::bindValue(db::Engine::Sqlite, QVariant::fromValue(dec("12345678901234567.00")));
+    EXPECT_EQ(lite.metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(lite.toLongLong(), 12345678901234567LL);
 }
 
 TEST(BindValue, NullsStayNullAndOtherValuesPass) {
@@ -249,6 +264,19 @@ TEST_F(ParamsOnDb, AmountsStoredAndSummedComeBackExact) {
     ASSERT_TRUE(total.has_value());
     EXPECT_EQ(total->toString(), QStringLiteral("0.3"));
     EXPECT_EQ(*total, dec("0.3"));
+}
+
+TEST_F(ParamsOnDb, TheLargestAmountsComeBackExact) {
+    auto c = raw();
+    insert(*c, 1, text("a"), text("9999999999.99"));
+    insert(*c, 2, text("b"), text("-9999999999.99"));
+    insert(*c, 3, text("c"), text("0.01"));
+    for (const auto& [id, expected] : {std::pair{1, "9999999999.99"}, {2, "-9999999999.99"}, {3, "0.01"}}) {
+        const auto d =
+            Decimal::fromVariant(readOne(*c, QStringLiteral("SELECT amount FROM t_scratch WHERE id = %1").arg(id)));
+        ASSERT_TRUE(d.has_value());
+        EXPECT_EQ(d->toFixed(2), QString::fromLatin1(expected));
+    }
 }
 
 TEST_F(ParamsOnDb, SumsOverManyRowsStayExact) {
