@@ -12,3 +12,11 @@
 #else
 #error "a method table needs ZARV_METHODS_DECLARE or ZARV_CLASS"
 #endif
+
+// A default argument of a method, given in the class's declaration only:
+// (QString, sName ZARV_DEFAULT(QString()), "@Name", adWChar, 20).
+#if defined(ZARV_METHODS_DECLARE)
+#define ZARV_DEFAULT(value) = value
+#else
+#define ZARV_DEFAULT(value)
+#endif

@@ -2,5 +2,6 @@
 #undef ZARV_QUERY
 #undef ZARV_WRITE
 #undef ZARV_CODE
+#undef ZARV_DEFAULT
 #undef ZARV_METHODS_DECLARE
 #undef ZARV_CLASS
