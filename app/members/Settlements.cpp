@@ -82,7 +82,10 @@ void frmTiS11Show::owedAfter() { setText("Text9", (amountOf(text("Text6")) - amo
 
 void frmTiS11Show::pay() {
     const Decimal paid = amountOf(text("Text8"));
-    if (!passChecks(this, {{field("Text8"), [&] { return paid <= Decimal(); }, QStringLiteral("本次付款金额必须大于0")}}))
+    // The rest owed may not turn negative: what is owed is the reminder's.
+    if (!passChecks(this, {{field("Text8"), [&] { return paid <= Decimal(); }, QStringLiteral("本次付款金额必须大于0")},
+                           {field("Text8"), [&] { return paid > amountOf(text("Text6")); },
+                            QStringLiteral("本次付款金额不能大于未付金额")}}))
         return;
     ZarvDBCall call;
     if (!connectedForSave(this, call)) return;
