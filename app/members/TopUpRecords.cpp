@@ -97,8 +97,11 @@ void frmCZJL::fill(Rows rows) {
         std::vector<Record> found = rows(call);
         const QStringList props = QString::fromLatin1(def_.properties).split(u';');
         Decimal sum;
-        for (const Record& r : found)
-            if (const auto v = Decimal::parse(r.text(props[kAmountColumn]))) sum += *v;
+        if (!found.empty()) {
+            const int amount = found.front().recordClass().indexOf(props[kAmountColumn]);
+            for (const Record& r : found)
+                if (const auto v = Decimal::fromVariant(r.get(amount))) sum += *v;
+        }
         const auto n = found.size();
         list_->records()->setRows(std::move(found), props, QStringLiteral("ID"));
         list_->fitColumns();
