@@ -13,7 +13,11 @@
 #include "app/members/Blacklist.h"
 #include "app/members/Points.h"
 #include "app/members/RiskPages.h"
+#include "app/reports/Reports.h"
+#include "platform/report/DataEnvironment.h"
+#include "platform/report/Renderer.h"
 #include "tests/app/members/MemberTest.h"
+#include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
 namespace {
@@ -254,6 +258,48 @@ TEST_F(RiskTest, ThePointsRateStaysANumberAndIsStoredOnYes) {
     EXPECT_DOUBLE_EQ(money(QStringLiteral("SELECT JFZHL FROM JFZHL")), 2.5);
     app::members::frmJFZHL again(c);
     EXPECT_DOUBLE_EQ(again.findChild<QLineEdit*>(QStringLiteral("Text1"))->text().toDouble(), 2.5);
+}
+
+TEST_F(RiskTest, TheRecordPrintsReadTheirEntryOrCustomerAfresh) {
+    const int customer = addMember(QStringLiteral("M001"), QStringLiteral("张三"));
+    const int standing = addEntry(QStringLiteral("M001"), QStringLiteral("拖欠租金"), QStringLiteral("2026-01-01"));
+    const int lifted = addEntry(QStringLiteral("M001"), QStringLiteral("损坏车辆"), QStringLiteral("2025-01-01"),
+                                QStringLiteral("2025-06-01"));
+    addReminder(QStringLiteral("HT1"), QStringLiteral("M001"), QStringLiteral("300"));
+    struct Case {
+        const char* design;
+        const char* command;
+        int id;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {"drpHMDByID", "HMDByID", standing, {"黑名单", "张三", "拖欠租金", "受理时间", "经办人"}},
+        {"drpBLByID", "BLByID", lifted, {"不良记录表", "损坏车辆", "解除时间", "王解除", "2025-06-01"}},
+        {"drpQFByID", "QFByID", customer, {"欠费单", "M001", "账户金额(元)", "300"}},
+    };
+    for (const Case& k : cases) {
+        report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, reports::kEnv3);
+        env.run(QString::fromLatin1(k.command), {k.id});
+        const QByteArray pdf = report::renderPdf(*reports::library().design(QString::fromLatin1(k.design)),
+                                                 env.rows(QString::fromLatin1(k.command)),
+                                                 QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+        report::DataEnvironment::release(reports::kEnv3);
+        keepPagePng(pdf, QString::fromLatin1(k.design));
+        const QString text = squeezed(pdfDrawnText(pdf));
+        for (const char* t : k.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << k.design << " " << t;
+    }
+}
+
+TEST_F(RiskTest, ThePointsExportWritesTheListUnderItsOwnHeaders) {
+    addMember(QStringLiteral("M001"), QStringLiteral("张三"), QStringLiteral("80"));
+    app::members::frmJFGL w(app::WindowContext{});
+    QTemporaryDir dir;
+    script->files = {dir.filePath(QStringLiteral("points.xlsx"))};
+    const QString cells = workbookText(w.exportRows());
+    for (const char* t : {"编号", "积分", "电子邮件", "账户金额(元)", "张三", "M001"})
+        EXPECT_TRUE(cells.contains(QString::fromUtf8(t))) << t;
+    script->files = {};
+    EXPECT_TRUE(w.exportRows().isEmpty());  // cancelled: no file, no message
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 }  // namespace
