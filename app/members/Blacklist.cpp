@@ -41,16 +41,6 @@ void showEntries(PageList* list, const Collection<HMD>& rows) {
     list->fitColumns();
 }
 
-// After a write the page shows every entry again, when it is the page shown.
-void refillPage(const WindowContext& c) {
-    if (!c.host || c.host->currentPage() != kPage) return;
-    try {
-        c.host->refill(kPage);
-    } catch (const std::exception& e) {
-        reportError(c.parent, e);
-    }
-}
-
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
 
 }  // namespace
@@ -284,7 +274,7 @@ void HMDEntry::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_);
+    refillPage(context_, kPage);
     accept();
 }
 

@@ -21,15 +21,6 @@ namespace {
 const QString kBadPage = QStringLiteral("不良记录信息");
 const QString kArrearsPage = QStringLiteral("客户欠费信息");
 
-void refillPage(const WindowContext& c, const QString& page) {
-    if (!c.host || c.host->currentPage() != page) return;
-    try {
-        c.host->refill(page);
-    } catch (const std::exception& e) {
-        reportError(c.parent, e);
-    }
-}
-
 // 打印 and 取消, or 确定 and 取消, at the foot of the window.
 QPushButton* footer(FormDialog* w, QVBoxLayout* top, bool modify, const char* okName, const char* cancelName) {
     QPushButton* first = button(modify ? QStringLiteral("确定") : QStringLiteral("打印"), okName);

@@ -22,14 +22,6 @@ namespace {
 
 Decimal amountOf(const QString& text) { return Decimal::parse(text.trimmed()).value_or(Decimal()); }
 
-// A unit that failed part-way is rolled back as a whole.
-void rollBack(ZarvDBCall& call) {
-    try {
-        call.RollbackTrans();
-    } catch (...) {
-    }
-}
-
 }  // namespace
 
 // --- Paying on a reminder ---------------------------------------------------------------------------

@@ -119,10 +119,7 @@ void frmCZ::topUp() {
             call.ChZ1(number, QVariant::fromValue(amount));
             call.CommitTrans();
         } catch (const std::exception& e) {
-            try {
-                call.RollbackTrans();
-            } catch (...) {
-            }
+            rollBack(call);
             reportError(this, e);
             return;
         }

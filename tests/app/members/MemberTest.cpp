@@ -3,6 +3,9 @@
 #include <QProcess>
 
 #include "app/members/Receipt.h"
+#include "app/reports/Reports.h"
+#include "platform/report/DataEnvironment.h"
+#include "platform/report/Renderer.h"
 
 namespace zarv::test {
 
@@ -54,6 +57,15 @@ QString MemberTest::workbookText(const QString& path) {
                                           QStringLiteral("xl/worksheets/sheet1.xml")});
     unzip.waitForFinished();
     return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+QByteArray MemberTest::renderRecord(const char* design, const char* command, int id) {
+    report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, reports::kEnv3);
+    env.run(QString::fromLatin1(command), {id});
+    const QByteArray pdf = report::renderPdf(*reports::library().design(QString::fromLatin1(design)),
+                                             env.rows(QString::fromLatin1(command)), QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
+    report::DataEnvironment::release(reports::kEnv3);
+    return pdf;
 }
 
 }  // namespace zarv::test

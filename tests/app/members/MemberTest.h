@@ -24,6 +24,8 @@ protected:
 
     // The texts of an .xlsx written by an export (shared strings and cells).
     static QString workbookText(const QString& path);
+    // A record print of the membership windows run for `id` and rendered to PDF.
+    static QByteArray renderRecord(const char* design, const char* command, int id);
 };
 
 }  // namespace zarv::test

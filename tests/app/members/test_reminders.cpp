@@ -8,9 +8,6 @@
 #include "app/main/PageList.h"
 #include "app/members/RecordLists.h"
 #include "app/members/Settlements.h"
-#include "app/reports/Reports.h"
-#include "platform/report/DataEnvironment.h"
-#include "platform/report/Renderer.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -40,14 +37,6 @@ protected:
         const app::RecordTableModel* r = w.list()->records();
         for (int i = 0; i < r->rowCount(); ++i) out << r->text(i, col);
         return out;
-    }
-    QByteArray receipt(int id) {
-        report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, reports::kEnv3);
-        env.run(QStringLiteral("SKD"), {id});
-        const QByteArray pdf = report::renderPdf(*reports::library().design(QStringLiteral("drpFK")), env.rows(QStringLiteral("SKD")),
-                                                 QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
-        report::DataEnvironment::release(reports::kEnv3);
-        return pdf;
     }
 };
 
@@ -139,7 +128,7 @@ TEST_F(ReminderTest, TheReceiptShowsThePaymentItWasPrintedFor) {
     w->pay();
     const int other = addReminder(QStringLiteral("HT88"), QStringLiteral("M002"), QStringLiteral("400"));
     exec(QStringLiteral("UPDATE fktx SET JK = 100 WHERE FKTXID = ?"), {other});
-    const QByteArray pdf = receipt(w->paidRow());
+    const QByteArray pdf = renderRecord("drpFK", "SKD", w->paidRow());
     keepPagePng(pdf, QStringLiteral("drpFK"));
     const QString text = squeezed(pdfPages(pdf).join(u'\n'));
     EXPECT_TRUE(text.contains(QStringLiteral("收款单")));
@@ -267,11 +256,7 @@ TEST_F(ReminderTest, ARefundedDepositOpensWithoutRefundAndASecondRefundIsRefused
 TEST_F(ReminderTest, TheRefundFormPrintsTheDepositAsStored) {
     const int id = addDeposit(QStringLiteral("HT9"), QStringLiteral("M009"), QStringLiteral("500"));
     exec(QStringLiteral("UPDATE dzyj SET tk = 120, tksj = '2026-06-01 10:00:00', WZ = '超速' WHERE DZYJID = ?"), {id});
-    report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, reports::kEnv3);
-    env.run(QStringLiteral("TK"), {id});
-    const QByteArray pdf = report::renderPdf(*reports::library().design(QStringLiteral("drpTK")), env.rows(QStringLiteral("TK")),
-                                             QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
-    report::DataEnvironment::release(reports::kEnv3);
+    const QByteArray pdf = renderRecord("drpTK", "TK", id);
     const QString text = squeezed(pdfPages(pdf).join(u'\n'));
     for (const char* t : {"退违章押金表", "HT9", "京B5678", "超速", "退款金额", "120"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << qPrintable(text);

@@ -13,9 +13,6 @@
 #include "app/members/Blacklist.h"
 #include "app/members/Points.h"
 #include "app/members/RiskPages.h"
-#include "app/reports/Reports.h"
-#include "platform/report/DataEnvironment.h"
-#include "platform/report/Renderer.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -277,12 +274,7 @@ TEST_F(RiskTest, TheRecordPrintsReadTheirEntryOrCustomerAfresh) {
         {"drpQFByID", "QFByID", customer, {"欠费单", "M001", "账户金额(元)", "300"}},
     };
     for (const Case& k : cases) {
-        report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, reports::kEnv3);
-        env.run(QString::fromLatin1(k.command), {k.id});
-        const QByteArray pdf = report::renderPdf(*reports::library().design(QString::fromLatin1(k.design)),
-                                                 env.rows(QString::fromLatin1(k.command)),
-                                                 QDateTime(QDate(2026, 6, 1), QTime(9, 0)));
-        report::DataEnvironment::release(reports::kEnv3);
+        const QByteArray pdf = renderRecord(k.design, k.command, k.id);
         keepPagePng(pdf, QString::fromLatin1(k.design));
         const QString text = squeezed(pdfDrawnText(pdf));
         for (const char* t : k.texts) EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << k.design << " " << t;

@@ -30,6 +30,14 @@ protected:
         return c;
     }
     QString focused(QWidget& w) const { return w.focusWidget() ? w.focusWidget()->objectName() : QString(); }
+    // A top-up window with the card, the amount and the clerk filled in.
+    std::unique_ptr<frmCZ> filled(const QString& card, const QString& amount) {
+        auto w = std::make_unique<frmCZ>(context());
+        w->setText("Text1", card);
+        w->setText("Text6", amount);
+        w->box("Combo5")->setEditText(QStringLiteral("甲"));
+        return w;
+    }
     static QByteArray read(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -95,10 +103,8 @@ TEST_F(TopUpTest, ATopUpRaisesBothBalancesAndPrintsTwoReceiptsWithTheBalanceBefo
     settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_WHY"), QStringLiteral("欢迎再次光临"));
     QTemporaryDir dir;
     app::members::setReceiptFolder(dir.path());
-    frmCZ w(context());
-    w.setText("Text1", QStringLiteral("M001"));
-    w.setText("Text6", QStringLiteral("100"));
-    w.box("Combo5")->setEditText(QStringLiteral("甲"));
+    auto filledWindow = filled(QStringLiteral("M001"), QStringLiteral("100"));
+    frmCZ& w = *filledWindow;
     w.topUp();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("冲值成功")});
     EXPECT_FALSE(w.okButton()->isEnabled());
@@ -121,10 +127,8 @@ TEST_F(TopUpTest, AFailedWriteStoresNothingAndPrintsNothing) {
     addMember(QStringLiteral("M001"), QStringLiteral("张会员"), QStringLiteral("150"));
     QTemporaryDir dir;
     app::members::setReceiptFolder(dir.path());
-    frmCZ w(context());
-    w.setText("Text1", QStringLiteral("M001"));
-    w.setText("Text6", QStringLiteral("100"));
-    w.box("Combo5")->setEditText(QStringLiteral("甲"));
+    auto filledWindow = filled(QStringLiteral("M001"), QStringLiteral("100"));
+    frmCZ& w = *filledWindow;
     // The customer row goes after the lookup: the third write is refused.
     exec(QStringLiteral("DELETE FROM customer WHERE CustomerNumber = 'M001'"));
     w.topUp();
@@ -139,10 +143,8 @@ TEST_F(TopUpTest, AFailedWriteStoresNothingAndPrintsNothing) {
 TEST_F(TopUpTest, APrinterThatFailsLeavesTheTopUpStored) {
     addMember(QStringLiteral("M001"), QStringLiteral("张会员"), QStringLiteral("150"));
     app::members::setReceiptFolder(QStringLiteral("/nonexistent/receipts"));
-    frmCZ w(context());
-    w.setText("Text1", QStringLiteral("M001"));
-    w.setText("Text6", QStringLiteral("20.5"));
-    w.box("Combo5")->setEditText(QStringLiteral("甲"));
+    auto filledWindow = filled(QStringLiteral("M001"), QStringLiteral("20.5"));
+    frmCZ& w = *filledWindow;
     w.topUp();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("冲值成功"), QStringLiteral("小票打印失败，充值已保存。")}));
     EXPECT_DOUBLE_EQ(money(QStringLiteral("SELECT ZHYE FROM jf WHERE CustomerNumber = 'M001'")), 170.5);
