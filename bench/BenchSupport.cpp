@@ -1,6 +1,7 @@
 #include "bench/BenchSupport.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -389,7 +390,9 @@ int run(int argc, char** argv, const Program& program) {
     const bool console = consoleFormat(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    QCoreApplication app(argc, argv);
+    // A program with widgets brings its own application object.
+    std::unique_ptr<QCoreApplication> app;
+    if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
     QTemporaryDir dir;
     if (!dir.isValid()) {

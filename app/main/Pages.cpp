@@ -104,7 +104,8 @@ const std::vector<ListDef>& listTable() {
          "客户名称;客户编号;性别;年龄;住址;驾驶证号;身份证号;住宅电话;手机;电子邮件;生日;结婚纪念日;客户类型;折扣率;"
          ">账户金额(元);累计公里数;积分总额;状态;审核人;担保人姓名;身份证号;手机;住宅电话;户口图;身份证图;驾驶证图;客户图;备注",
          true, "frmCuPerOpen", nullptr},
-        {"lstQF", "", false, nullptr, nullptr},
+        {"lstQF", "客户编号;客户名称;地址;电话;客户类型;>欠费金额(元);状态;审核人;备注", true, "frmQFShow", nullptr},
+        {"lstBL", "客户名称;地址;电话;原因;处理结果;禁租时间;审核人;解除时间;审核人;备注", true, "frmBLShow", nullptr},
         {"lstMove", "", false, nullptr, nullptr},
     };
     return t;
@@ -141,8 +142,9 @@ const std::vector<FrameDef>& frameTable() {
          {{"Toolbar20", K::Page, "lstDep"},
           {"Toolbar21", K::Page, "lstEnp"},
           {nullptr, K::Page, "ListView1"}}},
+        {"Frame20", "欠费信息", Shape::Full, {{"Toolbar25", K::Page, "lstQF"}}},
+        {"Frame22", "不良记录信息", Shape::Full, {{nullptr, K::Page, "lstBL"}}},
         // Frames that no navigation shows; their toolbars still carry rights.
-        {"Frame20", "欠费信息", Shape::Hidden, {{"Toolbar25", K::Page, "lstQF"}}},
         {"fraMove", "车辆调配记录", Shape::Hidden, {{"Toolbar13", K::Transfer, "lstMove"}}},
     };
     return t;
@@ -210,7 +212,10 @@ const std::vector<PageDef>& pageTable() {
         {"救援管理", {"Toolbar22.Buttons(2)"}, "Frame5", nullptr, {"lstJY"}, "救援管理信息", nullptr},
         // TSShow
         {"投诉管理", {"Toolbar23.Buttons(2)"}, "Frame19", nullptr, {"lstTS"}, "投诉管理信息", nullptr},
-        {"客户欠费信息", {"Toolbar25.Buttons(2)"}, nullptr, nullptr, {}, "客户欠费信息", "frmTiS11"},
+        // AccountCustomer
+        {"客户欠费信息", {"Toolbar25.Buttons(2)"}, "Frame20", nullptr, {"lstQF"}, "客户欠费信息", nullptr},
+        // BLShow; no navigation shows it
+        {"不良记录信息", {}, "Frame22", nullptr, {"lstBL"}, "不良记录信息", nullptr},
         // HMDShow; gated by its own 查询 button like every other page
         {"黑名单信息", {"Toolbar24.Buttons(2)"}, "Frame21", nullptr, {"lstHMD"}, "黑名单信息", nullptr},
     };

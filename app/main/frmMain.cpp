@@ -100,7 +100,7 @@ const MenuItem kBusinessMenu[34] = {
     {"查看调配请求", false, nullptr},
     {"-", true, nullptr},
     {"积分管理", true, "frmJFGL"},
-    {"付款记录", false, nullptr},
+    {"付款记录", true, "frmTiS12"},
     {"退电子警察押金", true, "frmTYJ"},
     {"退电子警察押金记录", true, "frmTYJJL"},
     {"账户冲值", true, "frmCZ"},

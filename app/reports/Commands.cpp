@@ -236,15 +236,10 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(env3, "JYByHireID", "JiuYuanSearchByHireID", "HireID text 30"));
     c.add(procedure(env3, "TSByID", "TSSearchByID", "tsid integer"));
     c.add(procedure(env3, "QFAll", "CustomerByAccount"));
-    c.add(procedure(env3, "QFByID", "CustomerByAccountByID", "customerid integer"));
     c.add(procedure(env3, "HMDAll", "HMDSearch"));
-    c.add(procedure(env3, "HMDByID", "HMDSearchByID", "hmdid integer"));
-    c.add(procedure(env3, "BLByID", "BLSearchByID", "hmdid integer"));
     c.add(procedure(env3, "DCQZByID", "DCSearchbyID", "DCID integer"));
     c.add(procedure(env3, "SCarByID", "SCarSearchByID", "scarid integer"));
     c.add(procedure(env3, "PCD", "PJSearchByYW", "ywbh text 20"));
-    c.add(statement(env3, "SKD", "SELECT * FROM fktx WHERE jk = ? AND yk = ?", "Param1 decimal, Param2 decimal"));
-    c.add(statement(env3, "TK", "SELECT * FROM dzyj WHERE dzyjid = ?", "Param1 integer"));
     {
         // On the vehicle-exchange database.
         report::CommandDef d = procedure(env3, "DiaoChe", "DCSQSerachByFCFID", "DCSQID text 50");

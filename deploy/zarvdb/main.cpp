@@ -4,7 +4,8 @@
 //   zarvdb has-admin     exit 0 when an administrator exists
 //   zarvdb version       the schema version of the database and of this program
 //   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
-//                        reservations) once
+//                        reservations, members with their accounts, reminders, deposits and
+//                        blacklist entries) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -13,6 +14,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <cstdio>
@@ -170,6 +172,68 @@ void loadReservationDemo(db::Connection& c) {
     }
 }
 
+// Demo membership: balances (the first customer's account with a password made
+// now and told once, the second on its initial one), top-ups and receipts, a
+// contract paid in instalments with what is still owed, deposits awaiting and
+// refunded, blacklist entries in force and lifted.
+void loadMemberDemo(db::Connection& c) {
+    const auto run = [&](const char* sql, const QVariantList& values) { db::runStatement(c, QString::fromUtf8(sql), values); };
+    QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT CustomerNumber, CustomerName FROM customer ORDER BY CustomerID"), {});
+    QVector<QStringList> people;
+    while (q.next() && people.size() < 3) people.push_back({q.value(0).toString(), q.value(1).toString()});
+    if (people.size() < 3) return;
+    const QDate today = QDate::currentDate();
+    const auto day = [&](int d) { return today.addDays(d).toString(Qt::ISODate); };
+    const auto when = [&](int d, int hour) { return QStringLiteral("%1 %2:00:00").arg(day(d)).arg(hour, 2, 10, QChar(u'0')); };
+    QString password;
+    for (int i = 0; i < 6; ++i) password += QChar(u'0' + QRandomGenerator::system()->bounded(10));
+    const char* const balances[] = {"1500.00", "300.00", "0.00"};
+    for (int i = 0; i < 3; ++i) {
+        run("UPDATE customer SET Account = ?, CType = '普卡会员', JF = ? WHERE CustomerNumber = ?",
+            {QString::fromLatin1(balances[i]), 120 * (3 - i), people[i][0]});
+        run("UPDATE jf SET ZHYE = ?, JF = ?, MM = ? WHERE CustomerNumber = ?",
+            {QString::fromLatin1(balances[i]), 120 * (3 - i), i == 0 ? QVariant(hashPassword(password)) : QVariant(),
+             people[i][0]});
+    }
+    for (int i = 0; i < 3; ++i) {
+        run("INSERT INTO czjl (JE, DateOn, Employee, CusBH, CusName, Descri, bh) VALUES (?, ?, '张明', ?, ?, '', ?)",
+            {QStringLiteral("%1.00").arg(500 * (i + 1)), when(-20 + i, 10), people[i % 2][0], people[i % 2][1],
+             QStringLiteral("SKD%1%2").arg(today.addDays(-20 + i).toString(QStringLiteral("yyyyMMdd"))).arg(i + 1)});
+        run("INSERT INTO skjl (Employee, DateOn, sk, zl, SKFS, CusBH, CusName, BH, JLJF) "
+            "VALUES ('张明', ?, ?, 0, '现金', ?, ?, ?, 0)",
+            {when(-10 + i, 15), QStringLiteral("%1.50").arg(800 + i * 100), people[i][0], people[i][1],
+             QStringLiteral("HT%1%2").arg(today.addDays(-10 + i).toString(QStringLiteral("yyyyMMdd")), people[i][0])});
+    }
+    // A contract of the second customer paid in two instalments so far, 1200 still owed.
+    const QString contract = QStringLiteral("HT%1090000%2").arg(today.addDays(-30).toString(QStringLiteral("yyyyMMdd")), people[1][0]);
+    const auto reminder = [&](const char* paid, const char* owed, int due, const QVariant& status) {
+        run("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN, status) "
+            "VALUES (?, ?, ?, ?, ?, '现金', ?, ?, '13800010002', '京A10038', ?)",
+            {contract, QString::fromLatin1(paid), QString::fromLatin1(owed), day(due), day(due - 30), people[1][0],
+             people[1][1], status});
+    };
+    reminder("1000.00", "2000.00", -1, QStringLiteral("本期已付"));
+    reminder("800.00", "1200.00", 14, QVariant());
+    const auto deposit = [&](int i, int back, const QVariant& refund) {
+        run("INSERT INTO dzyj (HTBH, BH, DateOn, DateOff, MC, yj, Descri, SN, tk, tksj, wz, status) "
+            "VALUES (?, ?, ?, ?, ?, 2000, '', ?, ?, ?, ?, ?)",
+            {QStringLiteral("HT%1100000%2").arg(today.addDays(-back - 5).toString(QStringLiteral("yyyyMMdd")), people[i][0]),
+             people[i][0], when(-back - 5, 10), when(-back, 17), people[i][1], QStringLiteral("京A1%1").arg(111 * (i + 1)),
+             refund, refund.isNull() ? QVariant() : QVariant(when(-2, 11)),
+             refund.isNull() ? QVariant() : QVariant(QStringLiteral("无违章")),
+             refund.isNull() ? QVariant() : QVariant(QStringLiteral("已结清"))});
+    };
+    deposit(0, 3, QVariant());
+    deposit(2, 8, QVariant());
+    deposit(1, 40, QStringLiteral("2000.00"));
+    run("INSERT INTO hmd (CustomerNumber, Reason, CLJG, ShenHe, DateOn, Descri) VALUES (?, '拖欠租金', '停止租车', '张明', ?, '')",
+        {people[2][0], when(-5, 0)});
+    run("INSERT INTO hmd (CustomerNumber, Reason, CLJG, ShenHe, DateOn, DateOff, Employee, Descri) "
+        "VALUES (?, '还车逾期', '已补缴', '刘芳', ?, ?, '陈刚', '')",
+        {people[0][0], when(-60, 0), when(-30, 0)});
+    std::fprintf(stderr, "会员 %s 的帐户密码：%s（只显示这一次）。\n", qPrintable(people[0][0]), qPrintable(password));
+}
+
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
     auto c = openConfigured(false);
@@ -235,6 +299,7 @@ int cmdDemo() {
              m.make == std::string("别克") ? 7 : 5, shop, QString::fromUtf8(m.name)});
     }
     loadReservationDemo(*c);
+    loadMemberDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

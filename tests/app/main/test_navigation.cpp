@@ -246,10 +246,11 @@ TEST_F(MainWindowTest, DialogPagesOpenTheirWindowThenSetTheStatus) {
         });
     };
     const app::WindowOpener a = record("frmTiS11"), b = record("frmCuNumberInputPr"), c = record("frmJBZL");
+    // The arrears icon shows the arrears page, not the reminders window.
     clickNode(m, QStringLiteral("风险控制"));
     doubleClickIcon(m, QStringLiteral("myQF"));
     EXPECT_EQ(m->panelText(3), QStringLiteral("客户欠费信息"));
-    EXPECT_TRUE(visibleFrames(m).isEmpty());
+    EXPECT_EQ(visibleFrames(m), QStringList{QStringLiteral("Frame20")});
     EXPECT_FALSE(m->icons()->isVisibleTo(m));
     clickNode(m, QStringLiteral("预订管理"));
     EXPECT_EQ(visibleFrames(m), QStringList{QStringLiteral("Frame17")});
@@ -259,7 +260,7 @@ TEST_F(MainWindowTest, DialogPagesOpenTheirWindowThenSetTheStatus) {
     app::setWindowOpener(QStringLiteral("frmTiS11"), a);
     app::setWindowOpener(QStringLiteral("frmCuNumberInputPr"), b);
     app::setWindowOpener(QStringLiteral("frmJBZL"), c);
-    EXPECT_EQ(opened, (QStringList{"frmTiS11 风险控制", "frmCuNumberInputPr 客户欠费信息", "frmJBZL 预订管理"}));
+    EXPECT_EQ(opened, (QStringList{"frmCuNumberInputPr 客户欠费信息", "frmJBZL 预订管理"}));
 }
 
 TEST_F(MainWindowTest, MainToolbarGatesAndHomeButton) {

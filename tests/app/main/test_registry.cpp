@@ -17,14 +17,14 @@ namespace {
 const char* const kNotBuiltYet[] = {
     "frmAbout", "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify",
     "frmAddOilHisModify", "frmBackup", "frmBuAn", "frmBuOu", "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX",
-    "frmCZ", "frmCZJL", "frmCuNumberInput", "frmCuNumberInputHuan", "frmCuNumberInputPr", "frmDCML", "frmDCQZ",
+    "frmCuNumberInput", "frmCuNumberInputHuan", "frmCuNumberInputPr", "frmDCML", "frmDCQZ",
     "frmDCXY", "frmDealerModify", "frmDriverFee", "frmDriverStatus", "frmEmployeeModify", "frmFixComplete",
-    "frmHCInput", "frmHMDInput", "frmHMDUpdate", "frmHireHisModify", "frmJBZL", "frmJFGL", "frmJFZHL", "frmJYUpdate",
+    "frmHCInput", "frmHireHisModify", "frmJBZL", "frmJYUpdate",
     "frmModifyRepair", "frmMove", "frmOilAdd", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",
     "frmPasswordChange", "frmPower1", "frmRShopModify", "frmReHireDialog", "frmSZF", "frmSafetyModify", "frmTSUpdate",
-    "frmTXbySN", "frmTYJ", "frmTYJJL", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS11", "frmTiS3", "frmTiS4", "frmTiS5",
+    "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5",
     "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmVehicleFix", "frmVehicleFixModify", "frmWD", "frmYJ",
-    "frmYuDingShow", "frmZFJL", "frmZX",
+    "frmYuDingShow", "frmZX",
 };
 
 // Every window name the navigation refers to, with where it is named.

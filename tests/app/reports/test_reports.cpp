@@ -87,9 +87,9 @@ TEST(ReportCommands, CarryTheirProcedureGroupFieldAndParametersInCallOrder) {
          {{"DateOff", ParamKind::Date, 0}, {"SerialNumber", ParamKind::Text, 15}}, false, false},
         {"DataEnvironment2", "OnHireByDate", "OnHireSerachByDate", "",
          {{"yy", ParamKind::Integer, 0}, {"mm", ParamKind::Integer, 0}, {"dd", ParamKind::Integer, 0}}, false, false},
-        {"DataEnvironment3", "SKD", "SELECT * FROM fktx WHERE jk = ? AND yk = ?", "",
-         {{"Param1", ParamKind::Decimal, 0}, {"Param2", ParamKind::Decimal, 0}}, true, false},
-        {"DataEnvironment3", "TK", "SELECT * FROM dzyj WHERE dzyjid = ?", "", {{"Param1", ParamKind::Integer, 0}}, true, false},
+        // A receipt prints the one payment row it is for.
+        {"DataEnvironment3", "SKD", "select * from fktx where FKTXID = ?", "", {{"FKTXID", ParamKind::Integer, 0}}, true, false},
+        {"DataEnvironment3", "TK", "select * from dzyj where DZYJID = ?", "", {{"DZYJID", ParamKind::Integer, 0}}, true, false},
         {"DataEnvironment3", "DiaoChe", "DCSQSerachByFCFID", "", {{"DCSQID", ParamKind::Text, 50}}, false, true},
     };
     const report::CommandCatalog& catalog = reports::library().commands;

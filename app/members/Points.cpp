@@ -1,0 +1,180 @@
+#include "app/members/Points.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageList.h"
+#include "app/members/MemberKit.h"
+#include "data/ZarvDBCall.h"
+#include "platform/db/Decimal.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app::members {
+
+// --- The list -------------------------------------------------------------------------------------------
+
+frmJFGL::frmJFGL(const WindowContext& context) : QDialog(context.parent), context_(context) {
+    setObjectName(QStringLiteral("frmJFGL"));
+    setWindowTitle(QStringLiteral("积分管理"));
+    resize(900, 460);
+    auto* top = new QVBoxLayout(this);
+    list_ = new PageList(QStringLiteral("lstEnp"),
+                         parseColumns("客户编号;客户名称;>积分数;>累计公里数;客户类型;状态;电话;邮件;>折扣率;>账户金额"),
+                         true, this);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("rc"));
+    QAction* mo = menu->addAction(QStringLiteral("修改"));
+    mo->setObjectName(QStringLiteral("mnuMo"));
+    top->addWidget(list_, 1);
+    QPushButton* exporting = button(QStringLiteral("导出"), "Command1");
+    top->addLayout(buttonRow({exporting}));
+    connect(list_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
+        if (list_->selectedRow() >= 0) menu->popup(list_->viewport()->mapToGlobal(at));
+    });
+    connect(mo, &QAction::triggered, this, &frmJFGL::modify);
+    connect(list_, &PageList::listDoubleClicked, this, &frmJFGL::modify);
+    connect(exporting, &QPushButton::clicked, this, [this] { exportRows(); });
+    ShowCustomerJF();
+}
+
+void frmJFGL::ShowCustomerJF() {
+    list_->records()->clear();
+    try {
+        ZarvDBCall call;
+        list_->records()->setRecords(
+            call.ShowCustomersByJF(),
+            QStringLiteral("CustomerNumber;CustomerName;JF;LJGLS;CType;Status;Phone;Email;Discount;Account").split(u';'));
+        list_->fitColumns();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmJFGL::modify() {
+    if (list_->selectedRow() < 0) return;
+    WindowContext c = context_.over(this);
+    c.list = list_->objectName();
+    c.key = list_->selectedKey();
+    showWindow(c, QStringLiteral("frmJFMo"), QStringLiteral("修改"));
+}
+
+QString frmJFGL::exportRows() {
+    return exportList(this, *list_->records(), QStringLiteral("客户积分信息表"),
+                      QStringLiteral("客户编号;客户名称;积分;累计公里数;客户类型;状态;电话;电子邮件;折扣率;账户金额(元)")
+                          .split(u';'));
+}
+
+// --- Modify ---------------------------------------------------------------------------------------------
+
+frmJFMo::frmJFMo(const WindowContext& context)
+    : FormDialog(context.parent, "frmJFMo", QStringLiteral("修改")),
+      context_(context),
+      owner_(qobject_cast<frmJFGL*>(context.parent)) {
+    using F = Field;
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 2).addAll({
+        {"客户编号", "Text3", F::Text, "CustomerNumber"},
+        {"客户名称", "txtCustomerName", F::Text, "CustomerName"},
+        {"客户类型", "Combo1", F::Editable, "CType", 50, {}, {QStringLiteral("临时"), QStringLiteral("会员")}},
+        {"状态", "Combo2", F::Editable, "Status", 50, {}, {QStringLiteral("使用"), QStringLiteral("暂停")}},
+        {"折扣率", "txtLoginName", F::Number, "Discount", 0, QStringLiteral("1")},
+        {"积分总数", "Text12", F::Number, "JF", 30},
+        {"账户金额(元)", "Text4", F::Money, "Account", 0, QStringLiteral("0.00")},
+    });
+    top->addLayout(grid);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
+    connect(ok, &QPushButton::clicked, this, &frmJFMo::save);
+    try {
+        ZarvDBCall call;
+        if (context.id() > 0)
+            for (const Customer& c : call.ShowCustomersByJFID(context.id())) form_.load(c);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmJFMo::save() {
+    if (!form_.passes({{"txtLoginName", rule::empty, QStringLiteral("折扣率不能为空")},
+                       {"txtLoginName", rule::notNumber, QStringLiteral("折扣率应为数字")},
+                       {"txtLoginName", rule::aboveOne, QStringLiteral("折扣率不能大于1")},
+                       {"txtLoginName", rule::belowZero, QStringLiteral("折扣率不能小于0")},
+                       {"Combo1", rule::empty, QStringLiteral("客户类型不能为空")},
+                       {"Combo2", rule::empty, QStringLiteral("状态不能为空")},
+                       {"Text12", rule::notNumber, QStringLiteral("类型错误")},
+                       {"Text4", rule::notAmount, QStringLiteral("类型错误")}}))
+        return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        form_.write(call, &ZarvDBCall::ModifyJF, QString::number(context_.id()), "txtLoginName", "Combo1", "Combo2",
+                    form_.value("Text4"), "Text12");
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    if (owner_) owner_->ShowCustomerJF();
+    accept();
+}
+
+// --- Points conversion rate -----------------------------------------------------------------------
+
+frmJFZHL::frmJFZHL(const WindowContext& context) : FormDialog(context.parent, "frmJFZHL", QStringLiteral("积分转换率")) {
+    auto* top = new QVBoxLayout(this);
+    auto* line = new QHBoxLayout;
+    auto* before = new QLabel(QStringLiteral("1元兑换"));
+    before->setObjectName(QStringLiteral("Label1"));
+    QLineEdit* rate = makeControl<QLineEdit>({"", "Text1", Field::Number, nullptr, 20});
+    auto* after = new QLabel(QStringLiteral("个积分"));
+    after->setObjectName(QStringLiteral("Label2"));
+    line->addWidget(before);
+    line->addWidget(rate);
+    line->addWidget(after);
+    top->addLayout(line);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
+    connect(ok, &QPushButton::clicked, this, &frmJFZHL::save);
+    // A text that is no number becomes "1".
+    connect(rate, &QLineEdit::textChanged, this, [rate](const QString& text) {
+        if (!isNumeric(text)) rate->setText(QStringLiteral("1"));
+    });
+    try {
+        ZarvDBCall call;
+        for (const JFZHL& r : call.ShowJFZHL()) rate->setText(r.text(QStringLiteral("JFZHL")));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmJFZHL::save() {
+    QLineEdit* rate = findChild<QLineEdit*>(QStringLiteral("Text1"));
+    if (rule::belowZero(rate->text())) {
+        ui::info(this, QStringLiteral("积分转换率不能小于0"));
+        rate->setFocus();
+        return;
+    }
+    if (!confirm(this, QStringLiteral("您是否确定要修改该项设置"))) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        call.ModifyJFZHL(rate->text());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(member_points) {
+    windows.add<frmJFGL>("frmJFGL");
+    windows.add<frmJFMo>("frmJFMo");
+    windows.add<frmJFZHL>("frmJFZHL");
+}
+
+}  // namespace zarv::app::members

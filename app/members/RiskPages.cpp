@@ -1,0 +1,185 @@
+#include "app/members/RiskPages.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/members/MemberKit.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app::members {
+
+namespace {
+
+const QString kBadPage = QStringLiteral("不良记录信息");
+const QString kArrearsPage = QStringLiteral("客户欠费信息");
+
+// 打印 and 取消, or 确定 and 取消, at the foot of the window.
+QPushButton* footer(FormDialog* w, QVBoxLayout* top, bool modify, const char* okName, const char* cancelName) {
+    QPushButton* first = button(modify ? QStringLiteral("确定") : QStringLiteral("打印"), okName);
+    QPushButton* cancel = button(QStringLiteral("取消"), cancelName);
+    top->addLayout(buttonRow({first, cancel}));
+    QObject::connect(cancel, &QPushButton::clicked, w, &QDialog::reject);
+    return first;
+}
+
+}  // namespace
+
+void BLShow(PageHost& host) {
+    PageList* list = host.list(QStringLiteral("lstBL"));
+    list->records()->clear();
+    ZarvDBCall call;
+    list->records()->setRecords(
+        call.BLSearch(),
+        QStringLiteral("CustomerName;Address;Phone;Reason;CLJG;DateOn;ShenHe;DateOff;Employee;Descri").split(u';'));
+    list->fitColumns();
+}
+
+void AccountCustomer(PageHost& host) {
+    PageList* list = host.list(QStringLiteral("lstQF"));
+    list->records()->clear();
+    ZarvDBCall call;
+    list->records()->setRecords(
+        call.ShowCustomerByAccount(),
+        QStringLiteral("CustomerNumber;CustomerName;Address;Phone;CType;Account;Status;ShenHe;Descriptio").split(u';'));
+    list->fitColumns();
+}
+
+void arrearsToolbar(PageHost& host, int button) {
+    if (button != 3) return;
+    const WindowContext c = host.context(QStringLiteral("lstQF"));
+    if (c.key.isEmpty() || !c.allows(139, host.hostWidget())) return;
+    showWindow(c, QStringLiteral("frmQFUpdate"), QStringLiteral("修改"));
+}
+
+// --- Bad records ---------------------------------------------------------------------------------------
+
+BadRecord::BadRecord(const WindowContext& context, bool modify)
+    : FormDialog(context.parent, modify ? "frmBLUpdate" : "frmBLShow", modify ? QStringLiteral("修改") : QStringLiteral("查看")),
+      context_(context) {
+    using F = Field;
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    const F::Kind picker = modify ? F::Editable : F::Text;
+    FormGrid g(form_, grid, 2);
+    g.addAll({{"客户名称", "Text1", F::Text, "CustomerName"},
+              {"联系电话", "Text2", F::Text, "Phone"},
+              F{"地址", "Text6", F::Text, "Address"}.spanning(2),
+              {"原因", "Text3", F::Text, "Reason", 100},
+              {"处理结果", "Text4", F::Text, "CLJG", 100},
+              {"生效时间", "Text8", F::Text, "DateOn", 30},
+              {"审核人", modify ? "Combo1" : "Text5", picker, "ShenHe", 30},
+              {"解除时间", "Text10", F::Text, "DateOff", 30},
+              {"审核人", modify ? "Combo2" : "Text7", picker, "Employee", 30},
+              F{"备注", "Text9", F::Text, "Descri", 100}.spanning(2)});
+    top->addLayout(grid);
+    QPushButton* first = footer(this, top, modify, "Command2", "Command1");
+    if (modify) {
+        connect(first, &QPushButton::clicked, this, &BadRecord::save);
+        fillEmployees(box("Combo1"));
+        fillEmployees(box("Combo2"));
+    } else {
+        connect(first, &QPushButton::clicked, this, &BadRecord::print);
+    }
+    try {
+        ZarvDBCall call;
+        if (context.id() > 0)
+            for (const HMD& h : call.BLSearchByID(context.id())) form_.load(h);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    if (!modify) form_.setReadOnly();
+}
+
+void BadRecord::save() {
+    if (!form_.passes({{"Text3", rule::empty, QStringLiteral("原因不能为空")},
+                       {"Text8", notDate, QStringLiteral("类型错误")},
+                       {"Text10", notDate, QStringLiteral("类型错误")},
+                       {"Combo1", rule::empty, QStringLiteral("审核人不能为空")},
+                       {"Combo2", rule::empty, QStringLiteral("审核人不能为空")}}))
+        return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        form_.write(call, &ZarvDBCall::UpdateBL, QVariant(context_.id()), "Text3", isoDate(text("Text8")),
+                    isoDate(text("Text10")), "Text4", "Combo1", "Combo2", "Text9");
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    refillPage(context_, kBadPage);
+    accept();
+}
+
+void BadRecord::print() { reports::printRecord(this, QStringLiteral("drpBLByID"), {context_.id()}); }
+
+// --- Arrears -------------------------------------------------------------------------------------------
+
+Arrears::Arrears(const WindowContext& context, bool modify)
+    : FormDialog(context.parent, modify ? "frmQFUpdate" : "frmQFShow", modify ? QStringLiteral("修改") : QStringLiteral("察看")),
+      context_(context) {
+    using F = Field;
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 2).addAll({
+        {"客户编号", "Text1", F::Text, "CustomerNumber"},
+        {"客户名称", "Text2", F::Text, "CustomerName"},
+        {"地址", "Text3", F::Text, "Address"},
+        {"电话", "Text5", F::Text, "Phone"},
+        {"客户类型", "Combo1", F::Editable, "CType", 0, {}, {QStringLiteral("临时"), QStringLiteral("会员")}},
+        {"状态", "Combo2", F::Editable, "Status", 50, {}, {QStringLiteral("使用"), QStringLiteral("暂停")}},
+        {"审核人", "Combo3", F::Editable, "ShenHe"},
+        {"账户金额(元)", "Text4", F::Money, "Account", 0, QStringLiteral("0.00")},
+        F{"备注", "Text10", F::Text, "Descriptio"}.spanning(2),
+    });
+    top->addLayout(grid);
+    QPushButton* first = footer(this, top, modify, "Command1", "Command2");
+    if (modify)
+        connect(first, &QPushButton::clicked, this, &Arrears::save);
+    else
+        connect(first, &QPushButton::clicked, this, &Arrears::print);
+    try {
+        ZarvDBCall call;
+        if (context.id() > 0)
+            for (const Customer& c : call.ShowCustomerByAccountByID(context.id())) form_.load(c);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void Arrears::save() {
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        call.QFUpdate(QString::number(context_.id()), text("Combo2"));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    refillPage(context_, kArrearsPage);
+    accept();
+}
+
+void Arrears::print() { reports::printRecord(this, QStringLiteral("drpQFByID"), {context_.id()}); }
+
+ZARV_PAGES(risk_pages) {
+    pages.filler("不良记录信息", [](const FillContext& c) { BLShow(c.host); });
+    pages.filler("客户欠费信息", [](const FillContext& c) { AccountCustomer(c.host); });
+    pages.toolbar("Toolbar25", arrearsToolbar);
+}
+
+ZARV_WINDOWS(risk_pages) {
+    windows.add(QStringLiteral("frmBLShow"), [](const WindowContext& c) { return std::make_unique<BadRecord>(c, false); });
+    windows.add(QStringLiteral("frmBLUpdate"), [](const WindowContext& c) { return std::make_unique<BadRecord>(c, true); });
+    windows.add(QStringLiteral("frmQFShow"), [](const WindowContext& c) { return std::make_unique<Arrears>(c, false); });
+    windows.add(QStringLiteral("frmQFUpdate"), [](const WindowContext& c) { return std::make_unique<Arrears>(c, true); });
+}
+
+}  // namespace zarv::app::members

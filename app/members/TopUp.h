@@ -1,0 +1,43 @@
+#pragma once
+// The member top-up (frmCZ) with its receipt, and the account password
+// (frmCZGM) of the card number it shows.
+#include <functional>
+
+#include "app/common/Form.h"
+#include "app/main/Windows.h"
+
+class QPushButton;
+
+namespace zarv::app::members {
+
+class frmCZ : public FormDialog {
+    Q_OBJECT
+public:
+    explicit frmCZ(const WindowContext& context);
+    void Cus(const QString& number);  // the customer of the card number
+    void JF(const QString& number);   // the member account's balance
+    void topUp();                     // "确定"
+    void changePassword();            // "修改密码"
+    QPushButton* okButton() const { return ok_; }
+
+private:
+    void ReceiptPrint(const QString& before);
+    const WindowContext context_;
+    QPushButton* ok_;
+};
+
+class frmCZGM : public FormDialog {
+    Q_OBJECT
+public:
+    // `reread` reads the account again after a change.
+    frmCZGM(QWidget* parent, const QString& number, std::function<void()> reread);
+    void change();  // "确定"
+    QPushButton* okButton() const { return ok_; }
+
+private:
+    const QString number_;
+    std::function<void()> reread_;
+    QPushButton* ok_;
+};
+
+}  // namespace zarv::app::members
