@@ -1,0 +1,27 @@
+#pragma once
+// Administration windows over a real database: shops and employees built in
+// code, a logged-in user with every right but the missing ones.
+#include <QString>
+
+#include "tests/app/main/AppTest.h"
+
+namespace zarv::test {
+
+class AdminTest : public AppTest {
+protected:
+    // A shop; its ID.
+    int shop(const QString& name, const QString& number = QString(), const QString& phone = QString());
+    // An employee of a shop in a post; its ID.
+    int employee(const QString& name, const QString& shop, const QString& post = QStringLiteral("业务接待"),
+                 const QString& mobile = QString());
+    app::frmMain* open(const QString& shop = QStringLiteral("总部"), std::initializer_list<int> missing = {});
+    // Column `column` of every row of the main window's list, joined by ",".
+    QString column(const char* list, int column = 0) const;
+    void select(const char* list, int row);
+    // The first row of a statement, each value as text (NULL as "").
+    QStringList rowOf(const QString& sql, const QVariantList& values = {}) const;
+
+    app::frmMain* main = nullptr;
+};
+
+}  // namespace zarv::test
