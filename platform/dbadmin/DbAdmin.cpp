@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -277,39 +278,61 @@ public:
 
     void restore(const QString& name, const QString& path, const ProgressHandler& progress) override {
         requireGoodName(name);
-        const int items = entries(path);
-        if (items < 0) fail(QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path));
+        Contents toc = contents(path);
+        if (!toc.ours) fail(QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path));
         db::Connection::closeIdle();
+        // Extensions belong to the server's owner: they are made when missing and
+        // left out of the restore, which could not drop them.
+        {
+            db::ConnectionOptions o = options_;
+            o.database = name;
+            auto c = db::Connection::open(o);
+            for (const QString& e : toc.extensions) c->execDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS ") + quoted(e));
+        }
+        QTemporaryFile list;
+        if (!list.open()) fail(QStringLiteral("无法写入还原清单。"));
+        list.write(toc.entries.join(QLatin1Char('\n')).toUtf8());
+        list.flush();
         // One transaction: a failure leaves the database as it was.
         const QStringList args = {QStringLiteral("--verbose"),   QStringLiteral("--single-transaction"),
                                   QStringLiteral("--clean"),     QStringLiteral("--if-exists"),
                                   QStringLiteral("--no-owner"),  QStringLiteral("--no-privileges"),
-                                  QStringLiteral("--dbname=") + name, path};
+                                  QStringLiteral("--use-list=") + list.fileName(), QStringLiteral("--dbname=") + name, path};
         const auto done = [](const QString& line) {
             return line.contains(QLatin1String("creating")) || line.contains(QLatin1String("processing data"));
         };
-        runTool(QStringLiteral("pg_restore"), args, items, done, progress, true);
+        runTool(QStringLiteral("pg_restore"), args, int(toc.entries.size()), done, progress, true);
         if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
     }
 
-    bool isBackup(const QString& path) override { return entries(path) >= 0; }
+    bool isBackup(const QString& path) override { return contents(path).ours; }
 
 private:
-    // The items of a custom-format backup of this system's database; -1 for
-    // any other file.
-    int entries(const QString& path) {
+    struct Contents {
+        bool ours = false;        // a custom-format backup holding this system's tables
+        QStringList entries;      // the items to restore
+        QStringList extensions;   // the extensions it needs
+    };
+    Contents contents(const QString& path) {
+        Contents out;
         QProcess p;
         p.setProcessEnvironment(environment());
         p.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return -1;
-        int n = 0;
-        bool marker = false;
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return out;
+        static const QRegularExpression extension(QStringLiteral("^\\d+; \\d+ \\d+ EXTENSION - (\\S+)"));
+        static const QRegularExpression ofExtension(QStringLiteral("^\\d+; \\d+ \\d+ COMMENT - EXTENSION "));
         for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
             if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
-            ++n;
-            if (line.contains(QStringLiteral(" TABLE public ") + kMarkerTable + QLatin1Char(' '))) marker = true;
+            if (const auto m = extension.match(line); m.hasMatch()) {
+                // A name read from the file is taken only as a plain identifier.
+                if (checkName(m.captured(1)) == NameCheck::Good) out.extensions << m.captured(1);
+                continue;
+            }
+            if (ofExtension.match(line).hasMatch()) continue;
+            out.entries << line;
+            if (line.contains(QStringLiteral(" TABLE public ") + kMarkerTable + QLatin1Char(' '))) out.ours = true;
         }
-        return marker ? n : -1;
+        return out;
     }
 
     // The tools get the connection in their environment: the password never

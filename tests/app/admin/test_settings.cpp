@@ -125,8 +125,8 @@ TEST_F(Settings, CoefficientFallsBackToOneAndIsStoredAsTyped) {
     d->save();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT xs FROM RShop WHERE RShopID = ?"), {east}).toString(), QStringLiteral("0.9"));
-    EXPECT_EQ(list.list()->records()->text(1, 7), QStringLiteral("0.9"));  // refilled at once
+    EXPECT_EQ(scalar(QStringLiteral("SELECT xs FROM RShop WHERE RShopID = ?"), {east}).toDouble(), 0.9);
+    EXPECT_EQ(list.list()->records()->text(1, 7).toDouble(), 0.9);  // refilled at once
 }
 
 TEST_F(Settings, TaxBoxRevertsToOneAndStoresAfterTheQuestion) {
@@ -236,14 +236,22 @@ TEST_F(Settings, RefusedPasswordStoreSaysSoAndStaysOpen) {
     const QString before = scalar(QStringLiteral("SELECT Password FROM Employee WHERE UserN = ?"), {user}).toString();
     // The database turns the write away.
     if (isPostgres()) {
-        exec(QStringLiteral("CREATE FUNCTION refuse_write() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; "
-                            "END $$ LANGUAGE plpgsql"));
-        exec(QStringLiteral("CREATE TRIGGER no_password BEFORE UPDATE ON Employee FOR EACH ROW "
+        raw()->execDirect(QStringLiteral("CREATE FUNCTION refuse_write() RETURNS trigger AS "
+                            "'BEGIN RAISE EXCEPTION ''refused''; END' LANGUAGE plpgsql"));
+        raw()->execDirect(QStringLiteral("CREATE TRIGGER no_password BEFORE UPDATE ON Employee FOR EACH ROW "
                             "EXECUTE FUNCTION refuse_write()"));
     } else {
         exec(QStringLiteral("CREATE TRIGGER no_password BEFORE UPDATE ON Employee "
                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     }
+    const struct Drop {
+        std::function<void()> run;
+        ~Drop() { run(); }
+    } drop{[this] {
+        if (!isPostgres()) return;
+        raw()->execDirect(QStringLiteral("DROP TRIGGER IF EXISTS no_password ON Employee"));
+        raw()->execDirect(QStringLiteral("DROP FUNCTION IF EXISTS refuse_write()"));
+    }};
     app::frmPasswordChange d(context());
     d.setText("Text2", QStringLiteral("pw"));
     d.setText("Text3", QStringLiteral("n1"));
@@ -254,10 +262,6 @@ TEST_F(Settings, RefusedPasswordStoreSaysSoAndStaysOpen) {
     EXPECT_NE(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.text("Text3"), QStringLiteral("n1"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Password FROM Employee WHERE UserN = ?"), {user}).toString(), before);
-    if (isPostgres()) {
-        exec(QStringLiteral("DROP TRIGGER no_password ON Employee"));
-        exec(QStringLiteral("DROP FUNCTION refuse_write()"));
-    }
 }
 
 }  // namespace

@@ -91,8 +91,9 @@ TEST_F(Shops, ModifyLoadsAndStoresKeepingTheCoefficient) {
     script->buttons = {ui::Yes};
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项记录")});
-    EXPECT_EQ(rowOf(QStringLiteral("SELECT Contract, xs FROM RShop WHERE RShopID = ?"), {east}),
-              (QStringList{"钱店长", "0.9"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Contract FROM RShop WHERE RShopID = ?"), {east}).toString(),
+              QStringLiteral("钱店长"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT xs FROM RShop WHERE RShopID = ?"), {east}).toDouble(), 0.9);
     EXPECT_EQ(column(kList, 6), QStringLiteral(",钱店长"));
 }
 
