@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QTabWidget>
 
-#include "app/admin/frmPower1.h"
+#include "app/admin/RightsEditor.h"
 #include "app/main/Rights.h"
 #include "app/main/frmMain.h"
 #include "data/users/PasswordHash.h"
@@ -160,6 +160,31 @@ TEST_F(Power, LoginNameOfAnotherAccountIsRefused) {
     d.Text1()->clear();
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("密码不能为空")});
+}
+
+TEST_F(Power, OlderEditorWritesTheRightOfTheSameMeaning) {
+    exec(QStringLiteral("UPDATE Employee SET Powers = ',5,,28,,141,', UserN = 'old1', Password = ? WHERE EmployeeID = ?"),
+         {hashPassword(QStringLiteral("pw")), first});
+    app::frmPower d(main->context());
+    EXPECT_EQ(d.Combo2()->currentText(), QStringLiteral("周一"));
+    EXPECT_TRUE(d.Check1(0)->isChecked());    // 客户信息 查看: right 28
+    EXPECT_TRUE(d.Check1(11)->isChecked());   // 员工信息 删除: right 5
+    EXPECT_FALSE(d.Check1(152)->isEnabled());  // a reminder alone has no right of its own
+    EXPECT_FALSE(d.Check1(40)->isEnabled());
+    EXPECT_EQ(app::frmPower::rightOf(70), 0);
+    d.Check1(0)->setChecked(false);
+    d.Check1(70)->setChecked(true);  // 服务网络 添加: right 0
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("操作完成")});
+    EXPECT_EQ(powersOf(first), QStringLiteral(",0,,5,,141,"));  // 141 has no box here: kept
+
+    // Typing a login name loads its employee; a name of nobody is not stored.
+    d.Combo1()->setEditText(app::Session::current().userName());
+    EXPECT_EQ(d.Combo2()->currentText(), QStringLiteral("员工") + app::Session::current().userName());
+    script->shown.clear();
+    d.Combo2()->setEditText(QStringLiteral("无此人"));
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("没有名为“无此人”的职员")});
 }
 
 }  // namespace
