@@ -4,6 +4,7 @@
 #include "app/common/Errors.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
 
 namespace zarv::app {
 
@@ -41,6 +42,18 @@ void deleteSelected(PageHost& host, const AdminPage& page) {
         host.refill(QString::fromUtf8(page.page));
     } catch (const std::exception& e) {
         reportError(w, e);
+    }
+}
+
+bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write) {
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(w, call)) return false;
+        write(call);
+        return true;
+    } catch (const std::exception& e) {
+        reportError(w, e);
+        return false;
     }
 }
 

@@ -4,6 +4,12 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
+namespace zarv {
+class ZarvDBCall;
+}
+
 namespace zarv::app {
 
 class PageHost;
@@ -23,5 +29,10 @@ void adminToolbarClicked(PageHost& host, const AdminPage& page, int button);
 // Yes, and the page is refilled whatever the answers. A failing delete is
 // shown and the page is left as it was.
 void deleteSelected(PageHost& host, const AdminPage& page);
+
+// A dialog's store through a data-access object of its own: an unconnected
+// object or a failing write is said over `w` and gives false, the dialog
+// keeping what was typed.
+bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write);
 
 }  // namespace zarv::app

@@ -287,7 +287,7 @@ void BackupWindow::restore() {
     bool backupFile = false;
     if (adminFails([&] { backupFile = admin_->isBackup(path); })) return;
     if (!backupFile) {
-        ui::error(this, QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path), kProgram);
+        ui::error(this, dbadmin::notBackupMessage(path), kProgram);
         return;
     }
     if (!ui::ask(this, QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name), kProgram)) return;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/main/PageList.h"
@@ -35,14 +36,7 @@ void frmDriverFee::save() {
     if (!form_.passes({{"Text1", rule::empty, QStringLiteral("司机费用不能为空")},
                        {"Text1", rule::notNumber, QStringLiteral("类型错误")}}))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyDriverFee, "Text1");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeWith(this, [&](ZarvDBCall& c) { form_.write(c, &ZarvDBCall::ModifyDriverFee, "Text1"); })) return;
     accept();
 }
 
@@ -107,14 +101,10 @@ frmDriverStatusModify::frmDriverStatusModify(const WindowContext& context)
 
 void frmDriverStatusModify::save() {
     if (!form_.passes({{"Combo1", rule::empty, QStringLiteral("状态不能为空")}})) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyDriverStatus, QString::number(context_.id()), "Combo1");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::ModifyDriverStatus, QString::number(context_.id()), "Combo1");
+        }))
         return;
-    }
     accept();
 }
 

@@ -142,15 +142,11 @@ frmEmployeeAdd::frmEmployeeAdd(const WindowContext& context)
 
 void frmEmployeeAdd::save() {
     if (!passEmployeeChecks(false) || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::AddEmployee, "Text1", "Text4", "Text2", "Text3", "Text5", "Combo1", "Text7",
-                    form_.value("DTPicker1"), "Combo2", "Text8", "Combo3", "Combo4", "DTPicker2", "Text9");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::AddEmployee, "Text1", "Text4", "Text2", "Text3", "Text5", "Combo1", "Text7",
+                        form_.value("DTPicker1"), "Combo2", "Text8", "Combo3", "Combo4", "DTPicker2", "Text9");
+        }))
         return;
-    }
     refill();
     accept();
 }
@@ -171,16 +167,12 @@ frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
 void frmEmployeeModify::save() {
     if (!context_.allows(kModifyRight, this) || !passEmployeeChecks(true)) return;
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2",
-                    "Text3", "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5", "Combo4",
-                    "DTPicker2", "Text9");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2",
+                        "Text3", "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5",
+                        "Combo4", "DTPicker2", "Text9");
+        }))
         return;
-    }
     refill();
     accept();
 }

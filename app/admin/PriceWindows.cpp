@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/main/PageList.h"
@@ -81,14 +82,10 @@ void frmWDWH::save() {
         setText("Text5", kOne);
         return;
     }
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyRShopXS, QString::number(context_.id()), "Text5");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::ModifyRShopXS, QString::number(context_.id()), "Text5");
+        }))
         return;
-    }
     if (auto* list = qobject_cast<frmWD*>(context_.parent)) list->RShopShow();
     accept();
 }
@@ -118,13 +115,7 @@ frmSL::frmSL(const WindowContext& context) : FormDialog(context.parent, "frmSL",
 
 void frmSL::save() {
     if (!confirm(this, QStringLiteral("您是否确定要修改该项设置"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifySL, "Text1");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    storeWith(this, [&](ZarvDBCall& c) { form_.write(c, &ZarvDBCall::ModifySL, "Text1"); });
 }
 
 ZARV_WINDOWS(prices) {

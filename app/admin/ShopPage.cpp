@@ -107,15 +107,11 @@ frmRShopAdd::frmRShopAdd(const WindowContext& context) : ShopForm("frmRShopAdd",
 
 void frmRShopAdd::save() {
     if (!passShopChecks() || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::AddRShop, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                    "Text8");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::AddRShop, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                        "Text8");
+        }))
         return;
-    }
     refill();
     accept();
 }
@@ -130,15 +126,11 @@ frmRShopModify::frmRShopModify(const WindowContext& context)
 void frmRShopModify::save() {
     if (!context_.allows(kModifyRight, this) || !passShopChecks()) return;
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3",
-                    "Text4", "Text5", "Text6", "Text7", "Text8");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3", "Text4",
+                        "Text5", "Text6", "Text7", "Text8");
+        }))
         return;
-    }
     refill();
     accept();
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ZarvVersion.h"
+#include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "data/ZarvDBCall.h"
@@ -94,14 +95,7 @@ void frmPasswordChange::save() {
         field("Text3")->setFocus();
         return;
     }
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.ModifyPassword(user, text("Text3"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeWith(this, [&](ZarvDBCall& c) { c.ModifyPassword(user, text("Text3")); })) return;
     ui::info(this, QStringLiteral("密码修改成功"));
     accept();
 }

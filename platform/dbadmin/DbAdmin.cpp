@@ -36,14 +36,28 @@ QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Ch
 // Where a finished backup is written before it takes the file's place.
 QString partPath(const QString& path) { return path + QStringLiteral(".part"); }
 
-void replaceWithPart(const QString& path) {
+// Writes the backup of `name` beside `path` and puts it in its place when
+// complete: a failure leaves what was there.
+void writeBeside(const QString& name, const QString& path, const ProgressHandler& progress,
+                 const std::function<void(const QString& part)>& write) {
+    const QString part = partPath(path);
+    QFile::remove(part);
+    try {
+        write(part);
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
     std::error_code ec;
-    std::filesystem::rename(partPath(path).toStdString(), path.toStdString(), ec);
+    std::filesystem::rename(part.toStdString(), path.toStdString(), ec);
     if (ec) {
-        QFile::remove(partPath(path));
+        QFile::remove(part);
         fail(QStringLiteral("备份文件“%1”无法写入：%2").arg(path, QString::fromStdString(ec.message())));
     }
+    if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已备份到 %2").arg(name, path)});
 }
+
+[[noreturn]] void notABackup(const QString& path) { fail(notBackupMessage(path)); }
 
 // --- Embedded files ----------------------------------------------------------
 
@@ -151,22 +165,16 @@ public:
         requireGoodName(name);
         const QString source = fileOf(name);
         if (!QFileInfo::exists(source)) fail(QStringLiteral("数据库“%1”不存在。").arg(name));
-        QFile::remove(partPath(path));
-        try {
+        writeBeside(name, path, progress, [&](const QString& part) {
             SqliteHandle from(source, SQLITE_OPEN_READONLY);
-            SqliteHandle to(partPath(path), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            SqliteHandle to(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             copyPages(from, to, progress, false);
-        } catch (...) {
-            QFile::remove(partPath(path));
-            throw;
-        }
-        replaceWithPart(path);
-        if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已备份到 %2").arg(name, path)});
+        });
     }
 
     void restore(const QString& name, const QString& path, const ProgressHandler& progress) override {
         requireGoodName(name);
-        if (!isBackup(path)) fail(QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path));
+        if (!isBackup(path)) notABackup(path);
         db::Connection::closeIdle();
         SqliteHandle from(path, SQLITE_OPEN_READONLY);
         SqliteHandle to(fileOf(name), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -262,24 +270,18 @@ public:
                 {});
             if (q.next()) tables = q.value(0).toInt();
         }
-        QFile::remove(partPath(path));
-        const QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--verbose"),
-                                  QStringLiteral("--file=") + partPath(path), QStringLiteral("--dbname=") + name};
         const auto done = [](const QString& line) { return line.contains(QLatin1String("dumping contents of table")); };
-        try {
+        writeBeside(name, path, progress, [&](const QString& part) {
+            const QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--verbose"),
+                                      QStringLiteral("--file=") + part, QStringLiteral("--dbname=") + name};
             runTool(QStringLiteral("pg_dump"), args, tables, done, progress, false);
-        } catch (...) {
-            QFile::remove(partPath(path));
-            throw;
-        }
-        replaceWithPart(path);
-        if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已备份到 %2").arg(name, path)});
+        });
     }
 
     void restore(const QString& name, const QString& path, const ProgressHandler& progress) override {
         requireGoodName(name);
         Contents toc = contents(path);
-        if (!toc.ours) fail(QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path));
+        if (!toc.ours) notABackup(path);
         db::Connection::closeIdle();
         // Extensions belong to the server's owner: they are made when missing and
         // left out of the restore, which could not drop them.
@@ -404,6 +406,10 @@ NameCheck checkName(const QString& name) {
 QString refusedNameMessage(const QString& name) {
     return QStringLiteral("数据库名称“%1”不可用：只能由字母、数字和下划线组成，以字母或下划线开头，最多 63 个字符。")
         .arg(name);
+}
+
+QString notBackupMessage(const QString& path) {
+    return QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path);
 }
 
 QString defaultBackupFolder() {

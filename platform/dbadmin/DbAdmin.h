@@ -40,6 +40,8 @@ struct DatabaseInfo {
 enum class NameCheck { Good, Silent, Refused };
 NameCheck checkName(const QString& name);
 QString refusedNameMessage(const QString& name);
+// What a restore says of a file that is no backup of this system's database.
+QString notBackupMessage(const QString& path);
 
 // The folder proposed for backup files: "backup" in the user's data folder,
 // made when missing.

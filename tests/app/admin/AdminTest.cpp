@@ -1,7 +1,10 @@
 #include "tests/app/admin/AdminTest.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTest>
 
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
@@ -37,6 +40,24 @@ QString AdminTest::column(const char* list, int c) const {
 }
 
 void AdminTest::select(const char* list, int row) { main->list(QString::fromLatin1(list))->selectRow(row); }
+
+void AdminTest::expectChecks(const std::function<std::unique_ptr<app::FormDialog>()>& open,
+                             const std::function<void(app::FormDialog&)>& fill, const std::vector<CheckCase>& cases) {
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        script->shown.clear();
+        std::unique_ptr<app::FormDialog> d = open();
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        fill(*d);
+        d->setText(c.field, QString::fromUtf8(c.value));
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
+        QWidget* field = d->findChild<QWidget*>(QString::fromLatin1(c.field));
+        EXPECT_TRUE(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
+    }
+}
 
 QStringList AdminTest::rowOf(const QString& sql, const QVariantList& values) const {
     auto c = raw();

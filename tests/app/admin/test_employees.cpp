@@ -61,34 +61,16 @@ TEST_F(Employees, PageListsEveryEmployeeWithTheirColumns) {
 }
 
 TEST_F(Employees, AddChecksInOrderThenStoresAndRefills) {
-    struct Case {
-        const char* field;
-        const char* value;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Text1", "", "职员姓名不能为空"},      {"Text2", "", "职员身份证不能为空"},
-        {"Text2", "1101X9", "职员身份证应为数字"}, {"Text2", "X", "职员身份证应为数字"},
-        {"Text4", "", "职员住址不能为空"},      {"Text5", "", "职员电话不能为空"},
-        {"Text5", "010-6666", "电话应为数字"},   {"Text5", "010 6666", "电话应为数字"},
-        {"Combo1", "", "职员性别不能为空"},     {"Combo2", "", "职员学历不能为空"},
-        {"DTPicker1", "", "职员聘用时间不能为空"}, {"Combo3", "", "职员岗位不能为空"},
-        {"Combo4", "", "位置不能为空"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        script->shown.clear();
-        app::frmEmployeeAdd d(context());
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        fillGood(d);
-        d.setText(c.field, QString::fromUtf8(c.value));
-        d.save();
-        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
-        QWidget* field = d.findChild<QWidget*>(QString::fromLatin1(c.field));
-        EXPECT_TRUE(field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()));
-    }
+    expectChecks([&] { return std::make_unique<app::frmEmployeeAdd>(context()); }, fillGood,
+                 {
+                     {"Text1", "", "职员姓名不能为空"},      {"Text2", "", "职员身份证不能为空"},
+                     {"Text2", "1101X9", "职员身份证应为数字"}, {"Text2", "X", "职员身份证应为数字"},
+                     {"Text4", "", "职员住址不能为空"},      {"Text5", "", "职员电话不能为空"},
+                     {"Text5", "010-6666", "电话应为数字"},   {"Text5", "010 6666", "电话应为数字"},
+                     {"Combo1", "", "职员性别不能为空"},     {"Combo2", "", "职员学历不能为空"},
+                     {"DTPicker1", "", "职员聘用时间不能为空"}, {"Combo3", "", "职员岗位不能为空"},
+                     {"Combo4", "", "位置不能为空"},
+                 });
     // The add offers only the listed shops; an empty 邮编 passes the add.
     app::frmEmployeeAdd d(context());
     EXPECT_FALSE(d.box("Combo4")->isEditable());

@@ -40,28 +40,11 @@ protected:
 };
 
 TEST_F(Shops, AddChecksInOrderThenStoresAndRefills) {
-    struct Case {
-        const char* field;
-        const char* value;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"Text7", "", "网点编号不能为空"}, {"Text1", "", "名称不能为空"},   {"Text2", "", "地址不能为空"},
-        {"Text3", "", "电话不能为空"},     {"Text3", "010-5555", "类型错误"}, {"Text3", "010 5555", "类型错误"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        script->shown.clear();
-        app::frmRShopAdd d(context());
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        fillGood(d);
-        d.setText(c.field, QString::fromUtf8(c.value));
-        d.save();
-        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(d.field(c.field)->hasFocus());
-    }
+    expectChecks([&] { return std::make_unique<app::frmRShopAdd>(context()); }, fillGood,
+                 {
+                     {"Text7", "", "网点编号不能为空"}, {"Text1", "", "名称不能为空"},   {"Text2", "", "地址不能为空"},
+                     {"Text3", "", "电话不能为空"},     {"Text3", "010-5555", "类型错误"}, {"Text3", "010 5555", "类型错误"},
+                 });
     // With every field empty only the first check speaks.
     script->shown.clear();
     app::frmRShopAdd empty(context());

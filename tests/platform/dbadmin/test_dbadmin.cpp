@@ -148,9 +148,10 @@ TEST_F(DbAdminTest, CreateListAndDelete) {
     EXPECT_TRUE(listed());
     EXPECT_THROW(admin->create(name), db::DbError);
     for (const dbadmin::DatabaseInfo& d : admin->databases()) {
-        if (d.name == name) EXPECT_FALSE(d.location.isEmpty());
+        if (d.name == name) {
+            EXPECT_FALSE(d.location.isEmpty());
+        }
     }
-    // A new database is no backup source of this system until it holds one.
     admin->drop(name);
     EXPECT_FALSE(listed());
     EXPECT_THROW(admin->drop(name), db::DbError);
