@@ -45,6 +45,14 @@ void deleteSelected(PageHost& host, const AdminPage& page) {
     }
 }
 
+WindowContext overList(const WindowContext& context, QWidget* w, const char* list, const QString& key) {
+    WindowContext c = context.over(w);
+    c.host = nullptr;
+    c.list = QString::fromLatin1(list);
+    c.key = key;
+    return c;
+}
+
 bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write) {
     try {
         ZarvDBCall call;

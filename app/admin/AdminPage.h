@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "app/main/Windows.h"
+
 class QWidget;
 
 namespace zarv {
@@ -29,6 +31,10 @@ void adminToolbarClicked(PageHost& host, const AdminPage& page, int button);
 // Yes, and the page is refilled whatever the answers. A failing delete is
 // shown and the page is left as it was.
 void deleteSelected(PageHost& host, const AdminPage& page);
+
+// The context of a window opened over `w` for the selected row of one of
+// its own lists (not a page of the main window).
+WindowContext overList(const WindowContext& context, QWidget* w, const char* list, const QString& key);
 
 // A dialog's store through a data-access object of its own: an unconnected
 // object or a failing write is said over `w` and gives false, the dialog

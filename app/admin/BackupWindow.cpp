@@ -41,6 +41,20 @@ QLineEdit* namedBox(const char* name, QWidget* parent) {
     return b;
 }
 
+// A progress line under its event's name: "oBackupEvent_PercentComplete -- 已备份 40".
+QString progressLine(const char* source, const dbadmin::Progress& p) {
+    const QString head = QString::fromLatin1(source);
+    switch (p.event) {
+        case dbadmin::Event::PercentComplete:
+            return QStringLiteral("%1_PercentComplete -- %2 %3").arg(head, p.message).arg(p.percent);
+        case dbadmin::Event::NextMedia:
+            return QStringLiteral("%1_NextMedia -- %2").arg(head, p.message);
+        case dbadmin::Event::Complete:
+            break;
+    }
+    return QStringLiteral("%1_Complete -- %2").arg(head, p.message);
+}
+
 }  // namespace
 
 BackupWindow::BackupWindow(QWidget* parent, Kind kind) : QDialog(parent), kind_(kind) {
@@ -263,19 +277,7 @@ void BackupWindow::backup() {
     if (QFileInfo::exists(path) && !ui::ask(this, QStringLiteral("文件“%1”已存在，是否替换？").arg(path), kProgram))
         return;
     adminFails([&] {
-        admin_->backup(name, path, [this](const dbadmin::Progress& p) {
-            switch (p.event) {
-                case dbadmin::Event::PercentComplete:
-                    line(QStringLiteral("oBackupEvent_PercentComplete -- %1 %2").arg(p.message).arg(p.percent));
-                    break;
-                case dbadmin::Event::NextMedia:
-                    line(QStringLiteral("oBackupEvent_NextMedia -- ") + p.message);
-                    break;
-                case dbadmin::Event::Complete:
-                    line(QStringLiteral("oBackupEvent_Complete -- ") + p.message);
-                    break;
-            }
-        });
+        admin_->backup(name, path, [this](const dbadmin::Progress& p) { line(progressLine("oBackupEvent", p)); });
     });
 }
 
@@ -292,19 +294,7 @@ void BackupWindow::restore() {
     }
     if (!ui::ask(this, QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name), kProgram)) return;
     adminFails([&] {
-        admin_->restore(name, path, [this](const dbadmin::Progress& p) {
-            switch (p.event) {
-                case dbadmin::Event::PercentComplete:
-                    line(QStringLiteral("oRestoreEvent_PercentComplete -- %1 %2").arg(p.message).arg(p.percent));
-                    break;
-                case dbadmin::Event::NextMedia:
-                    line(QStringLiteral("oRestoreEvent_NextMedia -- ") + p.message);
-                    break;
-                case dbadmin::Event::Complete:
-                    line(QStringLiteral("oRestoreEvent_Complete -- ") + p.message);
-                    break;
-            }
-        });
+        admin_->restore(name, path, [this](const dbadmin::Progress& p) { line(progressLine("oRestoreEvent", p)); });
     });
 }
 

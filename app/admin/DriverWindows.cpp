@@ -73,11 +73,8 @@ void frmDriverStatus::EmployeeSerach() {
 
 void frmDriverStatus::modifyStatus() {
     if (lstEmployee_->selectedRow() < 0) return;
-    WindowContext c = context_.over(this);
-    c.host = nullptr;
-    c.list = QStringLiteral("lstEmployee");
-    c.key = lstEmployee_->selectedKey();
-    showWindow(c, QStringLiteral("frmDriverStatusModify"), QStringLiteral("修改状态"));
+    showWindow(overList(context_, this, "lstEmployee", lstEmployee_->selectedKey()),
+               QStringLiteral("frmDriverStatusModify"), QStringLiteral("修改状态"));
 }
 
 frmDriverStatusModify::frmDriverStatusModify(const WindowContext& context)

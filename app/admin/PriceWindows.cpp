@@ -49,11 +49,8 @@ void frmWD::openEditor() {
         ui::info(this, QStringLiteral("内容为空"));
         return;
     }
-    WindowContext c = context_.over(this);
-    c.host = nullptr;
-    c.list = QStringLiteral("lstRShop");
-    c.key = lstRShop_->selectedKey();
-    showWindow(c, QStringLiteral("frmWDWH"), QStringLiteral("系数维护"));
+    showWindow(overList(context_, this, "lstRShop", lstRShop_->selectedKey()), QStringLiteral("frmWDWH"),
+               QStringLiteral("系数维护"));
 }
 
 frmWDWH::frmWDWH(const WindowContext& context)
