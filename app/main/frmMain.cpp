@@ -250,7 +250,7 @@ void frmMain::buildMenus() {
     item(control, QStringLiteral("mnuWDXS"), "网点价格系数维护", true, "frmWD");
     item(control, QStringLiteral("mnuYJ"), "电子警察押金", true, "frmYJ");
     item(control, QStringLiteral("JFZHL"), "积分转换率", true, "frmJFZHL");
-    item(control, QStringLiteral("SL"), "税率", true, nullptr);
+    item(control, QStringLiteral("SL"), "税率", true, "frmSL");
 
     const NamedItem reminders[] = {
         {"mnuTiS(1)", "审行驶证车辆提示", true, "frmTiS"},  {"mnuTiS(2)", "二级保养车辆提示", true, "frmTiS1"},

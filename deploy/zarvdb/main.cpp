@@ -5,7 +5,8 @@
 //   zarvdb version       the schema version of the database and of this program
 //   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
 //                        reservations, members with their accounts, reminders, deposits and
-//                        blacklist entries) once
+//                        blacklist entries, drivers, the tax rate and driver fee, the demo users
+//                        manager and clerk with the password of ZARV_DEMO_PASSWORD) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -111,6 +112,57 @@ int cmdAdmin(const QString& name) {
                       hashPassword(pwd), powers});
     std::fprintf(stderr, "管理员 %s 已建立。\n", qPrintable(name.trimmed()));
     return 0;
+}
+
+// Demo staff for the administration: shop numbers and price coefficients, the
+// tax rate and the driver fee, drivers with their statuses, and two users to
+// try the shop rule with, a head-office manager and a branch clerk. Their
+// password comes from ZARV_DEMO_PASSWORD or is typed; with neither they get
+// no login.
+void loadAdminDemo(db::Connection& c) {
+    const auto run = [&](const QString& sql, const QVariantList& values) { db::runStatement(c, sql, values); };
+    const char* const shops[][3] = {{"总部", "S00", "1"}, {"东城店", "S01", "1"}, {"西城店", "S02", "0.95"}, {"南城店", "S03", "1.1"}};
+    for (const auto& s : shops)
+        run(QStringLiteral("UPDATE RShop SET BH = ?, xs = ? WHERE RShopName = ?"),
+            {QString::fromUtf8(s[1]), QString::fromUtf8(s[2]), QString::fromUtf8(s[0])});
+    run(QStringLiteral("DELETE FROM sl"), {});
+    run(QStringLiteral("INSERT INTO sl (sl) VALUES (17)"), {});
+    run(QStringLiteral("DELETE FROM DriverFee"), {});
+    run(QStringLiteral("INSERT INTO DriverFee (DriverFee) VALUES (80)"), {});
+    const char* const drivers[][3] = {{"孙强", "东城店", "待命"}, {"周伟", "西城店", "出车"}, {"吴磊", "南城店", "休息"}};
+    for (const auto& d : drivers)
+        run(QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType, Sex, DPhone) "
+                           "VALUES (?, ?, ?, '司机车管员', '男', '13911110000')"),
+            {QString::fromUtf8(d[0]), QString::fromUtf8(d[1]), QString::fromUtf8(d[2])});
+
+    QString pwd = qEnvironmentVariable("ZARV_DEMO_PASSWORD");
+    if (pwd.isEmpty() && isatty(STDIN_FILENO)) {
+        pwd = readPassword("演示用户 manager 和 clerk 的密码（空：不设登录）: ");
+        if (!pwd.isEmpty() && readPassword("再输一次: ") != pwd) {
+            std::fprintf(stderr, "两次输入的密码不一致，演示用户不设登录。\n");
+            pwd.clear();
+        }
+    }
+    QString manager, clerk;
+    for (int i = 0; i < kRightCount; ++i)
+        if (i != 53 && i != 54) manager += QStringLiteral(",%1,").arg(i);
+    for (int i : {1, 8, 27, 28, 29, 34, 38, 39, 42, 44, 45, 46, 47, 61, 77, 78, 79, 144})
+        clerk += QStringLiteral(",%1,").arg(i);
+    const bool login = !pwd.trimmed().isEmpty();
+    const QVariant stored = login ? QVariant(hashPassword(pwd)) : QVariant();
+    const struct {
+        const char* name;
+        const char* shop;
+        const char* post;
+        const char* user;
+        const QString& powers;
+    } users[] = {{"钱经理", "总部", "店长", "manager", manager}, {"郑晓", "东城店", "业务接待", "clerk", clerk}};
+    for (const auto& u : users)
+        run(QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType, UserN, Password, Powers) "
+                           "VALUES (?, ?, '在岗', ?, ?, ?, ?)"),
+            {QString::fromUtf8(u.name), QString::fromUtf8(u.shop), QString::fromUtf8(u.post),
+             login ? QString::fromLatin1(u.user) : QString(), stored, u.powers});
+    if (!login) std::fprintf(stderr, "演示用户 manager 和 clerk 未设密码，未建登录（可在 ZARV_DEMO_PASSWORD 中给出）。\n");
 }
 
 // Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
@@ -298,6 +350,7 @@ int cmdDemo() {
              12000 + i * 1371, QStringLiteral("2026-06-30"), QStringLiteral("2026-09-30"), QStringLiteral("2026-12-31"),
              m.make == std::string("别克") ? 7 : 5, shop, QString::fromUtf8(m.name)});
     }
+    loadAdminDemo(*c);
     loadReservationDemo(*c);
     loadMemberDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);

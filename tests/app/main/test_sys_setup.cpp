@@ -102,12 +102,17 @@ TEST_F(SysSetupTest, EachTabStoresOnlyItsOwnValuesAsTyped) {
     EXPECT_FALSE(ini.readAll().contains("geheim"));
 }
 
-TEST_F(SysSetupTest, LeavingStoresNothingAndInitialisationIsNotThereYet) {
+TEST_F(SysSetupTest, LeavingStoresNothingAndInitialisationOpensItsWindow) {
     frmSysSetup w;
     w.show();
     w.Text1(0)->setText(QStringLiteral("elsewhere"));
+    QWidget* over = nullptr;
+    const app::WindowOpener before = app::setWindowOpener(
+        QStringLiteral("frmBackRest"), [&](const app::WindowContext& c) { over = c.parent; });
     click(w, "Command3");
-    EXPECT_EQ(script->messageTexts(), QStringList{QStringLiteral("“数据库初始化”窗口暂不可用。")});
+    app::setWindowOpener(QStringLiteral("frmBackRest"), before);
+    EXPECT_EQ(over, &w);
+    EXPECT_TRUE(script->messageTexts().isEmpty());
     click(w, "Command2");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(mainValue("DB_Address"), QStringLiteral("<none>"));

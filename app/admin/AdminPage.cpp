@@ -1,0 +1,68 @@
+#include "app/admin/AdminPage.h"
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+void adminToolbarClicked(PageHost& host, const AdminPage& page, int button) {
+    const QString list = QString::fromLatin1(page.list);
+    switch (button) {
+        case 1:
+            showWindow(host.context(list), QString::fromLatin1(page.add), QStringLiteral("新增"));
+            break;
+        case 2:
+            showWindow(host.context(list), QString::fromLatin1(page.search), QStringLiteral("查询"));
+            break;
+        case 3:
+            if (host.list(list)->selectedRow() >= 0)
+                showWindow(host.context(list), QString::fromLatin1(page.modify), QStringLiteral("修改"));
+            break;
+        case 4:
+            page.exportList(host);
+            break;
+        case 5:
+            deleteSelected(host, page);
+            break;
+        default:
+            break;
+    }
+}
+
+void deleteSelected(PageHost& host, const AdminPage& page) {
+    PageList* list = host.list(QString::fromLatin1(page.list));
+    if (list->selectedRow() < 0) return;
+    const QString question = QStringLiteral("您是否确定要删除该项记录");
+    QWidget* w = host.hostWidget();
+    try {
+        if (confirm(w, question) && confirm(w, question)) page.remove(fromKey(list->selectedKey()).toInt());
+        host.refill(QString::fromUtf8(page.page));
+    } catch (const std::exception& e) {
+        reportError(w, e);
+    }
+}
+
+WindowContext overList(const WindowContext& context, QWidget* w, const char* list, const QString& key) {
+    WindowContext c = context.over(w);
+    c.host = nullptr;
+    c.list = QString::fromLatin1(list);
+    c.key = key;
+    return c;
+}
+
+bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write) {
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(w, call)) return false;
+        write(call);
+        return true;
+    } catch (const std::exception& e) {
+        reportError(w, e);
+        return false;
+    }
+}
+
+}  // namespace zarv::app

@@ -1,0 +1,44 @@
+#pragma once
+// What the employee and shop pages share: the toolbar's five buttons by
+// index, the delete asked twice and the refill of the page after it.
+#include <QString>
+#include <functional>
+
+#include "app/main/Windows.h"
+
+class QWidget;
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::app {
+
+class PageHost;
+
+struct AdminPage {
+    const char* page;    // the page refilled after a delete
+    const char* list;    // its list
+    const char* add;     // button 1
+    const char* search;  // button 2
+    const char* modify;  // button 3, with a current row
+    std::function<QString(PageHost&)> exportList;  // button 4
+    std::function<void(int id)> remove;           // button 5, after the question twice
+};
+
+void adminToolbarClicked(PageHost& host, const AdminPage& page, int button);
+// Without a current row nothing is asked; otherwise the record goes after two
+// Yes, and the page is refilled whatever the answers. A failing delete is
+// shown and the page is left as it was.
+void deleteSelected(PageHost& host, const AdminPage& page);
+
+// The context of a window opened over `w` for the selected row of one of
+// its own lists (not a page of the main window).
+WindowContext overList(const WindowContext& context, QWidget* w, const char* list, const QString& key);
+
+// A dialog's store through a data-access object of its own: an unconnected
+// object or a failing write is said over `w` and gives false, the dialog
+// keeping what was typed.
+bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write);
+
+}  // namespace zarv::app

@@ -1,0 +1,20 @@
+// The record designs the employee and shop view dialogs print.
+#include "app/reports/Reports.h"
+
+namespace zarv::reports {
+
+ZARV_REPORTS(admin) {
+    library.addDesign(report::buildRecord(recordDesign(
+        "drpEmployeeByID", "员工表", kEnv2, "EmployeeByID",
+        {field("员工姓名", "EmployeeName"), field("性别", "Sex"), field("年龄", "Age"), field("身份证号", "License"),
+         field("驾驶执照号", "Card"), field("地址", "Address"), field("电话", "Phone"), field("聘用时间", "PyTime"),
+         field("学历", "Degreen"), field("备注", "Descri")})));
+    report::RecordDef shop = recordDesign("drpRShopByID", "服务网络", kEnv3, "RShopByID",
+                                          {field("名称", "RShopName"), field("地址", "Address"), field("电话", "Phone"),
+                                           field("邮件", "Email"), field("负责人", "Contract"), field("备注", "Descri")});
+    shop.title = QStringLiteral("服务网络表");
+    shop.pageNumbers = true;
+    library.addDesign(report::buildRecord(shop));
+}
+
+}  // namespace zarv::reports

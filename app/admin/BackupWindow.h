@@ -1,0 +1,92 @@
+#pragma once
+// 数据库备份 / 还原 (frmBackup) and 数据库初始化 (frmBackRest): one window with
+// two sets of captions; the initialisation adds the list of databases and
+// their creation and deletion. The server is named in the window (blank for
+// this computer's embedded databases) and the credentials typed here are
+// checked by the server and stored nowhere.
+#include <QDialog>
+#include <memory>
+
+#include "app/common/Form.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace zarv::dbadmin {
+class Admin;
+}
+
+namespace zarv::app {
+
+class BackupWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class Kind { Backup, Initialise };
+    BackupWindow(QWidget* parent, Kind kind);
+    ~BackupWindow() override;
+
+    bool connected() const { return admin_ != nullptr; }
+    QString status() const;
+
+    void connectServer();     // 连接
+    void disconnectServer();  // 断开 (asked first)
+    void chooseDatabase();    // a pick in the database choice
+    void browse();            // 查找...: the file to restore
+    void backup();            // 备份: the file to write, asked first when it exists
+    void restore();           // 还原 / 初始化: asked first, a foreign file refused
+    void createDatabase();    // 新建数据库
+    void deleteDatabase();    // 删除数据库
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void setAuthentication();
+    void applyLayout();
+    void fillDatabases(const QString& select = QString());
+    void line(const QString& text);
+    bool adminFails(const std::function<void()>& step, bool prefix = true);
+    QString databaseName(bool quietWhenEmpty);
+
+    const Kind kind_;
+    std::unique_ptr<dbadmin::Admin> admin_;
+    QString folder_;  // the default folder of backup files
+    Form form_{this};
+    QLineEdit* server_;
+    QRadioButton* osAuth_;
+    QRadioButton* serverAuth_;
+    QLineEdit* user_;
+    QLineEdit* password_;
+    QLabel* userLabel_;
+    QLabel* passwordLabel_;
+    QLabel* serverLabel_ = nullptr;
+    QPushButton* connect_;
+    QPushButton* disconnect_;
+    QComboBox* database_;
+    QLineEdit* path_;
+    QPushButton* browse_;
+    QPushButton* backup_;
+    QPushButton* restore_;
+    QPlainTextEdit* status_;
+    QTreeWidget* list_ = nullptr;
+};
+
+class frmBackup : public BackupWindow {
+    Q_OBJECT
+public:
+    explicit frmBackup(QWidget* parent = nullptr) : BackupWindow(parent, Kind::Backup) {}
+};
+
+class frmBackRest : public BackupWindow {
+    Q_OBJECT
+public:
+    explicit frmBackRest(QWidget* parent = nullptr) : BackupWindow(parent, Kind::Initialise) {}
+};
+
+}  // namespace zarv::app

@@ -1,0 +1,247 @@
+#include "app/admin/EmployeePage.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/admin/AdminPage.h"
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/common/Lists.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstEmployee");
+// The employees page's right to change an employee.
+constexpr int kModifyRight = 7;
+const QStringList kColumns = {"EmployeeName", "Sex", "Posi", "License", "Card", "NSSJ", "Address",
+                              "Age", "Phone", "Dphone", "PyTime", "Degreen", "EType", "Descri"};
+const QStringList kSexes = {"男", "女"};
+const QStringList kDegrees = {"高中", "大专", "本科", "硕士", "博士"};
+
+// An identity number is digits; its last character may be the check character X.
+bool notIdNumber(const QString& text) {
+    QString digits = text;
+    if (digits.endsWith(u'X') || digits.endsWith(u'x')) digits.chop(1);
+    return !isNumeric(digits);
+}
+
+const AdminPage& employeePage() {
+    static const AdminPage p = {"职员信息", "lstEmployee", "frmEmployeeAdd", "frmEmployeeSe", "frmEmployeeModify",
+                                exportEmployees, [](int id) { ZarvDBCall().DeleteEmployee(id); }};
+    return p;
+}
+
+}  // namespace
+
+void fillEmployees(const FillContext& c) {
+    ZarvDBCall call;
+    c.list("lstEmployee").records()->setRecords(call.ShowEmployee(), kColumns);
+}
+
+void employeeToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, employeePage(), button); }
+
+QString exportEmployees(PageHost& host) {
+    static const QStringList headers = {"姓名", "性别", "位置",     "身份证", "驾驶证", "年审时间", "地址",
+                                        "邮编", "电话", "手机",     "聘用时间", "学历", "岗位",     "备注"};
+    std::vector<ExportColumn> map;
+    for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("职员信息表"), map);
+}
+
+ZARV_PAGES(employees) {
+    pages.filler("职员信息", fillEmployees);
+    pages.toolbar("Toolbar3", employeeToolbarClicked);
+}
+
+// --- The dialogs -----------------------------------------------------------
+
+EmployeeForm::EmployeeForm(const char* name, const QString& caption, bool modify, const WindowContext& context)
+    : FormDialog(context.parent, name, caption), context_(context) {
+    using F = Field;
+    QStringList shops;
+    try {
+        shops = shopNames();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    // The add starts both dates at today; a modify shows a stored empty date as empty.
+    const F::Kind day = modify ? F::NullableDate : F::Date;
+    std::vector<Field> fields = {
+        {"姓名", "Text1", F::Text, "EmployeeName", 15},
+        {"性别", "Combo1", F::PickOnly, "Sex", 0, {}, kSexes},
+        {"身份证号", "Text2", F::Text, "License", 30},
+        {"驾驶证号", "Text3", F::Text, "Card", 30},
+        {"住址", "Text4", F::Text, "Address", 50},
+        {"邮编", "Text7", F::Text, "Age", modify ? 10 : 9},
+        {"电话", "Text5", F::Text, "Phone", 15},
+        {"手机", "Text9", F::Text, "Dphone", 15},
+        {"学历", "Combo2", F::Editable, "Degreen", 0, {}, kDegrees},
+        {"岗位", "Combo3", F::Editable, "EType", 0, {}, {"店长", "业务接待", "司机车管员"}},
+        {"位置", "Combo4", modify ? F::Editable : F::PickOnly, "Posi", 0, {}, shops},
+        {"聘用时间", "DTPicker1", day, "PyTime"},
+        {"年审时间", "DTPicker2", day, "NSSJ"},
+    };
+    if (modify) fields.push_back({"状态", "Combo5", F::Editable, "Status", 0, QStringLiteral("在岗"), {"在岗", "休息"}});
+    FormGrid(form_, grid, 2).addAll(fields);
+    auto* remarks = new QGridLayout;
+    FormGrid(form_, remarks, 1).add({"备注", "Text8", F::Text, "Descri", 100});
+    top->addLayout(grid);
+    top->addLayout(remarks);
+    Command1 = okCancel(this, top, "Command1", "Command2");
+}
+
+bool EmployeeForm::passEmployeeChecks(bool modify) const {
+    std::vector<Check> checks = {
+        {"Text1", rule::empty, QStringLiteral("职员姓名不能为空")},
+        {"Text2", rule::empty, QStringLiteral("职员身份证不能为空")},
+        {"Text2", notIdNumber, QStringLiteral("职员身份证应为数字")},
+        {"Text4", rule::empty, QStringLiteral("职员住址不能为空")},
+        {"Text5", rule::empty, QStringLiteral("职员电话不能为空")},
+        {"Text5", rule::notNumber, QStringLiteral("电话应为数字")},
+    };
+    if (modify) {
+        checks.push_back({"Text7", rule::empty, QStringLiteral("职员年龄不能为空")});
+        checks.push_back({"Text7", rule::notNumber, QStringLiteral("邮编应为数字")});
+    }
+    checks.push_back({"Combo1", rule::empty, QStringLiteral("职员性别不能为空")});
+    checks.push_back({"Combo2", rule::empty, QStringLiteral("职员学历不能为空")});
+    if (!modify) checks.push_back({"DTPicker1", rule::empty, QStringLiteral("职员聘用时间不能为空")});
+    checks.push_back({"Combo3", rule::empty, QStringLiteral("职员岗位不能为空")});
+    if (modify) checks.push_back({"Combo5", rule::empty, QStringLiteral("状态不能为空")});
+    checks.push_back({"Combo4", rule::empty, QStringLiteral("位置不能为空")});
+    return form_.passes(checks);
+}
+
+void EmployeeForm::refill() {
+    try {
+        context_.refill();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+frmEmployeeAdd::frmEmployeeAdd(const WindowContext& context)
+    : EmployeeForm("frmEmployeeAdd", QStringLiteral("添加"), false, context) {
+    connect(Command1, &QPushButton::clicked, this, &frmEmployeeAdd::save);
+}
+
+void frmEmployeeAdd::save() {
+    if (!passEmployeeChecks(false) || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::AddEmployee, "Text1", "Text4", "Text2", "Text3", "Text5", "Combo1", "Text7",
+                        form_.value("DTPicker1"), "Combo2", "Text8", "Combo3", "Combo4", "DTPicker2", "Text9");
+        }))
+        return;
+    refill();
+    accept();
+}
+
+frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
+    : EmployeeForm("frmEmployeeModify", QStringLiteral("修改"), true, context),
+      mayChange_(context.session.holds(kModifyRight)) {
+    connect(Command1, &QPushButton::clicked, this, &frmEmployeeModify::save);
+    try {
+        ZarvDBCall call;
+        for (const Employee& e : call.ShowEmployeeByID(context_.id())) form_.load(e);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    if (!mayChange_) viewOnly({Command1});
+}
+
+void frmEmployeeModify::save() {
+    if (!context_.allows(kModifyRight, this) || !passEmployeeChecks(true)) return;
+    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2",
+                        "Text3", "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5",
+                        "Combo4", "DTPicker2", "Text9");
+        }))
+        return;
+    refill();
+    accept();
+}
+
+frmEmployeeShow::frmEmployeeShow(const WindowContext& context)
+    : FormDialog(context.parent, "frmEmployeeShow", QStringLiteral("察看")), context_(context) {
+    using F = Field;
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 2).addAll({
+        {"姓名", "Text1", F::Text, "EmployeeName"},
+        {"性别", "Combo1", F::Editable, "Sex", 0, QStringLiteral("性别选择"), kSexes},
+        {"身份证", "Text2", F::Text, "License"},
+        {"驾照号", "Text3", F::Text, "Card"},
+        {"住址", "Text4", F::Text, "Address"},
+        {"电话", "Text5", F::Text, "Phone"},
+        {"年龄", "Text7", F::Text, "Age"},
+        {"学历", "Combo2", F::Editable, "Degreen", 0, {}, kDegrees},
+        {"聘用时间", "Text8", F::Text, "PyTime"},
+        {"岗位", "Combo3", F::Editable, "EType", 0, {}, {"管理人员", "司机"}},
+        {"状态", "Text9", F::Text, "Status"},
+        {"年审时间", "Text10", F::Text, "NSSJ"},
+    });
+    top->addLayout(grid);
+    auto* remarks = new QGridLayout;
+    FormGrid(form_, remarks, 1).add({"备注", "Text6", F::Text, "Descri"});
+    top->addLayout(remarks);
+    QPushButton* print = okCancel(this, top, "Command1", "Command2", QStringLiteral("打印"));
+    connect(print, &QPushButton::clicked, this, &frmEmployeeShow::print);
+    try {
+        ZarvDBCall call;
+        for (const Employee& e : call.ShowEmployeeByID(context_.id())) form_.load(e);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+bool frmEmployeeShow::print() {
+    return reports::printRecord(this, QStringLiteral("drpEmployeeByID"), {context_.id()});
+}
+
+frmEmployeeSe::frmEmployeeSe(const WindowContext& context)
+    : FormDialog(context.parent, "frmEmployeeSe", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
+    form_.rows(new QFormLayout(box), {{"员工名称", "Text1"}, {"手机号码", "Text2"}});
+    top->addWidget(box);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
+    connect(ok, &QPushButton::clicked, this, &frmEmployeeSe::search);
+    for (const char* name : {"Text1", "Text2"})
+        connect(field(name), &QLineEdit::textChanged, this, &frmEmployeeSe::search);
+}
+
+void frmEmployeeSe::search() {
+    PageList* list = context_.hostList(kList);
+    if (!list) return;
+    try {
+        ZarvDBCall call;
+        list->records()->setRecords(call.ShowEmployeeByWN(text("Text1"), text("Text2"), QString()), kColumns);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(employees) {
+    windows.add<frmEmployeeAdd>("frmEmployeeAdd");
+    windows.add<frmEmployeeModify>("frmEmployeeModify");
+    windows.add<frmEmployeeSe>("frmEmployeeSe");
+    windows.add<frmEmployeeShow>("frmEmployeeShow");
+}
+
+}  // namespace zarv::app

@@ -1,0 +1,187 @@
+#include "app/admin/ShopPage.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/admin/AdminPage.h"
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstRShop");
+// The shops page's right to change a shop.
+constexpr int kModifyRight = 2;
+const QStringList kColumns = {"BH", "RShopName", "Address", "PostID", "Phone", "Email", "Contract", "Descri"};
+
+const AdminPage& shopPage() {
+    static const AdminPage p = {"服务网络", "lstRShop", "frmRShopAdd", "frmRShopSe", "frmRShopModify",
+                                exportShops, [](int id) { ZarvDBCall().DeleteRShop(id); }};
+    return p;
+}
+
+// One shop by the context's ID into the form.
+void loadShop(Form& form, const WindowContext& c, QWidget* w) {
+    try {
+        ZarvDBCall call;
+        for (const RShop& s : call.RShopSearchByID(c.id())) form.load(s);
+    } catch (const std::exception& e) {
+        reportError(w, e);
+    }
+}
+
+}  // namespace
+
+void fillShops(const FillContext& c) {
+    ZarvDBCall call;
+    c.list("lstRShop").records()->setRecords(call.RShopSearch(), kColumns);
+}
+
+void shopToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, shopPage(), button); }
+
+QString exportShops(PageHost& host) {
+    static const QStringList headers = {"网络编号", "名称", "地址", "邮编", "电话", "邮件", "店长", "备注"};
+    std::vector<ExportColumn> map;
+    for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("服务网络表"), map);
+}
+
+ZARV_PAGES(shops) {
+    pages.filler("服务网络", fillShops);
+    pages.toolbar("Toolbar4", shopToolbarClicked);
+}
+
+// --- The dialogs -----------------------------------------------------------
+
+ShopForm::ShopForm(const char* name, const QString& caption, const WindowContext& context)
+    : FormDialog(context.parent, name, caption), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 1).addAll({
+        {"网点编号", "Text7", Field::Text, "BH", 20},
+        {"网点名称", "Text1", Field::Text, "RShopName", 20},
+        {"地址", "Text2", Field::Text, "Address", 50},
+        {"电话", "Text3", Field::Text, "Phone", 15},
+        {"邮件", "Text4", Field::Text, "Email", 20},
+        {"店长", "Text5", Field::Text, "Contract", 15},
+        {"邮编", "Text8", Field::Text, "PostID", 20},
+        {"备注", "Text6", Field::Text, "Descri", 100},
+    });
+    top->addLayout(grid);
+    Command1 = okCancel(this, top, "Command1", "Command2");
+}
+
+bool ShopForm::passShopChecks() const {
+    return form_.passes({
+        {"Text7", rule::empty, QStringLiteral("网点编号不能为空")},
+        {"Text1", rule::empty, QStringLiteral("名称不能为空")},
+        {"Text2", rule::empty, QStringLiteral("地址不能为空")},
+        {"Text3", rule::empty, QStringLiteral("电话不能为空")},
+        {"Text3", rule::notNumber, QStringLiteral("类型错误")},
+    });
+}
+
+void ShopForm::refill() {
+    try {
+        context_.refill();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+frmRShopAdd::frmRShopAdd(const WindowContext& context) : ShopForm("frmRShopAdd", QStringLiteral("添加"), context) {
+    connect(Command1, &QPushButton::clicked, this, &frmRShopAdd::save);
+}
+
+void frmRShopAdd::save() {
+    if (!passShopChecks() || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::AddRShop, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
+                        "Text8");
+        }))
+        return;
+    refill();
+    accept();
+}
+
+frmRShopModify::frmRShopModify(const WindowContext& context)
+    : ShopForm("frmRShopModify", QStringLiteral("修改"), context), mayChange_(context.session.holds(kModifyRight)) {
+    connect(Command1, &QPushButton::clicked, this, &frmRShopModify::save);
+    loadShop(form_, context_, this);
+    if (!mayChange_) viewOnly({Command1});
+}
+
+void frmRShopModify::save() {
+    if (!context_.allows(kModifyRight, this) || !passShopChecks()) return;
+    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
+    if (!storeWith(this, [&](ZarvDBCall& c) {
+            form_.write(c, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3", "Text4",
+                        "Text5", "Text6", "Text7", "Text8");
+        }))
+        return;
+    refill();
+    accept();
+}
+
+frmRShopShow::frmRShopShow(const WindowContext& context)
+    : FormDialog(context.parent, "frmRShopShow", QStringLiteral("察看")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 1).addAll({
+        {"网点名称", "Text1", Field::Text, "RShopName"},
+        {"地址", "Text2", Field::Text, "Address"},
+        {"电话", "Text3", Field::Text, "Phone"},
+        {"邮件", "Text4", Field::Text, "Email"},
+        {"负责人", "Text5", Field::Text, "Contract"},
+        {"备注", "Text6", Field::Text, "Descri"},
+    });
+    top->addLayout(grid);
+    QPushButton* print = okCancel(this, top, "Command1", "Command2", QStringLiteral("打印"));
+    connect(print, &QPushButton::clicked, this, &frmRShopShow::print);
+    loadShop(form_, context_, this);
+}
+
+bool frmRShopShow::print() { return reports::printRecord(this, QStringLiteral("drpRShopByID"), {context_.id()}); }
+
+frmRShopSe::frmRShopSe(const WindowContext& context)
+    : FormDialog(context.parent, "frmRShopSe", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
+    form_.rows(new QFormLayout(box), {{"网点编号", "Text1"}, {"网点名称", "Text2"}});
+    top->addWidget(box);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
+    connect(ok, &QPushButton::clicked, this, &frmRShopSe::search);
+    for (const char* name : {"Text1", "Text2"}) connect(field(name), &QLineEdit::textChanged, this, &frmRShopSe::search);
+}
+
+void frmRShopSe::search() {
+    PageList* list = context_.hostList(kList);
+    if (!list) return;
+    try {
+        ZarvDBCall call;
+        list->records()->setRecords(call.RShopSearchByWN(QString(), text("Text1"), text("Text2")), kColumns);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(shops) {
+    windows.add<frmRShopAdd>("frmRShopAdd");
+    windows.add<frmRShopModify>("frmRShopModify");
+    windows.add<frmRShopSe>("frmRShopSe");
+    windows.add<frmRShopShow>("frmRShopShow");
+}
+
+}  // namespace zarv::app

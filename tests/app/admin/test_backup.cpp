@@ -1,0 +1,210 @@
+// The backup window on both engines: the layouts, connect, backup with its
+// progress lines, an existing file replaced only after Yes, a foreign file
+// refused, restore bringing the data back, disconnect asked first; the
+// initialisation window's create and delete.
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "app/admin/BackupWindow.h"
+#include "platform/db/Connection.h"
+#include "platform/dbadmin/DbAdmin.h"
+#include "platform/settings/Settings.h"
+#include "tests/app/admin/AdminTest.h"
+
+namespace zarv::test {
+namespace {
+
+class Backup : public AdminTest {
+protected:
+    void SetUp() override {
+        AdminTest::SetUp();
+        exec(QStringLiteral("INSERT INTO RShop (RShopName) VALUES ('西城店'), ('东城店')"));
+        if (!isPostgres()) {
+            // The embedded databases are the files of the data folder: the test database moves there.
+            const QString moved = QDir(settings::dataDir()).filePath(QStringLiteral("Zarv.db"));
+            QDir().mkpath(settings::dataDir());
+            dbadmin::Server here;
+            here.folder = QFileInfo(options.database).absolutePath();
+            dbadmin::connect(here)->backup(QFileInfo(options.database).completeBaseName(), moved, {});
+            options.database = moved;
+            settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), moved);
+            name = QStringLiteral("Zarv");
+        } else {
+            name = options.database;
+        }
+    }
+    template <class W = QWidget>
+    W* child(QWidget& w, const char* n) const {
+        return w.findChild<W*>(QString::fromLatin1(n));
+    }
+    // Names the server and logs in as the test engine needs.
+    void logIn(app::BackupWindow& w) {
+        if (isPostgres()) {
+            child<QLineEdit>(w, "txtServerName")->setText(QStringLiteral("%1:%2").arg(options.host).arg(options.port));
+            child<QRadioButton>(w, "optSSAuth")->setChecked(true);
+            child<QLineEdit>(w, "txtUserName")->setText(options.user);
+            child<QLineEdit>(w, "txtPassword")->setText(options.password);
+        }
+        w.connectServer();
+    }
+    void pickTestDatabase(app::BackupWindow& w) {
+        QComboBox* box = child<QComboBox>(w, "cmbDatabaseName");
+        box->setCurrentIndex(box->findText(name));
+        w.chooseDatabase();
+    }
+    int shops() const { return scalar(QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopName <> '总部'")).toInt(); }
+    QString name;
+};
+
+TEST_F(Backup, BackupChangeRestoreWithTheProgressLines) {
+    app::frmBackup w;
+    EXPECT_TRUE(child<QRadioButton>(w, "optWinNTAuth")->isChecked());
+    EXPECT_EQ(child<QRadioButton>(w, "optWinNTAuth")->text(), QStringLiteral("操作系统身份认证"));
+    EXPECT_FALSE(child<QLineEdit>(w, "txtUserName")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(w, "cmdBackup")->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(w, "txtDataFileName")->isReadOnly());
+
+    logIn(w);
+    ASSERT_TRUE(w.connected()) << shown().join(u'|').toStdString();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("连接成功。")});
+    EXPECT_FALSE(child<QPushButton>(w, "cmdConnect")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(w, "cmdBackup")->isEnabled());
+    pickTestDatabase(w);
+    const QString path = QDir(dbadmin::defaultBackupFolder()).filePath(name + QStringLiteral(".bak"));
+    EXPECT_EQ(child<QLineEdit>(w, "txtDataFileName")->text(), path);
+
+    // 备份: the save dialog proposes the path; the lines carry the event names.
+    script->shown.clear();
+    script->files = {path};
+    w.backup();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shown().join(u'|').toStdString();
+    QStringList lines = w.status().split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("oBackupEvent_PercentComplete -- "))) << lines.first().toStdString();
+    EXPECT_TRUE(lines[lines.size() - 2].endsWith(QStringLiteral(" 100")));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("oBackupEvent_Complete -- ")));
+
+    // The file is there now: replaced only after Yes.
+    const QDateTime written = QFileInfo(path).lastModified();
+    const int before = lines.size();
+    script->files = {path};
+    script->buttons = {ui::No};
+    w.backup();
+    EXPECT_TRUE(shown().last().contains(QStringLiteral("已存在")));
+    EXPECT_EQ(w.status().split(u'\n').size(), before);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+
+    // A foreign file is refused before any question.
+    const QString foreign = QDir(dbadmin::defaultBackupFolder()).filePath(QStringLiteral("notes.bak"));
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no backup");
+    }
+    exec(QStringLiteral("DELETE FROM RShop WHERE RShopName = '东城店'"));
+    script->shown.clear();
+    script->files = {foreign};
+    w.browse();
+    EXPECT_EQ(child<QLineEdit>(w, "txtDataFileName")->text(), foreign);
+    w.restore();
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().contains(QStringLiteral("不是本系统数据库的备份")));
+    EXPECT_EQ(shops(), 1);
+
+    // Restore asks, then brings the shop back.
+    script->shown.clear();
+    script->files = {path};
+    w.browse();
+    script->buttons = {ui::No};
+    w.restore();
+    EXPECT_EQ(shops(), 1);
+    script->buttons = {ui::Yes};
+    w.restore();
+    EXPECT_EQ(shops(), 2) << shown().join(u'|').toStdString();
+    lines = w.status().split(u'\n');
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("oRestoreEvent_Complete -- ")));
+    EXPECT_TRUE(w.status().contains(QStringLiteral("oRestoreEvent_PercentComplete -- ")));
+    EXPECT_TRUE(w.status().contains(QStringLiteral("oBackupEvent_Complete -- ")));  // the lines accumulate
+
+    // 断开 asks first; Cancel keeps everything.
+    script->buttons = {ui::Cancel};
+    w.disconnectServer();
+    EXPECT_TRUE(w.connected());
+    script->buttons = {ui::Ok};
+    w.disconnectServer();
+    EXPECT_FALSE(w.connected());
+    EXPECT_TRUE(w.status().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(w, "txtDataFileName")->text().isEmpty());
+    EXPECT_TRUE(child<QPushButton>(w, "cmdConnect")->isEnabled());
+}
+
+TEST_F(Backup, WrongLoginIsRefusedByTheServer) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded files have no login";
+    app::frmBackup w;
+    child<QLineEdit>(w, "txtServerName")->setText(QStringLiteral("%1:%2").arg(options.host).arg(options.port));
+    child<QRadioButton>(w, "optSSAuth")->setChecked(true);
+    child<QLineEdit>(w, "txtUserName")->setText(options.user);
+    child<QLineEdit>(w, "txtPassword")->setText(QStringLiteral("wrong"));
+    w.connectServer();
+    EXPECT_FALSE(w.connected());
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(QStringLiteral("Error ")));
+    // Choosing the operating-system login empties the typed login.
+    child<QRadioButton>(w, "optWinNTAuth")->setChecked(true);
+    EXPECT_TRUE(child<QLineEdit>(w, "txtPassword")->text().isEmpty());
+}
+
+TEST_F(Backup, InitialisationCreatesAndDeletesWithTheirQuestions) {
+    app::frmBackRest w;
+    logIn(w);
+    ASSERT_TRUE(w.connected());
+    QTreeWidget* list = child<QTreeWidget>(w, "lstDatabase");
+    const auto listed = [&](const QString& n) {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == n) return true;
+        return false;
+    };
+    EXPECT_TRUE(listed(name));
+    const QString fresh = QStringLiteral("zarv_new_%1").arg(QCoreApplication::applicationPid());
+
+    // Cancelled, numeric and listed names stop without a word; a bad name is refused.
+    script->shown.clear();
+    script->texts = {std::nullopt, QStringLiteral("2024"), name, QStringLiteral("a-b")};
+    for (int i = 0; i < 3; ++i) w.createDatabase();
+    EXPECT_TRUE(shown().isEmpty());
+    w.createDatabase();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().contains(QStringLiteral("a-b")));
+
+    script->shown.clear();
+    script->texts = {fresh};
+    w.createDatabase();
+    EXPECT_TRUE(listed(fresh)) << shown().join(u'|').toStdString();
+    EXPECT_EQ(child<QComboBox>(w, "cmbDatabaseName")->currentText(), fresh);  // the choice follows
+
+    // Delete: nothing selected is said; No keeps it; Yes deletes it.
+    list->setCurrentItem(nullptr);
+    script->shown.clear();
+    w.deleteDatabase();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("要删除的数据库名称不能为空。 ")});
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == fresh) list->setCurrentItem(list->topLevelItem(i));
+    script->shown.clear();
+    script->buttons = {ui::No};
+    w.deleteDatabase();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("你是否确定要删除数据库 ") + fresh + QStringLiteral(" ?")});
+    EXPECT_TRUE(listed(fresh));
+    script->buttons = {ui::Yes};
+    w.deleteDatabase();
+    EXPECT_FALSE(listed(fresh)) << shown().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace zarv::test
