@@ -15,11 +15,21 @@ struct ZARVDLL_EXPORT ConnectionSettings {
     db::ConnectionOptions options;
     QString connectionText;
     static ConnectionSettings fromStored();
+
+    // The two kinds of database, as both connections build them: the
+    // PostgreSQL server (a stored port 1433, empty or not a port means the
+    // standard one), or the embedded file of a bare name or an absolute path.
+    static ConnectionSettings server(const QString& host, const QString& port, const QString& name,
+                                     const QString& uid, const QString& pwd);
+    static ConnectionSettings embedded(const QString& name, const QString& defaultName);
 };
+
+// Where a connection's settings come from.
+using SettingsReader = ConnectionSettings (*)();
 
 class ZARVDLL_EXPORT ConnectDB {
 public:
-    ConnectDB() = default;
+    explicit ConnectDB(SettingsReader read = &ConnectionSettings::fromStored) : read_(read) {}
     ~ConnectDB();
     ConnectDB(const ConnectDB&) = delete;
     ConnectDB& operator=(const ConnectDB&) = delete;
@@ -41,6 +51,7 @@ public:
     const QString& connectionText() const { return text_; }
 
 private:
+    SettingsReader read_;
     bool errConnect_ = true;
     std::unique_ptr<db::Connection> conn_;
     QString text_;

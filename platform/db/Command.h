@@ -43,10 +43,13 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
 // The value to bind for an engine: decimals as the engine's dialect binds them.
 QVariant bindValue(Engine engine, const QVariant& converted);
 
+class Catalog;
+
 class Command {
 public:
-    Command(Connection& connection, CommandKind kind, QString text)
-        : conn_(connection), kind_(kind), text_(std::move(text)) {}
+    // A stored procedure comes from `catalog`, the main database's when none is given.
+    Command(Connection& connection, CommandKind kind, QString text, const Catalog* catalog = nullptr)
+        : conn_(connection), kind_(kind), text_(std::move(text)), catalog_(catalog) {}
 
     // Converts at once, so a bad value fails where it is given.
     void append(const QString& name, ParamType type, int size, const QVariant& value);
@@ -56,9 +59,12 @@ public:
     std::unique_ptr<RowSet> execute();   // runs and returns its rows (never null)
 
 private:
+    const Catalog& procedures() const;
+
     Connection& conn_;
     CommandKind kind_;
     QString text_;
+    const Catalog* catalog_;
     QVector<Parameter> params_;
 };
 
