@@ -13,16 +13,7 @@ void saveExchange(const char* key, const QString& value) {
 void ExchangeFixture::SetUp() {
     DataFixture::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
-    if (isPostgres()) {
-        saveExchange("DB_Address", options.host);
-        saveExchange("DB_Port", QString::number(options.port));
-        saveExchange("DB_Uid", options.user);
-        saveExchange("DB_Pwd", options.password);
-    } else {
-        saveExchange("DB_Address", QString());
-    }
-    saveExchange("DB_Nam", options.database);
-
+    pointExchangeHere();
     load(*raw());
 }
 
