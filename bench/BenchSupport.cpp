@@ -25,6 +25,7 @@ namespace zarv::bench {
 namespace {
 
 using zarv::settings::kApp;
+using zarv::settings::kApp1;
 using zarv::settings::kSection;
 
 struct BenchDatabases {
@@ -51,16 +52,21 @@ constexpr const char* kNoPostgres =
 void pointSettingsAtSqlite() {
     zarv::settings::deleteSetting(kApp, kSection, QStringLiteral("DB_lx"));
     zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Nam"), databases().sqliteFile);
+    // The exchange's empty address is the embedded file.
+    zarv::settings::saveSetting(kApp1, kSection, QStringLiteral("DB_Address"), QString());
+    zarv::settings::saveSetting(kApp1, kSection, QStringLiteral("DB_Nam"), databases().sqliteFile);
 }
 
 void pointSettingsAtPostgres() {
     const zarv::db::ConnectionOptions& o = databases().pgOptions;
     zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_lx"), QStringLiteral("IP"));
-    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Address"), o.host);
-    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Port"), QString::number(o.port));
-    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Nam"), o.database);
-    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Uid"), o.user);
-    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Pwd"), o.password);
+    for (const QString& app : {kApp, kApp1}) {
+        zarv::settings::saveSetting(app, kSection, QStringLiteral("DB_Address"), o.host);
+        zarv::settings::saveSetting(app, kSection, QStringLiteral("DB_Port"), QString::number(o.port));
+        zarv::settings::saveSetting(app, kSection, QStringLiteral("DB_Nam"), o.database);
+        zarv::settings::saveSetting(app, kSection, QStringLiteral("DB_Uid"), o.user);
+        zarv::settings::saveSetting(app, kSection, QStringLiteral("DB_Pwd"), o.password);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -251,13 +257,19 @@ bool consoleFormat(int argc, char** argv) {
 // The reads of registerListReads().
 
 // Reads through a new ZarvDBCall, as the windows use it: the rows, or -1.
-int frameOnce(benchmark::State& state, const ListRead& read, int64_t n) {
-    zarv::ZarvDBCall call;
+template <class Call, class Read>
+int readThrough(benchmark::State& state, const Read& read, int64_t n) {
+    Call call;
     if (!call.DBConnected()) {
         state.SkipWithError("the data-access object did not connect");
         return -1;
     }
-    return read.frame(call, n);
+    return read(call, n);
+}
+
+int frameOnce(benchmark::State& state, const ListRead& read, int64_t n) {
+    if (read.exchange) return readThrough<zarv::ZarvDBCall1>(state, read.exchange, n);
+    return readThrough<zarv::ZarvDBCall>(state, read.frame, n);
 }
 
 // Reads every row into plain arrays: the rows, or -1.
@@ -351,8 +363,8 @@ bool havePostgres(benchmark::State& state) {
 SettingsOnPostgres::SettingsOnPostgres() { pointSettingsAtPostgres(); }
 SettingsOnPostgres::~SettingsOnPostgres() { pointSettingsAtSqlite(); }
 
-QString procedureSql(const char* name, zarv::db::Engine engine) {
-    const zarv::db::Procedure* p = zarv::db::Catalog::instance().find(QString::fromLatin1(name));
+QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::Catalog* catalog) {
+    const zarv::db::Procedure* p = (catalog ? *catalog : zarv::db::Catalog::instance()).find(QString::fromLatin1(name));
     const zarv::db::Step& s = p->steps.front();
     return zarv::db::translateNamed(s.textFor(engine)).sql;
 }

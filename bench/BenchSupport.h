@@ -23,6 +23,10 @@
 
 namespace zarv {
 class ZarvDBCall;
+class ZarvDBCall1;
+namespace db {
+class Catalog;
+}
 }
 
 namespace zarv::bench {
@@ -72,8 +76,9 @@ QSqlDatabase rawDatabase(zarv::db::Engine engine);
 // False, with the benchmark skipped, when there is no PostgreSQL database.
 bool havePostgres(benchmark::State& state);
 
-// Points the stored settings, which the data-access layer reads on every
-// construction, at the PostgreSQL database for as long as it lives.
+// Points the stored settings (the main database's and the vehicle exchange's),
+// which the data-access layer reads on every construction, at the PostgreSQL
+// database for as long as it lives.
 struct SettingsOnPostgres {
     SettingsOnPostgres();
     ~SettingsOnPostgres();
@@ -90,7 +95,7 @@ struct RawStatement {
 };
 
 // The statement a procedure of the catalog runs, its ":Name" placeholders as "?".
-QString procedureSql(const char* name, zarv::db::Engine engine);
+QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::Catalog* catalog = nullptr);
 
 // The number of rows a ZarvDBCall method returned.
 template <class Items>
@@ -106,6 +111,8 @@ struct ListRead {
     benchmark::TimeUnit unit;
     std::function<int(zarv::ZarvDBCall&, int64_t n)> frame;        // rows of the n-th call
     std::function<RawStatement(zarv::db::Engine, int64_t n)> raw;  // the n-th call's statement
+    // Instead of `frame`: a read of the vehicle exchange, through ZarvDBCall1.
+    std::function<int(zarv::ZarvDBCall1&, int64_t n)> exchange = {};
 };
 
 // Registers the benchmarks of `reads` (all on SQLite, then all on PostgreSQL)

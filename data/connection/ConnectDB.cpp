@@ -108,31 +108,41 @@ ConnectionSettings ConnectionSettings::fromStored() {
     const QString lx = setting(QStringLiteral("DB_lx"), QString()).trimmed().toUpper();
     const QString erji = setting(QStringLiteral("DB_erji"), QString());
 
+    if (lx == QLatin1String("IP") || lx == QLatin1String("ER")) {
+        ConnectionSettings s =
+            server(lx == QLatin1String("ER") ? ConnectDB::LookupIPAddress(erji) : address, port, name, uid, pwd);
+        s.options.sslMode = setting(QStringLiteral("DB_SslMode"), QString()).trimmed().toLower();
+        return s;
+    }
+    // A fresh install (nothing chosen yet) or "FILE": the embedded database.
+    return embedded(name, QStringLiteral("Zarv"));
+}
+
+ConnectionSettings ConnectionSettings::server(const QString& host, const QString& port, const QString& name,
+                                              const QString& uid, const QString& pwd) {
     ConnectionSettings s;
     db::ConnectionOptions& o = s.options;
-    if (lx == QLatin1String("IP") || lx == QLatin1String("ER")) {
-        const QString server = lx == QLatin1String("ER") ? ConnectDB::LookupIPAddress(erji) : address;
-        o.engine = db::Engine::Postgres;
-        o.host = server;
-        bool ok = false;
-        const int p = port.trimmed().toInt(&ok);
-        // 1433 is what older settings hold by default: it means the standard port.
-        o.port = ok && p > 0 && p < 65536 && p != 1433 ? p : kPostgresPort;
-        o.database = name;
-        o.user = uid;
-        o.password = pwd;
-        o.sslMode = setting(QStringLiteral("DB_SslMode"), QString()).trimmed().toLower();
-        s.connectionText = QStringLiteral("driver={PostgreSQL};server=%1;port=%2;uid=%3;database=%4")
-                               .arg(server)
-                               .arg(o.port)
-                               .arg(uid, name);
-    } else {
-        // A fresh install (nothing chosen yet) or "FILE": the embedded database.
-        o.engine = db::Engine::Sqlite;
-        const QString file = name.trimmed().isEmpty() ? QStringLiteral("Zarv") : name.trimmed();
-        o.database = QDir::isAbsolutePath(file) ? file : QDir(settings::dataDir()).filePath(file + QStringLiteral(".db"));
-        s.connectionText = QStringLiteral("driver={SQLite};database=%1").arg(o.database);
-    }
+    o.engine = db::Engine::Postgres;
+    o.host = host;
+    bool ok = false;
+    const int p = port.trimmed().toInt(&ok);
+    // 1433 is what older settings hold by default: it means the standard port.
+    o.port = ok && p > 0 && p < 65536 && p != 1433 ? p : kPostgresPort;
+    o.database = name;
+    o.user = uid;
+    o.password = pwd;
+    s.connectionText =
+        QStringLiteral("driver={PostgreSQL};server=%1;port=%2;uid=%3;database=%4").arg(host).arg(o.port).arg(uid, name);
+    return s;
+}
+
+ConnectionSettings ConnectionSettings::embedded(const QString& name, const QString& defaultName) {
+    ConnectionSettings s;
+    db::ConnectionOptions& o = s.options;
+    o.engine = db::Engine::Sqlite;
+    const QString file = name.trimmed().isEmpty() ? defaultName : name.trimmed();
+    o.database = QDir::isAbsolutePath(file) ? file : QDir(settings::dataDir()).filePath(file + QStringLiteral(".db"));
+    s.connectionText = QStringLiteral("driver={SQLite};database=%1").arg(o.database);
     return s;
 }
 
@@ -186,11 +196,12 @@ QString ConnectDB::LookupIPAddress(const QString& sHostName) {
 void ConnectDB::Connect() {
     conn_.reset();
     try {
-        ConnectionSettings s = ConnectionSettings::current();
+        const ConnectionSettings s = read_();
         text_ = s.connectionText;
         try {
             conn_ = db::Connection::open(s.options);
         } catch (const db::DbError&) {
+            if (read_ != &ConnectionSettings::current) throw;  // other readers read afresh each time
             // What was kept may be out of date (a password changed in the secret
             // store, a host name that resolves anew): once more on a fresh reading.
             const ConnectionSettings fresh = readAndKeep();

@@ -18,11 +18,21 @@ struct ZARVDLL_EXPORT ConnectionSettings {
     // The same, read again only when a setting was saved or a settings file
     // changed since the last reading (every data-access object asks).
     static ConnectionSettings current();
+
+    // The two kinds of database, as both connections build them: the
+    // PostgreSQL server (a stored port 1433, empty or not a port means the
+    // standard one), or the embedded file of a bare name or an absolute path.
+    static ConnectionSettings server(const QString& host, const QString& port, const QString& name,
+                                     const QString& uid, const QString& pwd);
+    static ConnectionSettings embedded(const QString& name, const QString& defaultName);
 };
+
+// Where a connection's settings come from.
+using SettingsReader = ConnectionSettings (*)();
 
 class ZARVDLL_EXPORT ConnectDB {
 public:
-    ConnectDB() = default;
+    explicit ConnectDB(SettingsReader read = &ConnectionSettings::current) : read_(read) {}
     ~ConnectDB();
     ConnectDB(const ConnectDB&) = delete;
     ConnectDB& operator=(const ConnectDB&) = delete;
@@ -44,6 +54,7 @@ public:
     const QString& connectionText() const { return text_; }
 
 private:
+    SettingsReader read_;
     bool errConnect_ = true;
     std::unique_ptr<db::Connection> conn_;
     QString text_;

@@ -22,7 +22,9 @@ std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* list
     return out;
 }
 
-Frame::Frame() {
+Frame::Frame() : Frame(&ConnectionSettings::current, nullptr) {}
+
+Frame::Frame(SettingsReader read, const db::Catalog* catalog) : connect_(read), catalog_(catalog) {
     try {
         connect_.Connect();
         if (!connect_.ErrConnect())
@@ -67,7 +69,7 @@ void Frame::RollbackTrans() {
 }
 
 std::unique_ptr<db::Command> Frame::command(const MethodDef& m, const QVariantList& args) const {
-    auto cmd = std::make_unique<db::Command>(*connect_.DBConnect(), m.kind, m.text);
+    auto cmd = std::make_unique<db::Command>(*connect_.DBConnect(), m.kind, m.text, catalog_);
     if (args.size() != int(m.params.size()))
         throw db::DbError(db::errc::WrongArgumentCount,
                           QStringLiteral("%1：参数个数不符。").arg(m.text.left(60)));

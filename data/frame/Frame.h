@@ -14,6 +14,10 @@
 
 namespace zarv {
 
+namespace db {
+class Catalog;
+}
+
 class ZARVDLL_EXPORT Frame {
 public:
     // Connects; a failure shows the connection's message and then
@@ -42,6 +46,10 @@ public:
     db::Connection* connection() const { return connect_.DBConnect(); }
 
 protected:
+    // A frame on another database: the settings it connects with and the
+    // catalog its procedures come from.
+    Frame(SettingsReader read, const db::Catalog* catalog);
+
     template <class R>
     Collection<R> run(const Query<R>& q, const QVariantList& args = {}) const {
         return run(q.columns, q.method, args);
@@ -87,6 +95,7 @@ private:
     std::unique_ptr<db::Command> command(const MethodDef& m, const QVariantList& args) const;
 
     ConnectDB connect_;
+    const db::Catalog* catalog_ = nullptr;  // nullptr: the main database's
     bool connected_ = false;
     db::Recordset rs_;
 };

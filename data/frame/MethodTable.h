@@ -129,14 +129,20 @@ std::vector<ArgKind> argKinds(R (C::*)(A...)) {
     return {argKind<A>()...};
 }
 
-template <class C, class R, class... A>
-MethodInvoker invoker(R (C::*f)(A...)) {
-    return [f](Frame& frame, const QVariantList& a) {
-        C& object = dynamic_cast<C&>(frame);
+// Calls a method of C on an Object that is one, its arguments given as values.
+template <class Object, class C, class R, class... A>
+std::function<void(Object&, const QVariantList&)> invokerOn(R (C::*f)(A...)) {
+    return [f](Object& o, const QVariantList& a) {
+        C& object = dynamic_cast<C&>(o);
         [&]<std::size_t... I>(std::index_sequence<I...>) {
             (void)(object.*f)(fromArg<std::decay_t<A>>(a.value(int(I)))...);
         }(std::index_sequence_for<A...>{});
     };
+}
+
+template <class C, class R, class... A>
+MethodInvoker invoker(R (C::*f)(A...)) {
+    return invokerOn<Frame>(f);
 }
 
 ZARVDLL_EXPORT std::vector<MethodEntry>& methodRegistry();

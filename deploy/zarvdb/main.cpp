@@ -10,6 +10,8 @@
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
+//   zarvdb exchange demo            loads a small exchange (two companies with shops, offered
+//                                   vehicles and requests) into an exchange without companies
 // The database is the one the user's connection settings name.
 #include <QCoreApplication>
 #include <QDate>
@@ -25,6 +27,7 @@
 #include "data/connection/ConnectDB.h"
 #include "data/exchange/ConnectDB1.h"
 #include "data/users/PasswordHash.h"
+#include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 
@@ -385,8 +388,21 @@ int cmdExchangeCompany(const QString& company, const QString& shop) {
     return 0;
 }
 
+int cmdExchangeDemo() {
+    auto c = openSettings(ConnectDB1::settings(), false);
+    QSqlQuery any = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM DCCompany"), {});
+    if (any.next() && any.value(0).toInt() > 0) {
+        std::fprintf(stderr, "共享网上已有公司，未载入演示数据。\n");
+        return 0;
+    }
+    deploy::ExchangeDemo::load(*c);
+    std::fprintf(stderr, "演示数据已载入：公司“%s”和“%s”。\n", qPrintable(deploy::ExchangeDemo::kEastCo),
+                 qPrintable(deploy::ExchangeDemo::kSouthCo));
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo | exchange init | exchange company NAME SHOP\n");
+    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo | exchange init | exchange company NAME SHOP | exchange demo\n");
     return 2;
 }
 
@@ -402,6 +418,8 @@ int main(int argc, char** argv) {
         if (cmd == QLatin1String("demo")) return cmdDemo();
         if (cmd == QLatin1String("exchange") && args.size() == 2 && args[1] == QLatin1String("init"))
             return cmdExchangeInit();
+        if (cmd == QLatin1String("exchange") && args.size() == 2 && args[1] == QLatin1String("demo"))
+            return cmdExchangeDemo();
         if (cmd == QLatin1String("exchange") && args.size() == 4 && args[1] == QLatin1String("company"))
             return cmdExchangeCompany(args[2], args[3]);
         if (cmd == QLatin1String("admin") && args.size() == 2) return cmdAdmin(args[1]);

@@ -181,8 +181,10 @@ void Command::append(const QString& name, ParamType type, int size, const QVaria
     params_.append(Parameter{name, type, size, convertParameter(name, type, size, value)});
 }
 
+const Catalog& Command::procedures() const { return catalog_ ? *catalog_ : Catalog::instance(); }
+
 std::unique_ptr<RowSet> Command::execute(Reading reading) {
-    if (kind_ == CommandKind::StoredProcedure) return Catalog::instance().run(conn_, text_, params_, reading);
+    if (kind_ == CommandKind::StoredProcedure) return procedures().run(conn_, text_, params_, reading);
     QVariantList values;
     for (const Parameter& p : params_) values << p.value;
     QSqlQuery q = runStatement(conn_, text_, values, reading);
@@ -192,7 +194,7 @@ std::unique_ptr<RowSet> Command::execute(Reading reading) {
 
 void Command::executeNoRecords() {
     if (kind_ == CommandKind::StoredProcedure) {
-        Catalog::instance().run(conn_, text_, params_);
+        procedures().run(conn_, text_, params_);
         return;
     }
     QVariantList values;

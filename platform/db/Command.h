@@ -49,10 +49,13 @@ enum class Reading {
     AtOnce,  // the caller reads them all before it runs anything else: they may come one at a time
 };
 
+class Catalog;
+
 class Command {
 public:
-    Command(Connection& connection, CommandKind kind, QString text)
-        : conn_(connection), kind_(kind), text_(std::move(text)) {}
+    // A stored procedure comes from `catalog`, the main database's when none is given.
+    Command(Connection& connection, CommandKind kind, QString text, const Catalog* catalog = nullptr)
+        : conn_(connection), kind_(kind), text_(std::move(text)), catalog_(catalog) {}
 
     // Converts at once, so a bad value fails where it is given.
     void append(const QString& name, ParamType type, int size, const QVariant& value);
@@ -63,9 +66,12 @@ public:
     std::unique_ptr<RowSet> execute(Reading reading = Reading::Kept);
 
 private:
+    const Catalog& procedures() const;
+
     Connection& conn_;
     CommandKind kind_;
     QString text_;
+    const Catalog* catalog_;
     QVector<Parameter> params_;
 };
 

@@ -3,9 +3,10 @@
 #include <map>
 
 #include "data/connection/ConnectDB.h"
+#include "data/exchange/ConnectDB1.h"
+#include "deploy/procedures/ExchangeCatalog.h"
 #include "platform/db/Command.h"
 #include "platform/report/ReportError.h"
-#include "platform/settings/Settings.h"
 
 namespace zarv::report {
 
@@ -37,19 +38,7 @@ db::ParamType typeOf(ParamKind k) {
 }  // namespace
 
 db::ConnectionOptions exchangeOptions() {
-    using settings::getSetting;
-    const QString app = settings::kApp1;
-    const QString section = settings::kSection;
-    db::ConnectionOptions o;
-    o.engine = db::Engine::Postgres;  // the exchange database is always a server's
-    o.host = getSetting(app, section, QStringLiteral("DB_Address"), QStringLiteral("127.0.0.1"));
-    bool ok = false;
-    const int port = getSetting(app, section, QStringLiteral("DB_Port"), QStringLiteral("1433")).trimmed().toInt(&ok);
-    // 1433 is what older settings hold by default: it means the standard port.
-    o.port = ok && port > 0 && port < 65536 && port != 1433 ? port : 5432;
-    o.database = getSetting(app, section, QStringLiteral("DB_Nam"), QStringLiteral("DaraVuzODA"));
-    o.user = getSetting(app, section, QStringLiteral("DB_Uid"), QStringLiteral("sa"));
-    o.password = getSetting(app, section, QStringLiteral("DB_Pwd"), QString());
+    db::ConnectionOptions o = ConnectDB1::settings().options;
     o.connectTimeoutSeconds = kConnectTimeoutSeconds;
     return o;
 }
@@ -95,7 +84,7 @@ void DataEnvironment::run(const QString& command, const QVariantList& values) {
     rows_.remove(command.toLower());
     db::Connection& c = connection(def->exchange);
     db::Command cmd(c, def->kind == CommandKind::Procedure ? db::CommandKind::StoredProcedure : db::CommandKind::Text,
-                    def->source);
+                    def->source, def->exchange ? &db::exchangeCatalog() : nullptr);
     for (size_t i = 0; i < def->params.size(); ++i) {
         const CommandParam& p = def->params[i];
         const QString pname = def->kind == CommandKind::Procedure ? u'@' + p.name : p.name;

@@ -62,7 +62,8 @@ private:
     QString name_;
 };
 
-// The options of the vehicle-exchange database, from its own settings.
+// The options of the vehicle-exchange database, from its own settings as the
+// exchange connection reads them.
 db::ConnectionOptions exchangeOptions();
 
 }  // namespace zarv::report

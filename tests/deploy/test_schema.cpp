@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <QSqlQuery>
 
+#include "data/exchange/ZarvDBCall1.h"
 #include "data/users/PasswordHash.h"
+#include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 #include "tests/support/DbTest.h"
@@ -259,6 +261,28 @@ TEST_F(ZarvdbTest, DemoDataGivesEachModelANameOfItsOwn) {
               0);
     // Every vehicle found its model by name.
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE VehicleID IS NULL")).toInt(), 0);
+}
+
+// The demo exchange goes into an exchange without companies only; requests
+// filed after it are numbered after its own.
+TEST_F(ZarvdbTest, ExchangeDemoLoadsOnceAndNewRequestsFollowIt) {
+    using Demo = deploy::ExchangeDemo;
+    pointExchangeHere();
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("exchange"), QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DCCompany")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DCSQ")).toInt(), 3);
+    ASSERT_EQ(run({QStringLiteral("exchange"), QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DCShop")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DCSQ")).toInt(), 3);
+
+    db::Connection::closeIdle();
+    ZarvDBCall1 call;
+    ASSERT_TRUE(call.DBConnected());
+    call.AddDCSQ("本田", "雅阁", "粤A9", "黑", Demo::kEast2, Demo::kSouth, "2024-06-01 10:00", "2024-06-02", "1", "无",
+                 "请求", "", Demo::kEastCo, Demo::kEast2);
+    EXPECT_GT(scalar(QStringLiteral("SELECT MAX(DCSQID) FROM DCSQ")).toInt(), Demo::kEast2ToSouth);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DCSQ")).toInt(), 4);
 }
 
 }  // namespace

@@ -135,6 +135,20 @@ void DbTest::breakConnection() {
     }
 }
 
+void DbTest::pointExchangeHere() const {
+    const auto save = [](const char* key, const QString& value) {
+        settings::saveSetting(settings::kApp1, kSection, QLatin1String(key), value);
+    };
+    // An empty address is the embedded file.
+    save("DB_Address", isPostgres() ? options.host : QString());
+    if (isPostgres()) {
+        save("DB_Port", QString::number(options.port));
+        save("DB_Uid", options.user);
+        save("DB_Pwd", options.password);
+    }
+    save("DB_Nam", options.database);
+}
+
 void SettingsTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     pointXdgAt(dir_);

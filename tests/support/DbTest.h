@@ -29,6 +29,8 @@ protected:
     QVariant scalar(const QString& sql, const QVariantList& values = {}) const;
     // Points the settings at a server or file that is not there.
     void breakConnection();
+    // Points the vehicle exchange's settings at the test database too.
+    void pointExchangeHere() const;
 
     QStringList messages;  // what the library showed, in order
     db::ConnectionOptions options;

@@ -1,26 +1,19 @@
 #pragma once
-// A small exchange: two companies, 华东 with the shops 东一店 and 东二店 and
-// 华南 with 南一店; two offered vehicles (one out, one with a NULL return
-// time); three requests between the shops, one with a NULL plate and one with
-// blanks around its texts. The exchange settings point at the test database.
+// The demo exchange (deploy/demo/ExchangeDemo.h) on the test database, with
+// the exchange settings pointed at it.
 #include <QStringList>
 
 #include "data/ZarvDBCall.h"
+#include "deploy/demo/ExchangeDemo.h"
 #include "tests/support/DataFixture.h"
 
 namespace zarv::test {
 
-class ExchangeFixture : public DataFixture {
+class ExchangeFixture : public DataFixture, public deploy::ExchangeDemo {
 protected:
     void SetUp() override;
     // Points the exchange settings at a database that is not there.
     void breakExchange();
-
-    static constexpr int kEastToSouth = 90001, kSouthToEast = 90002, kEast2ToSouth = 90003;
-    static constexpr int kFree = 91001, kOut = 91002;
-    static inline const QString kEast1 = QStringLiteral("东一店");
-    static inline const QString kEast2 = QStringLiteral("东二店");
-    static inline const QString kSouth = QStringLiteral("南一店");
 };
 
 template <class R>

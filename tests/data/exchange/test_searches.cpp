@@ -11,6 +11,13 @@ namespace {
 
 class ExchangeSearches : public ExchangeFixture {};
 
+// An exchange procedure replaced for one test, put back at its end.
+struct ReplacedProcedure {
+    explicit ReplacedProcedure(const QString& name) : kept(*db::exchangeCatalog().find(name)) {}
+    ~ReplacedProcedure() { db::exchangeCatalog().add(kept); }
+    const db::Procedure kept;
+};
+
 QString id(int n) { return QString::number(n); }
 
 TEST_F(ExchangeSearches, RequestSearchesFindTheirRowsAndFillOnlyTheOtherParty) {
@@ -111,6 +118,47 @@ TEST_F(ExchangeSearches, VehicleAndShopSearches) {
     EXPECT_EQ(shop.get("Phone").toString(), "020111");
     EXPECT_EQ(shop.get("Email").toString(), "e1@ex.cn");
     for (const char* empty : {"RShopName", "Address", "ID", "XS"}) EXPECT_FALSE(shop.get(empty).isValid()) << empty;
+}
+
+// A search with parameters runs its procedure once (a write, too).
+TEST_F(ExchangeSearches, ASearchRunsItsProcedureOnce) {
+    const ReplacedProcedure replaced(QStringLiteral("DCSQSerachByJSF"));
+    int runs = 0;
+    db::Procedure counted = replaced.kept;
+    counted.steps.clear();
+    counted.body = [&runs, sql = replaced.kept.steps.at(0).sql](db::ProcedureCall& call) {
+        ++runs;
+        return call.rows(sql);
+    };
+    db::exchangeCatalog().add(counted);
+    ZarvDBCall1 call;
+    EXPECT_EQ(texts(call.DCSQSearchByJSF(kSouth), "ID"), QStringList({id(kEast2ToSouth), id(kEastToSouth)}));
+    EXPECT_EQ(runs, 1);
+}
+
+// A read that fails on its second row: the embedded engine fails while the
+// rows are read, and the read ends with the record before it (no empty record,
+// no error); the server fails the statement before any row, which reaches the
+// caller.
+TEST_F(ExchangeSearches, ARecordsetThatFailsWhileReadEndsTheRead) {
+    const ReplacedProcedure replaced(QStringLiteral("VehicleSerach"));
+    db::Procedure failing = replaced.kept;
+    failing.body = nullptr;
+    const QString bad = QStringLiteral(", CASE WHEN DCVehicleID = %1 THEN %2 END AS Bad FROM DCVehicle ORDER BY DCVehicleID");
+    const QString row = QStringLiteral("SELECT DCVehicleID, CP, XH, SN, Color, Status, RShop, DateOff");
+    failing.steps = {{row + bad.arg(kOut).arg(QStringLiteral("abs(-9223372036854775808)")),
+                      row + bad.arg(kOut).arg(QStringLiteral("1 / 0"))}};
+    db::exchangeCatalog().add(failing);
+
+    ZarvDBCall1 call;
+    if (isPostgres()) {
+        EXPECT_NE(errorOf([&] { call.VehicleSearch(); }).number(), 0);
+        return;
+    }
+    std::optional<Collection<DCVehicle>> found;
+    EXPECT_EQ(errorOf([&] { found = call.VehicleSearch(); }).number(), 0);
+    EXPECT_EQ(texts(found, "ID"), QStringList{QString::number(kFree)});
+    EXPECT_EQ(texts(found, "SN"), QStringList{QStringLiteral("粤B10001")});
 }
 
 // Every exchange method runs a procedure of the exchange catalog with the same

@@ -7,13 +7,11 @@
 #include <QDateTime>
 #include <atomic>
 
+#include "platform/db/Dialect.h"
 #include "tests/data/exchange/ExchangeFixture.h"
 
 namespace zarv::test {
 namespace {
-
-const QString kEastCo = QStringLiteral("华东");
-const QString kSouthCo = QStringLiteral("华南");
 
 class ExchangeWrites : public ExchangeFixture {
 protected:
@@ -23,6 +21,8 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         insert(QStringLiteral("DCSQ"), {{"DCSQID", kOpen}, {"CP", "本田"}, {"FCF", kEast1}, {"JSF", kSouth},
                                         {"SQSJ", "2024-05-04 10:00:00"}, {"Status", "请求"}});
+        auto c = raw();
+        db::Dialect::of(*c).numberAfterHighest(*c, QStringLiteral("DCSQ"), QStringLiteral("DCSQID"));
     }
     // What the writes can change, as one text.
     QString state() const {

@@ -7,6 +7,7 @@
 #include <QPrintPreviewWidget>
 #include <optional>
 
+#include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
 #include "platform/report/Builders.h"
@@ -476,6 +477,27 @@ TEST_F(ReportPrint, UnknownCommandOrDesignIsAnError) {
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.number(), report::errc::UnknownDesign);
     }
+}
+
+// A command of the vehicle exchange runs the exchange's procedure on the
+// exchange database, whatever the main connection's settings say.
+TEST_F(ReportPrint, ExchangeCommandRunsOnTheExchangeDatabase) {
+    using Demo = deploy::ExchangeDemo;
+    pointExchangeHere();
+    Demo::load(*raw());
+    breakConnection();
+    report::CommandDef request = report::procedure("TestEnv", "DiaoChe", "DCSQSerachByFCFID", "DCSQID text 50");
+    request.exchange = true;
+    lib.commands.add(std::move(request));
+    ASSERT_EQ(db::Catalog::instance().find(QStringLiteral("DCSQSerachByFCFID")), nullptr);
+
+    report::DataEnvironment& env = report::DataEnvironment::access(lib.commands, kEnv);
+    env.run(QStringLiteral("DiaoChe"), {QString::number(Demo::kSouthToEast)});
+    const report::Rows& rows = env.rows(QStringLiteral("DiaoChe")).rows;
+    ASSERT_EQ(rows.rows.size(), 1);
+    EXPECT_EQ(rows.rows[0].value(rows.column(QStringLiteral("FCF"))).toString(), Demo::kSouth);
+    EXPECT_EQ(rows.rows[0].value(rows.column(QStringLiteral("JSF"))).toString(), Demo::kEast1);
+    EXPECT_THROW(env.run(QStringLiteral("CarsAll"), {}), db::DbError);
 }
 
 }  // namespace
