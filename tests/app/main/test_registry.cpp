@@ -16,11 +16,11 @@ namespace {
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
     "frmAbout", "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify",
-    "frmAddOilHisModify", "frmBackup", "frmBuAn", "frmBuOu", "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX",
+    "frmBackup", "frmBuAn", "frmBuOu", "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX",
     "frmCZ", "frmCZJL", "frmCuNumberInput", "frmCuNumberInputHuan", "frmCuNumberInputPr", "frmDCML", "frmDCQZ",
-    "frmDCXY", "frmDealerModify", "frmDriverFee", "frmDriverStatus", "frmEmployeeModify", "frmFixComplete",
+    "frmDCXY", "frmDriverFee", "frmDriverStatus", "frmEmployeeModify", "frmFixComplete",
     "frmHCInput", "frmHMDInput", "frmHMDUpdate", "frmHireHisModify", "frmJBZL", "frmJFGL", "frmJFZHL", "frmJYUpdate",
-    "frmModifyRepair", "frmMove", "frmOilAdd", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",
+    "frmModifyRepair", "frmMove", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",
     "frmPasswordChange", "frmPower1", "frmRShopModify", "frmReHireDialog", "frmSZF", "frmSafetyModify", "frmTSUpdate",
     "frmTXbySN", "frmTYJ", "frmTYJJL", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS11", "frmTiS3", "frmTiS4", "frmTiS5",
     "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmVehicleFix", "frmVehicleFixModify", "frmWD", "frmYJ",
