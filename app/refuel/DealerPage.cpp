@@ -13,6 +13,7 @@
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
+#include "app/refuel/PageCommands.h"
 #include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -33,50 +34,24 @@ void fillDealers(const FillContext& c) {
     c.list("lstDealer").records()->setRecords(call.ShowDealer(), kDealerRow);
 }
 
-void dealerToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 1:
-            showWindow(host.context(kList), QStringLiteral("frmDealerAdd"), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(kList), QStringLiteral("frmDealerSe"), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(kList)->selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmDealerModify"), QStringLiteral("修改"));
-            break;
-        case 4:
-            exportDealers(host);
-            break;
-        case 5:
-            deleteDealer(host);
-            break;
-        default:
-            break;
-    }
-}
-
-void deleteDealer(PageHost& host) {
-    PageList* list = host.list(kList);
-    if (list->selectedRow() < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            if (connectedForSave(w, call)) call.RemoveDealer(fromKey(list->selectedKey()));
-        }
-        host.refill(kPage);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
-}
-
 QString exportDealers(PageHost& host) {
     static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1},   {"电话", 2},
                                                   {"邮件", 3}, {"联系人", 4}, {"备注", 5}};
     return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("零部件商信息表"), map);
 }
+
+namespace {
+
+const PageCommands kCommands{"lstDealer", "零部件销售商信息", "frmDealerAdd", "frmDealerSe", "frmDealerModify",
+                             exportDealers, [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
+                                 call.RemoveDealer(QString::number(id));
+                             }};
+
+}  // namespace
+
+void dealerToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+
+void deleteDealer(PageHost& host) { deleteAskedTwice(host, kCommands); }
 
 ZARV_PAGES(dealers) {
     pages.filler("零部件销售商信息", fillDealers);

@@ -24,12 +24,6 @@ namespace {
 
 const QStringList kPartRow = {"FittingsName", "Standard", "FitVehicle", "Description"};
 
-QStringList modelNames() {
-    QStringList out;
-    for (const Vehicle& v : ZarvDBCall().ShowVehicleName1()) out << v.getVehicleName().toString();
-    return out;
-}
-
 // The list's first row becomes its current one.
 void selectFirst(PageList* list) {
     if (list->records()->rowCount() > 0) list->selectRow(0);

@@ -39,13 +39,6 @@ QLabel* named(const char* name, QWidget* parent, bool shown = true) {
     return l;
 }
 
-template <class R>
-QStringList namesOf(const Collection<R>& records, const char* property) {
-    QStringList out;
-    for (const R& r : records) out << r.text(QString::fromLatin1(property));
-    return out;
-}
-
 }  // namespace
 
 void fillUses(const FillContext& c) {
@@ -234,29 +227,18 @@ void frmFitUseModify::save() {
 }
 
 frmFitUseShow::frmFitUseShow(const WindowContext& context)
-    : FormDialog(context.parent, "frmFitUseShow", QStringLiteral("察看")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    FormGrid(form_, grid, 2).addAll({
-        Field{"零部件编号", "Text1", Field::Text, "Tag"}.spanning(2),
-        {"零部件类别", "Text2", Field::Text, "FittingsTypeName"},
-        {"零部件名称", "Text3", Field::Text, "FittingsName"},
-        {"使用车辆", "Text5", Field::Text, "SerialNumber"},
-        {"经销商", "Text6", Field::Text, "DealerName"},
-        Field{"领用人", "Text7", Field::Text, "EmployeeName"}.spanning(2),
-        Field{"备注", "Text8", Field::Text, "Descr"}.spanning(2),
-    });
-    top->addLayout(grid);
-    QPushButton* print = okCancel(this, top, "Command1", "Command2", QStringLiteral("打印"));
-    connect(print, &QPushButton::clicked, this, &frmFitUseShow::print);
-    try {
-        for (const FittingsUseSerach& u : ZarvDBCall().ShowFittingUseByID(context_.id())) form_.load(u);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
-bool frmFitUseShow::print() { return reports::printRecord(this, QStringLiteral("drpFitUseByUID"), {context_.id()}); }
+    : RecordView(context, "frmFitUseShow",
+                 {
+                     Field{"零部件编号", "Text1", Field::Text, "Tag"}.spanning(2),
+                     {"零部件类别", "Text2", Field::Text, "FittingsTypeName"},
+                     {"零部件名称", "Text3", Field::Text, "FittingsName"},
+                     {"使用车辆", "Text5", Field::Text, "SerialNumber"},
+                     {"经销商", "Text6", Field::Text, "DealerName"},
+                     Field{"领用人", "Text7", Field::Text, "EmployeeName"}.spanning(2),
+                     Field{"备注", "Text8", Field::Text, "Descr"}.spanning(2),
+                 },
+                 "Command1", "Command2", QStringLiteral("drpFitUseByUID"), context.id(),
+                 [](ZarvDBCall& call, int id) { return call.ShowFittingUseByID(id); }) {}
 
 // --- 查询 ------------------------------------------------------------------------------------
 

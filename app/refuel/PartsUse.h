@@ -4,6 +4,7 @@
 // (Frame7, lstFitUseHis, with 查询 and 修改) and its search (frmFitUseSerach).
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "app/refuel/RecordView.h"
 
 class QGroupBox;
 class QLabel;
@@ -70,14 +71,10 @@ private:
     QString vehicleId_, itemId_;
 };
 
-class frmFitUseShow : public FormDialog {
+class frmFitUseShow : public RecordView {
     Q_OBJECT
 public:
     explicit frmFitUseShow(const WindowContext& context);
-    bool print();
-
-private:
-    const WindowContext context_;
 };
 
 class frmFitUseSerach : public FormDialog {

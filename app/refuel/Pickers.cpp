@@ -60,6 +60,8 @@ Choice* employeePicker(QWidget* parent, QBoxLayout* layout, const char* caption,
     return new Choice(list, 0, shown);
 }
 
+QStringList modelNames() { return namesOf(ZarvDBCall().ShowVehicleName1(), "VehicleName"); }
+
 QString askText(QWidget* parent, const QString& prompt) {
     return ui::input(parent, prompt, QStringLiteral("输入")).value_or(QString());
 }

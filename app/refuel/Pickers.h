@@ -71,6 +71,16 @@ private:
 Choice* employeePicker(QWidget* parent, QBoxLayout* layout, const char* caption, QLabel* shown,
                        const char* buttonCaption, const char* buttonName, const QString& prompt);
 
+// One property of every record, in order: the names a list box offers.
+template <class R>
+QStringList namesOf(const Collection<R>& records, const char* property) {
+    QStringList out;
+    for (const R& r : records) out << r.text(QString::fromLatin1(property));
+    return out;
+}
+// Every vehicle model's name (ShowVehicleName1).
+QStringList modelNames();
+
 // Asks for a text in the input box ("输入"); cancelling gives the empty text.
 QString askText(QWidget* parent, const QString& prompt);
 

@@ -20,6 +20,7 @@
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
+#include "app/refuel/PageCommands.h"
 #include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -65,58 +66,26 @@ void fillRefuellings(const FillContext& c) {
     c.list("lstAddOil").records()->setRecords(c.headOffice ? call.ShowAddOil() : call.ShowAddOilR(c.shop), kColumns);
 }
 
-void refuelToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 1:
-            showWindow(host.context(kList), QStringLiteral("frmOilAdd"), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(kList), QStringLiteral("frmAddOilSerach"), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(kList)->selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmAddOilHisModify"), QStringLiteral("修改"));
-            break;
-        case 4:
-            exportRefuellings(host);
-            break;
-        case 5:
-            deleteRefuelling(host);
-            break;
-        default:
-            break;
-    }
-}
-
-void deleteRefuelling(PageHost& host) {
-    PageList* list = host.list(kList);
-    const int row = list->selectedRow();
-    if (row < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            if (connectedForSave(w, call))
-                zarv::deleteRefuelling(call, fromKey(list->selectedKey()).toInt(), list->records()->text(row, 2),
-                                       list->records()->text(row, 0));
-        }
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
-    try {
-        host.refill(kRefuelPage);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
-}
-
 QString exportRefuellings(PageHost& host) {
     std::vector<ExportColumn> map;
     const QVector<ListColumn> columns = parseColumns(findList(kList)->headers);
     for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
     return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("加油信息表"), map);
 }
+
+namespace {
+
+const PageCommands kCommands{"lstAddOil", "加油记录", "frmOilAdd", "frmAddOilSerach", "frmAddOilHisModify",
+                             exportRefuellings, [](ZarvDBCall& call, int id, const RecordTableModel& rows, int row) {
+                                 // Its ledger rows go by its number and plate.
+                                 zarv::deleteRefuelling(call, id, rows.text(row, 2), rows.text(row, 0));
+                             }};
+
+}  // namespace
+
+void refuelToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+
+void deleteRefuelling(PageHost& host) { deleteAskedTwice(host, kCommands); }
 
 ZARV_PAGES(refuel) {
     pages.filler("加油记录", fillRefuellings);
@@ -317,9 +286,7 @@ frmAddOilSerach::frmAddOilSerach(const WindowContext& context)
     connect(Command5, &QPushButton::clicked, this, &frmAddOilSerach::search);
     connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
     try {
-        QStringList models;
-        for (const Vehicle& v : ZarvDBCall().ShowVehicleName1()) models << v.getVehicleName().toString();
-        form_.setItems("Combo1", models);
+        form_.setItems("Combo1", modelNames());
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -406,35 +373,21 @@ void frmAddOilHisModify::save() {
 }
 
 frmAddOilHisOpen::frmAddOilHisOpen(const WindowContext& context)
-    : FormDialog(context.parent, "frmAddOilHisOpen", QStringLiteral("察看")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    FormGrid(form_, grid, 2).addAll({
-        {"车辆名称", "Text1", Field::Text, "VehicleName"},
-        {"车牌号", "Text2", Field::Text, "SerialNumber"},
-        {"燃料类别", "Text4", Field::Text, "OilTypeName"},
-        {"标号", "Text5", Field::Text, "OilName"},
-        {"加油量(升)", "Text7", Field::Number, "Quentity"},
-        {"单价(元)", "Text8", Field::Number, "Price"},
-        {"费用总计(元)", "Text9", Field::Number, "ZongE"},
-        {"经办人", "Text10", Field::Text, "EmployeeName"},
-        Field{"加油时间", "Text6", Field::Text, "DateOn"}.spanning(2),
-        Field{"备注", "Text11", Field::Text, "Descri"}.spanning(2),
-    });
-    top->addLayout(grid);
-    QPushButton* Command2 = okCancel(this, top, "Command2", "Command1", QStringLiteral("打印"));
-    connect(Command2, &QPushButton::clicked, this, &frmAddOilHisOpen::print);
-    try {
-        ZarvDBCall call;
-        for (const OilAdd& r : call.ShowAddOilID(context_.id())) form_.load(r);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
-bool frmAddOilHisOpen::print() {
-    return reports::printRecord(this, QStringLiteral("drpAddOilByID"), {QString::number(context_.id())});
-}
+    : RecordView(context, "frmAddOilHisOpen",
+                 {
+                     {"车辆名称", "Text1", Field::Text, "VehicleName"},
+                     {"车牌号", "Text2", Field::Text, "SerialNumber"},
+                     {"燃料类别", "Text4", Field::Text, "OilTypeName"},
+                     {"标号", "Text5", Field::Text, "OilName"},
+                     {"加油量(升)", "Text7", Field::Number, "Quentity"},
+                     {"单价(元)", "Text8", Field::Number, "Price"},
+                     {"费用总计(元)", "Text9", Field::Number, "ZongE"},
+                     {"经办人", "Text10", Field::Text, "EmployeeName"},
+                     Field{"加油时间", "Text6", Field::Text, "DateOn"}.spanning(2),
+                     Field{"备注", "Text11", Field::Text, "Descri"}.spanning(2),
+                 },
+                 "Command2", "Command1", QStringLiteral("drpAddOilByID"), QString::number(context.id()),
+                 [](ZarvDBCall& call, int id) { return call.ShowAddOilID(id); }) {}
 
 ZARV_WINDOWS(refuel) {
     windows.add<frmOilAdd>("frmOilAdd");

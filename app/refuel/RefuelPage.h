@@ -7,6 +7,7 @@
 
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "app/refuel/RecordView.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -86,14 +87,10 @@ private:
     QPushButton* Command2;
 };
 
-class frmAddOilHisOpen : public FormDialog {
+class frmAddOilHisOpen : public RecordView {
     Q_OBJECT
 public:
     explicit frmAddOilHisOpen(const WindowContext& context);
-    bool print();
-
-private:
-    const WindowContext context_;
 };
 
 }  // namespace zarv::app

@@ -31,13 +31,6 @@ namespace {
 const QString kList = QStringLiteral("lstFitInStore");
 const char* const kBoxes[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 
-template <class R>
-QStringList namesOf(const Collection<R>& records, const char* property) {
-    QStringList out;
-    for (const R& r : records) out << r.text(QString::fromLatin1(property));
-    return out;
-}
-
 }  // namespace
 
 void fillStock(const FillContext& c) {
@@ -112,33 +105,20 @@ void frmFitModify::save() {
 }
 
 frmFitShow::frmFitShow(const WindowContext& context)
-    : FormDialog(context.parent, "frmFitShow", QStringLiteral("察看")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    FormGrid(form_, grid, 2).addAll({
-        Field{"入库编号", "Text1", Field::Text, "Tag"}.spanning(2),
-        {"部件类型", "Text2", Field::Text, "FittingsTypeName"},
-        {"部件名称", "Text3", Field::Text, "FittingsName"},
-        {"经销商", "Text4", Field::Text, "DealerName"},
-        {"入库时间", "Text5", Field::Text, "DatePurchased"},
-        {"状态", "Text6", Field::Text, "Status"},
-        {"经办人", "Text7", Field::Text, "EmployeeName"},
-        Field{"价格(元)", "Text8", Field::Number, "Price"}.spanning(2),
-        Field{"备注", "Text9", Field::Text, "Description"}.spanning(2),
-    });
-    top->addLayout(grid);
-    QPushButton* print = okCancel(this, top, "Command1", "Command2", QStringLiteral("打印"));
-    connect(print, &QPushButton::clicked, this, &frmFitShow::print);
-    try {
-        for (const FittingsInStore& i : ZarvDBCall().ShowFittingInStoreByID(context_.id())) form_.load(i);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
-bool frmFitShow::print() {
-    return reports::printRecord(this, QStringLiteral("drpFittingsItemByID"), {context_.id()});
-}
+    : RecordView(context, "frmFitShow",
+                 {
+                     Field{"入库编号", "Text1", Field::Text, "Tag"}.spanning(2),
+                     {"部件类型", "Text2", Field::Text, "FittingsTypeName"},
+                     {"部件名称", "Text3", Field::Text, "FittingsName"},
+                     {"经销商", "Text4", Field::Text, "DealerName"},
+                     {"入库时间", "Text5", Field::Text, "DatePurchased"},
+                     {"状态", "Text6", Field::Text, "Status"},
+                     {"经办人", "Text7", Field::Text, "EmployeeName"},
+                     Field{"价格(元)", "Text8", Field::Number, "Price"}.spanning(2),
+                     Field{"备注", "Text9", Field::Text, "Description"}.spanning(2),
+                 },
+                 "Command1", "Command2", QStringLiteral("drpFittingsItemByID"), context.id(),
+                 [](ZarvDBCall& call, int id) { return call.ShowFittingInStoreByID(id); }) {}
 
 // --- 查询 ---------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // and view (frmFitShow). Stock items carry no shop.
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "app/refuel/RecordView.h"
 
 class QGroupBox;
 class QLabel;
@@ -34,14 +35,10 @@ private:
     Choice* employee_;
 };
 
-class frmFitShow : public FormDialog {
+class frmFitShow : public RecordView {
     Q_OBJECT
 public:
     explicit frmFitShow(const WindowContext& context);
-    bool print();
-
-private:
-    const WindowContext context_;
 };
 
 class frmFittimgItemSerach : public FormDialog {

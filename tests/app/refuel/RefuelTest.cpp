@@ -18,7 +18,7 @@ void RefuelTest::SetUp() {
 int RefuelTest::refuelling(int vehicleId, const QString& bh, const QString& dateOn, const QString& total) {
     exec(
         QStringLiteral("INSERT INTO AddOil (VehicleItemID, DateOn, OilTypeName, OilName, Quentity, Price, ZongE, "
-                       "EmployeeName, Descri, BGLS, BH) VALUES (?, ?, '汽油', '93#', '10', '7', ?, '李四', '', '', ?)"),
+                       "EmployeeName, Descri, BGLS, BH) VALUES (?, ?, '汽油', '93#', '10', '7', ?, '李四', '', NULL, ?)"),
         {vehicleId, dateOn, total, bh});
     const QString plate =
         scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {vehicleId}).toString();

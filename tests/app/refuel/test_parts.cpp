@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeWidgetItem>
 
 #include "app/common/NullableDate.h"
 #include "app/main/PageList.h"
@@ -59,6 +60,40 @@ protected:
     }
     int engine = 0, body = 0, filter = 0, plug = 0, mirror = 0, itemA = 0, itemB = 0;
 };
+
+// The business menu opens the catalogue and the issue; the stock and use pages
+// open from the tree for every user, and their toolbars search and change.
+TEST_F(Parts, TheStoreIsReachedFromTheMenuTheTreeAndThePageToolbars) {
+    QStringList opened;
+    std::vector<std::pair<QString, app::WindowOpener>> before;
+    for (const char* w : {"frmFitAdd", "frmFitUse", "frmFittimgItemSerach", "frmFitModify", "frmFitShow",
+                          "frmFitUseSerach", "frmFitUseModify"}) {
+        const QString name = QString::fromLatin1(w);
+        before.emplace_back(name, app::setWindowOpener(name, [&opened, name](const app::WindowContext& c) {
+                                opened << name + c.key;
+                            }));
+    }
+    open(QStringLiteral("西城店"), {77, 78, 79});
+    EXPECT_TRUE(main->command(QStringLiteral("mnuYW(13)"))->isVisible());
+    main->command(QStringLiteral("mnuYW(13)"))->trigger();
+    main->command(QStringLiteral("mnuYW(14)"))->trigger();
+    EXPECT_EQ(main->node(QStringLiteral("部件库存信息"))->parent()->text(0), QStringLiteral("基础信息"));
+    EXPECT_EQ(main->node(QStringLiteral("零部件领用记录"))->parent()->text(0), QStringLiteral("车辆管理"));
+    main->nodeClicked(main->node(QStringLiteral("部件库存信息")));
+    EXPECT_EQ(pageColumn("lstFitInStore", 8), QStringLiteral("RK001,RK002,RK003"));
+    main->pageToolbarClicked(QStringLiteral("Toolbar31"), 1);
+    main->list(QStringLiteral("lstFitInStore"))->clearSelection();
+    main->pageToolbarClicked(QStringLiteral("Toolbar31"), 2);  // no row: nothing
+    main->list(QStringLiteral("lstFitInStore"))->selectRow(1);
+    main->pageToolbarClicked(QStringLiteral("Toolbar31"), 2);
+    main->listDoubleClicked(main->list(QStringLiteral("lstFitInStore")));
+    main->nodeClicked(main->node(QStringLiteral("零部件领用记录")));
+    main->pageToolbarClicked(QStringLiteral("Toolbar32"), 1);
+    for (const auto& [name, opener] : before) app::setWindowOpener(name, opener);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(opened, (QStringList{"frmFitAdd", "frmFitUse", "frmFittimgItemSerach", "frmFitModifye" + QString::number(itemB),
+                                   "frmFitShowe" + QString::number(itemB), "frmFitUseSerach"}));
+}
 
 TEST_F(Parts, CatalogueKeepsTypesAndPartsAndRefusesWhatStillHasContent) {
     app::frmFitAdd d(main->context());

@@ -149,7 +149,7 @@ TEST_F(Refuelling, EntryStoresTheTotalInRecordAndLedgerAndRefillsTheShopsPage) {
     EXPECT_EQ(amount(QStringLiteral("SELECT fee FROM yzhs WHERE BH = ?"), {bh}), QStringLiteral("85"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ?"), {bh}).toString(),
               QStringLiteral("京A10002"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT BGLS FROM AddOil WHERE BH = ?"), {bh}).toString(), QStringLiteral("12345"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT BGLS FROM AddOil WHERE BH = ?"), {bh}), QStringLiteral("12345"));
     EXPECT_EQ(pageColumn("lstAddOil", 0), QStringLiteral("JY20240501093000,JY20240503110000,") + bh);
     EXPECT_EQ(pageColumn("lstAddOil", 8).section(u',', 2), QStringLiteral("85"));
 }
