@@ -24,7 +24,8 @@ namespace {
 
 const QString kList = QStringLiteral("lstDealer");
 const QString kPage = QStringLiteral("零部件销售商信息");
-// The dealer page's right to change a dealer.
+// The dealer page's rights to add and to change a dealer.
+constexpr int kAddRight = 24;
 constexpr int kModifyRight = 22;
 
 }  // namespace
@@ -118,6 +119,7 @@ frmDealerAdd::frmDealerAdd(const WindowContext& context)
 }
 
 void frmDealerAdd::save() {
+    if (!context_.allows(kAddRight, this)) return;
     store(QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::AddDealer, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6");
     });

@@ -33,7 +33,8 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstAddOil");
-// The refuelling page's right to change a refuelling.
+// The refuelling page's rights to add and to change a refuelling.
+constexpr int kAddRight = 78;
 constexpr int kModifyRight = 76;
 const QStringList kColumns = {"BH",       "VehicleName", "SerialNumber", "OilTypeName",  "OilName", "DateOn",
                               "Quentity", "Price",       "ZongE",        "EmployeeName", "Descri"};
@@ -228,6 +229,7 @@ QString frmOilAdd::nextNumber() {
 }
 
 void frmOilAdd::save() {
+    if (!context_.allows(kAddRight, this)) return;
     if (vehicleId_ == 0) {
         ui::info(this, QStringLiteral("车辆不能为空"));
         lstVe->setFocus();

@@ -305,6 +305,19 @@ TEST_F(Refuelling, ChangeKeepsTheTypedTotalMovesTheLedgerRowAndNoKeepsTheEdits) 
     EXPECT_EQ(pageColumn("lstAddOil", 0), QStringLiteral("JY20240501093000,JY20240503110000"));
 }
 
+// The rights are checked where the write runs, whoever opened the window.
+TEST_F(Refuelling, WithoutTheAddRightTheEntrySavesNothing) {
+    openPage(QStringLiteral("东城店"), {78});
+    frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
+    pickVehicle(d, QStringLiteral("京A10001"));
+    box(&d, "Text2")->setText(QStringLiteral("10"));
+    box(&d, "Text1")->setText(QStringLiteral("7"));
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM AddOil")).toInt(), 3);
+}
+
 TEST_F(Refuelling, WithoutTheChangeRightTheDoubleClickShowsTheRecordOnly) {
     openPage(QStringLiteral("东城店"), {76});
     selectNumber(QStringLiteral("JY20240501093000"));
