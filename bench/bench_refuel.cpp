@@ -6,6 +6,10 @@
 // straight through QSqlQuery. The program prints the frame/raw ratio of each
 // pair after the table.
 //
+// The refuelling page's list is measured too: lstAddOil filled from every
+// refuelling (the query and the list's model, as the page's filler does it)
+// beside the query alone; the page should fill within 1.5 times its query.
+//
 // The PostgreSQL pairs run when ZARV_BENCH_PG_HOST is set (see BenchSupport.h).
 #include <benchmark/benchmark.h>
 
@@ -14,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
 #include "deploy/schema/Schema.h"
@@ -108,6 +114,18 @@ const std::vector<zarv::bench::ListRead> kReads = {
      }},
 };
 
+// The page's filler: ShowAddOil into the list's model with the page's columns.
+void BM_lstAddOil_Fill(benchmark::State& state) {
+    static const QStringList columns = {"BH",    "VehicleName", "SerialNumber", "OilTypeName",  "OilName", "DateOn",
+                                        "Quentity", "Price",    "ZongE",        "EmployeeName", "Descri"};
+    zarv::app::RecordTableModel model(zarv::app::parseColumns(zarv::app::findList(QStringLiteral("lstAddOil"))->headers));
+    for (auto _ : state) {
+        zarv::ZarvDBCall call;
+        model.setRecords(call.ShowAddOil(), columns);
+        if (model.rowCount() != kRefuellings) state.SkipWithError("the list did not take every refuelling");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,5 +136,7 @@ int main(int argc, char** argv) {
     program.analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("AddOil"),
                                QStringLiteral("fittingstype"), QStringLiteral("fittings"), QStringLiteral("fittingsitem")};
     zarv::bench::registerListReads(program, kReads);
+    benchmark::RegisterBenchmark("BM_lstAddOil_Fill", BM_lstAddOil_Fill)->Unit(benchmark::kMillisecond);
+    program.ratios.push_back({"lstAddOil filled over its query", "SQLite", "BM_lstAddOil_Fill", "BM_ShowAddOil_Frame"});
     return zarv::bench::run(argc, argv, program);
 }

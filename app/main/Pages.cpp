@@ -96,6 +96,9 @@ const std::vector<ListDef>& listTable() {
          "客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账号;机构代码;联系人;客户类型;自驾折扣率;"
          "代驾折扣率;>账户金额(元);状态;审核人;备注",
          true, "frmCusEnpShow", "内容为空"},
+        {"lstFitInStore", "部件类别;部件名称;购买日期;经销商;经办人;状态;>价格(元);备注;入库编号", true, "frmFitShow",
+         "内容为空"},
+        {"lstFitUseHis", "所用车辆;部件类别;部件名称;经销商;领用日期;经办人;零部件编号;备注", true, "frmFitUseShow", nullptr},
         {"lstTY",
          "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;购买价格;发动机号;车身号;备件;销售商;位置;经办人;座位数;备注",
          true, "frmTYUpdate", nullptr},
@@ -137,6 +140,8 @@ const std::vector<FrameDef>& frameTable() {
         {"Frame27", "咨询信息", Shape::Full, {{"Toolbar30", K::Page, "lstZX"}}},
         {"fraVehicle", "车辆信息", Shape::Full, {{"Toolbar9", K::Page, "lstVe"}}},
         {"fraCarSale", "汽车销售商", Shape::Full, {{"Toolbar6", K::Page, "lstCarSale"}}},
+        {"Frame8", "部件库存信息", Shape::Full, {{"Toolbar31", K::Query, "lstFitInStore"}}},
+        {"Frame7", "零部件领用记录", Shape::Full, {{"Toolbar32", K::Query, "lstFitUseHis"}}},
         {"Frame23", "退营车辆信息", Shape::Full, {{"Toolbar2", K::Page, "lstTY"}}},
         {"fraCustomer", "客户信息", Shape::Customers,
          {{"Toolbar20", K::Page, "lstDep"},
@@ -165,6 +170,8 @@ const std::vector<PageDef>& pageTable() {
         {"保险公司信息", {"Toolbar7.Buttons(2)"}, "Frame6", nullptr, {"lstSafety"}, "保险公司信息", nullptr},
         // DealerShow
         {"零部件销售商信息", {"Toolbar8.Buttons(2)"}, "Frame3", nullptr, {"lstDealer"}, "供应商信息", nullptr},
+        // FittingInStore, for every user
+        {"部件库存信息", {}, "Frame8", nullptr, {"lstFitInStore"}, "部件库存信息", nullptr},
         // GLFShow / GLFShowWN
         {"管理费信息", {"Toolbar28.Buttons(2)"}, "Frame25", nullptr, {"lstGLF"}, "管理费信息", nullptr},
         {"基本资料", {}, nullptr, nullptr, {}, "基本资料", "frmJBZL", false},
@@ -190,6 +197,8 @@ const std::vector<PageDef>& pageTable() {
         {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr},
         // ShowAddOilHis / ShowAddOilHisR
         {"加油记录", {"Toolbar14.Buttons(2)"}, "Frame13", nullptr, {"lstAddOil"}, "加油信息", nullptr},
+        // SafetyFittingUse, for every user
+        {"零部件领用记录", {}, "Frame7", nullptr, {"lstFitUseHis"}, "零部件领用记录", nullptr},
         // ShowFixHis / ShowFixHisR
         {"维修记录", {"Toolbar15.Buttons(2)"}, "Frame12", nullptr, {"lstFixHis"}, "车辆维修信息", nullptr},
         // BuySafetyShow / BuySafetyShowR
@@ -237,6 +246,7 @@ const std::vector<IconDef>& iconTable() {
         {"myCarSale", "汽车销售商信息", "emblem-package", "汽车销售商信息", nullptr, "汽车销售商信息"},
         {"myBXGS", "保险公司信息", "security-high", "保险公司信息", nullptr, "保险公司信息"},
         {"myPr", "零部件销售商信息", "emblem-system", "供应商信息", nullptr, "零部件销售商信息"},
+        {"myFitStore", "部件库存信息", "emblem-downloads", "部件库存信息", nullptr, "部件库存信息"},
         {"myBJKC", "管理费信息", "accessories-calculator", "管理费信息", nullptr, "管理费信息"},
 
         {"myGR", "个人客户信息", "user-available", nullptr, nullptr, "个人客户"},
@@ -252,6 +262,7 @@ const std::vector<IconDef>& iconTable() {
 
         {"myVe", "车辆信息", "emblem-favorite", "车辆信息", nullptr, "车辆信息"},
         {"myOil", "加油信息", "battery-full-charging", "加油信息", nullptr, "加油记录"},
+        {"myFitUse", "零部件领用记录", "emblem-shared", "零部件领用记录", nullptr, "零部件领用记录"},
         {"myRed", "车辆维修信息", "preferences-system", "车辆维修信息", nullptr, "维修记录"},
         {"myIn", "保险信息", "security-medium", "保险信息", nullptr, "保险记录"},
         {"myTe", "其他费用信息", "accessories-calculator", "其他费用信息", nullptr, "其它费用记录"},
@@ -273,10 +284,10 @@ const std::vector<IconDef>& iconTable() {
 const std::vector<IconGroup>& iconGroups() {
     static const std::vector<IconGroup> t = {
         {"", false, {"myJC", "myKHGL", "myYWXX", "myCLGL", "myKHFW", "myFXKZ"}},
-        {"基础信息", false, {"myRshop", "myEm", "myRe", "myCarSale", "myBXGS", "myPr", "myBJKC"}},
+        {"基础信息", false, {"myRshop", "myEm", "myRe", "myCarSale", "myBXGS", "myPr", "myFitStore", "myBJKC"}},
         {"客户管理", true, {"myGR", "myJT"}},
         {"业务信息", true, {"myDZ", "myHire", "myHc", "myPrHc", "myDQ", "myYQ", "myZF"}},
-        {"车辆管理", false, {"myVe", "myOil", "myRed", "myIn", "myTe", "myAcc", "myHandFit", "myTY"}},
+        {"车辆管理", false, {"myVe", "myOil", "myFitUse", "myRed", "myIn", "myTe", "myAcc", "myHandFit", "myTY"}},
         {"客户服务", false, {"myZX", "myYD", "myJiuYuan", "myTouSu"}},
         {"风险控制", false, {"myYQ", "myQF", "myHMD"}},
     };
@@ -293,6 +304,7 @@ const std::vector<TreeNodeDef>& treeTable() {
         {"dFound", "dCarSale", "汽车销售商信息", "emblem-package"},
         {"dFound", "dInsure", "保险公司信息", "security-high"},
         {"dFound", "dDea", "零部件销售商信息", "emblem-system"},
+        {"dFound", "dFitStore", "部件库存信息", "emblem-downloads"},
         {"dFound", "dGLF", "管理费信息", "accessories-calculator"},
         {"dFound", "dJB", "基本资料", "document-properties"},
         {"Zarv", "dKFMan", "客户管理", "user-info"},
@@ -310,6 +322,7 @@ const std::vector<TreeNodeDef>& treeTable() {
         {"Zarv", "dVeMan", "车辆管理", "applications-utilities"},
         {"dVeMan", "dVe", "车辆信息", "emblem-favorite"},
         {"dVeMan", nullptr, "加油记录", "battery-full-charging"},
+        {"dVeMan", nullptr, "零部件领用记录", "emblem-shared"},
         {"dVeMan", nullptr, "维修记录", "preferences-system"},
         {"dVeMan", nullptr, "保险记录", "security-medium"},
         {"dVeMan", nullptr, "其它费用记录", "accessories-calculator"},

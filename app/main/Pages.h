@@ -65,7 +65,7 @@ struct ListDef {
     const char* empty;      // said when nothing is selected (nullptr: silent)
 };
 
-enum class ToolbarKind { Page, Reservation, Transfer };  // 5, 6 or 7 buttons
+enum class ToolbarKind { Page, Reservation, Transfer, Query };  // 5, 6, 7 buttons, or 查询 and 修改
 
 struct FramePart {
     const char* toolbar;  // nullptr: a list without a toolbar

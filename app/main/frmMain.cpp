@@ -86,8 +86,8 @@ const MenuItem kBusinessMenu[34] = {
     {"违章事故", true, nullptr},  // a submenu
     {"其他费用", true, "frmOtherFeeAdd"},
     {"-", true, nullptr},
-    {"零部件入库", false, nullptr},
-    {"零部件领用", false, nullptr},
+    {"零部件入库", true, "frmFitAdd"},
+    {"零部件领用", true, "frmFitUse"},
     {"-", false, nullptr},
     {"车辆借调", false, nullptr},
     {"-", false, nullptr},
@@ -120,6 +120,7 @@ struct NamedItem {
 };
 
 const char* const kPageButtons[] = {"新增", "查询", "修改", "导出", "删除"};
+const char* const kQueryButtons[] = {"查询", "修改"};
 const char* const kReservationButtons[] = {"新增", "查询", "修改", "导出", "生效", "取消"};
 const char* const kTransferButtons[] = {"新增", "查询", "修改", "导出", "生效", "取消", "删除"};
 const char* const kButtonIcons[] = {"document-new", "edit-find", "document-properties", "document-save-as",
@@ -319,6 +320,9 @@ QToolBar* frmMain::buildPageToolbar(const char* name, int kind, QWidget* parent)
     } else if (kind == static_cast<int>(ToolbarKind::Transfer)) {
         captions = kTransferButtons;
         count = 7;
+    } else if (kind == static_cast<int>(ToolbarKind::Query)) {
+        captions = kQueryButtons;
+        count = 2;
     }
     for (int i = 1; i <= count; ++i) {
         QAction* a = tb->addAction(themeIcon(buttonIcon(captions[i - 1])), u8(captions[i - 1]));

@@ -21,8 +21,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(env1, "dbo_HireCarDrp", "HireCarDrp", "PactID text 66"));
     c.add(procedure(env1, "dbo_HireCompleteDrp", "HireCompleteDrp", "pactid text 66"));
     c.add(procedure(env1, "dbo_FixSerachByNumber", "FixSerachByID", "FixID text 10"));
-    c.add(procedure(env1, "dbo_AddOilPrint", "AddOilPrint", "AddOilID text 10"));
-    c.add(procedure(env1, "AddOilByID", "AddOilPrint", "AddOilID text 10"));
     c.add(procedure(env1, "dbo_BuySafeSerachByID", "BuySafeSerachByID", "buysafetyid integer"));
 
     // Full lists
@@ -147,7 +145,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(env2, "SafetyAll", "SafetySerach"));
     c.add(procedure(env2, "SafetyByID", "SafetySerach1", "SafetyID integer"));
     c.add(procedure(env2, "DealerAll", "DealerSerach"));
-    c.add(procedure(env2, "DealerByID", "DearlerSerach1", "DealerID integer"));
 
     // Vehicles on hire
     c.add(procedure(env2, "OnHireByAll", "OnHireSerach"));
@@ -160,9 +157,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(env2, "EndHireByPactID", "EndHireByID", "pactid text 66"));
 
     // Spare-parts use
-    c.add(procedure(env2, "FitUseAll", "FittingsUseSerachDrp"));
-    c.add(procedure(env2, "FitUseByID", "FittingsUseSerachByIDDrp", "fittingsitemid integer"));
-    c.add(procedure(env2, "FitUseByUID", "FittingsUseSerachByID", "fittingsuseid integer"));
     c.add(grouping(env2, "FitUseByType_Grouping", "FittingsUseSerachByType", "fittingstypename", "fittingstypename text 15"));
     c.add(grouping(env2, "FitUseByName_Grouping", "FittingsUseSerachByName", "fittingsname", "fittingsname text 15"));
     c.add(grouping(env2, "FitUseBySN_Grouping", "FittingsUseSerachBySN", "SerialNumber", "SerialNumber text 15"));
@@ -227,7 +221,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(env3, "YuDingAll", "YuDingSerach"));
     c.add(procedure(env3, "YuDingByID", "YuDingSerachByID", "yudingid integer"));
     c.add(procedure(env3, "YuDingByNumber", "YuDingSerachByNumber", "yudingnumber text 66"));
-    c.add(procedure(env3, "FitInStoreByID", "FittingsInStoreSerachByID", "fittingsitemid integer"));
     c.add(procedure(env3, "MoveAll", "VehicleMoveSerach"));
     c.add(procedure(env3, "MoveByID", "VehicleMoveSerachByID", "moveid integer"));
     c.add(procedure(env3, "AskByPactID", "AskSearchByPactID", "PactID text 66"));

@@ -6,7 +6,8 @@
 //   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
 //                        reservations, members with their accounts, reminders, deposits and
 //                        blacklist entries, drivers, the tax rate and driver fee, the demo users
-//                        manager and clerk with the password of ZARV_DEMO_PASSWORD) once
+//                        manager and clerk with the password of ZARV_DEMO_PASSWORD, refuellings,
+//                        parts dealers, parts, stock and issues) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -15,6 +16,7 @@
 // The database is the one the user's connection settings name.
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -289,6 +291,67 @@ void loadMemberDemo(db::Connection& c) {
     std::fprintf(stderr, "会员 %s 的帐户密码：%s（只显示这一次）。\n", qPrintable(people[0][0]), qPrintable(password));
 }
 
+// Demo refuellings with their ledger rows in every shop, parts dealers, part
+// types and parts, stock items and two of them issued to vehicles.
+void loadRefuelDemo(db::Connection& c) {
+    const auto run = [&](const QString& sql, const QVariantList& values) { db::runStatement(c, sql, values); };
+    QVector<QVariantList> cars;
+    QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT VehicleItemID, SerialNumber FROM vehicleitem ORDER BY "
+                                                     "VehicleItemID"),
+                                   {});
+    while (q.next()) cars.push_back({q.value(0), q.value(1)});
+    if (cars.isEmpty()) return;
+    const QDateTime first(QDate::currentDate().addDays(-20), QTime(8, 30));
+    const char* const grades[] = {"93#", "97#", "93#", "其它"};
+    const char* const staff[] = {"张明", "刘芳", "陈刚"};
+    for (int i = 0; i < 12; ++i) {
+        const QVariantList& car = cars[(i * 5) % cars.size()];
+        const QDateTime at = first.addDays(i).addSecs(i * 1500);
+        const QString bh = QStringLiteral("JY") + at.toString(QStringLiteral("yyyyMMddHHmmss"));
+        const int litres = 30 + i * 3, cents = 780 + (i % 3) * 25;
+        const QString total = QStringLiteral("%1.%2").arg(litres * cents / 100).arg(litres * cents % 100, 2, 10, QChar(u'0'));
+        const QString when = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        run(QStringLiteral("INSERT INTO AddOil (VehicleItemID, DateOn, OilTypeName, OilName, Price, Quentity, ZongE, "
+                           "EmployeeName, Descri, BGLS, BH) VALUES (?, ?, '汽油', ?, ?, ?, ?, ?, '', ?, ?)"),
+            {car[0], when, QString::fromUtf8(grades[i % 4]),
+             QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')), QString::number(litres), total,
+             QString::fromUtf8(staff[i % 3]), QString::number(15000 + i * 420), bh});
+        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, fee, BH) VALUES (?, ?, ?, ?)"),
+            {car[1], when, total, bh});
+    }
+    const char* const dealers[][4] = {{"华南汽车配件", "广州市天河路 18 号", "02087650001", "陈经理"},
+                                      {"北方汽配城", "北京市丰台路 6 号", "01067650002", "周先生"},
+                                      {"东方零部件", "上海市浦东大道 9 号", "02157650003", "吴女士"}};
+    for (const auto& d : dealers)
+        run(QStringLiteral("INSERT INTO dealer (DealerName, Address, Phone, Email, Contract, Descri) VALUES (?, ?, ?, '', "
+                           "?, '')"),
+            {QString::fromUtf8(d[0]), QString::fromUtf8(d[1]), QString::fromUtf8(d[2]), QString::fromUtf8(d[3])});
+    const char* const parts[][4] = {{"发动机", "机油滤清器", "W712", "通用"},   {"发动机", "火花塞", "BKR6E", "通用"},
+                                    {"制动", "刹车片", "前轮", "凯美瑞"},       {"制动", "刹车盘", "后轮", "帕萨特"},
+                                    {"车身", "后视镜", "左侧", "GL8"}};
+    for (const auto& p : parts) {
+        run(QStringLiteral("INSERT INTO fittingstype (FittingsTypeName) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM "
+                           "fittingstype WHERE FittingsTypeName = ?)"),
+            {QString::fromUtf8(p[0]), QString::fromUtf8(p[0])});
+        run(QStringLiteral("INSERT INTO fittings (FittingsTypeID, FittingsName, Standard, FitVehicle, Description) SELECT "
+                           "FittingsTypeID, ?, ?, ?, '' FROM fittingstype WHERE FittingsTypeName = ?"),
+            {QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), QString::fromUtf8(p[3]), QString::fromUtf8(p[0])});
+    }
+    for (int i = 0; i < 10; ++i)
+        run(QStringLiteral("INSERT INTO fittingsitem (FittingsID, DatePurchased, EmployeeName, Status, Price, Description, "
+                           "Tag, DealerName) SELECT FittingsID, ?, ?, '可用', ?, '', ?, ? FROM fittings WHERE FittingsName = ?"),
+            {QDate::currentDate().addDays(-30 + i).toString(Qt::ISODate), QString::fromUtf8(staff[i % 3]),
+             QString::number(45 + i * 30), QStringLiteral("RK%1").arg(1001 + i), QString::fromUtf8(dealers[i % 3][0]),
+             QString::fromUtf8(parts[i % 5][1])});
+    for (int i = 0; i < 2; ++i) {
+        const QString tag = QStringLiteral("RK%1").arg(1001 + i);
+        run(QStringLiteral("INSERT INTO fittingsuse (FittingsItemID, VehicleItemID, EmployeeName, PutDate, Descr) SELECT "
+                           "FittingsItemID, ?, ?, ?, '保养更换' FROM fittingsitem WHERE Tag = ?"),
+            {cars[i * 3][0], QString::fromUtf8(staff[i]), QDate::currentDate().addDays(-5 + i).toString(Qt::ISODate), tag});
+        run(QStringLiteral("UPDATE fittingsitem SET Status = '使用中' WHERE Tag = ?"), {tag});
+    }
+}
+
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
     auto c = openConfigured(false);
@@ -356,6 +419,7 @@ int cmdDemo() {
     loadAdminDemo(*c);
     loadReservationDemo(*c);
     loadMemberDemo(*c);
+    loadRefuelDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -280,9 +280,15 @@ TEST_F(MainWindowTest, MainToolbarGatesAndHomeButton) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(shown().isEmpty());
 
-    // A window not there yet says so; the home button brings the home view back.
+    // 加油 opens the refuelling entry.
+    const app::WindowOpener oil = app::setWindowOpener(QStringLiteral("frmOilAdd"), [&](const app::WindowContext&) { ++opened; });
     m->command(QStringLiteral("Toolbar1.Buttons(6)"))->trigger();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("“加油”窗口暂不可用。")});
+    app::setWindowOpener(QStringLiteral("frmOilAdd"), oil);
+    EXPECT_EQ(opened, 2);
+
+    // A window not there yet says so; the home button brings the home view back.
+    m->command(QStringLiteral("Toolbar1.Buttons(13)"))->trigger();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("“租赁收入”窗口暂不可用。")});
     clickNode(m, QStringLiteral("车辆信息"));
     m->command(QStringLiteral("Toolbar1.Buttons(16)"))->trigger();
     EXPECT_EQ(visibleFrames(m), (QStringList{QStringLiteral("Frame31"), QStringLiteral("Frame35")}));

@@ -1,0 +1,178 @@
+#include "app/refuel/DealerPage.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/refuel/PageCommands.h"
+#include "app/refuel/Pickers.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstDealer");
+const QString kPage = QStringLiteral("零部件销售商信息");
+// The dealer page's rights to add and to change a dealer.
+constexpr int kAddRight = 24;
+constexpr int kModifyRight = 22;
+
+}  // namespace
+
+void fillDealers(const FillContext& c) {
+    ZarvDBCall call;
+    c.list("lstDealer").records()->setRecords(call.ShowDealer(), kDealerRow);
+}
+
+QString exportDealers(PageHost& host) {
+    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1},   {"电话", 2},
+                                                  {"邮件", 3}, {"联系人", 4}, {"备注", 5}};
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("零部件商信息表"), map);
+}
+
+namespace {
+
+const PageCommands kCommands{"lstDealer", "零部件销售商信息", "frmDealerAdd", "frmDealerSe", "frmDealerModify",
+                             exportDealers, [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
+                                 call.RemoveDealer(QString::number(id));
+                             }};
+
+}  // namespace
+
+void dealerToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+
+void deleteDealer(PageHost& host) { deleteAskedTwice(host, kCommands); }
+
+ZARV_PAGES(dealers) {
+    pages.filler("零部件销售商信息", fillDealers);
+    pages.toolbar("Toolbar8", dealerToolbarClicked);
+}
+
+// --- The windows ------------------------------------------------------------------
+
+DealerForm::DealerForm(const char* name, const QString& title, const QString& okCaption,
+                       const WindowContext& context)
+    : FormDialog(context.parent, name, title), context_(context) {
+    const bool view = okCaption != QStringLiteral("确定");
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 2).addAll({
+        Field{"名称", "Text1", Field::Text, "DealerName", 30}.spanning(2),
+        Field{"地址", "Text2", Field::Text, "Address", 50}.spanning(2),
+        {"电话", "Text3", Field::Text, "Phone", 15},
+        {"联系人", "Text5", Field::Text, "Contract", 15},
+        Field{view ? "邮件" : "电子邮箱", "Text4", Field::Text, "Email", 30}.spanning(2),
+        Field{"备注", "Text6", Field::Text, "Descri", 100}.spanning(2),
+    });
+    top->addLayout(grid);
+    Command1 = okCancel(this, top, "Command1", "Command2", okCaption);
+}
+
+void DealerForm::loadSelected() {
+    try {
+        ZarvDBCall call;
+        for (const Dealer& d : call.DealerSerach1(QString::number(context_.id()))) form_.load(d);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+bool DealerForm::passDealerChecks() {
+    return form_.passes({
+        {"Text1", rule::empty, QStringLiteral("零部件商名称不能为空")},
+        {"Text2", rule::empty, QStringLiteral("零部件商地址不能为空")},
+        {"Text3", rule::empty, QStringLiteral("电话不能为空")},
+        {"Text3", rule::notNumber, QStringLiteral("电话应为数字")},
+        {"Text5", rule::empty, QStringLiteral("联系人不能为空")},
+    });
+}
+
+template <class Write>
+void DealerForm::store(const QString& question, Write write) {
+    if (!passDealerChecks() || !confirm(this, question)) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        write(call);
+        if (context_.host) context_.host->refill(kPage);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    accept();
+}
+
+frmDealerAdd::frmDealerAdd(const WindowContext& context)
+    : DealerForm("frmDealerAdd", QStringLiteral("添加"), QStringLiteral("确定"), context) {
+    connect(Command1, &QPushButton::clicked, this, &frmDealerAdd::save);
+}
+
+void frmDealerAdd::save() {
+    if (!context_.allows(kAddRight, this)) return;
+    store(QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::AddDealer, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6");
+    });
+}
+
+frmDealerModify::frmDealerModify(const WindowContext& context)
+    : DealerForm("frmDealerModify", QStringLiteral("修改"), QStringLiteral("确定"), context),
+      mayChange_(context.session.holds(kModifyRight)) {
+    connect(Command1, &QPushButton::clicked, this, &frmDealerModify::save);
+    loadSelected();
+    if (!mayChange_) viewOnly({Command1});
+}
+
+void frmDealerModify::save() {
+    if (!context_.allows(kModifyRight, this)) return;
+    const QString id = QString::number(context_.id());
+    store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::ModifyDealer, id, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6");
+    });
+}
+
+frmDealerShow::frmDealerShow(const WindowContext& context)
+    : DealerForm("frmDealerShow", QStringLiteral("察看"), QStringLiteral("打印"), context) {
+    connect(Command1, &QPushButton::clicked, this, &frmDealerShow::print);
+    loadSelected();
+}
+
+bool frmDealerShow::print() { return reports::printRecord(this, QStringLiteral("drpDealerByID"), {context_.id()}); }
+
+frmDealerSe::frmDealerSe(const WindowContext& context)
+    : FormDialog(context.parent, "frmDealerSe", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
+    form_.rows(new QFormLayout(box), {{"经销商名称", "Text1", Field::Text, nullptr, 30},
+                                      {"电话号码", "Text2", Field::Text, nullptr, 15}});
+    top->addWidget(box);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
+    connect(ok, &QPushButton::clicked, this, &frmDealerSe::search);
+    for (const char* name : {"Text1", "Text2"})
+        connect(field(name), &QLineEdit::textChanged, this, &frmDealerSe::search);
+}
+
+void frmDealerSe::search() {
+    PageList* list = context_.hostList(kList);
+    if (!list) return;
+    fillFrom(list, kDealerRow, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
+}
+
+ZARV_WINDOWS(dealers) {
+    windows.add<frmDealerAdd>("frmDealerAdd");
+    windows.add<frmDealerModify>("frmDealerModify");
+    windows.add<frmDealerSe>("frmDealerSe");
+    windows.add<frmDealerShow>("frmDealerShow");
+}
+
+}  // namespace zarv::app
