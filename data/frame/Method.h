@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+#include <algorithm>
 #include <initializer_list>
 #include <mutex>
 #include <vector>
@@ -72,7 +73,12 @@ struct Columns {
     explicit Columns(const char* columnList) : list(columnList) {}
     const char* list;
     const std::vector<ColumnBinding>& bindings() const {
-        std::call_once(once_, [this] { bindings_ = parseColumns(R::meta(), list); });
+        std::call_once(once_, [this] {
+            bindings_ = parseColumns(R::meta(), list);
+            // A record keeps its values in property order: read in that order, each one is appended.
+            std::stable_sort(bindings_.begin(), bindings_.end(),
+                             [](const ColumnBinding& a, const ColumnBinding& b) { return a.property < b.property; });
+        });
         return bindings_;
     }
 
