@@ -7,6 +7,8 @@
 //   ledger amount = 总金额 − 结算差额.
 // The difference and the ledger amount may be negative.
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "data/ZarvExport.h"
 #include "platform/db/Decimal.h"
@@ -30,5 +32,16 @@ struct AccidentTotals {
 };
 
 ZARVDLL_EXPORT AccidentTotals accidentTotals(const AccidentParts& parts);
+
+// The parts as an accident row and the accident writes name them, with their captions: the
+// three costs, the payment, then the six rescue fees (CCF, TCF, QXF, BTF, SYF, QTF).
+struct AccidentPart {
+    const char* name;
+    const char* caption;
+};
+ZARVDLL_EXPORT const std::array<AccidentPart, 10>& accidentPartNames();
+
+// The parts, each read by `read` (none: a blank part, which counts as nothing).
+ZARVDLL_EXPORT AccidentParts accidentParts(const std::function<std::optional<Decimal>(const AccidentPart&)>& read);
 
 }  // namespace zarv

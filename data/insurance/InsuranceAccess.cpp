@@ -21,6 +21,37 @@ const char* const kPolicyOne =
     "BaoDanID, VehicleItemID";
 const char* const kPolicyOfVehicle = "ID, SafetyName, SafetyTypeName, DateOn, DateOff, EmployeeName, Price, Description, BaoDanID";
 
+// Accidents: the lists and the customer query (29 columns, the person by the kind), one
+// accident of each kind, the condition lookup, the finders and the reminder.
+#define ZARV_ACCIDENT_LIST(person)                                                                            \
+    "ID, SerialNumber, " person ", HappenDate, PLossLevel, PLossMoney, VLossLevel, VLossMoney, SafetyName, Site, " \
+    "Damage, Reason, Descri, PoliceSlant, CountSlant, BTF, CCF, CE, DSZFY, DSZQK, PFJE, QTF, QTFY, QTQK, QXF, SYF, "   \
+    "TCF, ZF, BH"
+const char* const kAccidentCList = ZARV_ACCIDENT_LIST("CustomerName");
+const char* const kAccidentEList = ZARV_ACCIDENT_LIST("EmployeeName");
+#define ZARV_ACCIDENT_DETAIL                                                                                  \
+    "HappenDate, PLossLevel, PLossMoney, VLossLevel, VLossMoney, SafetyName, Site, Damage, Reason, Descri, "   \
+    "PoliceSlant, CountSlant"
+#define ZARV_ACCIDENT_CLAIM "BTF, CCF, CE, DSZFY, DSZQK, PFJE, QTF, QTFY, QTQK, QXF, SYF, TCF, ZF"
+const char* const kAccidentCOne =
+    "ID, SerialNumber, CustomerName, VehicleItemID, BH, " ZARV_ACCIDENT_DETAIL ", " ZARV_ACCIDENT_CLAIM;
+const char* const kAccidentEOne = "ID, SerialNumber, VehicleItemID, EmployeeID, SafetyID, EmployeeName, " ZARV_ACCIDENT_DETAIL
+                                  ", BH, " ZARV_ACCIDENT_CLAIM;
+#define ZARV_ACCIDENT_FOUND(person) "ID, SerialNumber, VehicleItemID, EmployeeID, SafetyID, " person ", " ZARV_ACCIDENT_DETAIL
+const char* const kAccidentCFound = ZARV_ACCIDENT_FOUND("CustomerName");
+const char* const kAccidentEFound = ZARV_ACCIDENT_FOUND("EmployeeName");
+const char* const kAccidentReminder =
+    "ID, SerialNumber, VehicleItemID, EmployeeID, SafetyID, EmployeeName, HappenDate, PLossLevel, PLossMoney, "
+    "VLossLevel, VLossMoney, SafetyName, Site, Damage, Reason, Descri, PoliceSlant, Status";
+const char* const kAccidentCustomer = "ID, CustomerName, Address, Phone, Email";
+
+// The days from `from` to `to`, both whole, while the window's box for them is ticked.
+void addDays(ConditionList& conditions, bool ticked, const char* column, const QVariant& from, const QVariant& to) {
+    if (!ticked) return;
+    addWhenGiven(conditions, column, Compare::NotBefore, from);
+    addWhenGiven(conditions, column, Compare::NotAfter, to);
+}
+
 }  // namespace
 
 #define ZARV_CLASS InsuranceAccess
@@ -77,15 +108,68 @@ Collection<::zarv::BuySafety> InsuranceAccess::ShowBuySafeSerachWN(bool bByDate,
     requireFits("@SerialNumber", 50, sSerialNumber);
     requireFits("@RshopName", 50, sRshopName);
     ConditionList conditions;
-    if (bByDate) {
-        addWhenGiven(conditions, "DateOn", Compare::NotBefore, sDateOn1);
-        addWhenGiven(conditions, "DateOn", Compare::NotAfter, sDateOn2);
-    }
+    addDays(conditions, bByDate, "DateOn", sDateOn1, sDateOn2);
     addWhenGiven(conditions, "VehicleName", Compare::Contains, sVehicleName);
     addWhenGiven(conditions, "SerialNumber", Compare::Contains, sSerialNumber);
     addWhenGiven(conditions, "RShopName", Compare::Equals, sRshopName);
     const BuiltSearch s = buildSearch(def, conditions);
     return run(cols, s.method, s.values);
+}
+
+Collection<Accident> InsuranceAccess::accidentsWhere(const Columns<Accident>& cols, bool customer, bool byDate,
+                                                     const QVariant& from, const QVariant& to,
+                                                     const QString& safetyName, const char* nameParam,
+                                                     const QString& name, const QString& plate, const QString& shop) {
+#define ZARV_ACCIDENT_SEARCH(person)                                                                                \
+    SearchDef {                                                                                                     \
+        "SELECT a.AccidentID, vi.SerialNumber, a." person ", a.VehicleItemID, a.EmployeeID, a.SafetyID, "           \
+        "a.HappenDate, a.PLossLevel, a.PLossMoney, a.VLossLevel, a.VLossMoney, a.SafetyName, a.Site, a.Damage, "    \
+        "a.Reason, a.Descri, a.PoliceSlant, a.CountSlant, a.BH, a.BTF, a.CCF, a.CE, a.DSZFY, a.DSZQK, a.PFJE, "     \
+        "a.QTF, a.QTFY, a.QTQK, a.QXF, a.SYF, a.TCF, a.ZF FROM accident a "                                         \
+        "JOIN vehicleitem vi ON vi.VehicleItemID = a.VehicleItemID WHERE a." person " <> ''",                        \
+            {{"HappenDate", "a.HappenDate", {Compare::NotBefore, Compare::NotAfter}, true},                        \
+             {"SafetyName", "a.SafetyName", {Compare::Contains}},                                                  \
+             {"Name", "a." person, {Compare::Contains}},                                                           \
+             {"SerialNumber", "vi.SerialNumber", {Compare::Contains}},                                             \
+             {"RShopName", "vi.RShopName", {Compare::Equals}}},                                                    \
+            "ORDER BY a.AccidentID"                                                                                 \
+    }
+    static const SearchDef ofCustomers = ZARV_ACCIDENT_SEARCH("CustomerName");
+    static const SearchDef ofEmployees = ZARV_ACCIDENT_SEARCH("EmployeeName");
+#undef ZARV_ACCIDENT_SEARCH
+    if (!DBConnected()) return {};
+    requireFits("@SafetyName", 30, safetyName);
+    requireFits(nameParam, 50, name);
+    requireFits("@SerialNumber", 50, plate);
+    requireFits("@RshopName", 50, shop);
+    ConditionList conditions;
+    addDays(conditions, byDate, "HappenDate", from, to);
+    addWhenGiven(conditions, "SafetyName", Compare::Contains, safetyName);
+    addWhenGiven(conditions, "Name", Compare::Contains, name);
+    addWhenGiven(conditions, "SerialNumber", Compare::Contains, plate);
+    addWhenGiven(conditions, "RShopName", Compare::Equals, shop);
+    const BuiltSearch s = buildSearch(customer ? ofCustomers : ofEmployees, conditions);
+    return run(cols, s.method, s.values);
+}
+
+Collection<Accident> InsuranceAccess::ShowAccidentCWN(bool bByDate, const QVariant& sHappenDate1,
+                                                      const QVariant& sHappenDate2, const QString& sSerialNumber,
+                                                      const QString& sCustomerName, const QString& sSafetyName,
+                                                      const QString& sRshopName) {
+    static const Columns<Accident> cols{kAccidentCList};
+    return accidentsWhere(cols, true, bByDate, sHappenDate1, sHappenDate2, sSafetyName, "@CustomerName", sCustomerName,
+                          sSerialNumber, sRshopName);
+}
+
+Collection<Accident> InsuranceAccess::ShowAccidentEByWN(bool bCustomer, bool bByDate, const QVariant& sHappenDate1,
+                                                        const QVariant& sHappenDate2, const QString& sSafetyName,
+                                                        const QString& sName, const QString& sSerialNumber,
+                                                        const QString& sRshopName) {
+    // The records carry the IDs of the vehicle, the employee and the insurer besides the list's columns.
+    static const Columns<Accident> customers{ZARV_ACCIDENT_LIST("CustomerName") ", VehicleItemID, EmployeeID, SafetyID"};
+    static const Columns<Accident> employees{ZARV_ACCIDENT_LIST("EmployeeName") ", VehicleItemID, EmployeeID, SafetyID"};
+    return accidentsWhere(bCustomer ? customers : employees, bCustomer, bByDate, sHappenDate1, sHappenDate2,
+                          sSafetyName, "@Name", sName, sSerialNumber, sRshopName);
 }
 
 }  // namespace zarv

@@ -113,17 +113,20 @@ struct LedgerKind {
     const char* column;   // the amount column
     const char* param;    // the amount parameter
     const char* caption;  // the amount, as the refusals name it
+    Sign sign = Sign::NotNegative;
 };
 
+// An accident's row is its net cost, the rescue total less the settlement difference, which
+// is below zero when the insurer pays more than the costs.
 const LedgerKind kLedgerKinds[] = {
-    {"WX", "feefix", "feefix", "维修费用"}, {"QT", "fee", "fee", "车辆费用"},  {"BX", "bxf", "bxf", "保险费"},
-    {"ZJ", "ZJ", "zj", "租金收入"},         {"QT1", "qt", "qt", "其他收入"},
+    {"WX", "feefix", "feefix", "维修费用", Sign::Any}, {"QT", "fee", "fee", "车辆费用"}, {"BX", "bxf", "bxf", "保险费"},
+    {"ZJ", "ZJ", "zj", "租金收入"},                    {"QT1", "qt", "qt", "其他收入"},
 };
 
 void ledgerValues(ProcedureCall& call, const LedgerKind& k) {
     requireText(call, "SerialNumber", QStringLiteral("车牌号不能为空。"));
     asWhen(call, "Dateon", QStringLiteral("日期"), true);
-    asMoney(call, k.param, QString::fromUtf8(k.caption), true);
+    asMoney(call, k.param, QString::fromUtf8(k.caption), true, k.sign);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,6 +23,8 @@ QString typeName(db::ParamType t) {
             return QStringLiteral("vw");
         case db::ParamType::VarChar:
             return QStringLiteral("v");
+        case db::ParamType::Char:
+            return QStringLiteral("c");
         default:
             return QString::number(int(t));
     }
@@ -42,7 +44,7 @@ struct Declared {
     const char* params;
 };
 
-// Names at their columns' width: insurers, kinds and employees 30, plates 50.
+// Names at their columns' width: insurers, kinds and employees 30, customers and plates 50.
 const Declared kDeclared[] = {
     {"ShowSafetyByWN", "", "@SafetyName vw 30, @Phone vw 50"},
     {"ShowSafetyByName", "SafetySerachByName", "@SafetyName v 30"},
@@ -72,6 +74,76 @@ const Declared kDeclared[] = {
     {"ShowBuySafeSerachBySN", "BuySafetyShowBySerialNumber", "@SerialNumber w 50"},
     {"ShowBuySafeSerachBySafetyName", "BuySafetyShowBySafetyName", "@SafetyName w 30"},
     {"ShowBuySafeSerachBySafetyType", "BuySafetyShowBySafetyTypeName", "@SafetyTypeName w 30"},
+    // Customer names 50; the cause 100 in the changes as in the adds.
+    {"ModifyBuySafety", "BuySafetyUpdate",
+     "@BuySafetyID int 0, @VehicleItemID int 4, @SafetyName w 30, @SafetyTypeName w 30, @DateOn w 50, "
+     "@DateOff w 20, @EmployeeName w 30, @Price w 30, @Description w 100, @BaoDanID w 30"},
+    {"DeleteBuySafety", "BuySafetyDelete",
+     "@BuySafetyID int 0"},
+    {"ShowAccidentC", "AccidentSerachC",
+     ""},
+    {"ShowAccidentCR", "AccidentSerachCR",
+     "@R v 30"},
+    {"ShowAccidentCWN", "",
+"-, @HappenDate1 date 0, @HappenDate2 date 0, @SerialNumber vw 50, @CustomerName vw 50, "
+     "@SafetyName vw 30, @RshopName vw 50"},
+    {"ShowAccidentE", "AccidentSerach",
+     ""},
+    {"ShowAccidentER", "AccidentSerachR",
+     "@R v 30"},
+    {"ModifyAccidentC", "AccidentCUpdate",
+     "@AccidentID w 10, @VehicleItemID w 10, @CustomerName w 50, @HappenDate w 50, @VLossLevel w 50, "
+     "@PLossLevel w 50, @VLossMoney w 50, @PLossMoney w 50, @Site w 50, @Reason w 100, @PoliceSlant w 50, "
+     "@CountSlant w 50, @SafetyName w 30, @Damage w 50, @Descri w 100, @PFJE w 100, @CE w 100, "
+     "@DSZQK w 100, @DSZFY w 100, @QTQK w 100, @QTFY w 100, @CCF w 100, @TCF w 100, @QXF w 100, "
+     "@BTF w 100, @SYF w 100, @QTF w 100, @ZF w 100"},
+    {"ModifyAccidentE", "AccidentEUpdate",
+     "@AccidentID w 10, @VehicleItemID w 10, @EmployeeName w 30, @HappenDate w 50, @VLossLevel w 50, "
+     "@PLossLevel w 50, @VLossMoney w 50, @PLossMoney w 50, @Site w 50, @Reason w 100, @PoliceSlant w 50, "
+     "@CountSlant w 50, @SafetyName w 30, @Damage w 50, @Descri w 100, @PFJE w 100, @CE w 100, "
+     "@DSZQK w 100, @DSZFY w 100, @QTQK w 100, @QTFY w 100, @CCF w 100, @TCF w 100, @QXF w 100, "
+     "@BTF w 100, @SYF w 100, @QTF w 100, @ZF w 100"},
+    {"AddAccidentC", "AccidentCAdd",
+     "@VehicleItemID w 10, @CustomerName w 50, @HappenDate w 50, @VLossLevel w 50, @PLossLevel w 50, "
+     "@VLossMoney w 50, @PLossMoney w 50, @Site w 50, @Reason w 100, @PoliceSlant w 50, @CountSlant w 50, "
+     "@SafetyName w 30, @Damage w 50, @VZong w 50, @Descri w 100, @PFJE w 100, @CE w 100, @DSZQK w 100, "
+     "@DSZFY w 100, @QTQK w 100, @QTFY w 100, @CCF w 100, @TCF w 100, @QXF w 100, @BTF w 100, @SYF w 100, "
+     "@QTF w 100, @ZF w 100, @bh w 100"},
+    {"AddAccidentE", "AccidentEAdd",
+     "@VehicleItemID w 10, @EmployeeName w 30, @HappenDate w 50, @VLossLevel w 50, @PLossLevel w 50, "
+     "@VLossMoney w 50, @PLossMoney w 50, @Site w 50, @Reason w 100, @PoliceSlant w 50, @CountSlant w 50, "
+     "@SafetyName w 30, @Damage w 50, @VZong w 50, @Descri w 100, @PFJE w 100, @CE w 100, @DSZQK w 100, "
+     "@DSZFY w 100, @QTQK w 100, @QTFY w 100, @CCF w 100, @TCF w 100, @QXF w 100, @BTF w 100, @SYF w 100, "
+     "@QTF w 100, @ZF w 100, @bh w 100"},
+    {"RemoveAccidentC", "AccidentCDelete",
+     "@AccidentID int 0"},
+    {"RemoveAccidentE", "AccidentEDelete",
+     "@AccidentID int 0"},
+    {"ShowAccidentCByID", "AccidentSerachCByID",
+     "@AccidentID int 10"},
+    {"ShowAccidentEByID", "AccidentSerachByID",
+     "@AccidentID int 10"},
+    {"ShowAccidentEByWN", "",
+"-, -, @HappenDate1 date 0, @HappenDate2 date 0, @SafetyName vw 30, @Name vw 50, "
+     "@SerialNumber vw 50, @RshopName vw 50"},
+    {"ShowAccidentEBySafety", "AccidentSerachBySafety",
+     "@SafetyName c 30"},
+    {"ShowAccidentCBySafety", "AccidentCSerachBySafety",
+     "@SafetyName c 30"},
+    {"ShowAccidentCByCu", "AccidentSerachByCu",
+     "@CustomerName w 50"},
+    {"ShowAccidentEByEm", "AccidentSerachByEm",
+     "@EmployeeName c 30"},
+    {"ShowAccidentEBySN", "AccidentSerachBySN",
+     "@SerialNumber c 50"},
+    {"ShowAccidentCBySN", "AccidentCSerachBySN",
+     "@SerialNumber c 50"},
+    {"ShowAccidentByTS", "AccidentTS",
+     ""},
+    {"ShowACustomer", "ACustomerSerach",
+     ""},
+    {"ShowACustomerByName", "ACustomerSerachByID",
+     "@CustomerName v 50"},
 };
 
 TEST(InsuranceMethods, EachRunsItsCommandWithItsParametersInOrder) {
