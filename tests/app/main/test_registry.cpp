@@ -17,7 +17,7 @@ namespace {
 const char* const kNotBuiltYet[] = {
     "frmAbout", "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify",
     "frmAddOilHisModify", "frmBackup", "frmBuAn", "frmBuOu", "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX",
-    "frmCZ", "frmCZJL", "frmCuNumberInput", "frmCuNumberInputHuan", "frmCuNumberInputPr", "frmDCML", "frmDCQZ",
+    "frmCZ", "frmCZJL", "frmCuNumberInputHuan", "frmCuNumberInputPr", "frmDCML", "frmDCQZ",
     "frmDCXY", "frmDealerModify", "frmDriverFee", "frmDriverStatus", "frmEmployeeModify", "frmFixComplete",
     "frmHCInput", "frmHMDInput", "frmHMDUpdate", "frmHireHisModify", "frmJBZL", "frmJFGL", "frmJFZHL", "frmJYUpdate",
     "frmModifyRepair", "frmMove", "frmOilAdd", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",

@@ -178,9 +178,18 @@ TEST(ReportDesigns, EveryDesignPrintsItsTitleCaptionsAndTotalsReadably) {
         const report::ReportData data = cmd->grouped() ? report::grouped(d.command, rows, cmd->groupField)
                                                        : report::flat(d.command, rows);
         const QStringList pages = pdfPages(report::renderPdf(d, data, kPrinted));
-        ASSERT_EQ(pages.size(), 1) << qPrintable(name);
-        const QString text = squeezed(pages[0]);
-        EXPECT_TRUE(text.startsWith(d.caption)) << qPrintable(name);
+        // A form longer than a page (the full rental contract) goes on over the next ones.
+        const int tall = d.section(report::SectionKind::Detail).height + d.section(report::SectionKind::ReportFooter).height;
+        if (tall < report::kPaperHeight / 2)
+            ASSERT_EQ(pages.size(), 1) << qPrintable(name);
+        else
+            ASSERT_GE(pages.size(), 1) << qPrintable(name);
+        const QString text = squeezed(pages.join(QString()));
+        // The printed title, where the design prints one (a pre-printed form has none).
+        QString title;
+        for (const report::Control& c : d.section(report::SectionKind::ReportHeader).controls)
+            if (c.name == QStringLiteral("lblTitle")) title = squeezed(c.text);
+        if (d.section(report::SectionKind::ReportHeader).height > 0) EXPECT_TRUE(text.startsWith(title)) << qPrintable(name);
         for (const QString& l : labels) EXPECT_TRUE(text.contains(squeezed(l))) << qPrintable(name) << " " << qPrintable(l);
     }
 }
