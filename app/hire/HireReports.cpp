@@ -22,32 +22,6 @@ const Font kSmall{QStringLiteral("宋体"), 10.5, false};
 const Font kHeading{QStringLiteral("宋体"), 12, true};
 constexpr int kRow = 330;
 
-Control text(const QString& name, const QString& t, int left, int top, int width, int height, const Font& font,
-             Align align = Align::Left) {
-    Control c;
-    c.kind = ControlKind::Label;
-    c.name = name;
-    c.text = t;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.font = font;
-    c.align = align;
-    return c;
-}
-
-Control rule(const QString& name, int left, int top, int width, int height) {
-    Control c;
-    c.kind = ControlKind::Line;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
-
 // A cell with no column to fill is left blank for the pen.
 void blanksForThePen(Design& d) {
     for (Section& s : d.sections)
@@ -67,30 +41,30 @@ void addTable(Design& d, SectionKind where, const QString& name, const QString& 
     int n = 0;
     const auto id = [&name, &n] { return name + QString::number(++n); };
     if (!heading.isEmpty()) {
-        s.controls.push_back(text(id(), heading, 0, y, d.width, kRow, kHeading));
+        s.controls.push_back(label(id(), heading, 0, y, d.width, kRow, kHeading));
         y += kRow;
     }
     int total = 0;
     for (int w : widths) total += w;
     const int top = y;
     for (const QString& row : rows) {
-        s.controls.push_back(rule(id(), 0, y, total, 0));
+        s.controls.push_back(line(id(), 0, y, total, 0));
         const QStringList cells = row.split(u';');
         int x = 0;
         for (size_t i = 0; i < widths.size(); ++i) {
             if (int(i) < cells.size() && !cells[int(i)].isEmpty())
-                s.controls.push_back(text(id(), cells[int(i)], x + 60, y + 20, widths[i] - 120, kRow - 40, kSmall));
+                s.controls.push_back(label(id(), cells[int(i)], x + 60, y + 20, widths[i] - 120, kRow - 40, kSmall));
             x += widths[i];
         }
         y += kRow;
     }
-    s.controls.push_back(rule(id(), 0, y, total, 0));
+    s.controls.push_back(line(id(), 0, y, total, 0));
     int x = 0;
     for (int w : widths) {
-        s.controls.push_back(rule(id(), x, top, 0, y - top));
+        s.controls.push_back(line(id(), x, top, 0, y - top));
         x += w;
     }
-    s.controls.push_back(rule(id(), total, top, 0, y - top));
+    s.controls.push_back(line(id(), total, top, 0, y - top));
     s.height = y + 60;
 }
 
@@ -104,7 +78,7 @@ void addText(Design& d, SectionKind where, const QString& name, const QStringLis
         const QString t = heading ? p.mid(1) : p;
         const int lines = std::max<int>(1, int((t.size() + charsPerLine - 1) / charsPerLine));
         s.controls.push_back(
-            text(name + QString::number(++n), t, 0, y, d.width, lines * 280 + 40, heading ? kHeading : kSmall));
+            label(name + QString::number(++n), t, 0, y, d.width, lines * 280 + 40, heading ? kHeading : kSmall));
         y += lines * 280 + 80;
     }
     s.height = y;
@@ -141,23 +115,13 @@ Design contractForm() {
         {"shi", 3835, 9338, 600},
     };
     int n = 0;
-    for (const auto& p : places) {
-        Control c;
-        c.kind = ControlKind::TextBox;
-        c.name = QStringLiteral("txt") + QString::number(++n);
-        c.field = QString::fromLatin1(p.field);
-        c.rowset = d.command;
-        c.left = p.left;
-        c.top = p.top;
-        c.width = p.width;
-        c.height = 300;
-        c.font = kForm;
-        s.controls.push_back(c);
-    }
-    s.controls.push_back(text(QStringLiteral("lblClause4"),
+    for (const auto& p : places)
+        s.controls.push_back(textBox(QStringLiteral("txt") + QString::number(++n), QString::fromLatin1(p.field), d.command,
+                                     p.left, p.top, p.width, 300, kForm));
+    s.controls.push_back(label(QStringLiteral("lblClause4"),
                               QStringLiteral("四、承租方提前或延期还车的，按价目表及实际租用天数计收租金。"), 0, 9733,
                               8505, 600, kSmall));
-    s.controls.push_back(text(QStringLiteral("lblExtension"),
+    s.controls.push_back(label(QStringLiteral("lblExtension"),
                               QStringLiteral("租期届满仍需用车的，承租方应到出租方处续交租金；续租期间为本合同的一部分，"
                                              "担保人的担保责任继续有效。"),
                               0, 13039, 8505, 600, kSmall));
@@ -234,18 +198,9 @@ Design fullContract() {
                   {"租期自", "dateon"},    {"至", "dateoffyuju"},      {"租金(元)", "hirefee"}};
     int x = 0, y = s.height, n = 0;
     for (const auto& l : leased) {
-        s.controls.push_back(text(QStringLiteral("lblLeased%1").arg(++n), QString::fromUtf8(l.caption), x, y, 900, kRow, kSmall));
-        Control c;
-        c.kind = ControlKind::TextBox;
-        c.name = QStringLiteral("txtLeased%1").arg(n);
-        c.field = QString::fromLatin1(l.field);
-        c.rowset = d.command;
-        c.left = x + 900;
-        c.top = y;
-        c.width = 2400;
-        c.height = kRow;
-        c.font = kSmall;
-        s.controls.push_back(c);
+        s.controls.push_back(label(QStringLiteral("lblLeased%1").arg(++n), QString::fromUtf8(l.caption), x, y, 900, kRow, kSmall));
+        s.controls.push_back(textBox(QStringLiteral("txtLeased%1").arg(n), QString::fromLatin1(l.field), d.command, x + 900,
+                                     y, 2400, kRow, kSmall));
         x += 3333;
         if (x >= 9999) x = 0, y += kRow + 40;
     }

@@ -1,6 +1,7 @@
 #include "data/hire/RentalCommit.h"
 
 #include "data/ZarvDBCall.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
@@ -10,28 +11,6 @@ namespace {
 QString when(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 RentalOutcome refused(RentalRefusal r, const QString& message) { return {r, message}; }
-
-// Rolls back unless committed.
-class Unit {
-public:
-    explicit Unit(ZarvDBCall& call) : call_(call) { call_.BeginTrans(); }
-    ~Unit() {
-        if (!done_) {
-            try {
-                call_.RollbackTrans();
-            } catch (...) {
-            }
-        }
-    }
-    void commit() {
-        call_.CommitTrans();
-        done_ = true;
-    }
-
-private:
-    ZarvDBCall& call_;
-    bool done_ = false;
-};
 
 }  // namespace
 
@@ -57,7 +36,7 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
     if (c.mode == HireMode::WithDriver && c.driver.trimmed().isEmpty())
         return refused(RentalRefusal::NoDriver, QStringLiteral("司机不能为空"));
 
-    Unit unit(call);
+    db::Unit unit(*call.connection());
     const Collection<Customer> found = call.ShowCustomerByID(c.customerId);
     const QString status = found.isEmpty() ? QString() : found.item(1).text(QStringLiteral("Status"));
     if (!mayRent(call, status, c.customerNumber)) return refused(RentalRefusal::ServiceStopped, kServiceStoppedText);
