@@ -58,6 +58,47 @@ Decimal hireRent(const RentRates& rates, HireMode mode, int days, const Decimal&
     return (perDay * Decimal::fromInt(days) * discount).rounded(2);
 }
 
+QString rentalTier(HireMode mode, int days, bool halfDay, const QString& previous) {
+    if (mode == HireMode::WithDriver) {
+        if (halfDay) return QStringLiteral("半日租");
+        if (days >= 30) return QStringLiteral("月租");
+        if (days >= 1) return QStringLiteral("日租");
+        return previous;
+    }
+    if (days >= 30) return QStringLiteral("月租");
+    if (days >= 8) return QStringLiteral("8-29日租");
+    if (days >= 1) return QStringLiteral("1-7日租");
+    return previous;
+}
+
+Decimal roundHalfEven(const Decimal& value) {
+    const std::int64_t p = pow10(value.scale());
+    std::int64_t q = value.units() / p;
+    const std::int64_t r = value.units() % p;
+    const std::int64_t twice = 2 * (r < 0 ? -r : r);
+    if (twice > p || (twice == p && q % 2 != 0)) q += value.isNegative() ? -1 : 1;
+    return Decimal::fromInt(q);
+}
+
+std::optional<Decimal> tierRent(const RentRates& rates, HireMode mode, const QString& tier, int days,
+                                const Decimal& factor) {
+    const Decimal d = Decimal::fromInt(std::max(days, 0));
+    const auto dayTier = [&](const Decimal& rate) { return roundHalfEven(rate * d * factor); };
+    if (mode == HireMode::SelfDrive) {
+        if (tier == QStringLiteral("1-7日租")) return dayTier(rates.daily);
+        if (tier == QStringLiteral("8-29日租")) return dayTier(rates.dailyW);
+    } else {
+        if (tier == QStringLiteral("日租")) return dayTier(rates.dailyD);
+        if (tier == QStringLiteral("半日租")) return hireRent(rates, mode, days, factor, true);
+    }
+    // A month tier left from a longer period: a thirtieth of the month per day.
+    if (tier == QStringLiteral("月租"))
+        return days >= 30 ? hireRent(rates, mode, days, factor)
+                          : scaledFen((mode == HireMode::WithDriver ? rates.monthD : rates.month) * factor,
+                                      std::max(days, 0), 30);
+    return std::nullopt;
+}
+
 Decimal excessKm(const RentRates& rates, int days, const Decimal& drivenKm) {
     const Decimal allowed = rates.limitKm * Decimal::fromInt(std::max(days, 1));
     const Decimal over = drivenKm - allowed;

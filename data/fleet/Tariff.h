@@ -37,6 +37,21 @@ ZARVDLL_EXPORT std::optional<int> hireDays(const QDate& start, const QDate& plan
 ZARVDLL_EXPORT Decimal hireRent(const RentRates& rates, HireMode mode, int days, const Decimal& discount,
                                 bool halfDay = false);
 
+// The tier of a new contract, the text stored as its hire mode: "1-7日租", "8-29日租", "月租"
+// self-drive; "日租", "月租" with driver, "半日租" with driver and the half-day flag whatever the
+// days. A period of no whole day (same day or end before start) keeps `previous`.
+ZARVDLL_EXPORT QString rentalTier(HireMode mode, int days, bool halfDay, const QString& previous);
+
+// The rent of a tier at a model's rates times the factor: a day tier ("1-7日租", "8-29日租",
+// "日租") is rate × days × factor rounded once to whole yuan, an exact half to the even neighbour;
+// "月租" and "半日租" are exact to the fen as hireRent gives them. nullopt for a tier of no rent
+// (empty or another mode's). Days below 1 cost nothing in a day tier.
+ZARVDLL_EXPORT std::optional<Decimal> tierRent(const RentRates& rates, HireMode mode, const QString& tier, int days,
+                                               const Decimal& factor);
+
+// To whole units, an exact half to the even neighbour.
+ZARVDLL_EXPORT Decimal roundHalfEven(const Decimal& value);
+
 // The distance beyond the allowance of `days` days (never negative).
 ZARVDLL_EXPORT Decimal excessKm(const RentRates& rates, int days, const Decimal& drivenKm);
 

@@ -82,6 +82,18 @@ QDate calendarDay(const ProcedureCall& call) {
     return day;
 }
 
+const QString kServiceStopped = QStringLiteral("该用户的服务已被停止，暂时无法租车。");
+
+// A customer suspended ("暂停") or with a blacklist entry in force may not rent.
+bool customerStopped(ProcedureCall& call, const QString& status, const QString& number) {
+    if (status.trimmed() == QStringLiteral("暂停")) return true;
+    return !firstRow(call, QStringLiteral("SELECT 1 FROM hmd WHERE CustomerNumber = :Number AND DateOn <= :Now AND "
+                                          "(DateOff IS NULL OR DateOff > :Now)"),
+                     {{QStringLiteral("Number"), number.trimmed()},
+                      {QStringLiteral("Now"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}})
+                .isEmpty();
+}
+
 const QString kPactTaken = QStringLiteral("合同编号“%1”已被另一份合同使用（合同编号重复），合同未保存。");
 
 // The contract named by the HireID argument, with its status, number and plate; refuses
@@ -127,11 +139,16 @@ std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     asMoney(call, "Deposit", QStringLiteral("押金"));
     asMoney(call, "HireFee", QStringLiteral("租金总计"));
     asMoney(call, "yj", QStringLiteral("本次交款"));
+    asMoney(call, "RZJ", QStringLiteral("日租金"));
+    asNumber(call, "ZCTS", QStringLiteral("租车天数"), 2);
     requireText(call, "PactID", QStringLiteral("合同编号不能为空，合同未保存。"));
     const QString pact = text(call, "PactID");
 
-    if (firstRow(call, QStringLiteral("SELECT 1 FROM customer WHERE CustomerID = :CustomerID")).isEmpty())
-        call.refuse(QStringLiteral("所选客户不存在，合同未保存。"));
+    const QSqlRecord customer =
+        firstRow(call, QStringLiteral("SELECT Status, CustomerNumber FROM customer WHERE CustomerID = :CustomerID"));
+    if (customer.isEmpty()) call.refuse(QStringLiteral("所选客户不存在，合同未保存。"));
+    if (customerStopped(call, customer.value(0).toString(), customer.value(1).toString()))
+        call.refuse(kServiceStopped);
     if (!firstRow(call, QStringLiteral("SELECT 1 FROM hire WHERE PactID = :PactID")).isEmpty())
         call.refuse(kPactTaken.arg(pact));
 
@@ -151,14 +168,14 @@ std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     writeUnique(call,
                 withDriver
                     ? QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, "
-                                     "CYL, Descriptio, HireModal, HireModal1, EmployeeName1, Driver, PCDD) VALUES "
+                                     "CYL, Descriptio, HireModal, HireModal1, EmployeeName1, Driver, PCDD, RZJ, ZCTS) VALUES "
                                      "(:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, :DateOffYuJu, :CGLS, :CYL, "
-                                     ":Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD)")
+                                     ":Descriptio, :HireModal, '代驾', :EmployeeName1, :Driver, :PCDD, :RZJ, :ZCTS)")
                     : QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, "
                                      "DateOn1, DateOffYuJu1, CGLS, CYL, Descriptio, HireModal, HireModal1, EmployeeName1, "
-                                     "PCDD) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, :DateOffYuJu, "
-                                     ":DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, '自驾', "
-                                     ":EmployeeName1, :PCDD)"),
+                                     "PCDD, RZJ, ZCTS) VALUES (:CustomerID, :VehicleItemID, :PactID, :Pawn, :DateOn, "
+                                     ":DateOffYuJu, :DateOn1, :DateOffYuJu1, :CGLS, :CYL, :Descriptio, :HireModal, "
+                                     "'自驾', :EmployeeName1, :PCDD, :RZJ, :ZCTS)"),
                 kPactTaken.arg(pact));
     call.exec(QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) "
                              "SELECT HireID, :Deposit, :HireFee, :yj FROM hire WHERE PactID = :PactID"));
@@ -266,7 +283,7 @@ ZARV_PROCEDURES(hire) {
                      "SELECT vi.VehicleItemID, vi.SerialNumber, vi.DatePurchased, v.Deposit, vi.Color, v.VehicleName, "
                      "v.DailyHireCharge, v.MonthHireCharge, v.WeekHireCharge, v.HourPaiy, v.\"limit\", v.UnitPaiy, "
                      "vi.RShopName, vi.Status1, v.DailyHireChargeW AS DailyHireChargew, v.MonthHireCharge3, "
-                     "v.MonthHireCharge6, v.MonthHireCharge12 FROM vehicleitem vi "
+                     "v.MonthHireCharge6, v.MonthHireCharge12, vi.BS FROM vehicleitem vi "
                      "LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE vi.VehicleItemID = :VehicleItemID")}}});
     catalog.add({QStringLiteral("PawnSerach"), {}, {{QStringLiteral("SELECT PawnID, PawnName FROM pawn ORDER BY PawnID")}}});
 
@@ -281,17 +298,37 @@ ZARV_PROCEDURES(hire) {
     catalog.add({QStringLiteral("VehicleSerachByTypeDZ"), names({"vehicletypename"}), {{kFreeByMake}}});
     catalog.add({QStringLiteral("VehicleSerachByTypeDZ1"), names({"vehicletypename"}), {{kFreeByMake}}});
 
+    // --- The contract print: one row per contract number, with its customer, vehicle and
+    // model prices, the days, the planned return as year, month and day and the start hour.
+    catalog.add({QStringLiteral("HireCarDrp"), names({"PactID"}),
+                 {{QStringLiteral(
+                     "SELECT h.PactID AS pactid, h.Pawn AS pawn, c.CustomerName AS customername, c.Address AS address, "
+                     "c.Phone AS phone, c.DPhone AS dphone, c.Charter AS charter, c.Contract AS contract, c.Card AS card, "
+                     "c.Fax AS fax, c.CType AS ctype, c.Discount AS discount, c.PostIDJ AS postidj, "
+                     "c.DBRName AS dbrname, c.DBRSFZ AS dbrsfz, c.DBRPhone AS dbrphone, c.DBRMP AS dbrmp, "
+                     "v.VehicleName AS vehiclename, vi.Color AS color, vi.SerialNumber, vi.MoID AS moid, "
+                     "vi.BodyID AS bodyid, vi.RShopName AS rshopname, h.DateOn AS dateon, h.DateOffYuJu AS dateoffyuju, "
+                     "h.CGLS AS cgls, h.CYL AS cyl, h.RZJ AS rzj, h.ZCTS AS zcts, v.DailyHireCharge AS dailyhirecharge, "
+                     "v.WeekHireCharge AS weekhirecharge, v.MonthHireCharge AS monthhirecharge, "
+                     "v.MonthHireCharge3 AS monthhirecharge3, v.MonthHireCharge6 AS monthhirecharge6, "
+                     "v.MonthHireCharge12 AS monthhirecharge12, v.HourPaiy AS hourpaiy, v.\"limit\" AS \"limit\", "
+                     "v.UnitPaiy AS unitpaiy, f.Deposit AS deposit, f.yj AS yj, f.HireFee AS hirefee, "
+                     "h.HireModal AS hiremodal, h.Descriptio AS descriptio, "
+                     "CAST(substr(h.DateOffYuJu, 1, 4) AS INTEGER) AS nian, CAST(substr(h.DateOffYuJu, 6, 2) AS INTEGER) AS yue, "
+                     "CAST(substr(h.DateOffYuJu, 9, 2) AS INTEGER) AS ri, CAST(substr(h.DateOn, 12, 2) AS INTEGER) AS shi") +
+                   kFrom + QStringLiteral(" WHERE h.PactID = :PactID")}}});
+
     // --- The hire writes ------------------------------------------------------------
 
     catalog.add({.name = QStringLiteral("HireAddNoDriver"),
                  .params = names({"CustomerID", "VehicleItemID", "DateOn", "DateOffYuJu", "DateOn1", "DateOffYuJu1", "CGLS",
                                   "CYL", "Descriptio", "Deposit", "Pawn", "PactID", "HireModal", "HireFee",
-                                  "EmployeeName1", "PCDD", "yj"}),
+                                  "EmployeeName1", "PCDD", "yj", "RZJ", "ZCTS"}),
                  .body = [](ProcedureCall& call) { return storeHire(call, false); }});
     catalog.add({.name = QStringLiteral("HireAddDriver"),
                  .params = names({"CustomerID", "VehicleItemID", "DateOn", "DateOffYuJu", "EmployeeName1", "CGLS", "CYL",
                                   "Descriptio", "Deposit", "Pawn", "PactID", "HireModal", "HireFee", "PCDD", "Driver",
-                                  "yj"}),
+                                  "yj", "RZJ", "ZCTS"}),
                  .body = [](ProcedureCall& call) { return storeHire(call, true); }});
 
     // --- Settled contracts ------------------------------------------------------------

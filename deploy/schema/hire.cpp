@@ -5,8 +5,8 @@ namespace zarv::deploy {
 
 ZARV_SCHEMA(hire) {
     using namespace col;
-    // A contract: open while Status is empty, settled at "完成". CGLS and CYL hold what the
-    // window that opened it put there (daily rent and days, or kilometres and fuel at departure).
+    // A contract: open while Status is empty, settled at "完成". CGLS and CYL are the odometer
+    // and the fuel at departure; RZJ and ZCTS the daily rent and the days the desk agreed.
     // PactID holds the whole contract number: "HT", fourteen digits of date and time and a
     // customer number of up to 50 characters.
     schema.addTable({QStringLiteral("hire"),
@@ -35,7 +35,9 @@ ZARV_SCHEMA(hire) {
                       text("PCDD", 100),
                       number("OutD"),
                       number("OutT"),
-                      number("OutOil")},
+                      number("OutOil"),
+                      since(4, money("RZJ")),
+                      since(4, number("ZCTS"))},
                      {// The contract number names one contract.
                       {QStringLiteral("ux_hire_pactid"), {QStringLiteral("PactID")}, true},
                       {QStringLiteral("ix_hire_vehicle"), {QStringLiteral("VehicleItemID")}},

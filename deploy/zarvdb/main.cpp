@@ -4,10 +4,10 @@
 //   zarvdb has-admin     exit 0 when an administrator exists
 //   zarvdb version       the schema version of the database and of this program
 //   zarvdb demo          loads demo data (shops, sellers, makes, models with prices, vehicles,
-//                        reservations, members with their accounts, reminders, deposits and
-//                        blacklist entries, drivers, the tax rate and driver fee, the demo users
-//                        manager and clerk with the password of ZARV_DEMO_PASSWORD, refuellings,
-//                        parts dealers, parts, stock and issues) once
+//                        customers, open contracts, reservations, members with their accounts,
+//                        reminders, deposits and blacklist entries, drivers, the tax rate and
+//                        driver fee, the demo users manager and clerk with the password of
+//                        ZARV_DEMO_PASSWORD, refuellings, parts dealers, parts, stock and issues) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -28,6 +28,7 @@
 
 #include "data/connection/ConnectDB.h"
 #include "data/exchange/ConnectDB1.h"
+#include "data/frame/DocumentNumber.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
@@ -168,6 +169,63 @@ void loadAdminDemo(db::Connection& c) {
             {QString::fromUtf8(u.name), QString::fromUtf8(u.shop), QString::fromUtf8(u.post),
              login ? QString::fromLatin1(u.user) : QString(), stored, u.powers});
     if (!login) std::fprintf(stderr, "演示用户 manager 和 clerk 未设密码，未建登录（可在 ZARV_DEMO_PASSWORD 中给出）。\n");
+}
+
+// Demo customers with member accounts on their initial password (the membership demo
+// gives the first one a password of its own), a suspended and a blacklisted one, a driver, and an open contract for every
+// vehicle on hire.
+void loadRentalDemo(db::Connection& c) {
+    const char* const people[][5] = {{"C0001", "王建国", "13800010001", "东城店", "使用"},
+                                     {"C0002", "李晓梅", "13800010002", "西城店", "使用"},
+                                     {"C0003", "赵子龙", "13800010003", "南城店", "使用"},
+                                     {"C0004", "孙悟能", "13800010004", "东城店", "暂停"},
+                                     {"C0005", "钱多多", "13800010005", "总部", "使用"}};
+    for (const auto& p : people) {
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, DPhone, Phone, RShop, CType, "
+                                        "Status, Discount, DJZK, Account, Address) VALUES (?, ?, ?, ?, ?, '个人', ?, 0.9, 1, "
+                                        "2000, '城区大道 9 号')"),
+                         {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), QString::fromUtf8(p[2]),
+                          QString::fromUtf8(p[3]), QString::fromUtf8(p[4])});
+        db::runStatement(c, QStringLiteral("INSERT INTO jf (CustomerNumber, ZHYE, JF, MM) VALUES (?, 2000, 0, NULL)"),
+                         {QString::fromUtf8(p[0])});
+    }
+    db::runStatement(c,
+                     QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG) VALUES ('C0005', '拖欠租金', ?, "
+                                    "'停止服务')"),
+                     {QString(QDate::currentDate().addDays(-30).toString(Qt::ISODate) + QStringLiteral(" 00:00:00"))});
+    db::runStatement(c,
+                     QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType, Sex, Age, Phone) VALUES "
+                                    "('周师傅', '东城店', '在岗', '司机车管员', '男', '45', '13900020001')"),
+                     {});
+    QSqlQuery rented = db::runStatement(
+        c, QStringLiteral("SELECT vi.VehicleItemID, vi.RShopName, vi.BS, v.DailyHireCharge, v.Deposit FROM vehicleitem vi "
+                          "JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE vi.Status = '租出' ORDER BY vi.VehicleItemID"),
+        {});
+    QVector<QVariantList> cars;
+    while (rented.next())
+        cars.push_back({rented.value(0), rented.value(1), rented.value(2), rented.value(3), rented.value(4)});
+    const QDateTime now = QDateTime(QDate::currentDate(), QTime(9, 0));
+    for (int i = 0; i < cars.size(); ++i) {
+        const int customer = i % 3;
+        const QDateTime on = now.addDays(-1 - i % 5).addSecs(i * 60);
+        const QString pact = documentNumber(QStringLiteral("HT"), on, QString::fromUtf8(people[customer][0]));
+        const int days = 3 + i % 4;
+        const QString rent = QString::number(cars[i][3].toInt() * days);
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, "
+                                        "CGLS, HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS) SELECT CustomerID, ?, "
+                                        "?, ?, ?, ?, ?, '1-7日租', '自驾', '张明', ?, ?, ? FROM customer WHERE "
+                                        "CustomerNumber = ?"),
+                         {cars[i][0], pact, on.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                          QString(on.date().addDays(days).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")),
+                          on.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), cars[i][2], cars[i][1], cars[i][3], days,
+                          QString::fromUtf8(people[customer][0])});
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire "
+                                        "WHERE PactID = ?"),
+                         {cars[i][4], rent, QString::number(cars[i][4].toInt() + rent.toInt()), pact});
+    }
 }
 
 // Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
@@ -417,6 +475,7 @@ int cmdDemo() {
              m.make == std::string("别克") ? 7 : 5, shop, QString::fromUtf8(m.name)});
     }
     loadAdminDemo(*c);
+    loadRentalDemo(*c);
     loadReservationDemo(*c);
     loadMemberDemo(*c);
     loadRefuelDemo(*c);

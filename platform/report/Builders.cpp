@@ -26,30 +26,6 @@ int textWidth(const QString& text, double points) {
     return int(w * points * 20) + 2 * kPad;
 }
 
-Control label(const QString& name, const QString& text, int left, int top, int width, int height, const Font& font,
-              Align align = Align::Left) {
-    Control c;
-    c.kind = ControlKind::Label;
-    c.name = name;
-    c.text = text;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.font = font;
-    c.align = align;
-    return c;
-}
-
-Control textBox(const QString& name, const QString& field, const QString& rowset, int left, int top, int width,
-                int height, const Font& font, Align align = Align::Left) {
-    Control c = label(name, QString(), left, top, width, height, font, align);
-    c.kind = ControlKind::TextBox;
-    c.field = field;
-    c.rowset = rowset;
-    return c;
-}
-
 Control function(const QString& name, const Total& t, const QString& rowset, int left, int top, int width, int height,
                  const Font& font, Align align = Align::Left) {
     Control c = textBox(name, t.field, rowset, left, top, width, height, font, align);
@@ -58,16 +34,6 @@ Control function(const QString& name, const Total& t, const QString& rowset, int
     return c;
 }
 
-Control line(const QString& name, int left, int top, int width, int height) {
-    Control c;
-    c.kind = ControlKind::Line;
-    c.name = name;
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    return c;
-}
 
 Design base(const QString& name, const QString& caption, const QString& title, const QString& environment,
             const QString& command, int width) {
@@ -142,6 +108,41 @@ void addCaptionRow(Section& s, const std::vector<Column>& cols, const std::vecto
 }
 
 }  // namespace
+
+Control label(const QString& name, const QString& text, int left, int top, int width, int height, const Font& font,
+              Align align) {
+    Control c;
+    c.kind = ControlKind::Label;
+    c.name = name;
+    c.text = text;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.font = font;
+    c.align = align;
+    return c;
+}
+
+Control textBox(const QString& name, const QString& field, const QString& rowset, int left, int top, int width,
+                int height, const Font& font, Align align) {
+    Control c = label(name, QString(), left, top, width, height, font, align);
+    c.kind = ControlKind::TextBox;
+    c.field = field;
+    c.rowset = rowset;
+    return c;
+}
+
+Control line(const QString& name, int left, int top, int width, int height) {
+    Control c;
+    c.kind = ControlKind::Line;
+    c.name = name;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    return c;
+}
 
 QString childRowset(const QString& command) {
     static const QString suffix = QStringLiteral("_Grouping");

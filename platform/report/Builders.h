@@ -70,6 +70,13 @@ struct RecordDef {
     int width = 10000;
 };
 
+// Single controls, for a design that places some of its own (a form on printed paper, a ruled table).
+Control label(const QString& name, const QString& text, int left, int top, int width, int height, const Font& font,
+              Align align = Align::Left);
+Control textBox(const QString& name, const QString& field, const QString& rowset, int left, int top, int width,
+                int height, const Font& font, Align align = Align::Left);
+Control line(const QString& name, int left, int top, int width, int height);
+
 Design buildList(const ListDef& def);
 Design buildRecord(const RecordDef& def);
 

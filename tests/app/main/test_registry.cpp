@@ -16,12 +16,12 @@ namespace {
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
     "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify", "frmBuAn", "frmBuOu",
-    "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInput", "frmCuNumberInputHuan",
-    "frmCuNumberInputPr", "frmDCML", "frmDCQZ", "frmDCXY", "frmFixComplete", "frmHCInput", "frmHireHisModify",
-    "frmJYUpdate", "frmModifyRepair", "frmMove", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",
-    "frmReHireDialog", "frmSZF", "frmSafetyModify", "frmTSUpdate", "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10",
-    "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmVehicleFix",
-    "frmVehicleFixModify", "frmYJ", "frmYuDingShow", "frmZX",
+    "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInputHuan", "frmCuNumberInputPr",
+    "frmDCML", "frmDCQZ", "frmDCXY", "frmFixComplete", "frmHCInput", "frmHireHisModify", "frmJYUpdate",
+    "frmModifyRepair", "frmMove", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog",
+    "frmSZF", "frmSafetyModify", "frmTSUpdate", "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4",
+    "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmVehicleFix", "frmVehicleFixModify", "frmYJ",
+    "frmYuDingShow", "frmZX",
 };
 
 // Every window name the navigation refers to, with where it is named.

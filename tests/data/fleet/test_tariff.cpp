@@ -116,5 +116,60 @@ TEST(Tariff, RatesAreReadFromAModelsPriceTable) {
     EXPECT_TRUE(hireRent(rates, HireMode::SelfDrive, 30, d("1")).isZero());  // no month rate set
 }
 
+// A new contract's tier from its days and mode, and its rent: day tiers whole
+// yuan (exact product rounded once, halves to even), month and half day to the fen.
+struct TierCase {
+    HireMode mode;
+    int days;
+    bool halfDay;
+    const char* previous;
+    const char* daily;  // the rate the tier uses
+    const char* factor;
+    const char* tier;
+    const char* rent;  // "" for no rent
+};
+
+TEST(Tariff, ANewContractsTierAndRent) {
+    const TierCase cases[] = {
+        {HireMode::SelfDrive, 1, false, "", "200", "1", "1-7日租", "200"},
+        {HireMode::SelfDrive, 7, false, "", "200", "1", "1-7日租", "1400"},
+        {HireMode::SelfDrive, 8, false, "", "170", "1", "8-29日租", "1360"},
+        {HireMode::SelfDrive, 29, false, "", "1200", "1", "8-29日租", "34800"},  // beyond 16 bits
+        {HireMode::SelfDrive, 30, false, "", "3000", "1", "月租", "3000"},
+        {HireMode::SelfDrive, 35, false, "", "3000", "1", "月租", "3500"},
+        {HireMode::SelfDrive, 35, false, "", "3000", "0.9", "月租", "3150"},
+        {HireMode::SelfDrive, 31, false, "", "1000", "1", "月租", "1033.33"},  // exact to the fen
+        {HireMode::SelfDrive, 1, false, "", "125", "0.5", "1-7日租", "62"},    // 62.5 to the even 62
+        {HireMode::SelfDrive, 1, false, "", "127", "0.5", "1-7日租", "64"},    // 63.5 to the even 64
+        {HireMode::SelfDrive, 3, false, "", "150", "1", "1-7日租", "450"},
+        {HireMode::SelfDrive, 3, false, "", "133", "0.9", "1-7日租", "359"},   // 359.1
+        {HireMode::SelfDrive, 0, false, "1-7日租", "200", "1", "1-7日租", "0"},  // same day keeps its tier
+        {HireMode::SelfDrive, -2, false, "", "200", "1", "", ""},
+        {HireMode::SelfDrive, 10, true, "", "200", "1", "8-29日租", "2000"},   // half day counts only with driver
+        {HireMode::WithDriver, 1, false, "", "350", "1", "日租", "350"},
+        {HireMode::WithDriver, 29, false, "", "350", "1", "日租", "10150"},
+        {HireMode::WithDriver, 30, false, "", "9000", "1", "月租", "9000"},
+        {HireMode::WithDriver, 10, true, "", "120", "0.95", "半日租", "114"},  // one half day whatever the days
+        {HireMode::WithDriver, 1, false, "", "125", "0.5", "日租", "62"},
+        {HireMode::WithDriver, 0, false, "日租", "350", "1", "日租", "0"},
+    };
+    for (const TierCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << ", " << c.days << " days, rate " << c.daily
+                                        << " x " << c.factor);
+        const QString tier = rentalTier(c.mode, c.days, c.halfDay, QString::fromUtf8(c.previous));
+        EXPECT_EQ(tier, QString::fromUtf8(c.tier));
+        RentRates r;
+        r.daily = r.dailyW = r.month = r.halfDayD = r.dailyD = r.monthD = d(c.daily);
+        const std::optional<Decimal> rent = tierRent(r, c.mode, tier, c.days, d(c.factor));
+        EXPECT_EQ(rent ? rent->toString() : QString(), QString::fromLatin1(c.rent));
+    }
+}
+
+TEST(Tariff, HalvesRoundToTheEvenNeighbour) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"62.5", "62"}, {"63.5", "64"}, {"62.51", "63"}, {"62.49", "62"}, {"-62.5", "-62"}, {"-63.5", "-64"}, {"7", "7"}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(roundHalfEven(d(in)).toString(), QString::fromLatin1(out)) << in;
+}
+
 }  // namespace
 }  // namespace zarv

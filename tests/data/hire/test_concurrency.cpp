@@ -24,7 +24,8 @@ protected:
             writes.push_back({QStringLiteral("HireAddNoDriver"),
                               {kWang, d.vehicle, QStringLiteral("2024-05-03 09:30:00"), QStringLiteral("2024-05-06 09:30:00"),
                                QVariant(), QVariant(), 200, 3, QString(), 3000, QString(), d.pact,
-                               QStringLiteral("1-7日租"), 600, QStringLiteral("张三"), QStringLiteral("城东店"), 600}});
+                               QStringLiteral("1-7日租"), 600, QStringLiteral("张三"), QStringLiteral("城东店"), 600, QVariant(),
+                               QVariant()}});
         runAtOnce(options, writes);
         for (size_t i = 0; i < desks.size(); ++i) {
             desks[i].stored = writes[i].stored;

@@ -19,7 +19,8 @@ protected:
         call.HireAddNoDriver(customer, vehicle, QDateTime(QDate(2024, 5, 3), QTime(9, 30)), QDate(2024, 5, 6),
                              QDateTime(QDate(2024, 5, 3), QTime(9, 0)), QStringLiteral("2024-5-6 9:00"), 200, 3,
                              QStringLiteral("新合同"), deposit, QStringLiteral("SG-77"), pact, QStringLiteral("1-7日租"),
-                             QStringLiteral("600"), QStringLiteral("张三"), QStringLiteral("城东店"), 1234.5);
+                             QStringLiteral("600"), QStringLiteral("张三"), QStringLiteral("城东店"), 1234.5,
+                             QStringLiteral("200"), QStringLiteral("3"));
     }
     int contracts() const { return count(QStringLiteral("hire")); }
 };
@@ -72,7 +73,8 @@ TEST_F(HireWrites, AHireWithADriverStoresTheDriverAndNoActualTimes) {
     call.HireAddDriver(kZhao, kCoupeFree, QStringLiteral("2024-05-03 10:00:00"), QStringLiteral("2024-05-04 10:00:00"),
                        QStringLiteral("王二"), QStringLiteral("400"), QStringLiteral("1"), QString(),
                        QStringLiteral("0.00"), QString(), pact, QStringLiteral("日租"), QStringLiteral("400"),
-                       QStringLiteral("城西店"), QStringLiteral("李四"), QStringLiteral("400"));
+                       QStringLiteral("城西店"), QStringLiteral("李四"), QStringLiteral("400"), QStringLiteral("400"),
+                       QStringLiteral("1"));
     EXPECT_EQ(vehicleStatus(kCoupeFree), QStringLiteral("租出"));
     const auto one = call.ShowOnHireByPactID(pact);
     ASSERT_EQ(one.count(), 1);
@@ -102,7 +104,7 @@ TEST_F(HireWrites, ARefusedWriteStoresNothing) {
         return [=](ZarvDBCall& c) {
             c.HireAddNoDriver(customer, vehicle, start, QStringLiteral("2024-05-06"), {}, {}, 200, 3, QString(), deposit,
                               QString(), pact, QStringLiteral("1-7日租"), QStringLiteral("600"), QStringLiteral("张三"),
-                              QStringLiteral("城东店"), 600);
+                              QStringLiteral("城东店"), 600, QVariant(), QVariant());
         };
     };
     const std::vector<Refusal> cases{
@@ -133,7 +135,7 @@ TEST_F(HireWrites, ARefusedWriteStoresNothing) {
          [](ZarvDBCall& c) {
              c.HireAddDriver(kWang, kCarFree, QStringLiteral("2024-05-03"), QStringLiteral("2024-05-04"), QString(), 1, 1,
                              QString(), QStringLiteral("三千"), QString(), QStringLiteral("HT8"), QString(), 400, QString(),
-                             QString(), 400);
+                             QString(), 400, QVariant(), QVariant());
          },
          db::errc::ProcedureRefused, QStringLiteral("押金必须是数字：“三千”。")},
     };
@@ -185,7 +187,7 @@ TEST_F(HireWrites, AnUnconnectedObjectStoresNothingAndReportsNothing) {
     rentSelfDrive(call, QStringLiteral("HT20240503093000C0801"));
     call.HireAddDriver(kWang, kCarFree, QStringLiteral("2024-05-03"), QStringLiteral("2024-05-04"), QString(), 1, 1,
                        QString(), QStringLiteral("0"), QString(), QStringLiteral("HT9"), QString(), 1, QString(), QString(),
-                       1);
+                       1, QVariant(), QVariant());
     EXPECT_EQ(contracts(), before);
     EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("待租"));
     EXPECT_TRUE(call.ShowPawn().isEmpty());

@@ -235,7 +235,8 @@ TEST_F(Reservations, AReservationBecomesARentalInTheHireWritesUnit) {
         try {
             call.RemoveYuDing(kR1);
             call.HireAddNoDriver(kWang, kBooked, kR1On, kR1Off, QVariant(), QVariant(), 0, 0, QString(), 3000, QString(),
-                                 pact, QStringLiteral("1-7日租"), 600, QStringLiteral("张三"), QStringLiteral("城东店"), 600);
+                                 pact, QStringLiteral("1-7日租"), 600, QStringLiteral("张三"), QStringLiteral("城东店"), 600,
+                                 QVariant(), QVariant());
             call.CommitTrans();
         } catch (const db::DbError&) {
             call.RollbackTrans();

@@ -1,0 +1,110 @@
+#include "app/hire/DriverArea.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app::hire {
+
+namespace {
+
+QLabel* label(const QString& text, const char* name, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+}  // namespace
+
+DriverArea::DriverArea(QWidget* parent) : QGroupBox(QStringLiteral("是否配司机"), parent) {
+    setObjectName(QStringLiteral("Frame3"));
+    auto* row = new QHBoxLayout(this);
+    want_ = new QCheckBox(QStringLiteral("是"), this);
+    want_->setObjectName(QStringLiteral("Check1"));
+    choose_ = button(QStringLiteral("选择司机"), "Command3", this);
+    choose_->setEnabled(false);
+    id_ = label(QString(), "Label4", this);
+    id_->hide();
+    caption_ = label(QStringLiteral("您选择的司机是"), "Label8", this);
+    caption_->hide();
+    name_ = label(QString(), "Label5", this);
+    name_->setStyleSheet(QStringLiteral("color: blue"));
+    row->addWidget(want_);
+    row->addWidget(choose_);
+    row->addWidget(caption_);
+    row->addWidget(name_, 1);
+    connect(want_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) name_->clear();
+        refresh();
+    });
+    connect(choose_, &QPushButton::clicked, this, &DriverArea::pick);
+}
+
+bool DriverArea::wanted() const { return want_->isChecked(); }
+QString DriverArea::driverId() const { return id_->text(); }
+QString DriverArea::driverName() const { return name_->text(); }
+void DriverArea::setDriverId(int id) { id_->setText(QString::number(id)); }
+
+void DriverArea::refresh() {
+    choose_->setEnabled(wanted());
+    caption_->setVisible(wanted());
+    if (!wanted()) return;
+    bool ok = false;
+    const int id = id_->text().toInt(&ok);
+    if (!ok) return;
+    try {
+        ZarvDBCall call;
+        for (const Employee& e : call.ShowDriverByID(id)) name_->setText(e.text(QStringLiteral("EmployeeName")));
+    } catch (const std::exception&) {
+        // The name stays as it was.
+    }
+}
+
+void DriverArea::pick() {
+    frmDriverSerach picker(window(), this);
+    picker.exec();
+}
+
+frmDriverSerach::frmDriverSerach(QWidget* parent, DriverArea* opener) : QDialog(parent), opener_(opener) {
+    setObjectName(QStringLiteral("frmDriverSerach"));
+    setWindowTitle(QStringLiteral("选择司机"));
+    resize(640, 320);
+    auto* top = new QVBoxLayout(this);
+    list_ = new PageList(QStringLiteral("lstEmployee"),
+                         parseColumns("姓名;性别;年龄;身份证号;驾照号;地址;电话;聘用时间"), true, this);
+    top->addWidget(list_);
+    connect(list_, &QAbstractItemView::clicked, this, &frmDriverSerach::choose);
+    Driver();
+}
+
+void frmDriverSerach::Driver() {
+    list_->records()->clear();
+    try {
+        ZarvDBCall call;
+        list_->records()->setRecords(call.ShowDriver(), QStringLiteral("EmployeeName;Sex;Age;Card;License;Address;Phone;PyTime")
+                                                            .split(u';'));
+        list_->fitColumns();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmDriverSerach::choose() {
+    bool ok = false;
+    const int id = fromKey(list_->selectedKey()).toInt(&ok);
+    if (ok) opener_->setDriverId(id);
+}
+
+void frmDriverSerach::done(int r) {
+    opener_->refresh();
+    QDialog::done(r);
+}
+
+}  // namespace zarv::app::hire

@@ -1,0 +1,57 @@
+#pragma once
+// The driver area of the contract windows ("是否配司机") and the driver picker
+// frmDriverSerach "选择司机" that writes into it. The picker lists the drivers;
+// a click puts the driver's ID into the area, closing it shows the driver's
+// name there while a driver is wanted.
+#include <QDialog>
+#include <QGroupBox>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace zarv::app {
+class PageList;
+}
+
+namespace zarv::app::hire {
+
+class DriverArea : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit DriverArea(QWidget* parent = nullptr);
+
+    bool wanted() const;           // Check1 "是"
+    QString driverId() const;      // Label4: the chosen driver's ID, "" for none
+    QString driverName() const;    // Label5
+    void setDriverId(int id);
+    // Command3 and Label8 follow Check1; with a driver wanted, Label5 shows the
+    // name of the driver of Label4 (kept when there is none or the lookup fails).
+    void refresh();
+    // Opens the picker over the window of the area.
+    void pick();
+
+private:
+    QCheckBox* want_;
+    QPushButton* choose_;
+    QLabel* id_;
+    QLabel* caption_;
+    QLabel* name_;
+};
+
+class frmDriverSerach : public QDialog {
+    Q_OBJECT
+public:
+    frmDriverSerach(QWidget* parent, DriverArea* opener);
+    void Driver();  // fills the list anew
+    void choose();  // the selected row's driver into the opener
+
+protected:
+    void done(int r) override;
+
+private:
+    DriverArea* opener_;
+    PageList* list_;
+};
+
+}  // namespace zarv::app::hire

@@ -1,0 +1,285 @@
+// The rental contract prints, all over the contract row of HireCarDrp: the
+// self-drive contract filled into the pre-printed form (drpHT), the hire form
+// (drpHireCar), the handover sheet (drpHireCar1), the full contract
+// (drpHireCar2), the inspection sheet (drpHireCarYCD) and the extension detail
+// (drpHireCarRe). Captioned values come from the record builder; the ruled
+// tables and the clauses are added below them as rows of text.
+#include <QStringList>
+
+#include "app/reports/Reports.h"
+
+namespace zarv::app::hire {
+
+namespace {
+
+using namespace zarv::report;
+using reports::field;
+using reports::kEnv1;
+using reports::kEnv3;
+
+const Font kForm{QStringLiteral("宋体"), 12, false};
+const Font kSmall{QStringLiteral("宋体"), 10.5, false};
+const Font kHeading{QStringLiteral("宋体"), 12, true};
+constexpr int kRow = 330;
+
+// A cell with no column to fill is left blank for the pen.
+void blanksForThePen(Design& d) {
+    for (Section& s : d.sections)
+        for (Control& c : s.controls)
+            if (c.kind == ControlKind::TextBox && c.field.isEmpty()) {
+                c.kind = ControlKind::Label;
+                c.text.clear();
+            }
+}
+
+// A ruled table under what the section holds: a heading, then rows of cells
+// (";" between the cells) over columns of the given widths.
+void addTable(Design& d, SectionKind where, const QString& name, const QString& heading,
+              const std::vector<int>& widths, const QStringList& rows) {
+    Section& s = d.section(where);
+    int y = s.height + 120;
+    int n = 0;
+    const auto id = [&name, &n] { return name + QString::number(++n); };
+    if (!heading.isEmpty()) {
+        s.controls.push_back(label(id(), heading, 0, y, d.width, kRow, kHeading));
+        y += kRow;
+    }
+    int total = 0;
+    for (int w : widths) total += w;
+    const int top = y;
+    for (const QString& row : rows) {
+        s.controls.push_back(line(id(), 0, y, total, 0));
+        const QStringList cells = row.split(u';');
+        int x = 0;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (int(i) < cells.size() && !cells[int(i)].isEmpty())
+                s.controls.push_back(label(id(), cells[int(i)], x + 60, y + 20, widths[i] - 120, kRow - 40, kSmall));
+            x += widths[i];
+        }
+        y += kRow;
+    }
+    s.controls.push_back(line(id(), 0, y, total, 0));
+    int x = 0;
+    for (int w : widths) {
+        s.controls.push_back(line(id(), x, top, 0, y - top));
+        x += w;
+    }
+    s.controls.push_back(line(id(), total, top, 0, y - top));
+    s.height = y + 60;
+}
+
+// Paragraphs of the design's own wording, each on the lines it needs.
+void addText(Design& d, SectionKind where, const QString& name, const QStringList& paragraphs, int charsPerLine = 44) {
+    Section& s = d.section(where);
+    int y = s.height + 60;
+    int n = 0;
+    for (const QString& p : paragraphs) {
+        const bool heading = !p.isEmpty() && p.front() == u'#';
+        const QString t = heading ? p.mid(1) : p;
+        const int lines = std::max<int>(1, int((t.size() + charsPerLine - 1) / charsPerLine));
+        s.controls.push_back(
+            label(name + QString::number(++n), t, 0, y, d.width, lines * 280 + 40, heading ? kHeading : kSmall));
+        y += lines * 280 + 80;
+    }
+    s.height = y;
+}
+
+// The self-drive contract: the values alone, at their places on the printed form.
+Design contractForm() {
+    Design d;
+    d.name = QStringLiteral("drpHT");
+    d.caption = QStringLiteral("自驾合同");
+    d.environment = kEnv1;
+    d.command = QStringLiteral("dbo_HireCarDrp");
+    d.width = 9940;
+    d.font = kForm;
+    d.section(SectionKind::ReportFooter).height = 360;
+    Section& s = d.section(SectionKind::Detail);
+    s.height = 14925;
+    // The days, the planned return and the start hour come from the contract printed.
+    const struct {
+        const char* field;
+        int left, top, width;
+    } places[] = {
+        {"customername", 2268, 1450, 1440}, {"address", 6333, 1450, 1440},   {"charter", 1568, 2000, 1440},
+        {"contract", 4433, 2000, 1440},     {"card", 6333, 2000, 1440},      {"fax", 1234, 2500, 1440},
+        {"dphone", 3968, 2500, 1440},       {"phone", 6586, 2500, 1440},     {"dbrname", 1284, 4500, 1440},
+        {"dbrsfz", 6586, 4500, 1440},       {"dbrphone", 1284, 5002, 1440},  {"dbrmp", 6586, 5002, 1440},
+        {"vehiclename", 533, 6503, 1440},   {"color", 2133, 6503, 900},      {"SerialNumber", 3535, 6503, 1440},
+        {"moid", 5436, 6503, 1440},         {"bodyid", 7270, 6503, 1440},    {"dateon", 1134, 7070, 1740},
+        {"cgls", 3968, 7070, 1440},         {"cyl", 6069, 7070, 1050},       {"zcts", 7937, 7070, 1134},
+        {"dailyhirecharge", 1034, 7470, 1440}, {"monthhirecharge", 2802, 7470, 1440},
+        {"monthhirecharge3", 4435, 7470, 1440}, {"monthhirecharge6", 6236, 7470, 1440},
+        {"monthhirecharge12", 7933, 7470, 1440}, {"deposit", 6286, 8404, 1440}, {"hirefee", 2335, 8671, 1440},
+        {"nian", 1134, 9338, 1140},         {"yue", 2268, 9338, 600},        {"ri", 3002, 9338, 600},
+        {"shi", 3835, 9338, 600},
+    };
+    int n = 0;
+    for (const auto& p : places)
+        s.controls.push_back(textBox(QStringLiteral("txt") + QString::number(++n), QString::fromLatin1(p.field), d.command,
+                                     p.left, p.top, p.width, 300, kForm));
+    s.controls.push_back(label(QStringLiteral("lblClause4"),
+                              QStringLiteral("四、承租方提前或延期还车的，按价目表及实际租用天数计收租金。"), 0, 9733,
+                              8505, 600, kSmall));
+    s.controls.push_back(label(QStringLiteral("lblExtension"),
+                              QStringLiteral("租期届满仍需用车的，承租方应到出租方处续交租金；续租期间为本合同的一部分，"
+                                             "担保人的担保责任继续有效。"),
+                              0, 13039, 8505, 600, kSmall));
+    return d;
+}
+
+Design hireForm() {
+    RecordDef r = reports::recordDesign(
+        "drpHireCar", "车辆租赁细节表", kEnv1, "dbo_HireCarDrp",
+        {field("车牌号", "SerialNumber"), field("合同编号", "pactid"), field("手写合同编号", "pawn"),
+         field("客户名称", "customername"), field("联系电话", "dphone"), field("客户类型", "ctype"),
+         field("折扣率", "discount"), field("证件名称", ""), field("证件号码", "postidj"),
+         field("驾驶证号", "postidj"), field("住址", "address"), field("所属门店", "rshopname"),
+         field("车型", "vehiclename"), field("出租车辆", "SerialNumber"), field("车辆颜色", "color"),
+         field("行驶证号", ""), field("租车时间", "dateon"), field("预计租期(天)", "zcts"),
+         field("日租金(元)", "rzj"), field("出车里程(千米)", "cgls"), field("出车油量(升)", "cyl"),
+         field("超时费用(元/小时)", "hourpaiy"), field("里程限制(千米/天)", "limit"),
+         field("超距费用(元/千米)", "unitpaiy"), field("预交款项(元)", "yj"), field("综合服务(元/天)", ""),
+         field("赠送里程(千米/天)", ""), field("预交押金(元)", "deposit")});
+    r.title = QStringLiteral("         租车单");
+    r.perRow = 3;
+    r.printTime = false;
+    r.printTimeInHeader = true;
+    Design d = buildRecord(r);
+    blanksForThePen(d);
+    const QString boxes = QStringLiteral("□正常          □其他");
+    addTable(d, SectionKind::Detail, QStringLiteral("lblCheck"), QStringLiteral("租车资料"), {900, 2200, 3450, 3450},
+             {QStringLiteral("编号;项目;租车时确认;还车时确认"), QStringLiteral("01;里程确认;出车;"),
+              QStringLiteral("02;油量确认;出车;"), QStringLiteral("03;仪表盘;%1;%1").arg(boxes),
+              QStringLiteral("04;车灯;%1;%1").arg(boxes), QStringLiteral("05;雨刮;%1;%1").arg(boxes),
+              QStringLiteral("06;外观;%1;%1").arg(boxes), QStringLiteral("07;轮胎（编号）;前左 前右 后左 后右 备胎;%1").arg(boxes),
+              QStringLiteral("08;随车工具;千斤顶及工具一套;%1").arg(boxes), QStringLiteral("09;随车备件;故障警示牌;%1").arg(boxes),
+              QStringLiteral("10;随车资料;随车手册;%1").arg(boxes),
+              QStringLiteral("请双方确认后签字;;验车员：        客  户：;验车员：        客  户：")});
+    return d;
+}
+
+Design handoverSheet() {
+    RecordDef r = reports::recordDesign("drpHireCar1", "车辆交接单", kEnv1, "dbo_HireCarDrp",
+                                        {field("车牌号", "SerialNumber"), field("发车时实付金额", "yj")});
+    r.title = QStringLiteral("车 辆 交 接 单");
+    r.printTime = false;
+    Design d = buildRecord(r);
+    QStringList rows{QStringLiteral("项目;交车前状态;还车后状态")};
+    for (const char* item : {"里程表读数;", "行驶证;有", "随车手册;有", "车身漆面;完好", "底盘损伤;无", "备胎;有",
+                             "轮胎扳手;有", "千斤顶;有", "警示牌;有", "水箱水;正常", "电瓶电量;正常", "机油;正常",
+                             "燃油;满"})
+        rows << QString::fromUtf8(item) + u';';
+    addTable(d, SectionKind::Detail, QStringLiteral("lblItem"), QString(), {3300, 3300, 3400}, rows);
+    addTable(d, SectionKind::Detail, QStringLiteral("lblSign"), QString(), {5000, 5000},
+             {QStringLiteral("出租方签字：;承租方签字："),
+              QStringLiteral("交车时间：    年    月    日    时    分;还车时间：    年    月    日    时    分")});
+    return d;
+}
+
+Design fullContract() {
+    RecordDef r = reports::recordDesign(
+        "drpHireCar2", "汽车租赁合同", kEnv1, "dbo_HireCarDrp",
+        {field("出租方", ""), field("承租方", "customername"), field("姓名", "customername"), field("手机", "phone"),
+         field("身份证号", ""), field("驾驶证档案编号", ""), field("公司地址", ""), field("公司电话", ""),
+         field("家庭住址", ""), field("家庭电话", "phone")});
+    r.printTime = false;
+    Design d = buildRecord(r);
+    blanksForThePen(d);
+    addText(d, SectionKind::Detail, QStringLiteral("lblTerms"),
+            {QStringLiteral("双方经协商，就承租方自驾租用出租方车辆一事订立本合同，共同遵守。"),
+             QStringLiteral("#一、租赁标的、租期及租金")});
+    // The vehicle, the period and the rent of the contract printed.
+    Section& s = d.section(SectionKind::Detail);
+    const struct {
+        const char* caption;
+        const char* field;
+    } leased[] = {{"车型", "vehiclename"}, {"颜色", "color"},          {"车牌号", "SerialNumber"},
+                  {"租期自", "dateon"},    {"至", "dateoffyuju"},      {"租金(元)", "hirefee"}};
+    int x = 0, y = s.height, n = 0;
+    for (const auto& l : leased) {
+        s.controls.push_back(label(QStringLiteral("lblLeased%1").arg(++n), QString::fromUtf8(l.caption), x, y, 900, kRow, kSmall));
+        s.controls.push_back(textBox(QStringLiteral("txtLeased%1").arg(n), QString::fromLatin1(l.field), d.command, x + 900,
+                                     y, 2400, kRow, kSmall));
+        x += 3333;
+        if (x >= 9999) x = 0, y += kRow + 40;
+    }
+    s.height = y + 60;
+    addText(d, SectionKind::Detail, QStringLiteral("lblTermsA"),
+            {QStringLiteral("交车时里程表读数：__________ 公里。"),
+             QStringLiteral("#二、出租方权利和义务"),
+             QStringLiteral("出租方交付技术状况良好、证照齐全的车辆；非承租方原因的保养与维修由出租方负担；协助承租方办理保险理赔；"
+                            "租期内不出售该车。车辆使用中发生事故的责任由承租方承担；租金按月收取；还车后查实的交通违章罚款由承租方负担，"
+                            "出租方自押金中留存一千元作为违章保证金，一个月后无违章记录的退还。"),
+             QStringLiteral("#三、承租方权利和义务"),
+             QStringLiteral("承租方随车携带证件，每日检查车况、轮胎、油料，自付燃油及通行费用，按时送检保养（新车首保）；遗失号牌的负担补办费用；"
+                            "提供真实资料；按交接单所记状态还车；承担租期内的违章与车损；仅由约定的驾驶人驾驶，不酒后、不服药驾驶，不转租，"
+                            "不改动里程表；发生事故及时报告；不涉水行驶；未经同意不自行修理，修理在出租方指定的修理厂进行。")});
+    addText(d, SectionKind::ReportFooter, QStringLiteral("lblTermsB"),
+            {QStringLiteral("#四、押金、租金及支付"),
+             QStringLiteral("押金 ______ 元，还车结清后无息退还；租金预付，逾期每日按月租金的百分之三计收滞纳金；租金包含车辆使用费。"),
+             QStringLiteral("#五、行驶里程限制"),
+             QStringLiteral("每日限行 ______ 公里，超出部分每公里 ______ 元，还车时结清。"),
+             QStringLiteral("#六、车辆保险"),
+             QStringLiteral("车辆已投保相应险种；出险后按保险规定修理理赔，承租方负担折旧费及保费上浮部分，并在两个月内提交理赔单证；"
+                            "小额损失可不经保险公司协商解决。"),
+             QStringLiteral("#七、交通事故"),
+             QStringLiteral("发生事故承租方应保护现场、及时报警并通知出租方，按责任承担损失及车辆折旧费。"),
+             QStringLiteral("#八、车辆失窃"),
+             QStringLiteral("车辆失窃的，承租方应立即报案并通知出租方，按保险赔付以外的损失予以赔偿。"),
+             QStringLiteral("#九、合同终止与违约责任"),
+             QStringLiteral("承租方提前解约的，支付剩余租金百分之三十的违约金，最少一千元；拖欠租金超过十日的，出租方可解除合同收回车辆；"
+                            "逾期还车的，按双倍租金计收。"),
+             QStringLiteral("#十、全部合同  十一、争议的解决  十二、合同生效"),
+             QStringLiteral("车辆交接单为本合同附件；合同的变更须以书面形式；争议依法向人民法院起诉解决；本合同自双方签字之日起生效，"
+                            "一式两份，双方各执一份。"),
+             QStringLiteral("出租方（盖章）：                        承租方（签字）："),
+             QStringLiteral("授权代表：                              日期：")});
+    return d;
+}
+
+Design inspectionSheet() {
+    RecordDef r = reports::recordDesign("drpHireCarYCD", "验车单", kEnv1, "dbo_HireCarDrp",
+                                        {field("车牌号码", "SerialNumber"), field("车辆品牌", "vehiclename"),
+                                         field("客户手机", "phone"), field("车辆颜色", "color")});
+    r.title = QStringLiteral("车辆检验单");
+    r.printTime = false;
+    Design d = buildRecord(r);
+    QStringList rows{QStringLiteral("项目;租车时;还车时;备注"), QStringLiteral("外观（车身图示）;;;"),
+                     QStringLiteral("随车工具;;;"), QStringLiteral("随车备件;;;")};
+    for (const char* item : {"车灯", "机油", "冷却液", "雨刮", "离合", "变速箱", "音响", "喇叭", "刹车", "电瓶"})
+        rows << QStringLiteral("车况：") + QString::fromUtf8(item) + QStringLiteral(";;;");
+    rows << QStringLiteral("客户签字：;日期：;验车员签字：;日期：");
+    addTable(d, SectionKind::Detail, QStringLiteral("lblInspect"), QString(), {3000, 2300, 2300, 2400}, rows);
+    return d;
+}
+
+Design extensionDetail() {
+    RecordDef r = reports::recordDesign(
+        "drpHireCarRe", "续租赁细节表", kEnv3, "HireCarRe",
+        {field("合同编号", "pactid"), field("客户名称", "customername"), field("模式", "hiremodal"),
+         field("车辆名称", "vehiclename"), field("车牌号", "SerialNumber"), field("颜色", "color"),
+         field("日租金(元)", "dailyhirecharge"), field("周租金(元)", "weekhirecharge"),
+         field("月租金(元)", "monthhirecharge"), field("日距离限制", "limit"), field("折扣率", "discount"),
+         field("租车日期", "dateon"), field("续租至", "dateoffyuju"), field("出车公里数", "cgls"),
+         field("出车油量", "cyl"), field("押金(元)", "deposit"), field("出车天数", "zcts"), field("租金(元)", "hirefee"),
+         field("备注", "descriptio"), field("经办人签章", ""), field("客户签章", "")});
+    r.title = QStringLiteral("车辆续租细节表");
+    r.perRow = 3;
+    Design d = buildRecord(r);
+    blanksForThePen(d);
+    return d;
+}
+
+}  // namespace
+
+ZARV_REPORTS(hire) {
+    library.addDesign(contractForm());
+    library.addDesign(hireForm());
+    library.addDesign(handoverSheet());
+    library.addDesign(fullContract());
+    library.addDesign(inspectionSheet());
+    library.addDesign(extensionDetail());
+}
+
+}  // namespace zarv::app::hire

@@ -1,0 +1,150 @@
+#include "app/hire/frmCuNumberInput.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/hire/frmOrdCar.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app::hire {
+
+namespace {
+
+const QString kUnknown = QStringLiteral("未知的客户编号，请确认该用户已注册");
+
+// Digits with an optional sign, point or exponent, blanks around them allowed.
+bool readsAsNumber(const QString& text) {
+    bool ok = false;
+    text.trimmed().toDouble(&ok);
+    return ok;
+}
+
+QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent) {
+    auto* b = new QLineEdit(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    if (maxLength) b->setMaxLength(maxLength);
+    return b;
+}
+
+}  // namespace
+
+frmCuNumberInput::frmCuNumberInput(const WindowContext& context) : QDialog(context.parent), context_(context) {
+    setObjectName(QStringLiteral("frmCuNumberInput"));
+    setWindowTitle(QStringLiteral("请输入"));
+    auto* top = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    number_ = lineEdit("Text1", 20, this);
+    form->addRow(QStringLiteral("客户编号"), number_);
+    top->addLayout(form);
+    id_ = new QLabel(this);
+    id_->setObjectName(QStringLiteral("Label1"));
+    id_->hide();
+    QPushButton* okButton = button(QStringLiteral("确定"), "Command1");
+    okButton->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
+    QPushButton* findButton = button(QStringLiteral("查找"), "Command3");
+    top->addLayout(buttonRow({okButton, cancel, findButton}));
+    connect(okButton, &QPushButton::clicked, this, &frmCuNumberInput::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(findButton, &QPushButton::clicked, this, &frmCuNumberInput::find);
+}
+
+frmCuNumberInput::~frmCuNumberInput() = default;
+
+void frmCuNumberInput::ok() {
+    id_->clear();
+    const QString typed = number_->text();
+    if (!readsAsNumber(typed)) {
+        ui::info(this, kUnknown);
+        number_->setFocus();
+        return;
+    }
+    try {
+        ZarvDBCall call;
+        for (const Customer& c : call.ShowCustomerIDByCuNumber(typed)) id_->setText(c.text(QStringLiteral("ID")));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    if (id_->text().isEmpty()) {
+        ui::info(this, kUnknown);
+        return;
+    }
+    const RentalContext rental{id_->text().toInt(), typed, 0};
+    // The choice stays as it was left, unless it was made for another customer.
+    if (!choice_ || choice_->property("customerId").toInt() != rental.customerId) {
+        choice_ = std::make_unique<frmOrdCar>(context_.over(this), rental, [this] { stored_ = true; });
+        choice_->setProperty("customerId", rental.customerId);
+    }
+    stored_ = false;
+    choice_->exec();
+    // A stored contract ends the choice; the next rental loads it afresh.
+    if (stored_) choice_.reset();
+}
+
+void frmCuNumberInput::find() {
+    frmCuCZ finder(context_.over(this), number_);
+    finder.exec();
+}
+
+frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
+    : QDialog(context.parent), context_(context), target_(target) {
+    setObjectName(QStringLiteral("frmCuCZ"));
+    setWindowTitle(QStringLiteral("查找"));
+    resize(420, 360);
+    auto* top = new QVBoxLayout(this);
+    auto* conditions = new QGroupBox(QStringLiteral("查找条件"));
+    auto* form = new QFormLayout(conditions);
+    number_ = lineEdit("Text1", 0, conditions);
+    name_ = lineEdit("Text2", 0, conditions);
+    phone_ = lineEdit("Text3", 0, conditions);
+    form->addRow(QStringLiteral("客户编号"), number_);
+    form->addRow(QStringLiteral("客户名称"), name_);
+    form->addRow(QStringLiteral("电话号码"), phone_);
+    top->addWidget(conditions);
+    auto* results = new QGroupBox(QStringLiteral("查找结果"));
+    list_ = new PageList(QStringLiteral("lstCU"), parseColumns("客户编号;客户名称"), false, results);
+    (new QVBoxLayout(results))->addWidget(list_);
+    top->addWidget(results, 1);
+    QPushButton* ok = button(QStringLiteral("确定"), "Command1");
+    ok->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
+    top->addLayout(buttonRow({ok, cancel}));
+    for (QLineEdit* b : {number_, name_, phone_}) connect(b, &QLineEdit::textChanged, this, &frmCuCZ::search);
+    connect(ok, &QPushButton::clicked, this, &frmCuCZ::pick);
+    connect(list_, &PageList::listDoubleClicked, this, &frmCuCZ::pick);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    search();
+}
+
+void frmCuCZ::search() {
+    list_->records()->clear();
+    const Session& s = context_.session;
+    try {
+        ZarvDBCall call;
+        list_->records()->setRecords(call.CUSearchByWN(number_->text(), name_->text(), phone_->text(),
+                                                       s.isHeadOffice() ? QString() : s.shop()),
+                                     {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")},
+                                     QStringLiteral("CustomerNumber"));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmCuCZ::pick() {
+    if (list_->selectedRow() < 0) return;
+    target_->setText(list_->selectedText(0));
+    accept();
+}
+
+ZARV_WINDOWS(hire) { windows.add<frmCuNumberInput>("frmCuNumberInput"); }
+
+}  // namespace zarv::app::hire

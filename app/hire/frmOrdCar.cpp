@@ -1,0 +1,165 @@
+#include "app/hire/frmOrdCar.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/hire/frmOrdDetail.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app::hire {
+
+namespace {
+
+const QStringList& properties() {
+    static const QStringList p = QStringLiteral("VehicleName;SerialNumber;Status;RShopName;DatePurchased").split(u';');
+    return p;
+}
+
+}  // namespace
+
+frmOrdCar::frmOrdCar(const WindowContext& context, const RentalContext& rental, std::function<void()> committed)
+    : QDialog(context.parent), context_(context), rental_(rental), committed_(std::move(committed)) {
+    setObjectName(QStringLiteral("frmOrdCar"));
+    setWindowTitle(QStringLiteral("租车"));
+    resize(640, 420);
+    auto* top = new QVBoxLayout(this);
+    auto* choice = new QGroupBox(QStringLiteral("车辆选择"));
+    choice->setObjectName(QStringLiteral("Frame2"));
+    auto* grid = new QGridLayout(choice);
+    makes_ = makeControl<QComboBox>({"", "Combo1", Field::Editable}, choice);
+    models_ = makeControl<QComboBox>({"", "Combo2", Field::PickOnly}, choice);
+    auto* makeLabel = new QLabel(QStringLiteral("车辆厂牌"));
+    makeLabel->setObjectName(QStringLiteral("Label1"));
+    auto* modelLabel = new QLabel(QStringLiteral("车辆型号"));
+    modelLabel->setObjectName(QStringLiteral("Label2"));
+    grid->addWidget(makeLabel, 0, 0);
+    grid->addWidget(makes_, 0, 1);
+    grid->addWidget(modelLabel, 0, 2);
+    grid->addWidget(models_, 0, 3);
+    top->addWidget(choice);
+    auto* frame = new QGroupBox(QStringLiteral("待租车辆"));
+    frame->setObjectName(QStringLiteral("Frame1"));
+    list_ = new PageList(QStringLiteral("LstHire"), parseColumns("型号;车牌号;状态;位置;购买时间"), true, frame);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    (new QVBoxLayout(frame))->addWidget(list_);
+    top->addWidget(frame, 1);
+    QPushButton* ok = button(QStringLiteral("确定"), "Command1");
+    ok->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
+    top->addLayout(buttonRow({ok, cancel}));
+
+    auto* menu = new QMenu(QStringLiteral("mnuOrdHire"), this);
+    menu->setObjectName(QStringLiteral("mnuOrdHire"));
+    QAction* rent = menu->addAction(QStringLiteral("租车"));
+    rent->setObjectName(QStringLiteral("mnuHireVe"));
+    connect(rent, &QAction::triggered, this, &frmOrdCar::confirm);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
+        if (list_->selectedRow() >= 0) menu->popup(list_->viewport()->mapToGlobal(at));
+    });
+    connect(list_, &QAbstractItemView::clicked, this, [this] {
+        if (list_->selectedRow() < 0) ui::info(this, QStringLiteral("没有符合要求的车辆"));
+    });
+    connect(list_, &PageList::listDoubleClicked, this, &frmOrdCar::confirm);
+    connect(makes_, &QComboBox::activated, this, [this] {
+        ShowVehicleList(makes_->currentText());
+        showByMake(makes_->currentText());
+    });
+    connect(models_, &QComboBox::activated, this, [this] { showByModel(models_->currentText()); });
+    connect(ok, &QPushButton::clicked, this, &frmOrdCar::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ShowVeType();
+    showAwaiting();
+}
+
+void frmOrdCar::ShowVeType() {
+    makes_->clear();
+    try {
+        ZarvDBCall call;
+        for (const VehicleType& t : call.ShowVeType()) makes_->addItem(t.text(QStringLiteral("VehicleTypeName")));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    makes_->setCurrentIndex(-1);
+}
+
+void frmOrdCar::ShowVehicleList(const QString& make) {
+    models_->clear();
+    try {
+        ZarvDBCall call;
+        for (const VehicleType& t : call.ShowVehicleNameList(make)) models_->addItem(t.text(QStringLiteral("VehicleName")));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    models_->setCurrentIndex(-1);
+}
+
+void frmOrdCar::showAwaiting() {
+    list_->records()->clear();
+    try {
+        ZarvDBCall call;
+        const Session& s = context_.session;
+        list_->records()->setRecords(s.isHeadOffice() ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(s.shop()),
+                                     properties());
+        list_->fitColumns();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmOrdCar::showByMake(const QString& make) {
+    list_->records()->clear();
+    try {
+        ZarvDBCall call;
+        const Session& s = context_.session;
+        list_->records()->setRecords(
+            s.isHeadOffice() ? call.VehicleSearchByTypeDZ(make) : call.VehicleSearchByTypeDZ1R(make, s.shop()), properties());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmOrdCar::showByModel(const QString& model) {
+    list_->records()->clear();
+    try {
+        ZarvDBCall call;
+        const Session& s = context_.session;
+        list_->records()->setRecords(
+            s.isHeadOffice() ? call.HireVehicleSearch(model) : call.HireVehicleSearch1R(model, s.shop()), properties());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmOrdCar::confirm() {
+    const int row = list_->selectedRow();
+    if (row < 0) {
+        ui::info(this, QStringLiteral("没有符合要求的车辆"));
+        return;
+    }
+    hide();
+    if (list_->records()->text(row, 3) != context_.session.shop()) {
+        ui::info(parentWidget(), QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
+        return;
+    }
+    RentalContext r = rental_;
+    r.vehicleItemId = fromKey(list_->selectedKey()).toInt();
+    bool stored = false;
+    {
+        frmOrdDetail detail(context_.over(parentWidget()), r, [&stored] { stored = true; });
+        detail.exec();
+    }
+    if (stored && committed_) committed_();
+}
+
+}  // namespace zarv::app::hire

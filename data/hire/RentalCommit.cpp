@@ -1,0 +1,87 @@
+#include "data/hire/RentalCommit.h"
+
+#include "data/ZarvDBCall.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace zarv {
+
+namespace {
+
+QString when(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+RentalOutcome refused(RentalRefusal r, const QString& message) { return {r, message}; }
+
+}  // namespace
+
+Decimal amountOwed(const RentalContract& c) { return c.rent + c.deposit - c.paidNow; }
+
+QString paymentWay(const RentalContract& c) {
+    return c.fromAccount ? QStringLiteral("帐户付款") : QStringLiteral("现金方式");
+}
+
+bool mayRent(ZarvDBCall& call, const QString& status, const QString& customerNumber) {
+    if (status.trimmed() == QStringLiteral("暂停")) return false;
+    return call.HMDInForce(customerNumber).isEmpty();
+}
+
+RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDateTime& now, const RentalStepHook& hook) {
+    if (!call.DBConnected())
+        throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功，合同未保存。"));
+    const auto step = [&hook](RentalStep s) {
+        if (hook) hook(s);
+    };
+    if (c.paidNow.isNegative() || c.paidNow > c.rent + c.deposit)
+        return refused(RentalRefusal::BadAmount, QStringLiteral("本次交款不能为负数，也不能大于租金与押金之和。"));
+    if (c.mode == HireMode::WithDriver && c.driver.trimmed().isEmpty())
+        return refused(RentalRefusal::NoDriver, QStringLiteral("司机不能为空"));
+
+    db::Unit unit(*call.connection());
+    const Collection<Customer> found = call.ShowCustomerByID(c.customerId);
+    const QString status = found.isEmpty() ? QString() : found.item(1).text(QStringLiteral("Status"));
+    if (!mayRent(call, status, c.customerNumber)) return refused(RentalRefusal::ServiceStopped, kServiceStoppedText);
+    if (!call.HireIDSerachByPactID(c.pactId).isEmpty())
+        return refused(RentalRefusal::PactTaken, QStringLiteral("合同编号重复"));
+
+    const QVariant paid = QVariant::fromValue(c.paidNow);
+    if (c.fromAccount) {
+        const AccountRefusal r = call.CheckMMPay(c.customerNumber, paid, c.password);
+        switch (r) {
+        case AccountRefusal::None: break;
+        case AccountRefusal::InitialPassword: return refused(RentalRefusal::InitialPassword, accountRefusalText(r));
+        case AccountRefusal::BalanceShort: return refused(RentalRefusal::BalanceShort, accountRefusalText(r));
+        case AccountRefusal::WrongPassword: return refused(RentalRefusal::WrongPassword, accountRefusalText(r));
+        }
+        call.ZHJS(c.customerNumber, paid, 0);
+        call.ZHJS1(c.customerNumber, paid, 0);
+        step(RentalStep::Paid);
+    }
+
+    const QVariant rent = c.rent.toString(), deposit = c.deposit.toString(), yj = c.paidNow.toString();
+    const QVariant dailyRent = QVariant::fromValue(c.dailyRent), days = QVariant::fromValue(c.days);
+    if (c.mode == HireMode::WithDriver)
+        call.HireAddDriver(c.customerId, c.vehicleItemId, when(c.start), when(c.plannedReturn), c.handler, c.odometer,
+                           QVariant(), c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.dispatchPlace, c.driver, yj,
+                           dailyRent, days);
+    else
+        // Departure is now; the actual return stays empty until the settlement.
+        call.HireAddNoDriver(c.customerId, c.vehicleItemId, when(c.start), when(c.plannedReturn), when(now), QVariant(),
+                             c.odometer, QVariant(), c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.handler,
+                             c.dispatchPlace, yj, dailyRent, days);
+    step(RentalStep::Hired);
+
+    const QString way = paymentWay(c);
+    call.AddSKJL(c.handler, when(now), c.paidNow.toString(), QStringLiteral("0"), way, c.customerNumber,
+                 c.customerName, c.pactId, QStringLiteral("0"));
+    step(RentalStep::Receipted);
+
+    const Decimal owed = amountOwed(c);
+    const QDateTime remindAt = owed > Decimal() && c.nextPayment.isValid() ? QDateTime(c.nextPayment, QTime(0, 0)) : now;
+    call.AddFKTX(c.pactId, c.paidNow.toString(), owed.toString(), when(remindAt), c.remarks, way, c.customerNumber,
+                 c.customerName, c.phone, c.plate);
+    step(RentalStep::Reminded);
+    unit.commit();
+    return {};
+}
+
+}  // namespace zarv

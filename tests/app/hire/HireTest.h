@@ -1,0 +1,63 @@
+#pragma once
+// The renting windows over a real database: a make with a model priced in
+// code, vehicles in two shops, customers with member accounts, a suspended and
+// a blacklisted one, and a clerk of a shop logged in.
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+#include "app/hire/Rental.h"
+#include "tests/app/fleet/FleetTest.h"
+
+namespace zarv::test {
+
+class HireTest : public FleetTest {
+protected:
+    void SetUp() override {
+        FleetTest::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        sedan = model(QStringLiteral("Alpha"), QStringLiteral("Sedan"));
+        exec(QStringLiteral("UPDATE vehicle SET DailyHireCharge = 125, DailyHireChargeW = 100, MonthHireCharge = 3000, "
+                            "MonthHireCharge3 = 80, MonthHireCharge6 = 300, MonthHireCharge12 = 8000, Deposit = 1000 "
+                            "WHERE VehicleID = ?"),
+             {sedan});
+        east = vehicle(QStringLiteral("京A10001"), sedan, QStringLiteral("东城店"));
+        west = vehicle(QStringLiteral("京A10002"), sedan, QStringLiteral("西城店"));
+        exec(QStringLiteral("UPDATE vehicleitem SET BS = 8800 WHERE VehicleItemID = ?"), {east});
+        wang = customer(QStringLiteral("1001"), QStringLiteral("王五"), QStringLiteral("使用"), QStringLiteral("0.5"));
+        li = customer(QStringLiteral("1002"), QStringLiteral("李四"), QStringLiteral("暂停"), QStringLiteral("1"));
+        zhao = customer(QStringLiteral("1003"), QStringLiteral("赵六"), QStringLiteral("使用"), QStringLiteral("1"));
+        exec(QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn) VALUES ('1003', '逃费', '2024-01-01 00:00:00')"));
+    }
+
+    int customer(const QString& number, const QString& name, const QString& status, const QString& discount) {
+        exec(QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, Status, Discount, DJZK, Phone, RShop, "
+                            "Account) VALUES (?, ?, ?, ?, 1, '010-9', '东城店', 500)"),
+             {number, name, status, discount});
+        exec(QStringLiteral("INSERT INTO jf (CustomerNumber, ZHYE, JF) VALUES (?, 500, 0)"), {number});
+        return scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = ?"), {number}).toInt();
+    }
+
+    app::hire::RentalContext rentalOf(int customerId, int vehicleId) const {
+        return {customerId, QString(), vehicleId};
+    }
+
+    // Runs `act` on the next modal window of type W to open, then closes it.
+    template <class W>
+    static void onModal(std::function<void(W*)> act, int tries = 300) {
+        QTimer::singleShot(10, [act, tries] {
+            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (!w) {
+                if (tries > 0) onModal<W>(act, tries - 1);
+                return;
+            }
+            act(w);
+            if (w->isVisible()) w->reject();
+        });
+    }
+
+    int sedan = 0, east = 0, west = 0, wang = 0, li = 0, zhao = 0;
+};
+
+}  // namespace zarv::test
