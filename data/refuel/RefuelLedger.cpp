@@ -1,27 +1,10 @@
 #include "data/refuel/RefuelLedger.h"
 
-#include <functional>
-
 #include "data/ZarvDBCall.h"
+#include "data/frame/Unit.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
-
-namespace {
-
-// Runs the writes as one unit of the object's connection.
-void inOneUnit(ZarvDBCall& call, const std::function<void()>& writes) {
-    call.BeginTrans();
-    try {
-        writes();
-    } catch (...) {
-        call.RollbackTrans();
-        throw;
-    }
-    call.CommitTrans();
-}
-
-}  // namespace
 
 std::optional<Decimal> refuelTotal(const QString& quantity, const QString& price) {
     const std::optional<Decimal> q = Decimal::parse(quantity), p = Decimal::parse(price);
