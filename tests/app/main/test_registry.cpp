@@ -18,12 +18,12 @@ const char* const kNotBuiltYet[] = {
     "frmAbout", "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify",
     "frmAddOilHisModify", "frmBackup", "frmBuAn", "frmBuOu", "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX",
     "frmCZ", "frmCZJL", "frmCuNumberInput", "frmCuNumberInputHuan", "frmCuNumberInputPr", "frmDCML", "frmDCQZ",
-    "frmDCXY", "frmDealerModify", "frmDriverFee", "frmDriverStatus", "frmEmployeeModify", "frmFixComplete",
-    "frmHCInput", "frmHMDInput", "frmHMDUpdate", "frmHireHisModify", "frmJBZL", "frmJFGL", "frmJFZHL", "frmJYUpdate",
-    "frmModifyRepair", "frmMove", "frmOilAdd", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",
+    "frmDCXY", "frmDealerModify", "frmDriverFee", "frmDriverStatus", "frmEmployeeModify", "frmHCInput", "frmHMDInput",
+    "frmHMDUpdate", "frmHireHisModify", "frmJBZL", "frmJFGL", "frmJFZHL", "frmJYUpdate", "frmMove", "frmOilAdd",
+    "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify",
     "frmPasswordChange", "frmPower1", "frmRShopModify", "frmReHireDialog", "frmSZF", "frmSafetyModify", "frmTSUpdate",
     "frmTXbySN", "frmTYJ", "frmTYJJL", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS11", "frmTiS3", "frmTiS4", "frmTiS5",
-    "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmVehicleFix", "frmVehicleFixModify", "frmWD", "frmYJ",
+    "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmWD", "frmYJ",
     "frmYuDingShow", "frmZFJL", "frmZX",
 };
 
@@ -72,7 +72,8 @@ TEST_F(RegistryTest, EveryWindowTheNavigationNamesIsRegisteredOrNotBuiltYet) {
 // Built windows that no command opens are registered all the same.
 TEST_F(RegistryTest, BuiltWindowsNoCommandOpensAreRegistered) {
     const QStringList registered = app::WindowRegistry::instance().names();
-    for (const char* w : {"frmCusDepMod", "frmCusEnpMod", "frmCuPerSerach"})
+    for (const char* w : {"frmCusDepMod", "frmCusEnpMod", "frmCuPerSerach", "frmFixHisShow", "frmRepairShow",
+                          "frmFixHisSerach"})
         EXPECT_TRUE(registered.contains(QString::fromLatin1(w))) << w;
 }
 
