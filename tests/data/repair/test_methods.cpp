@@ -5,46 +5,14 @@
 
 #include "data/frame/MethodTable.h"
 #include "tests/data/repair/RepairFixture.h"
+#include "tests/support/MethodTables.h"
 
 namespace zarv::test {
 namespace {
 
-QString typeName(db::ParamType t) {
-    switch (t) {
-        case db::ParamType::Integer:
-            return QStringLiteral("int");
-        case db::ParamType::Date:
-            return QStringLiteral("date");
-        case db::ParamType::Char:
-            return QStringLiteral("c");
-        case db::ParamType::VarChar:
-            return QStringLiteral("v");
-        case db::ParamType::WChar:
-            return QStringLiteral("w");
-        case db::ParamType::VarWChar:
-            return QStringLiteral("vw");
-        default:
-            return QString::number(int(t));
-    }
-}
-
-QString described(const MethodEntry& m) {
-    QStringList out;
-    for (const Param& p : m.argParams)
-        out << (p.name ? QStringLiteral("%1 %2 %3").arg(QLatin1String(p.name), typeName(p.type)).arg(p.size)
-                       : QStringLiteral("-"));
-    return out.join(QStringLiteral(", "));
-}
-
-struct Declared {
-    const char* method;
-    const char* command;  // the procedure, or "" for a statement the method builds
-    const char* params;
-};
-
 #define SHOP "@RepairShopName w 30, @Address w 50, @Phone w 30, @Email w 30, @Contract w 30"
 // Names at their columns' width: repair shops 30, repair types 20, employees 30, models 30, plates 20.
-const Declared kDeclared[] = {
+const DeclaredMethod kDeclared[] = {
     {"RepairAdd", "RepairShopAdd", SHOP},
     {"ModifyRepairShop", "RepairShopModify", "@RepairShopID int 0, " SHOP},
     {"RemoveRepairShop", "RepairShopDelete", "@RepairShopID w 20"},
@@ -103,22 +71,7 @@ const Declared kDeclared[] = {
 #undef SHOP
 
 TEST(RepairMethods, EachRunsItsCommandWithItsParametersInOrder) {
-    int mine = 0;
-    for (const MethodEntry& m : methodRegistry())
-        if (QLatin1String(m.subsystem) == QLatin1String("RepairAccess")) ++mine;
-    EXPECT_EQ(mine, int(std::size(kDeclared)));
-    for (const Declared& d : kDeclared) {
-        const MethodEntry* m = findMethod(QLatin1String(d.method));
-        ASSERT_NE(m, nullptr) << d.method;
-        EXPECT_STREQ(m->subsystem, "RepairAccess") << d.method;
-        if (*d.command) {
-            EXPECT_EQ(m->def.kind, db::CommandKind::StoredProcedure) << d.method;
-            EXPECT_EQ(m->def.text, QLatin1String(d.command)) << d.method;
-        } else {
-            EXPECT_EQ(m->kind, MethodKind::Code) << d.method;
-        }
-        EXPECT_EQ(described(*m), QLatin1String(d.params)) << d.method;
-    }
+    expectDeclared("RepairAccess", kDeclared);
 }
 
 class RepairReads : public RepairFixture {};
