@@ -9,6 +9,7 @@
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
+#include "app/repair/RepairShops.h"
 #include "data/ZarvDBCall.h"
 #include "data/repair/RepairLedger.h"
 
@@ -53,26 +54,9 @@ QString exportRepairs(PageHost& host) {
 }
 
 void repairToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 1:
-            showWindow(host.context(kList), QStringLiteral("frmVehicleFix"), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(kList), QStringLiteral("frmFixHisSerach1"), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(kList)->selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmVehicleFixModify"), QStringLiteral("修改"));
-            break;
-        case 4:
-            exportRepairs(host);
-            break;
-        case 5:
-            deleteRepairRow(host);
-            break;
-        default:
-            break;
-    }
+    static const PageButtons page{"lstFixHis", "frmVehicleFix", "frmFixHisSerach1", "frmVehicleFixModify",
+                                  exportRepairs, deleteRepairRow};
+    pageButtonClicked(host, page, button);
 }
 
 }  // namespace

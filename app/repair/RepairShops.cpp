@@ -35,27 +35,34 @@ void showRepair(PageList& list) {
 
 void fillRepairShops(const FillContext& c) { showRepair(c.list("lstRepair")); }
 
-void repairShopToolbarClicked(PageHost& host, int button) {
+void pageButtonClicked(PageHost& host, const PageButtons& page, int button) {
+    const QString list = QLatin1String(page.list);
     switch (button) {
         case 1:
-            showWindow(host.context(kList), QStringLiteral("frmAddRepair"), QStringLiteral("新增"));
+            showWindow(host.context(list), QLatin1String(page.add), QStringLiteral("新增"));
             break;
         case 2:
-            showWindow(host.context(kList), QStringLiteral("frmRepairSe"), QStringLiteral("查询"));
+            showWindow(host.context(list), QLatin1String(page.search), QStringLiteral("查询"));
             break;
         case 3:
-            if (host.list(kList)->selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmModifyRepair"), QStringLiteral("修改"));
+            if (host.list(list)->selectedRow() >= 0)
+                showWindow(host.context(list), QLatin1String(page.modify), QStringLiteral("修改"));
             break;
         case 4:
-            exportRepairShops(host);
+            page.exportList(host);
             break;
         case 5:
-            deleteRepairShop(host);
+            page.remove(host);
             break;
         default:
             break;
     }
+}
+
+void repairShopToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{"lstRepair", "frmAddRepair", "frmRepairSe", "frmModifyRepair", exportRepairShops,
+                                  deleteRepairShop};
+    pageButtonClicked(host, page, button);
 }
 
 void deleteRepairShop(PageHost& host) {

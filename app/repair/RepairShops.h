@@ -16,6 +16,18 @@ namespace zarv::app {
 class PageHost;
 struct FillContext;
 
+// The five buttons of a repair page: 新增, 查询 and, with a row selected, 修改 open
+// their windows over the list; 导出 and 删除 run the page's own.
+struct PageButtons {
+    const char* list;
+    const char* add;
+    const char* search;
+    const char* modify;
+    QString (*exportList)(PageHost&);
+    void (*remove)(PageHost&);
+};
+void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
+
 void fillRepairShops(const FillContext& c);
 void repairShopToolbarClicked(PageHost& host, int button);
 void deleteRepairShop(PageHost& host);
