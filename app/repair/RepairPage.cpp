@@ -2,8 +2,6 @@
 // head office, those of the vehicles of the user's shop elsewhere; its export,
 // its delete (the repair and its ledger row) and the prints of a repair and a
 // repair shop.
-#include "app/common/Checks.h"
-#include "app/common/Errors.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -27,22 +25,9 @@ void fillRepairs(const FillContext& c) {
     c.list("lstFixHis").records()->setRecords(c.headOffice ? call.ShowFixHis() : call.ShowFixHisR(c.shop), kColumns);
 }
 
+// The ledger row goes with the repair, found by the repair's own number and plate.
 void deleteRepairRow(PageHost& host) {
-    PageList* list = host.list(kList);
-    if (list->selectedRow() < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            if (!connectedForSave(w, call)) return;
-            // The ledger row is found by the repair's own number and plate.
-            deleteRepair(call, fromKey(list->selectedKey()).toInt());
-        }
-        host.refill(kPage);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
+    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { deleteRepair(call, id); });
 }
 
 QString exportRepairs(PageHost& host) {

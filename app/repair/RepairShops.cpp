@@ -65,20 +65,26 @@ void repairShopToolbarClicked(PageHost& host, int button) {
     pageButtonClicked(host, page, button);
 }
 
-void deleteRepairShop(PageHost& host) {
-    PageList* list = host.list(kList);
+void deleteSelected(PageHost& host, const QString& listName, const QString& page,
+                    const std::function<void(ZarvDBCall&, int id)>& remove) {
+    PageList* list = host.list(listName);
     if (list->selectedRow() < 0) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     try {
         if (confirm(w, question) && confirm(w, question)) {
             ZarvDBCall call;
-            call.RemoveRepairShop(fromKey(list->selectedKey()).toInt());
+            if (!connectedForSave(w, call)) return;
+            remove(call, fromKey(list->selectedKey()).toInt());
         }
-        host.refill(kPage);
+        host.refill(page);
     } catch (const std::exception& e) {
         reportError(w, e);
     }
+}
+
+void deleteRepairShop(PageHost& host) {
+    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { call.RemoveRepairShop(id); });
 }
 
 QString exportRepairShops(PageHost& host) {

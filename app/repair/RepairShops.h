@@ -27,6 +27,10 @@ struct PageButtons {
     void (*remove)(PageHost&);
 };
 void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
+// 删除 of a repair page: with a row selected, asked twice, then the delete of its ID
+// on a connected object; the page refilled by its own filler whatever the answers.
+void deleteSelected(PageHost& host, const QString& list, const QString& page,
+                    const std::function<void(ZarvDBCall&, int id)>& remove);
 
 void fillRepairShops(const FillContext& c);
 void repairShopToolbarClicked(PageHost& host, int button);
