@@ -22,6 +22,8 @@
 #include "data/members/MembersAccess.h"
 // Insurance and accidents.
 #include "data/insurance/InsuranceAccess.h"
+// Repairs.
+#include "data/repair/RepairAccess.h"
 
 namespace zarv {
 
@@ -33,7 +35,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public ReservationAccess,
                                   public MembersAccess,
                                   public RefuelAccess,
-                                  public InsuranceAccess {
+                                  public InsuranceAccess,
+                                  public RepairAccess {
 public:
     ZarvDBCall() = default;
 };

@@ -96,9 +96,21 @@ void takeScreenshots(const QString& dir) {
                         add->deleteLater();
                         QDialog* board = createWindow(QStringLiteral("frmVeStatus"), m->context()).release();
                         board->show();
-                        QTimer::singleShot(500, [save, board] {
+                        QTimer::singleShot(500, [save, m, board] {
                             save(board, "status_board.png");
-                            QCoreApplication::exit(0);
+                            board->deleteLater();
+                            // The repairs page, and its send and completion windows.
+                            m->nodeClicked(m->node(QStringLiteral("维修记录")));
+                            QTimer::singleShot(500, [save, m] {
+                                save(m, "repairs.png");
+                                for (const char* name : {"frmVehicleFix", "frmFixComplete"}) {
+                                    std::unique_ptr<QDialog> d = createWindow(QLatin1String(name), m->context());
+                                    d->show();
+                                    QCoreApplication::processEvents();
+                                    save(d.get(), qPrintable(QLatin1String(name) + QStringLiteral(".png")));
+                                }
+                                QCoreApplication::exit(0);
+                            });
                         });
                     });
                 });

@@ -1,6 +1,7 @@
 #pragma once
 // The page export: a page list written into a workbook in the order the list
-// shows it, the running number under "编号" first, then one column per
+// shows it, the running number under "编号" first (or, given a list column
+// as `number`, that column's text: a document number), then one column per
 // mapped list column with its header.
 #include <QString>
 #include <vector>
@@ -18,11 +19,11 @@ struct ExportColumn {
     int listColumn;  // counted from 0
 };
 
-excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns);
+excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number = -1);
 
 // Asks for the file (the title is the name proposed) and writes it; "" when
 // cancelled or failed.
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns);
+                   const std::vector<ExportColumn>& columns, int number = -1);
 
 }  // namespace zarv::app

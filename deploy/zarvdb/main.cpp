@@ -7,7 +7,8 @@
 //                        customers, open contracts, reservations, members with their accounts,
 //                        reminders, deposits and blacklist entries, drivers, the tax rate and
 //                        driver fee, the demo users manager and clerk with the password of
-//                        ZARV_DEMO_PASSWORD, refuellings, parts dealers, parts, stock and issues) once
+//                        ZARV_DEMO_PASSWORD, refuellings, parts dealers, parts, stock and issues,
+//                        repair shops and repairs) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -407,6 +408,50 @@ void loadRefuelDemo(db::Connection& c) {
                            "FittingsItemID, ?, ?, ?, '保养更换' FROM fittingsitem WHERE Tag = ?"),
             {cars[i * 3][0], QString::fromUtf8(staff[i]), QDate::currentDate().addDays(-5 + i).toString(Qt::ISODate), tag});
         run(QStringLiteral("UPDATE fittingsitem SET Status = '使用中' WHERE Tag = ?"), {tag});
+}
+
+// Demo repairs: repair shops and types, an open repair of each vehicle standing "修理", and
+// completed repairs of free vehicles in several shops, each with its ledger row.
+void loadRepairDemo(db::Connection& c) {
+    const char* const garages[][5] = {{"东风汽修厂", "北京市东城区修车路 3 号", "01067770001", "dongfeng@fix.cn", "孙师傅"},
+                                      {"顺达汽车维修", "北京市西城区汽修街 9 号", "01067770002", "", "周师傅"}};
+    for (const auto& g : garages)
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO repairshop (RepairShopName, Address, Phone, Email, Contract) "
+                                        "VALUES (?, ?, ?, ?, ?)"),
+                         {QString::fromUtf8(g[0]), QString::fromUtf8(g[1]), QString::fromUtf8(g[2]),
+                          *g[3] ? QVariant(QString::fromUtf8(g[3])) : QVariant(), QString::fromUtf8(g[4])});
+    for (const char* t : {"机修", "钣金", "喷漆", "电路"})
+        db::runStatement(c, QStringLiteral("INSERT INTO fixtype (FixTypeName) VALUES (?)"), {QString::fromUtf8(t)});
+    const auto vehicles = [&](const char* sql) {
+        QSqlQuery q = db::runStatement(c, QString::fromUtf8(sql), {});
+        QVector<QVariantList> out;
+        while (q.next()) out.push_back({q.value(0), q.value(1)});
+        return out;
+    };
+    const QDateTime now = QDateTime::currentDateTime();
+    const auto when = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    const auto add = [&](const QVariantList& v, int n, const QDateTime& on, const QVariant& off, const QVariant& fee) {
+        const QString bh = documentNumber(QStringLiteral("WX"), on);
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO fix (VehicleItemID, RepairShopName, EmployeeName, FixTypeName, FixName, "
+                                        "DateOn, DateOffYJ, FeeYuJi, Descr, BH, DateOff, FeeFix) VALUES (?, ?, '张明', ?, ?, "
+                                        "?, ?, ?, '', ?, ?, ?)"),
+                         {v[0], QString::fromUtf8(garages[n % 2][0]), QString::fromUtf8(n % 2 ? "钣金" : "机修"),
+                          QString::fromUtf8(n % 2 ? "前保险杠修复" : "更换刹车片"), when(on),
+                          on.date().addDays(2).toString(Qt::ISODate), 300 + 50 * n, bh, off, fee});
+        if (off.isValid())
+            db::runStatement(c, QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
+                             {v[1], off, fee, bh});
+    };
+    const QVector<QVariantList> inRepair =
+        vehicles("SELECT VehicleItemID, SerialNumber FROM vehicleitem WHERE Status = '修理' ORDER BY VehicleItemID");
+    for (int i = 0; i < inRepair.size(); ++i) add(inRepair[i], i, now.addDays(-1 - i).addSecs(-3600), {}, {});
+    const QVector<QVariantList> done = vehicles(
+        "SELECT VehicleItemID, SerialNumber FROM vehicleitem WHERE Status = '待租' ORDER BY VehicleItemID");
+    for (int i = 0; i < std::min<int>(6, done.size()); ++i) {
+        const QDateTime on = now.addDays(-30 + 4 * i).addSecs(-7200 - 60 * i);
+        add(done[i], i, on, when(on.addDays(1)), QStringLiteral("%1.50").arg(280 + 45 * i));
     }
 }
 
@@ -479,6 +524,7 @@ int cmdDemo() {
     loadReservationDemo(*c);
     loadMemberDemo(*c);
     loadRefuelDemo(*c);
+    loadRepairDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -17,11 +17,10 @@ namespace {
 const char* const kNotBuiltYet[] = {
     "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify", "frmBuAn", "frmBuOu",
     "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInputHuan", "frmCuNumberInputPr",
-    "frmDCML", "frmDCQZ", "frmDCXY", "frmFixComplete", "frmHCInput", "frmHireHisModify", "frmJYUpdate",
-    "frmModifyRepair", "frmMove", "frmOnHireShow", "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog",
-    "frmSZF", "frmSafetyModify", "frmTSUpdate", "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4",
-    "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8", "frmTiS9", "frmVehicleFix", "frmVehicleFixModify", "frmYJ",
-    "frmYuDingShow", "frmZX",
+    "frmDCML", "frmDCQZ", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmJYUpdate", "frmMove", "frmOnHireShow",
+    "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSZF", "frmSafetyModify", "frmTSUpdate",
+    "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8",
+    "frmTiS9", "frmYJ", "frmYuDingShow", "frmZX",
 };
 
 // Every window name the navigation refers to, with where it is named.
@@ -69,7 +68,8 @@ TEST_F(RegistryTest, EveryWindowTheNavigationNamesIsRegisteredOrNotBuiltYet) {
 // Built windows that no command opens are registered all the same.
 TEST_F(RegistryTest, BuiltWindowsNoCommandOpensAreRegistered) {
     const QStringList registered = app::WindowRegistry::instance().names();
-    for (const char* w : {"frmCusDepMod", "frmCusEnpMod", "frmCuPerSerach"})
+    for (const char* w : {"frmCusDepMod", "frmCusEnpMod", "frmCuPerSerach", "frmFixHisShow", "frmRepairShow",
+                          "frmFixHisSerach"})
         EXPECT_TRUE(registered.contains(QString::fromLatin1(w))) << w;
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/ZarvDBCall.h"
 #include "tests/support/DataFixture.h"
+#include "tests/support/RecordTexts.h"
 
 namespace zarv::test {
 
@@ -23,15 +24,5 @@ protected:
     static inline const QString kPlateEast = QStringLiteral("粤A70001");
     static inline const QString kPlateWest = QStringLiteral("粤B71002");
 };
-
-template <class R>
-QStringList texts(const Collection<R>& c, const char* property) {
-    QStringList out;
-    for (const R& r : c) out << r.get(QLatin1String(property)).toString();
-    return out;
-}
-
-// The names of the properties a record holds a value in, sorted.
-QStringList filled(const Record& r);
 
 }  // namespace zarv::test

@@ -7,45 +7,13 @@
 #include "data/frame/MethodTable.h"
 #include "platform/db/Catalog.h"
 #include "tests/data/insurance/InsuranceFixture.h"
+#include "tests/support/MethodTables.h"
 
 namespace zarv::test {
 namespace {
 
-QString typeName(db::ParamType t) {
-    switch (t) {
-        case db::ParamType::Integer:
-            return QStringLiteral("int");
-        case db::ParamType::Date:
-            return QStringLiteral("date");
-        case db::ParamType::WChar:
-            return QStringLiteral("w");
-        case db::ParamType::VarWChar:
-            return QStringLiteral("vw");
-        case db::ParamType::VarChar:
-            return QStringLiteral("v");
-        case db::ParamType::Char:
-            return QStringLiteral("c");
-        default:
-            return QString::number(int(t));
-    }
-}
-
-QString described(const MethodEntry& m) {
-    QStringList out;
-    for (const Param& p : m.argParams)
-        out << (p.name ? QStringLiteral("%1 %2 %3").arg(QLatin1String(p.name), typeName(p.type)).arg(p.size)
-                       : QStringLiteral("-"));
-    return out.join(QStringLiteral(", "));
-}
-
-struct Declared {
-    const char* method;
-    const char* command;  // the procedure, or "" for a statement the method builds
-    const char* params;
-};
-
 // Names at their columns' width: insurers, kinds and employees 30, customers and plates 50.
-const Declared kDeclared[] = {
+const DeclaredMethod kDeclared[] = {
     {"ShowSafetyByWN", "", "@SafetyName vw 30, @Phone vw 50"},
     {"ShowSafetyByName", "SafetySerachByName", "@SafetyName v 30"},
     {"ShowSafety", "SafetySerach", ""},
@@ -147,22 +115,7 @@ const Declared kDeclared[] = {
 };
 
 TEST(InsuranceMethods, EachRunsItsCommandWithItsParametersInOrder) {
-    int mine = 0;
-    for (const MethodEntry& m : methodRegistry())
-        if (QLatin1String(m.subsystem) == QLatin1String("InsuranceAccess")) ++mine;
-    EXPECT_EQ(mine, int(std::size(kDeclared)));
-    for (const Declared& d : kDeclared) {
-        const MethodEntry* m = findMethod(QLatin1String(d.method));
-        ASSERT_NE(m, nullptr) << d.method;
-        EXPECT_STREQ(m->subsystem, "InsuranceAccess") << d.method;
-        if (*d.command) {
-            EXPECT_EQ(m->def.kind, db::CommandKind::StoredProcedure) << d.method;
-            EXPECT_EQ(m->def.text, QLatin1String(d.command)) << d.method;
-        } else {
-            EXPECT_EQ(m->kind, MethodKind::Code) << d.method;
-        }
-        EXPECT_EQ(described(*m), QLatin1String(d.params)) << d.method;
-    }
+    expectDeclared("InsuranceAccess", kDeclared);
 }
 
 // The insurer's add takes the fax before the e-mail, its procedure the e-mail first.

@@ -5,43 +5,13 @@
 
 #include "data/frame/MethodTable.h"
 #include "tests/data/refuel/RefuelFixture.h"
+#include "tests/support/MethodTables.h"
 
 namespace zarv::test {
 namespace {
 
-QString typeName(db::ParamType t) {
-    switch (t) {
-        case db::ParamType::Integer:
-            return QStringLiteral("int");
-        case db::ParamType::Single:
-            return QStringLiteral("single");
-        case db::ParamType::Date:
-            return QStringLiteral("date");
-        case db::ParamType::WChar:
-            return QStringLiteral("w");
-        case db::ParamType::VarWChar:
-            return QStringLiteral("vw");
-        default:
-            return QString::number(int(t));
-    }
-}
-
-QString described(const MethodEntry& m) {
-    QStringList out;
-    for (const Param& p : m.argParams)
-        out << (p.name ? QStringLiteral("%1 %2 %3").arg(QLatin1String(p.name), typeName(p.type)).arg(p.size)
-                       : QStringLiteral("-"));
-    return out.join(QStringLiteral(", "));
-}
-
-struct Declared {
-    const char* method;
-    const char* command;  // the procedure, or "" for a statement the method builds
-    const char* params;
-};
-
 // Names at their columns' width: names 30, plates 50.
-const Declared kDeclared[] = {
+const DeclaredMethod kDeclared[] = {
     {"AddOil", "OilAdd",
      "@VehicleItemID int 5, @DateOn w 30, @OilTypeName w 25, @OilName w 25, @Price w 20, @Quentity w 50, "
      "@ZongE single 50, @EmployeeName w 30, @Descri w 100, @BGLS w 100, @bh w 100"},
@@ -127,22 +97,7 @@ const Declared kDeclared[] = {
 };
 
 TEST(RefuelMethods, EachRunsItsCommandWithItsParametersInOrder) {
-    int mine = 0;
-    for (const MethodEntry& m : methodRegistry())
-        if (QLatin1String(m.subsystem) == QLatin1String("RefuelAccess")) ++mine;
-    EXPECT_EQ(mine, int(std::size(kDeclared)));
-    for (const Declared& d : kDeclared) {
-        const MethodEntry* m = findMethod(QLatin1String(d.method));
-        ASSERT_NE(m, nullptr) << d.method;
-        EXPECT_STREQ(m->subsystem, "RefuelAccess") << d.method;
-        if (*d.command) {
-            EXPECT_EQ(m->def.kind, db::CommandKind::StoredProcedure) << d.method;
-            EXPECT_EQ(m->def.text, QLatin1String(d.command)) << d.method;
-        } else {
-            EXPECT_EQ(m->kind, MethodKind::Code) << d.method;
-        }
-        EXPECT_EQ(described(*m), QLatin1String(d.params)) << d.method;
-    }
+    expectDeclared("RefuelAccess", kDeclared);
 }
 
 class RefuelReads : public RefuelFixture {};

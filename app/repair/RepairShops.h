@@ -1,0 +1,94 @@
+#pragma once
+// The repair-shop page (Frame1, lstRepair, Toolbar5) and its dialogs: 添加
+// (frmAddRepair), 修改 (frmModifyRepair), 查询 (frmRepairSe) and the view
+// (frmRepairShow). Repair shops belong to no shop: every user sees them all.
+#include "app/common/Form.h"
+#include "app/main/Windows.h"
+
+class QPushButton;
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::app {
+
+class PageHost;
+struct FillContext;
+
+// The five buttons of a repair page: 新增, 查询 and, with a row selected, 修改 open
+// their windows over the list; 导出 and 删除 run the page's own.
+struct PageButtons {
+    const char* list;
+    const char* add;
+    const char* search;
+    const char* modify;
+    QString (*exportList)(PageHost&);
+    void (*remove)(PageHost&);
+};
+void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
+// 删除 of a repair page: with a row selected, asked twice, then the delete of its ID
+// on a connected object; the page refilled by its own filler whatever the answers.
+void deleteSelected(PageHost& host, const QString& list, const QString& page,
+                    const std::function<void(ZarvDBCall&, int id)>& remove);
+
+void fillRepairShops(const FillContext& c);
+void repairShopToolbarClicked(PageHost& host, int button);
+void deleteRepairShop(PageHost& host);
+QString exportRepairShops(PageHost& host);
+
+// The five repair-shop boxes, Text1 to Text5, and 确定 and 取消.
+class RepairShopForm : public FormDialog {
+    Q_OBJECT
+protected:
+    RepairShopForm(const char* name, const QString& title, bool change, const WindowContext& context);
+    // The shop of the context's row into the boxes.
+    void loadSelected();
+    // The add's checks in their order.
+    bool passShopChecks();
+    // After the question, the write on a connected object; then the page refilled
+    // and the window closed. A failure is shown and the window stays open.
+    void store(const QString& question, const std::function<void(ZarvDBCall&)>& write);
+
+    const WindowContext context_;
+    QPushButton* Command1;
+};
+
+class frmAddRepair : public RepairShopForm {
+    Q_OBJECT
+public:
+    explicit frmAddRepair(const WindowContext& context);
+    void save();
+};
+
+class frmModifyRepair : public RepairShopForm {
+    Q_OBJECT
+public:
+    explicit frmModifyRepair(const WindowContext& context);
+    void save();
+    // Without the page's right to change, the window shows the shop only.
+    bool mayChange() const { return mayChange_; }
+
+private:
+    bool mayChange_;
+};
+
+// The view of the retired list command, with its print.
+class frmRepairShow : public RepairShopForm {
+    Q_OBJECT
+public:
+    explicit frmRepairShow(const WindowContext& context);
+    bool print();
+};
+
+class frmRepairSe : public FormDialog {
+    Q_OBJECT
+public:
+    explicit frmRepairSe(const WindowContext& context);
+    void search();
+
+private:
+    const WindowContext context_;
+};
+
+}  // namespace zarv::app
