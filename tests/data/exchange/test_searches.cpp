@@ -136,11 +136,9 @@ TEST_F(ExchangeSearches, ASearchRunsItsProcedureOnce) {
     EXPECT_EQ(runs, 1);
 }
 
-// A read that fails on its second row: the embedded engine fails while the
-// rows are read, and the read ends with the record before it (no empty record,
-// no error); the server fails the statement before any row, which reaches the
-// caller.
-TEST_F(ExchangeSearches, ARecordsetThatFailsWhileReadEndsTheRead) {
+// A read that fails on its second row: on either engine the failure reaches
+// the caller as an error, and no part of the rows counts as the answer.
+TEST_F(ExchangeSearches, ARecordsetThatFailsWhileReadIsAnError) {
     const ReplacedProcedure replaced(QStringLiteral("VehicleSerach"));
     db::Procedure failing = replaced.kept;
     failing.body = nullptr;
@@ -151,14 +149,9 @@ TEST_F(ExchangeSearches, ARecordsetThatFailsWhileReadEndsTheRead) {
     db::exchangeCatalog().add(failing);
 
     ZarvDBCall1 call;
-    if (isPostgres()) {
-        EXPECT_NE(errorOf([&] { call.VehicleSearch(); }).number(), 0);
-        return;
-    }
     std::optional<Collection<DCVehicle>> found;
-    EXPECT_EQ(errorOf([&] { found = call.VehicleSearch(); }).number(), 0);
-    EXPECT_EQ(texts(found, "ID"), QStringList{QString::number(kFree)});
-    EXPECT_EQ(texts(found, "SN"), QStringList{QStringLiteral("粤B10001")});
+    EXPECT_NE(errorOf([&] { found = call.VehicleSearch(); }).number(), 0);
+    EXPECT_FALSE(found.has_value());
 }
 
 // Every exchange method runs a procedure of the exchange catalog with the same
