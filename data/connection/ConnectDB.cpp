@@ -70,11 +70,11 @@ struct SettingsStamp {
     QString dir;
     std::array<FileStamp, 2> files;
 
-    static SettingsStamp now() {
+    static SettingsStamp now(const QString& app) {
         SettingsStamp s;
         s.changes = settings::changeCount();  // before the files: a save after it shows next time
         s.dir = configDir();
-        s.files = {FileStamp::of(s.dir + u'/' + settings::kApp + QStringLiteral(".ini")),
+        s.files = {FileStamp::of(s.dir + u'/' + app + QStringLiteral(".ini")),
                    FileStamp::of(s.dir + QStringLiteral("/secrets.ini"))};
         return s;
     }
@@ -87,9 +87,11 @@ struct KeptSettings {
     ConnectionSettings settings;
 };
 
-KeptSettings& kept() {
-    static KeptSettings* k = new KeptSettings;  // used by every thread to the end of the process
-    return *k;
+// One kept reading per settings file: the main connection's and the exchange's.
+KeptSettings& keptFor(const QString& app) {
+    static KeptSettings* main = new KeptSettings;  // used by every thread to the end of the process
+    static KeptSettings* exchange = new KeptSettings;
+    return app == settings::kApp ? *main : *exchange;
 }
 
 bool sameOptions(const db::ConnectionOptions& a, const db::ConnectionOptions& b) {
@@ -149,10 +151,10 @@ ConnectionSettings ConnectionSettings::embedded(const QString& name, const QStri
 namespace {
 
 // Reads the settings afresh and keeps the reading.
-ConnectionSettings readAndKeep() {
-    KeptSettings& k = kept();
-    SettingsStamp stamp = SettingsStamp::now();
-    ConnectionSettings s = ConnectionSettings::fromStored();
+ConnectionSettings readAndKeep(const QString& app, SettingsReader read) {
+    KeptSettings& k = keptFor(app);
+    SettingsStamp stamp = SettingsStamp::now(app);
+    ConnectionSettings s = read();
     QMutexLocker lock(&k.mutex);
     k.settings = s;
     k.stamp = std::move(stamp);
@@ -161,15 +163,17 @@ ConnectionSettings readAndKeep() {
 
 }  // namespace
 
-ConnectionSettings ConnectionSettings::current() {
-    KeptSettings& k = kept();
-    const SettingsStamp stamp = SettingsStamp::now();
+ConnectionSettings ConnectionSettings::kept(const QString& app, SettingsReader read) {
+    KeptSettings& k = keptFor(app);
+    const SettingsStamp stamp = SettingsStamp::now(app);
     {
         QMutexLocker lock(&k.mutex);
         if (k.stamp && *k.stamp == stamp) return k.settings;
     }
-    return readAndKeep();
+    return readAndKeep(app, read);
 }
+
+ConnectionSettings ConnectionSettings::current() { return kept(settings::kApp, &ConnectionSettings::fromStored); }
 
 ConnectDB::~ConnectDB() { DBConnClose(); }
 
@@ -204,7 +208,7 @@ void ConnectDB::Connect() {
             if (read_ != &ConnectionSettings::current) throw;  // other readers read afresh each time
             // What was kept may be out of date (a password changed in the secret
             // store, a host name that resolves anew): once more on a fresh reading.
-            const ConnectionSettings fresh = readAndKeep();
+            const ConnectionSettings fresh = readAndKeep(settings::kApp, &ConnectionSettings::fromStored);
             if (sameOptions(fresh.options, s.options)) throw;
             text_ = fresh.connectionText;
             conn_ = db::Connection::open(fresh.options);

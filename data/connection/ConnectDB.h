@@ -18,6 +18,8 @@ struct ZARVDLL_EXPORT ConnectionSettings {
     // The same, read again only when a setting was saved or a settings file
     // changed since the last reading (every data-access object asks).
     static ConnectionSettings current();
+    // A reading of the settings file of `app` by `read`, kept the same way.
+    static ConnectionSettings kept(const QString& app, ConnectionSettings (*read)());
 
     // The two kinds of database, as both connections build them: the
     // PostgreSQL server (a stored port 1433, empty or not a port means the

@@ -24,4 +24,6 @@ ConnectionSettings ConnectDB1::settings() {
     return ConnectionSettings::server(address, port, name, uid, pwd);
 }
 
+ConnectionSettings ConnectDB1::current() { return ConnectionSettings::kept(settings::kApp1, &ConnectDB1::settings); }
+
 }  // namespace zarv

@@ -10,10 +10,12 @@ namespace zarv {
 
 class ZARVDLL_EXPORT ConnectDB1 : public ConnectDB {
 public:
-    ConnectDB1() : ConnectDB(&ConnectDB1::settings) {}
+    ConnectDB1() : ConnectDB(&ConnectDB1::current) {}
 
-    // What the exchange settings say, read once; the text never holds the password.
+    // What the exchange settings say; the text never holds the password.
     static ConnectionSettings settings();
+    // The same, read again only when a setting was saved or a settings file changed.
+    static ConnectionSettings current();
 };
 
 }  // namespace zarv

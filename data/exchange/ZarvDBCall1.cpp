@@ -5,7 +5,7 @@
 
 namespace zarv {
 
-ZarvDBCall1::ZarvDBCall1() : Frame(&ConnectDB1::settings, &db::exchangeCatalog()) {}
+ZarvDBCall1::ZarvDBCall1() : Frame(&ConnectDB1::current, &db::exchangeCatalog()) {}
 
 // --- The method table ------------------------------------------------------------------
 

@@ -57,6 +57,17 @@ TEST_F(ExchangeSettings, AnEmptyAddressMeansTheEmbeddedFile) {
     EXPECT_EQ(ConnectDB1::settings().options.database, "/tmp/exchange-elsewhere.db");
 }
 
+// The kept reading every exchange object starts from follows a save at once,
+// and stays apart from the main connection's.
+TEST_F(ExchangeSettings, TheKeptReadingFollowsASave) {
+    save("DB_Address", QString());
+    save("DB_Nam", QStringLiteral("/tmp/exchange-first.db"));
+    EXPECT_EQ(ConnectDB1::current().options.database, "/tmp/exchange-first.db");
+    save("DB_Nam", QStringLiteral("/tmp/exchange-second.db"));
+    EXPECT_EQ(ConnectDB1::current().options.database, "/tmp/exchange-second.db");
+    EXPECT_NE(ConnectionSettings::current().options.database, "/tmp/exchange-second.db");
+}
+
 TEST_F(ExchangeSettings, ThePasswordGoesToTheSecretStore) {
     save("DB_Pwd", QStringLiteral("geheim"));
     QFile ini(QDir(settings::configDir()).filePath(settings::kApp1 + QStringLiteral(".ini")));
