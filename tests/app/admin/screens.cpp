@@ -12,10 +12,7 @@
 #include "platform/dbadmin/DbAdmin.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
-
-namespace {
-QString outDir;
-}
+#include "tests/app/main/ScreensMain.h"
 
 namespace zarv::test {
 
@@ -66,11 +63,3 @@ TEST_F(AdminScreens, Take) {
 }
 
 }  // namespace zarv::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outDir);
-    return RUN_ALL_TESTS();
-}

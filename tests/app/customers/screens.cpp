@@ -7,10 +7,7 @@
 #include "app/customers/frmCusDepAdd.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"
-
-namespace {
-QString outDir;
-}
+#include "tests/app/main/ScreensMain.h"
 
 namespace zarv::test {
 
@@ -35,11 +32,3 @@ TEST_F(CustomerScreens, Take) {
 }
 
 }  // namespace zarv::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outDir);
-    return RUN_ALL_TESTS();
-}

@@ -9,10 +9,7 @@
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/main/AppTest.h"
-
-namespace {
-QString outDir;
-}
+#include "tests/app/main/ScreensMain.h"
 
 namespace zarv::test {
 
@@ -42,11 +39,3 @@ TEST_F(HireScreens, Take) {
 }
 
 }  // namespace zarv::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outDir);
-    return RUN_ALL_TESTS();
-}

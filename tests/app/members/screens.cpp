@@ -11,10 +11,7 @@
 #include "app/members/Settlements.h"
 #include "app/members/TopUp.h"
 #include "tests/app/members/MemberTest.h"
-
-namespace {
-QString outDir;
-}
+#include "tests/app/main/ScreensMain.h"
 
 namespace zarv::test {
 
@@ -64,11 +61,3 @@ TEST_F(MemberScreens, Take) {
 }
 
 }  // namespace zarv::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outDir);
-    return RUN_ALL_TESTS();
-}

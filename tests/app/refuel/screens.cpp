@@ -12,13 +12,13 @@
 #include "app/refuel/Pickers.h"
 #include "app/refuel/RefuelPage.h"
 #include "tests/app/refuel/RefuelTest.h"
+#include "tests/app/main/ScreensMain.h"
 
 namespace {
-QString outDir;
 
 void save(QWidget* w, const char* name) {
     QApplication::processEvents();
-    w->grab().save(QDir(outDir).filePath(QString::fromLatin1(name)));
+    w->grab().save(QDir(zarv::test::outDir).filePath(QString::fromLatin1(name)));
 }
 }  // namespace
 
@@ -79,11 +79,3 @@ TEST_F(RefuelScreens, Take) {
 }
 
 }  // namespace zarv::test
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outDir);
-    return RUN_ALL_TESTS();
-}
