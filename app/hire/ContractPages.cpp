@@ -1,10 +1,12 @@
 // The contract pages of the main window: the open contracts (Frame11,
 // lstOnHire, Toolbar11), every shop's at head office and those of the
 // vehicles of the user's shop elsewhere; its query and correction windows and
-// its export with the total of the rents. The page's queries give the daily
-// rent and days agreed under CGLS and CYL.
+// its export with the total of the rents; the buttons of every contract page.
+// The page's queries give the daily rent and days agreed under CGLS and CYL.
 #include "app/hire/ContractPages.h"
 
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -39,6 +41,52 @@ void onHireList(PageList& list, const Collection<CustomerOrder>& contracts) {
 
 namespace {
 
+// An open contract is refused by the delete.
+void deleteContract(PageHost& host, const QString& listName, const QString& page) {
+    PageList* list = host.list(listName);
+    if (list->selectedRow() < 0) return;
+    const QString question = QStringLiteral("您是否确定要删除该项记录");
+    QWidget* w = host.hostWidget();
+    try {
+        if (confirm(w, question) && confirm(w, question)) {
+            ZarvDBCall call;
+            if (connectedForSave(w, call)) call.DeleteHireHis(fromKey(list->selectedKey()).toInt());
+        }
+    } catch (const std::exception& e) {
+        reportError(w, e);
+    }
+    try {
+        host.refill(page);
+    } catch (const std::exception& e) {
+        reportError(w, e);
+    }
+}
+
+}  // namespace
+
+void contractToolbarClicked(PageHost& host, const ContractToolbar& page, int button) {
+    const QString list = QString::fromLatin1(page.list);
+    switch (button) {
+        case 2:
+            showWindow(host.context(list), QString::fromLatin1(page.search), QStringLiteral("查询"));
+            break;
+        case 3:
+            if (page.modify && host.list(list)->selectedRow() >= 0)
+                showWindow(host.context(list), QString::fromLatin1(page.modify), QStringLiteral("修改"));
+            break;
+        case 4:
+            page.exportList(host);
+            break;
+        case 5:
+            if (page.deleteRefills) deleteContract(host, list, QString::fromUtf8(page.deleteRefills));
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
 const QString kOnHire = QStringLiteral("lstOnHire");
 
 void fillOnHire(const FillContext& c) {
@@ -57,22 +105,9 @@ QString exportOnHire(PageHost& host) {
                               QStringLiteral("在租车辆信息表"));
 }
 
-// 新增 and 删除 do nothing on the open contracts.
 void onHireToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 2:
-            showWindow(host.context(kOnHire), QStringLiteral("frmOnHireSerach"), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(kOnHire)->selectedRow() >= 0)
-                showWindow(host.context(kOnHire), QStringLiteral("frmOnHireModify"), QStringLiteral("修改"));
-            break;
-        case 4:
-            exportOnHire(host);
-            break;
-        default:
-            break;
-    }
+    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", exportOnHire, nullptr};
+    contractToolbarClicked(host, page, button);
 }
 
 }  // namespace

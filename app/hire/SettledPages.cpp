@@ -3,14 +3,11 @@
 // the vehicles of the user's shop elsewhere; their query and correction
 // windows, their exports and the delete of a settled contract. The settled
 // page's queries give the daily rent and days agreed under CGLS and CYL.
-#include "app/common/Checks.h"
-#include "app/common/Errors.h"
 #include "app/hire/ContractPages.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app::hire {
@@ -72,62 +69,16 @@ QString exportPayments(PageHost& host) {
                               QStringLiteral("租金支付记录信息表"));
 }
 
-// Asked twice; the page refilled by its own filler whatever the answers. An open
-// contract is refused by the delete.
-void deleteContract(PageHost& host, const QString& listName, const QString& page) {
-    PageList* list = host.list(listName);
-    if (list->selectedRow() < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            if (connectedForSave(w, call)) call.DeleteHireHis(fromKey(list->selectedKey()).toInt());
-        }
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
-    try {
-        host.refill(page);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
-}
-
 void settledToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 2:
-            showWindow(host.context(kSettled), QStringLiteral("frmHireHisSerach"), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(kSettled)->selectedRow() >= 0)
-                showWindow(host.context(kSettled), QStringLiteral("frmHireHisModify"), QStringLiteral("修改"));
-            break;
-        case 4:
-            exportSettled(host);
-            break;
-        case 5:
-            deleteContract(host, kSettled, QStringLiteral("结算合同信息"));
-            break;
-        default:
-            break;
-    }
+    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", exportSettled,
+                                      "结算合同信息"};
+    contractToolbarClicked(host, page, button);
 }
 
+// 修改 does nothing here.
 void paymentToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 2:
-            showWindow(host.context(kPayments), QStringLiteral("frmZFSe"), QStringLiteral("查询"));
-            break;
-        case 4:
-            exportPayments(host);
-            break;
-        case 5:
-            deleteContract(host, kPayments, QStringLiteral("租金费用支付信息"));
-            break;
-        default:
-            break;
-    }
+    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, exportPayments, "租金费用支付信息"};
+    contractToolbarClicked(host, page, button);
 }
 
 }  // namespace
