@@ -27,20 +27,50 @@ const QString kFrom = QStringLiteral(
 const QString kOpen = QStringLiteral("h.Status IS NULL");
 const QString kSettled = QStringLiteral("h.Status = '完成'");
 
+// The daily rent and days agreed, in the place of CGLS and CYL on the contract pages: RZJ
+// and ZCTS, or CGLS and CYL themselves on a contract stored before those columns, which
+// kept them there. The numbers read as the windows show them, without trailing zeros.
+struct AgreedRent {
+    QString sqlite;
+    QString postgres;
+};
+const AgreedRent kRentShown{
+    QStringLiteral("COALESCE(CAST(h.RZJ AS TEXT), h.CGLS) AS CGLS"),
+    QStringLiteral("COALESCE(CAST(trim_scale(h.RZJ) AS TEXT), h.CGLS) AS CGLS")};
+const AgreedRent kDaysShown{
+    QStringLiteral("COALESCE(CAST(h.ZCTS AS TEXT), h.CYL) AS CYL"),
+    QStringLiteral("COALESCE(CAST(trim_scale(h.ZCTS) AS TEXT), h.CYL) AS CYL")};
+
 // An open contract as the on-hire lists, finders and views read it.
-const QString kOnHireRow =
-    QStringLiteral("SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.CGLS, h.DateOn, "
-                   "h.DateOffYuJu, f.yj, f.Deposit, h.Descriptio, f.HireFee, h.HireModal, h.PactID, h.Pawn, h.PCDD, "
-                   "h.CYL, h.DateOn1, h.DateOffYuJu1, c.DPhone AS Dphone") +
-    kFrom;
+QString onHireRow(const QString& cgls, const QString& cyl) {
+    return QStringLiteral("SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, %1, h.DateOn, "
+                          "h.DateOffYuJu, f.yj, f.Deposit, h.Descriptio, f.HireFee, h.HireModal, h.PactID, h.Pawn, "
+                          "h.PCDD, %2, h.DateOn1, h.DateOffYuJu1, c.DPhone AS Dphone")
+               .arg(cgls, cyl) +
+           kFrom;
+}
+const QString kOnHireRow = onHireRow(QStringLiteral("h.CGLS"), QStringLiteral("h.CYL"));
+// The same on the open-contract page, with the rent and days agreed.
+Step onHirePage(const QString& tail) {
+    return {onHireRow(kRentShown.sqlite, kDaysShown.sqlite) + tail, onHireRow(kRentShown.postgres, kDaysShown.postgres) + tail};
+}
 
 // The 34 columns of a settled contract.
-const QString kSettledColumns = QStringLiteral(
-    "SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.CGLS, f.CheSunFee, h.DateOn, "
-    "h.DateOff, h.CYL, f.Deposit, h.Descriptio, f.DFee, f.DriverFee, h.FGLS, h.FYL, f.HireFee, h.HireModal, f.OilFee, "
-    "f.OtherFee, h.PactID, h.Pawn, f.SumFee, f.TFee, h.PCDD, f.SCF, f.JYF, f.TSF, f.ZJF, f.BZF1, f.BZF2, f.MS1, f.MS2, "
-    "h.HireModal1");
+QString settledColumns(const QString& cgls, const QString& cyl) {
+    return QStringLiteral(
+               "SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, %1, f.CheSunFee, h.DateOn, "
+               "h.DateOff, %2, f.Deposit, h.Descriptio, f.DFee, f.DriverFee, h.FGLS, h.FYL, f.HireFee, h.HireModal, "
+               "f.OilFee, f.OtherFee, h.PactID, h.Pawn, f.SumFee, f.TFee, h.PCDD, f.SCF, f.JYF, f.TSF, f.ZJF, f.BZF1, "
+               "f.BZF2, f.MS1, f.MS2, h.HireModal1")
+        .arg(cgls, cyl);
+}
+const QString kSettledColumns = settledColumns(QStringLiteral("h.CGLS"), QStringLiteral("h.CYL"));
 const QString kSettledRow = kSettledColumns + kFrom;
+// The same on the settled-contract page, with the rent and days agreed.
+Step settledPage(const QString& tail) {
+    return {settledColumns(kRentShown.sqlite, kDaysShown.sqlite) + kFrom + tail,
+            settledColumns(kRentShown.postgres, kDaysShown.postgres) + kFrom + tail};
+}
 // A rent payment: the settled columns with the customer number, the extension and
 // instalment rent and the contract's status.
 const QString kPaymentRow =
@@ -223,11 +253,10 @@ std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table
 ZARV_PROCEDURES(hire) {
     // --- Open contracts ------------------------------------------------------
 
-    catalog.add({QStringLiteral("OnHireSerach"), {},
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 ORDER BY h.HireID").arg(kOpen)}}});
+    catalog.add({QStringLiteral("OnHireSerach"), {}, {onHirePage(QStringLiteral(" WHERE %1 ORDER BY h.HireID").arg(kOpen))}});
     // A shop's contracts are those whose vehicle belongs to the shop.
     catalog.add({QStringLiteral("OnHireSerachR"), names({"R"}),
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND vi.RShopName = :R ORDER BY h.HireID").arg(kOpen)}}});
+                 {onHirePage(QStringLiteral(" WHERE %1 AND vi.RShopName = :R ORDER BY h.HireID").arg(kOpen))}});
     catalog.add({QStringLiteral("OnHireSerachByID"), names({"HireID"}),
                  {{kOnHireRow + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kOpen)}}});
 
@@ -334,10 +363,10 @@ ZARV_PROCEDURES(hire) {
     // --- Settled contracts ------------------------------------------------------------
 
     catalog.add({QStringLiteral("CustomerOrderHis"), {},
-                 {{kSettledRow + QStringLiteral(" WHERE %1 ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 ORDER BY h.HireID").arg(kSettled))}});
     // A shop's contracts are those whose vehicle belongs to the shop.
     catalog.add({QStringLiteral("CustomerOrderHisr"), names({"Rshopname"}),
-                 {{kSettledRow + QStringLiteral(" WHERE %1 AND vi.RShopName = :Rshopname ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND vi.RShopName = :Rshopname ORDER BY h.HireID").arg(kSettled))}});
     catalog.add({QStringLiteral("CustomerOrderHisByPactID"), names({"PactID"}),
                  {{kSettledRow + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kSettled)}}});
     catalog.add({QStringLiteral("CustomerOrderHisByVehicleName"), names({"VehicleName"}),

@@ -321,7 +321,7 @@ void loadMemberDemo(db::Connection& c) {
              QStringLiteral("HT%1%2").arg(today.addDays(-10 + i).toString(QStringLiteral("yyyyMMdd")), people[i][0])});
     }
     // A contract of the second customer paid in two instalments so far, 1200 still owed.
-    const QString contract = QStringLiteral("HT%1090000%2").arg(today.addDays(-30).toString(QStringLiteral("yyyyMMdd")), people[1][0]);
+    const QString contract = QStringLiteral("HT%1%2%3").arg(today.addDays(-30).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("090000"), people[1][0]);
     const auto reminder = [&](const char* paid, const char* owed, int due, const QVariant& status) {
         run("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN, status) "
             "VALUES (?, ?, ?, ?, ?, '现金', ?, ?, '13800010002', '京A10038', ?)",
@@ -333,7 +333,7 @@ void loadMemberDemo(db::Connection& c) {
     const auto deposit = [&](int i, int back, const QVariant& refund) {
         run("INSERT INTO dzyj (HTBH, BH, DateOn, DateOff, MC, yj, Descri, SN, tk, tksj, wz, status) "
             "VALUES (?, ?, ?, ?, ?, 2000, '', ?, ?, ?, ?, ?)",
-            {QStringLiteral("HT%1100000%2").arg(today.addDays(-back - 5).toString(QStringLiteral("yyyyMMdd")), people[i][0]),
+            {QStringLiteral("HT%1%2%3").arg(today.addDays(-back - 5).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("100000"), people[i][0]),
              people[i][0], when(-back - 5, 10), when(-back, 17), people[i][1], QStringLiteral("京A1%1").arg(111 * (i + 1)),
              refund, refund.isNull() ? QVariant() : QVariant(when(-2, 11)),
              refund.isNull() ? QVariant() : QVariant(QStringLiteral("无违章")),

@@ -57,7 +57,7 @@ TEST(PageListColumns, HeadersAndAlignmentFromTheTable) {
     QStringList headers;
     for (const app::ListColumn& c : cols) headers << c.header + (c.right ? QStringLiteral("(r)") : QString());
     EXPECT_EQ(headers, (QStringList{"编号", "车牌号", "费用名称", "产生时间", "金额(元)(r)", "经办人", "备注"}));
-    const std::pair<const char*, int> counts[] = {{"lstVe", 28}, {"lstCusOrdHis", 22}, {"lstZF", 22}, {"lstAccE", 18},
+    const std::pair<const char*, int> counts[] = {{"lstVe", 28}, {"lstCusOrdHis", 28}, {"lstZF", 27}, {"lstAccE", 18},
                                                   {"lstEnp", 20}, {"lstDep", 16}, {"lstOnHire", 15}, {"lstEmployee", 14}};
     for (const auto& [name, n] : counts)
         EXPECT_EQ(app::parseColumns(app::findList(QString::fromLatin1(name))->headers).size(), n) << name;

@@ -1,0 +1,35 @@
+#pragma once
+// The contract pages' rows and exports, shared by their fillers and the
+// windows that fill the same lists.
+#include "data/records/Records.h"
+#include "platform/excel/Workbook.h"
+
+namespace zarv::app {
+class PageHost;
+class PageList;
+class RecordTableModel;
+}  // namespace zarv::app
+
+namespace zarv::app::hire {
+
+// The open contracts into lstOnHire, in the order given.
+void onHireList(PageList& list, const Collection<CustomerOrder>& contracts);
+
+// The sheet with one row more: "总金额(元)" in labelColumn and, right of it,
+// the sum of the list's rentColumn (an empty rent counts 0).
+excel::Sheet withTotal(excel::Sheet sheet, const RecordTableModel& list, int rentColumn, int labelColumn);
+
+// The buttons of a contract page: 新增 does nothing; 查询 opens the page's query
+// window; 修改 its correction window for the selected row; 导出 writes the list;
+// 删除 (where the page has one) asks twice, deletes the selected contract and
+// refills the page whatever the answers.
+struct ContractToolbar {
+    const char* list;
+    const char* search;
+    const char* modify;  // nullptr: nothing
+    QString (*exportList)(PageHost&);
+    const char* deleteRefills;  // the page a delete refills; nullptr: no delete
+};
+void contractToolbarClicked(PageHost& host, const ContractToolbar& page, int button);
+
+}  // namespace zarv::app::hire
