@@ -13,6 +13,7 @@
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
+#include "app/reports/Reports.h"
 #include "app/repair/RepairShops.h"
 #include "data/ZarvDBCall.h"
 
@@ -81,6 +82,15 @@ InsurerForm::InsurerForm(const char* name, const QString& title, const WindowCon
     Command1 = okCancel(this, top, "Command1", "Command2");
 }
 
+void InsurerForm::loadSelected() {
+    try {
+        ZarvDBCall call;
+        for (const Safety& s : call.SafetySerach1(QString::number(context_.id()))) form_.load(s);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
 bool InsurerForm::passInsurerChecks() {
     return form_.passes({
         {"Text1", rule::empty, QStringLiteral("保险公司名称不能为空")},
@@ -126,12 +136,7 @@ frmSafetyModify::frmSafetyModify(const WindowContext& context)
     : InsurerForm("frmSafetyModify", QStringLiteral("修改"), context),
       mayChange_(context.session.holds(kModifyRight)) {
     connect(Command1, &QPushButton::clicked, this, &frmSafetyModify::save);
-    try {
-        ZarvDBCall call;
-        for (const Safety& s : call.SafetySerach1(QString::number(context_.id()))) form_.load(s);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    loadSelected();
     if (!mayChange_) viewOnly({Command1});
 }
 
@@ -143,6 +148,16 @@ void frmSafetyModify::save() {
                     "Text7", "Text8");
     });
 }
+
+frmSafetyShow::frmSafetyShow(const WindowContext& context)
+    : InsurerForm("frmSafetyShow", QStringLiteral("察看"), context) {
+    Command1->setText(QStringLiteral("打印"));
+    connect(Command1, &QPushButton::clicked, this, &frmSafetyShow::print);
+    loadSelected();
+    form_.setReadOnly();
+}
+
+bool frmSafetyShow::print() { return reports::printRecord(this, QStringLiteral("drpSafetyByID"), {context_.id()}); }
 
 frmBuySafetySe::frmBuySafetySe(const WindowContext& context)
     : FormDialog(context.parent, "frmBuySafetySe", QStringLiteral("查询")), context_(context) {
@@ -172,6 +187,20 @@ ZARV_WINDOWS(insurers) {
     windows.add<frmSafetyAdd>("frmSafetyAdd");
     windows.add<frmSafetyModify>("frmSafetyModify");
     windows.add<frmBuySafetySe>("frmBuySafetySe");
+    windows.add<frmSafetyShow>("frmSafetyShow");
 }
 
 }  // namespace zarv::app
+
+namespace zarv::reports {
+
+ZARV_REPORTS(insurers) {
+    report::RecordDef insurer = recordDesign(
+        "drpSafetyByID", "保险公司表", kEnv2, "SafetyByID",
+        {field("公司名称", "SafetyName"), field("地址", "Address"), field("电话", "Phone"), field("传真", "Fax"),
+         field("电子邮件", "Email"), field("联系人", "Contract"), field("备注", "Descri")});
+    insurer.pageNumbers = true;
+    library.addDesign(report::buildRecord(insurer));
+}
+
+}  // namespace zarv::reports

@@ -1,7 +1,7 @@
 #pragma once
 // The insurer page (Frame6, lstSafety, Toolbar7) and its dialogs: 添加
-// (frmSafetyAdd), 修改 (frmSafetyModify) and 查询 (frmBuySafetySe). Insurers
-// belong to no shop: every user sees them all.
+// (frmSafetyAdd), 修改 (frmSafetyModify), 查询 (frmBuySafetySe) and the view
+// (frmSafetyShow). Insurers belong to no shop: every user sees them all.
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 
@@ -26,6 +26,8 @@ class InsurerForm : public FormDialog {
     Q_OBJECT
 protected:
     InsurerForm(const char* name, const QString& title, const WindowContext& context);
+    // The insurer of the context's row into the boxes.
+    void loadSelected();
     // The checks of both dialogs in their order.
     bool passInsurerChecks();
     // After the question, the write on a connected object; then the page
@@ -53,6 +55,14 @@ public:
 
 private:
     bool mayChange_;
+};
+
+// The view of the retired list command, with its print.
+class frmSafetyShow : public InsurerForm {
+    Q_OBJECT
+public:
+    explicit frmSafetyShow(const WindowContext& context);
+    bool print();
 };
 
 class frmBuySafetySe : public FormDialog {

@@ -1,6 +1,6 @@
 // The insurer page: its list, the add and change dialogs' checks in order
 // (the fax in both), the live query, the delete asked twice, the export read
-// back and the change window without the right to change.
+// back, the change window without the right to change and the view's print.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -9,7 +9,10 @@
 #include "app/insurance/InsurerPage.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Renderer.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/app/repair/RepairAppTest.h"
 
 namespace zarv::test {
@@ -168,6 +171,28 @@ TEST_F(InsurerPage, ChangeOpensReadOnlyWithoutTheRightToChange) {
     script->shown.clear();
     change.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+}
+
+// The view shows the stored insurer to read only and prints it.
+TEST_F(InsurerPage, ViewShowsTheInsurerAndPrintsIt) {
+    QByteArray pdf;
+    const report::PreviewHandler before =
+        report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
+    main->list(QStringLiteral("lstSafety"))->selectRow(0);
+    {
+        app::frmSafetyShow view(main->context(QStringLiteral("lstSafety")));
+        EXPECT_EQ(box(&view, 6)->text(), QStringLiteral("075588880001"));
+        EXPECT_TRUE(box(&view, 1)->isReadOnly());
+        EXPECT_TRUE(view.print());
+    }
+    report::setPreviewHandler(before);
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    const QString page = squeezed(pages[0]);
+    EXPECT_TRUE(page.startsWith(QStringLiteral("保险公司表")));
+    for (const char* shown : {"公司名称平安保险", "传真075588880001", "电子邮件pa@ins.cn", "联系人刘经理"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(shown))) << shown;
+    EXPECT_FALSE(page.contains(QStringLiteral("人保财险")));
 }
 
 }  // namespace
