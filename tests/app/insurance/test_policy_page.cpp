@@ -1,6 +1,13 @@
 // The policy page: the fillers by the shop rule, the delete asked twice (the
-// policy with the ledger rows of its number only) and the export read back.
+// policy with the ledger rows of its number only), the export read back and
+// the query narrowing the page as typed within the user's shop.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTemporaryDir>
+
+#include "app/common/NullableDate.h"
+#include "app/insurance/PolicySearch.h"
 
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
@@ -82,6 +89,35 @@ TEST_F(PolicyPage, ExportWritesEachHeaderOverItsOwnColumn) {
     EXPECT_EQ(c.value("A2"), QStringLiteral("BXF2024531000"));
     EXPECT_EQ(c.value("J3"), QStringLiteral("PABXF2024610800"));
     EXPECT_FALSE(c.contains("A4"));
+}
+
+TEST_F(PolicyPage, QueryNarrowsThePageAsTypedWithinTheShop) {
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("保险记录"));
+    {
+        app::frmBuySafetyHisSerach d(main->context(QStringLiteral("lstSafetyHis")));
+        d.field("Text3")->setText(QStringLiteral("京A"));
+        EXPECT_EQ(numbers(), QStringLiteral("BXF2024531000,BXF2024610800"));
+        d.box("Combo1")->setEditText(QStringLiteral("GL"));
+        EXPECT_EQ(numbers(), QStringLiteral("BXF2024610800"));
+        d.box("Combo1")->setEditText(QString());
+        // The range tests the start day, both ends included, from the next query on.
+        d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+        d.setText("DTPicker1", QStringLiteral("2024-05-03"));
+        d.setText("DTPicker2", QStringLiteral("2024-05-31"));
+        EXPECT_EQ(numbers(), QStringLiteral("BXF2024531000,BXF2024610800"));
+        d.search();
+        EXPECT_EQ(numbers(), QStringLiteral("BXF2024531000"));
+        d.setText("DTPicker1", QStringLiteral("2024-06-02"));
+        d.setText("DTPicker2", QStringLiteral("2024-06-01"));
+        d.search();
+        EXPECT_EQ(numbers(), QString());
+    }
+    open(QStringLiteral("西城店"));
+    main->OpenPage(QStringLiteral("保险记录"));
+    app::frmBuySafetyHisSerach d(main->context(QStringLiteral("lstSafetyHis")));
+    d.field("Text3")->setText(QStringLiteral("京A"));
+    EXPECT_EQ(numbers(), QStringLiteral("BXF2024610800"));
 }
 
 }  // namespace
