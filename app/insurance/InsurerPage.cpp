@@ -1,0 +1,206 @@
+#include "app/insurance/InsurerPage.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/reports/Reports.h"
+#include "app/repair/RepairShops.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstSafety");
+const QString kPage = QStringLiteral("保险公司信息");
+// The insurer page's right to change an insurer.
+constexpr int kModifyRight = 17;
+const QStringList kColumns = {"SafetyName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
+
+void showInsurers(PageList& list, const Collection<Safety>& rows) { list.records()->setRecords(rows, kColumns); }
+
+}  // namespace
+
+void fillInsurers(const FillContext& c) {
+    ZarvDBCall call;
+    showInsurers(c.list("lstSafety"), call.ShowSafety());
+}
+
+void insurerToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{"lstSafety", "frmSafetyAdd", "frmBuySafetySe", "frmSafetyModify", exportInsurers,
+                                  deleteInsurer};
+    pageButtonClicked(host, page, button);
+}
+
+void deleteInsurer(PageHost& host) {
+    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { call.RemoveSafety(id); });
+}
+
+QString exportInsurers(PageHost& host) {
+    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1}, {"邮编", 2},   {"电话", 3},
+                                                  {"传真", 4}, {"邮件", 5}, {"联系人", 6}, {"备注", 7}};
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("保险公司信息表"), map);
+}
+
+ZARV_PAGES(insurers) {
+    pages.filler("保险公司信息", fillInsurers);
+    pages.toolbar("Toolbar7", insurerToolbarClicked);
+}
+
+// --- The dialogs -----------------------------------------------------------
+
+InsurerForm::InsurerForm(const char* name, const QString& title, const WindowContext& context)
+    : FormDialog(context.parent, name, title), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    // Six rows: 名称, 地址, 邮编 and 邮件, 电话 and 传真, 联系人, 备注.
+    FormGrid g(form_, grid, 2);
+    g.addAll({Field{"名称", "Text1", Field::Text, "SafetyName", 30}.spanning(2),
+              Field{"地址", "Text2", Field::Text, "Address", 50}.spanning(2),
+              {"邮编", "Text3", Field::Text, "PostID", 10},
+              {"邮件", "Text4", Field::Text, "Email", 20},
+              {"电话", "Text5", Field::Text, "Phone", 15},
+              {"传真", "Text6", Field::Text, "Fax", 15},
+              {"联系人", "Text7", Field::Text, "Contract", 15}});
+    g.nextRow();
+    g.add(Field{"备注", "Text8", Field::Text, "Descri", 100}.spanning(2));
+    // The tab order follows the box numbers, whatever the rows.
+    for (int i = 1; i < 8; ++i)
+        setTabOrder(field(QStringLiteral("Text%1").arg(i).toLatin1().constData()),
+                    field(QStringLiteral("Text%1").arg(i + 1).toLatin1().constData()));
+    top->addLayout(grid);
+    Command1 = okCancel(this, top, "Command1", "Command2");
+}
+
+void InsurerForm::loadSelected() {
+    try {
+        ZarvDBCall call;
+        for (const Safety& s : call.SafetySerach1(QString::number(context_.id()))) form_.load(s);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+bool InsurerForm::passInsurerChecks() {
+    return form_.passes({
+        {"Text1", rule::empty, QStringLiteral("保险公司名称不能为空")},
+        {"Text2", rule::empty, QStringLiteral("保险公司地址不能为空")},
+        {"Text3", rule::empty, QStringLiteral("邮编不能为空")},
+        {"Text3", rule::notNumber, QStringLiteral("邮编应为数字")},
+        {"Text5", rule::empty, QStringLiteral("电话不能为空")},
+        {"Text5", rule::notNumber, QStringLiteral("电话应为数字")},
+        {"Text7", rule::empty, QStringLiteral("联系人不能为空")},
+        // Both dialogs take an insurer without a fax; one given is a number.
+        {"Text6", rule::filledNotNumber, QStringLiteral("传真应为数字")},
+    });
+}
+
+void InsurerForm::store(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
+    if (!confirm(this, question)) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        write(call);
+        context_.refill();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    accept();
+}
+
+frmSafetyAdd::frmSafetyAdd(const WindowContext& context)
+    : InsurerForm("frmSafetyAdd", QStringLiteral("添加"), context) {
+    connect(Command1, &QPushButton::clicked, this, &frmSafetyAdd::save);
+}
+
+void frmSafetyAdd::save() {
+    if (!passInsurerChecks()) return;
+    store(QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::AddSafety, "Text1", "Text2", "Text3", "Text5", "Text6", "Text4", "Text7",
+                    "Text8");
+    });
+}
+
+frmSafetyModify::frmSafetyModify(const WindowContext& context)
+    : InsurerForm("frmSafetyModify", QStringLiteral("修改"), context),
+      mayChange_(context.session.holds(kModifyRight)) {
+    connect(Command1, &QPushButton::clicked, this, &frmSafetyModify::save);
+    loadSelected();
+    if (!mayChange_) viewOnly({Command1});
+}
+
+void frmSafetyModify::save() {
+    if (!context_.allows(kModifyRight, this) || !passInsurerChecks()) return;
+    const QString id = QString::number(context_.id());
+    store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::ModifySafety, id, "Text1", "Text2", "Text3", "Text5", "Text6", "Text4",
+                    "Text7", "Text8");
+    });
+}
+
+frmSafetyShow::frmSafetyShow(const WindowContext& context)
+    : InsurerForm("frmSafetyShow", QStringLiteral("察看"), context) {
+    Command1->setText(QStringLiteral("打印"));
+    connect(Command1, &QPushButton::clicked, this, &frmSafetyShow::print);
+    loadSelected();
+    form_.setReadOnly();
+}
+
+bool frmSafetyShow::print() { return reports::printRecord(this, QStringLiteral("drpSafetyByID"), {context_.id()}); }
+
+frmBuySafetySe::frmBuySafetySe(const WindowContext& context)
+    : FormDialog(context.parent, "frmBuySafetySe", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
+    form_.rows(new QFormLayout(box), {{"公司名称", "Text1", Field::Text, nullptr, 30},
+                                      {"电话号码", "Text2", Field::Text, nullptr, 50}});
+    top->addWidget(box);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
+    connect(ok, &QPushButton::clicked, this, &frmBuySafetySe::search);
+    for (const char* name : {"Text1", "Text2"})
+        connect(field(name), &QLineEdit::textChanged, this, &frmBuySafetySe::search);
+}
+
+void frmBuySafetySe::search() {
+    PageList* list = context_.hostList(kList);
+    if (!list) return;
+    try {
+        ZarvDBCall call;
+        showInsurers(*list, call.ShowSafetyByWN(text("Text1"), text("Text2")));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(insurers) {
+    windows.add<frmSafetyAdd>("frmSafetyAdd");
+    windows.add<frmSafetyModify>("frmSafetyModify");
+    windows.add<frmBuySafetySe>("frmBuySafetySe");
+    windows.add<frmSafetyShow>("frmSafetyShow");
+}
+
+}  // namespace zarv::app
+
+namespace zarv::reports {
+
+ZARV_REPORTS(insurers) {
+    report::RecordDef insurer = recordDesign(
+        "drpSafetyByID", "保险公司表", kEnv2, "SafetyByID",
+        {field("公司名称", "SafetyName"), field("地址", "Address"), field("电话", "Phone"), field("传真", "Fax"),
+         field("电子邮件", "Email"), field("联系人", "Contract"), field("备注", "Descri")});
+    insurer.pageNumbers = true;
+    library.addDesign(report::buildRecord(insurer));
+}
+
+}  // namespace zarv::reports

@@ -1,0 +1,78 @@
+#pragma once
+// The insurer page (Frame6, lstSafety, Toolbar7) and its dialogs: 添加
+// (frmSafetyAdd), 修改 (frmSafetyModify), 查询 (frmBuySafetySe) and the view
+// (frmSafetyShow). Insurers belong to no shop: every user sees them all.
+#include "app/common/Form.h"
+#include "app/main/Windows.h"
+
+class QPushButton;
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::app {
+
+class PageHost;
+struct FillContext;
+
+void fillInsurers(const FillContext& c);
+void insurerToolbarClicked(PageHost& host, int button);
+void deleteInsurer(PageHost& host);
+QString exportInsurers(PageHost& host);
+
+// The eight insurer boxes, Text1 to Text8, and 确定 and 取消.
+class InsurerForm : public FormDialog {
+    Q_OBJECT
+protected:
+    InsurerForm(const char* name, const QString& title, const WindowContext& context);
+    // The insurer of the context's row into the boxes.
+    void loadSelected();
+    // The checks of both dialogs in their order.
+    bool passInsurerChecks();
+    // After the question, the write on a connected object; then the page
+    // refilled and the window closed. A failure is shown and the window stays open.
+    void store(const QString& question, const std::function<void(ZarvDBCall&)>& write);
+
+    const WindowContext context_;
+    QPushButton* Command1;
+};
+
+class frmSafetyAdd : public InsurerForm {
+    Q_OBJECT
+public:
+    explicit frmSafetyAdd(const WindowContext& context);
+    void save();
+};
+
+class frmSafetyModify : public InsurerForm {
+    Q_OBJECT
+public:
+    explicit frmSafetyModify(const WindowContext& context);
+    void save();
+    // Without the page's right to change, the window shows the insurer only.
+    bool mayChange() const { return mayChange_; }
+
+private:
+    bool mayChange_;
+};
+
+// The view of the retired list command, with its print.
+class frmSafetyShow : public InsurerForm {
+    Q_OBJECT
+public:
+    explicit frmSafetyShow(const WindowContext& context);
+    bool print();
+};
+
+class frmBuySafetySe : public FormDialog {
+    Q_OBJECT
+public:
+    explicit frmBuySafetySe(const WindowContext& context);
+    void search();
+
+private:
+    const WindowContext context_;
+};
+
+}  // namespace zarv::app

@@ -1,0 +1,72 @@
+#include "app/insurance/PolicySearch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/NullableDate.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+
+namespace zarv::app {
+
+frmBuySafetyHisSerach::frmBuySafetyHisSerach(const WindowContext& context)
+    : FormDialog(context.parent, "frmBuySafetyHisSerach", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* box = new QGroupBox(QStringLiteral("查询条件"), this);
+    form_.rows(new QFormLayout(box), {{"车辆型号", "Combo1", Field::Editable, nullptr, 30},
+                                      {"车牌号", "Text3", Field::Text, nullptr, 50}});
+    top->addWidget(box);
+    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    top->addWidget(Check1);
+    auto* days = new QGridLayout;
+    FormGrid(form_, days, 2).addAll({{"起", "DTPicker1", Field::Date}, {"至", "DTPicker2", Field::Date}});
+    top->addLayout(days);
+    QPushButton* find = button(QStringLiteral("查询"), "Command5", this);
+    find->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command6", this);
+    top->addLayout(buttonRow({find, cancel}));
+    connect(find, &QPushButton::clicked, this, &frmBuySafetyHisSerach::search);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        ZarvDBCall call;
+        QStringList models;
+        for (const Vehicle& v : call.ShowVehicleName1()) models << v.getVehicleName().toString();
+        form_.setItems("Combo1", models);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    // Typing runs the query; the tick and the dates count from the next one.
+    connect(this->box("Combo1"), &QComboBox::editTextChanged, this, &frmBuySafetyHisSerach::search);
+    connect(field("Text3"), &QLineEdit::textChanged, this, &frmBuySafetyHisSerach::search);
+}
+
+void frmBuySafetyHisSerach::search() {
+    PageList* list = context_.hostList(QStringLiteral("lstSafetyHis"));
+    if (!list) return;
+    static const QStringList columns = {"BH",      "SafetyName", "VehicleName",  "SerialNumber", "SafetyTypeName",
+                                        "DateOn",  "DateOff",    "Price",        "EmployeeName", "BaoDanID",
+                                        "Description"};
+    const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
+    list->records()->clear();
+    try {
+        ZarvDBCall call;
+        list->records()->setRecords(call.ShowBuySafeSerachWN(Check1->isChecked(), date("DTPicker1")->value(),
+                                                             date("DTPicker2")->value(), text("Combo1"),
+                                                             text("Text3"), shop),
+                                    columns);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(policySearch) { windows.add<frmBuySafetyHisSerach>("frmBuySafetyHisSerach"); }
+
+}  // namespace zarv::app
