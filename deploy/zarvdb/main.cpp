@@ -408,6 +408,7 @@ void loadRefuelDemo(db::Connection& c) {
                            "FittingsItemID, ?, ?, ?, '保养更换' FROM fittingsitem WHERE Tag = ?"),
             {cars[i * 3][0], QString::fromUtf8(staff[i]), QDate::currentDate().addDays(-5 + i).toString(Qt::ISODate), tag});
         run(QStringLiteral("UPDATE fittingsitem SET Status = '使用中' WHERE Tag = ?"), {tag});
+    }
 }
 
 // Demo repairs: repair shops and types, an open repair of each vehicle standing "修理", and
