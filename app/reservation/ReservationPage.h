@@ -1,0 +1,25 @@
+#pragma once
+// The reservation page (Frame17): the reservations (lstYuDing, Toolbar12) and
+// the candidate reservations (lstHX, Toolbar26), every shop's at head office,
+// the user's shop's elsewhere.
+#include <QString>
+
+namespace zarv::app {
+
+class PageHost;
+struct FillContext;
+
+// The reservations of all shops, or those whose vehicle is now at `shop`.
+void YuDingShow(PageHost& host);
+void YuDingShowR(PageHost& host, const QString& shop);
+// The candidate reservations of all shops, or those taken at `shop`.
+void HXYuDingShow(PageHost& host);
+void HXYuDingShowR(PageHost& host, const QString& shop);
+// The vehicle of the reservation; 0 when no reservation has that ID.
+int ShowYuDingID(const QString& yuDingId);
+
+void fillReservations(const FillContext& c);
+void reservationToolbarClicked(PageHost& host, int button);
+void candidateToolbarClicked(PageHost& host, int button);
+
+}  // namespace zarv::app
