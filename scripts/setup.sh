@@ -11,7 +11,7 @@ ZARV_PACKAGES=(
   qt6-charts-dev libqt6charts6-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   libqt6svg6 qtkeychain-qt6-dev qt6-translations-l10n
   libsodium-dev libsqlite3-dev libxlsxwriter-dev zlib1g-dev libpq-dev
-  postgresql postgresql-contrib
+  postgresql postgresql-contrib postgresql-client
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk adwaita-icon-theme poppler-utils unzip xvfb xauth
 )
