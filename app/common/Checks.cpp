@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include "app/common/Errors.h"
+#include "data/ZarvDBCall.h"
 #include "data/frame/Frame.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
@@ -58,6 +60,19 @@ bool connectedForSave(QWidget* parent, const Frame& call) {
 bool confirm(QWidget* parent, const QString& text) {
     return ui::service().message(parent, QStringLiteral("提示"), text, ui::Yes | ui::No, ui::Icon::Critical, ui::No) ==
            ui::Yes;
+}
+
+bool confirmedWrite(QWidget* parent, const QString& question, const std::function<void(ZarvDBCall&)>& write) {
+    if (!confirm(parent, question)) return false;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(parent, call)) return false;
+        write(call);
+    } catch (const std::exception& e) {
+        reportError(parent, e);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zarv::app

@@ -14,6 +14,10 @@ namespace zarv {
 class Frame;
 }
 
+namespace zarv {
+class ZarvDBCall;
+}
+
 namespace zarv::app {
 
 // A number as the database stores it: an optional sign, then digits with at
@@ -53,5 +57,9 @@ bool connectedForSave(QWidget* parent, const Frame& call);
 
 // The Yes/No question before a write or a delete: stop icon, No preselected.
 bool confirm(QWidget* parent, const QString& text);
+
+// Asks `question`, then runs `write` on a connected data-access object. True
+// when it ran through; a refusal is shown and the window keeps what was typed.
+bool confirmedWrite(QWidget* parent, const QString& question, const std::function<void(ZarvDBCall&)>& write);
 
 }  // namespace zarv::app

@@ -100,17 +100,12 @@ bool DealerForm::passDealerChecks() {
 
 template <class Write>
 void DealerForm::store(const QString& question, Write write) {
-    if (!passDealerChecks() || !confirm(this, question)) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        write(call);
-        if (context_.host) context_.host->refill(kPage);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    accept();
+    if (!passDealerChecks()) return;
+    if (confirmedWrite(this, question, [&](ZarvDBCall& call) {
+            write(call);
+            if (context_.host) context_.host->refill(kPage);
+        }))
+        accept();
 }
 
 frmDealerAdd::frmDealerAdd(const WindowContext& context)

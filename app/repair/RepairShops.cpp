@@ -137,17 +137,11 @@ bool RepairShopForm::passShopChecks() {
 }
 
 void RepairShopForm::store(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (!confirm(this, question)) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        write(call);
-        context_.refill();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    accept();
+    if (confirmedWrite(this, question, [&](ZarvDBCall& call) {
+            write(call);
+            context_.refill();
+        }))
+        accept();
 }
 
 frmAddRepair::frmAddRepair(const WindowContext& context)
