@@ -11,6 +11,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -40,42 +41,14 @@ void CarSaleShow(PageHost& host) {
 }
 
 void sellerToolbarClicked(PageHost& host, int button) {
-    switch (button) {
-        case 1:
-            showWindow(host.context(kList), QStringLiteral("frmCarSaleAdd"), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(kList), QStringLiteral("frmCarSaleSe"), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(kList)->selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmCarSaleModify"), QStringLiteral("修改"));
-            break;
-        case 4:
-            exportSellers(host);
-            break;
-        case 5:
-            deleteSeller(host);
-            break;
-        default:
-            break;
-    }
+    static const PageButtons page{"lstCarSale", "frmCarSaleAdd", "frmCarSaleSe", "frmCarSaleModify", exportSellers,
+                                  deleteSeller};
+    pageButtonClicked(host, page, button);
 }
 
 void deleteSeller(PageHost& host) {
-    PageList* list = host.list(kList);
-    if (list->selectedRow() < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            call.RemoveCarSale(fromKey(list->selectedKey()).toInt());
-        }
-        CarSaleShow(host);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
+    deleteSelected(host, kList, QStringLiteral("汽车销售商信息"),
+                   [](ZarvDBCall& call, int id) { call.RemoveCarSale(id); });
 }
 
 QString exportSellers(PageHost& host) {

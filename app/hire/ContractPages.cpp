@@ -7,6 +7,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -43,23 +44,7 @@ namespace {
 
 // An open contract is refused by the delete.
 void deleteContract(PageHost& host, const QString& listName, const QString& page) {
-    PageList* list = host.list(listName);
-    if (list->selectedRow() < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            if (connectedForSave(w, call)) call.DeleteHireHis(fromKey(list->selectedKey()).toInt());
-        }
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
-    try {
-        host.refill(page);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
+    deleteSelected(host, listName, page, [](ZarvDBCall& call, int id) { call.DeleteHireHis(id); });
 }
 
 }  // namespace

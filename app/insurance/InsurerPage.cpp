@@ -14,7 +14,7 @@
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
-#include "app/repair/RepairShops.h"
+#include "app/main/PageButtons.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {

@@ -5,7 +5,7 @@
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/repair/RepairShops.h"
+#include "app/main/PageButtons.h"
 #include "data/ZarvDBCall.h"
 #include "data/insurance/InsuranceLedger.h"
 

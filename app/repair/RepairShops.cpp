@@ -9,6 +9,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -35,52 +36,10 @@ void showRepair(PageList& list) {
 
 void fillRepairShops(const FillContext& c) { showRepair(c.list("lstRepair")); }
 
-void pageButtonClicked(PageHost& host, const PageButtons& page, int button) {
-    const QString list = QLatin1String(page.list);
-    switch (button) {
-        case 1:
-            showWindow(host.context(list), QLatin1String(page.add), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(list), QLatin1String(page.search), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(list)->selectedRow() >= 0)
-                showWindow(host.context(list), QLatin1String(page.modify), QStringLiteral("修改"));
-            break;
-        case 4:
-            page.exportList(host);
-            break;
-        case 5:
-            page.remove(host);
-            break;
-        default:
-            break;
-    }
-}
-
 void repairShopToolbarClicked(PageHost& host, int button) {
     static const PageButtons page{"lstRepair", "frmAddRepair", "frmRepairSe", "frmModifyRepair", exportRepairShops,
                                   deleteRepairShop};
     pageButtonClicked(host, page, button);
-}
-
-void deleteSelected(PageHost& host, const QString& listName, const QString& page,
-                    const std::function<void(ZarvDBCall&, int id)>& remove) {
-    PageList* list = host.list(listName);
-    if (list->selectedRow() < 0) return;
-    const QString question = QStringLiteral("您是否确定要删除该项记录");
-    QWidget* w = host.hostWidget();
-    try {
-        if (confirm(w, question) && confirm(w, question)) {
-            ZarvDBCall call;
-            if (!connectedForSave(w, call)) return;
-            remove(call, fromKey(list->selectedKey()).toInt());
-        }
-        host.refill(page);
-    } catch (const std::exception& e) {
-        reportError(w, e);
-    }
 }
 
 void deleteRepairShop(PageHost& host) {

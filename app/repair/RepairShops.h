@@ -3,6 +3,7 @@
 // (frmAddRepair), 修改 (frmModifyRepair), 查询 (frmRepairSe) and the view
 // (frmRepairShow). Repair shops belong to no shop: every user sees them all.
 #include "app/common/Form.h"
+#include "app/main/PageButtons.h"
 #include "app/main/Windows.h"
 
 class QPushButton;
@@ -15,22 +16,6 @@ namespace zarv::app {
 
 class PageHost;
 struct FillContext;
-
-// The five buttons of a repair page: 新增, 查询 and, with a row selected, 修改 open
-// their windows over the list; 导出 and 删除 run the page's own.
-struct PageButtons {
-    const char* list;
-    const char* add;
-    const char* search;
-    const char* modify;
-    QString (*exportList)(PageHost&);
-    void (*remove)(PageHost&);
-};
-void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
-// 删除 of a repair page: with a row selected, asked twice, then the delete of its ID
-// on a connected object; the page refilled by its own filler whatever the answers.
-void deleteSelected(PageHost& host, const QString& list, const QString& page,
-                    const std::function<void(ZarvDBCall&, int id)>& remove);
 
 void fillRepairShops(const FillContext& c);
 void repairShopToolbarClicked(PageHost& host, int button);

@@ -1,0 +1,34 @@
+#pragma once
+// The five buttons most pages share (新增, 查询, 修改, 导出, 删除) and the delete
+// asked twice that their 删除 runs.
+#include <functional>
+
+#include <QString>
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::app {
+
+class PageHost;
+
+// 新增, 查询 and, with a row selected, 修改 open their windows over the list;
+// 导出 and 删除 run the page's own.
+struct PageButtons {
+    const char* list;
+    const char* add;
+    const char* search;
+    const char* modify;
+    QString (*exportList)(PageHost&);
+    void (*remove)(PageHost&);
+};
+void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
+
+// With a row selected, asked twice, then the delete of its ID on a connected
+// object; the page refilled by its own filler whatever the answers, also
+// after a refused delete.
+void deleteSelected(PageHost& host, const QString& list, const QString& page,
+                    const std::function<void(ZarvDBCall&, int id)>& remove);
+
+}  // namespace zarv::app
