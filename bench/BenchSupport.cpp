@@ -354,6 +354,17 @@ QSqlDatabase rawDatabase(zarv::db::Engine engine) {
     return QSqlDatabase::database(engine == zarv::db::Engine::Postgres ? d.rawPostgres : d.rawSqlite, false);
 }
 
+void insertFleet(zarv::db::Connection& c, int models, int vehicles, int firstId) {
+    insertRows(c, "vehicle", "VehicleID, VehicleName", 2, models,
+               [](int v) { return QVariantList{v + 1, QStringLiteral("车型%1").arg(v + 1)}; });
+    insertRows(c, "vehicleitem", "VehicleItemID, VehicleID, SerialNumber, Status, RShopName, TY", 6, vehicles,
+               [models, firstId](int i) {
+                   return QVariantList{firstId + i, i % models + 1,
+                                       QStringLiteral("京A%1").arg(firstId + i, 6, 10, QLatin1Char('0')),
+                                       QStringLiteral("待租"), QString::fromUtf8(kShops[i % 8]), 0};
+               });
+}
+
 bool havePostgres(benchmark::State& state) {
     if (databases().postgres) return true;
     state.SkipWithError(kNoPostgres);

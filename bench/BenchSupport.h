@@ -70,6 +70,13 @@ int run(int argc, char** argv, const Program& program);
 void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
                 const std::function<QVariantList(int)>& row);
 
+// The shops generated rows are spread over, row k in shop k % 8.
+inline constexpr const char* kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
+
+// `models` vehicle models and `vehicles` free vehicles with IDs from `firstId`,
+// vehicle i of model i % models + 1, plate 京A and its ID, in shop i % 8.
+void insertFleet(zarv::db::Connection& c, int models, int vehicles, int firstId);
+
 // The raw connection to the database on `engine`.
 QSqlDatabase rawDatabase(zarv::db::Engine engine);
 

@@ -36,7 +36,7 @@ constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database'
 constexpr int kFirstSettledHire = 100000;
 constexpr int kFirstOpenHire = 400000;
 
-const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
+using zarv::bench::kShops;
 const char* const kModes[] = {"1-7日租", "8-29日租", "月租", "日租"};
 const QString kShop = QStringLiteral("城东店");
 

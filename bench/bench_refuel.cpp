@@ -36,7 +36,7 @@ constexpr int kParts = 500;
 constexpr int kTypes = 20;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 
-const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
+using zarv::bench::kShops;
 const QString kShop = QStringLiteral("城东店");
 const QString kFrom = QStringLiteral("2020-01-01");
 
@@ -50,12 +50,7 @@ using zarv::bench::insertRows;
 void fillStore(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
     zarv::db::Unit unit(c);
-    insertRows(c, "vehicle", "VehicleID, VehicleName", 2, kModels,
-               [](int v) { return QVariantList{v + 1, QStringLiteral("车型%1").arg(v + 1)}; });
-    insertRows(c, "vehicleitem", "VehicleItemID, VehicleID, SerialNumber, Status, RShopName, TY", 6, kVehicles, [](int i) {
-        return QVariantList{kFirstId + i, i % kModels + 1, QStringLiteral("京A%1").arg(kFirstId + i, 6, 10, QLatin1Char('0')),
-                            QStringLiteral("待租"), QString::fromUtf8(kShops[i % 8]), 0};
-    });
+    zarv::bench::insertFleet(c, kModels, kVehicles, kFirstId);
     insertRows(c, "AddOil",
                "AddOilID, VehicleItemID, DateOn, OilTypeName, OilName, Price, Quentity, ZongE, EmployeeName, Descri, "
                "BGLS, BH",

@@ -21,7 +21,7 @@ constexpr int kVehicles = 5000;
 constexpr int kModels = 50;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 
-const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
+using zarv::bench::kShops;
 const char* const kGarages[] = {"东风汽修厂", "顺达维修", "南方汽修", "北城修理厂"};
 const QString kShop = QStringLiteral("城东店");
 
@@ -33,12 +33,7 @@ using zarv::bench::insertRows;
 void fillRepairs(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
     zarv::db::Unit unit(c);
-    insertRows(c, "vehicle", "VehicleID, VehicleName", 2, kModels,
-               [](int v) { return QVariantList{v + 1, QStringLiteral("车型%1").arg(v + 1)}; });
-    insertRows(c, "vehicleitem", "VehicleItemID, VehicleID, SerialNumber, Status, RShopName, TY", 6, kVehicles, [](int i) {
-        return QVariantList{kFirstId + i, i % kModels + 1, QStringLiteral("京A%1").arg(kFirstId + i, 6, 10, QLatin1Char('0')),
-                            QStringLiteral("待租"), QString::fromUtf8(kShops[i % 8]), 0};
-    });
+    zarv::bench::insertFleet(c, kModels, kVehicles, kFirstId);
     // Every tenth repair still open.
     insertRows(c, "fix",
                "FixID, VehicleItemID, RepairShopName, EmployeeName, FixTypeName, FixName, DateOn, DateOffYJ, FeeYuJi, "

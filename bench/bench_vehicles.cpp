@@ -24,7 +24,7 @@ constexpr int kMakes = 20;
 constexpr int kModelsPerMake = 5;
 constexpr int kFirstVehicleId = 40000;  // above the 16-bit range, as a grown fleet's are
 
-const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
+using zarv::bench::kShops;
 const char* const kStatuses[] = {"待租", "租出", "预定", "修理", "调配中"};
 const char* const kColors[] = {"白", "黑", "银灰", "红", "蓝", "香槟"};
 
