@@ -3,6 +3,8 @@
 #include <latch>
 #include <thread>
 
+#include "tests/support/RecordTexts.h"
+
 namespace zarv::test {
 
 void DataFixture::insert(const QString& table, const QVariantHash& columns) const {
@@ -35,6 +37,20 @@ void atOnce(int desks, const std::function<void(int, const std::function<void()>
             if (!arrived) ready.count_down();
         });
     for (std::thread& t : threads) t.join();
+}
+
+void expectFilled(const std::vector<FilledCase>& cases) {
+    ZarvDBCall call;
+    for (const FilledCase& c : cases) {
+        std::vector<Record> got;
+        const db::DbError e = errorOf([&] { got = c.read(call); });
+        ASSERT_EQ(e.number(), 0) << c.what << ": " << qPrintable(e.description());
+        ASSERT_GT(int(got.size()), c.row) << c.what;
+        ASSERT_FALSE(got.empty()) << c.what;
+        QStringList want = c.filled;
+        want.sort();
+        EXPECT_EQ(filled(c.row < 0 ? got.back() : got[size_t(c.row)]), want) << c.what;
+    }
 }
 
 }  // namespace zarv::test

@@ -41,4 +41,20 @@ db::DbError errorOf(F&& f) {
     return db::DbError(0, QString());
 }
 
+// A read and the properties the record it looks at holds a value in: record `row`
+// (from 0), or the last one.
+struct FilledCase {
+    FilledCase(const char* what, std::function<std::vector<Record>(ZarvDBCall&)> read, int row, QStringList filled)
+        : what(what), read(std::move(read)), row(row), filled(std::move(filled)) {}
+    FilledCase(const char* what, std::function<std::vector<Record>(ZarvDBCall&)> read, QStringList filled)
+        : FilledCase(what, std::move(read), -1, std::move(filled)) {}
+    const char* what;
+    std::function<std::vector<Record>(ZarvDBCall&)> read;
+    int row;
+    QStringList filled;
+};
+// Runs every read on one object: none fails, and each record holds values in
+// exactly its properties.
+void expectFilled(const std::vector<FilledCase>& cases);
+
 }  // namespace zarv::test

@@ -117,12 +117,6 @@ QStringList ids(std::initializer_list<int> list) {
 // What each read fills from the first employee accident (no remarks, medical costs or fees)
 // and the customer accident (no amounts): NULL columns read as empty properties.
 TEST_F(Accidents, ReadsFillTheirColumns) {
-    using Read = std::function<std::vector<Record>(ZarvDBCall&)>;
-    struct Case {
-        const char* what;
-        Read read;
-        QStringList filled;
-    };
     const QStringList detail = {"ID",         "SerialNumber", "HappenDate", "PLossLevel",  "VLossLevel",
                                 "SafetyName", "Site",         "Reason",     "PoliceSlant", "CountSlant"};
     const QStringList employee = detail + QStringList{"EmployeeName", "VLossMoney", "Damage"};
@@ -130,53 +124,45 @@ TEST_F(Accidents, ReadsFillTheirColumns) {
     const QStringList ids = {"VehicleItemID", "EmployeeID", "SafetyID"};
     const QStringList customer = detail + QStringList{"CustomerName", "Descri"};
     const QString east = kPlateEast;
-    const Case cases[] = {
-        {"ShowAccidentE", [](ZarvDBCall& c) { return records(c.ShowAccidentE()); }, employee + claim},
-        {"ShowAccidentER", [this](ZarvDBCall& c) { return records(c.ShowAccidentER(kEast)); }, employee + claim},
-        {"ShowAccidentEByID", [](ZarvDBCall& c) { return records(c.ShowAccidentEByID(kEast1)); },
+    const std::vector<FilledCase> cases = {
+        {"ShowAccidentE", [](ZarvDBCall& c) { return records(c.ShowAccidentE()); }, 0, employee + claim},
+        {"ShowAccidentER", [this](ZarvDBCall& c) { return records(c.ShowAccidentER(kEast)); }, 0, employee + claim},
+        {"ShowAccidentEByID", [](ZarvDBCall& c) { return records(c.ShowAccidentEByID(kEast1)); }, 0,
          employee + claim + ids},
         {"ShowAccidentEByWN",
-         [](ZarvDBCall& c) { return records(c.ShowAccidentEByWN(false, false, {}, {}, "", "张三", "", {})); },
+         [](ZarvDBCall& c) { return records(c.ShowAccidentEByWN(false, false, {}, {}, "", "张三", "", {})); }, 0,
          employee + claim + ids},
-        {"ShowAccidentEBySafety", [](ZarvDBCall& c) { return records(c.ShowAccidentEBySafety("平安保险")); },
+        {"ShowAccidentEBySafety", [](ZarvDBCall& c) { return records(c.ShowAccidentEBySafety("平安保险")); }, 0,
          employee + ids},
-        {"ShowAccidentEByEm", [](ZarvDBCall& c) { return records(c.ShowAccidentEByEm("张三")); }, employee + ids},
-        {"ShowAccidentEBySN", [east](ZarvDBCall& c) { return records(c.ShowAccidentEBySN(east)); }, employee + ids},
+        {"ShowAccidentEByEm", [](ZarvDBCall& c) { return records(c.ShowAccidentEByEm("张三")); }, 0, employee + ids},
+        {"ShowAccidentEBySN", [east](ZarvDBCall& c) { return records(c.ShowAccidentEBySN(east)); }, 0, employee + ids},
         {"ShowAccidentByTS",
          [](ZarvDBCall& c) {
              std::vector<Record> r = records(c.ShowAccidentByTS());
              return std::vector<Record>(r.begin() + 1, r.end());
          },
+         0,
          [&] {
              QStringList reminder = employee + ids;
              reminder.removeAll(QStringLiteral("CountSlant"));
              return reminder;
          }()},
-        {"ShowAccidentC", [](ZarvDBCall& c) { return records(c.ShowAccidentC()); },
+        {"ShowAccidentC", [](ZarvDBCall& c) { return records(c.ShowAccidentC()); }, 0,
          customer + QStringList{"DSZQK", "QTQK", "BH"}},
-        {"ShowAccidentCR", [this](ZarvDBCall& c) { return records(c.ShowAccidentCR(kEast)); },
+        {"ShowAccidentCR", [this](ZarvDBCall& c) { return records(c.ShowAccidentCR(kEast)); }, 0,
          customer + QStringList{"DSZQK", "QTQK", "BH"}},
-        {"ShowAccidentCWN", [](ZarvDBCall& c) { return records(c.ShowAccidentCWN(false, {}, {}, "", "", "", {})); },
+        {"ShowAccidentCWN", [](ZarvDBCall& c) { return records(c.ShowAccidentCWN(false, {}, {}, "", "", "", {})); }, 0,
          customer + QStringList{"DSZQK", "QTQK", "BH"}},
-        {"ShowAccidentCByID", [](ZarvDBCall& c) { return records(c.ShowAccidentCByID(kCustEast)); },
+        {"ShowAccidentCByID", [](ZarvDBCall& c) { return records(c.ShowAccidentCByID(kCustEast)); }, 0,
          customer + QStringList{"DSZQK", "QTQK", "BH", "VehicleItemID"}},
-        {"ShowAccidentCBySafety", [](ZarvDBCall& c) { return records(c.ShowAccidentCBySafety("平安保险")); },
+        {"ShowAccidentCBySafety", [](ZarvDBCall& c) { return records(c.ShowAccidentCBySafety("平安保险")); }, 0,
          customer + QStringList{"VehicleItemID"}},
-        {"ShowAccidentCByCu", [](ZarvDBCall& c) { return records(c.ShowAccidentCByCu("王五")); },
+        {"ShowAccidentCByCu", [](ZarvDBCall& c) { return records(c.ShowAccidentCByCu("王五")); }, 0,
          customer + QStringList{"VehicleItemID"}},
-        {"ShowAccidentCBySN", [east](ZarvDBCall& c) { return records(c.ShowAccidentCBySN(east)); },
+        {"ShowAccidentCBySN", [east](ZarvDBCall& c) { return records(c.ShowAccidentCBySN(east)); }, 0,
          customer + QStringList{"VehicleItemID"}},
     };
-    ZarvDBCall call;
-    for (const Case& c : cases) {
-        std::vector<Record> got;
-        const db::DbError e = errorOf([&] { got = c.read(call); });
-        ASSERT_EQ(e.number(), 0) << c.what << ": " << qPrintable(e.description());
-        ASSERT_FALSE(got.empty()) << c.what;
-        QStringList want = c.filled;
-        want.sort();
-        EXPECT_EQ(filled(got.front()), want) << c.what;
-    }
+    expectFilled(cases);
 }
 
 TEST_F(Accidents, ListsReadTheirKindAndCarryThePersonInItsOwnProperty) {

@@ -127,15 +127,6 @@ TEST(InsuranceMethods, TheInsurerAddProcedureTakesTheMailBeforeTheFax) {
 
 class InsuranceReads : public InsuranceFixture {};
 
-using Read = std::function<std::vector<Record>(ZarvDBCall&)>;
-
-struct ReadCase {
-    const char* what;
-    Read read;
-    int row;  // the record looked at, from 0
-    QStringList filled;
-};
-
 const QStringList kInsurerFilled = {"Address", "Contract", "Email", "ID", "Phone", "PostID", "SafetyName"};
 // The west policy has no notes.
 const QStringList kPolicyFound = {"BaoDanID",     "DateOff", "DateOn",         "EmployeeName", "ID",
@@ -143,7 +134,7 @@ const QStringList kPolicyFound = {"BaoDanID",     "DateOff", "DateOn",         "
 
 TEST_F(InsuranceReads, ReadsFillTheirColumnsAndANullColumnReadsEmpty) {
     const QString west = QString::number(kPolicyWest);
-    const ReadCase cases[] = {
+    const std::vector<FilledCase> cases = {
         {"ShowSafety", [](ZarvDBCall& c) { return records(c.ShowSafety()); }, 1, kInsurerFilled},
         {"ShowSafetyByName", [](ZarvDBCall& c) { return records(c.ShowSafetyByName("人保")); }, 0, kInsurerFilled},
         {"ShowSafetyByWN", [](ZarvDBCall& c) { return records(c.ShowSafetyByWN("", "9551")); }, 1, kInsurerFilled},
@@ -176,16 +167,7 @@ TEST_F(InsuranceReads, ReadsFillTheirColumnsAndANullColumnReadsEmpty) {
         {"ShowBuySafeSerachBySafetyType",
          [](ZarvDBCall& c) { return records(c.ShowBuySafeSerachBySafetyType("商业险")); }, 0, kPolicyFound},
     };
-    ZarvDBCall call;
-    for (const ReadCase& c : cases) {
-        std::vector<Record> got;
-        const db::DbError e = errorOf([&] { got = c.read(call); });
-        ASSERT_EQ(e.number(), 0) << c.what << ": " << qPrintable(e.description());
-        ASSERT_GT(int(got.size()), c.row) << c.what;
-        QStringList want = c.filled;
-        want.sort();
-        EXPECT_EQ(filled(got[size_t(c.row)]), want) << c.what;
-    }
+    expectFilled(cases);
 }
 
 TEST_F(InsuranceReads, ValuesComeBackTrimmedAndExact) {

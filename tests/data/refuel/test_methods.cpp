@@ -102,15 +102,6 @@ TEST(RefuelMethods, EachRunsItsCommandWithItsParametersInOrder) {
 
 class RefuelReads : public RefuelFixture {};
 
-using Read = std::function<std::vector<Record>(ZarvDBCall&)>;
-
-struct ReadCase {
-    const char* what;
-    Read read;
-    int row;  // the record looked at, from 0
-    QStringList filled;
-};
-
 const QStringList kOilListFilled = {"BGLS", "BH", "DateOn", "EmployeeName", "ID", "OilName", "OilTypeName", "Price",
                                     "Quentity", "SerialNumber", "VehicleName", "ZongE"};
 const QStringList kOilFoundFilled = {"DateOn", "EmployeeName", "ID", "OilName", "OilTypeName", "Price", "Quentity",
@@ -128,7 +119,7 @@ TEST_F(RefuelReads, ReadFillTheirColumnsAndANullColumnReadsEmpty) {
     const QVariant may1 = QStringLiteral("2024-05-01");
     const QStringList issue = {"DealerName", "EmployeeName", "FittingsName", "FittingsTypeName", "ID", "PutDate",
                                "SerialNumber", "Tag"};
-    const ReadCase cases[] = {
+    const std::vector<FilledCase> cases = {
         {"ShowAddOil", [](ZarvDBCall& c) { return records(c.ShowAddOil()); }, 0, kOilListFilled},
         {"ShowAddOilR", [this](ZarvDBCall& c) { return records(c.ShowAddOilR(kEast)); }, 0, kOilListFilled},
         {"ShowAddOilWN", [](ZarvDBCall& c) { return records(c.ShowAddOilWN({}, {}, {}, {}, {})); }, 0,
@@ -172,16 +163,7 @@ TEST_F(RefuelReads, ReadFillTheirColumnsAndANullColumnReadsEmpty) {
         {"ShowFittingUseByID", [use](ZarvDBCall& c) { return records(c.ShowFittingUseByID(use)); }, 0,
          issue + QStringList{"EmployeeID", "FittingsItemID", "VehicleItemID"}},
     };
-    ZarvDBCall call;
-    for (const ReadCase& c : cases) {
-        std::vector<Record> got;
-        const db::DbError e = errorOf([&] { got = c.read(call); });
-        ASSERT_EQ(e.number(), 0) << c.what << ": " << qPrintable(e.description());
-        ASSERT_GT(int(got.size()), c.row) << c.what;
-        QStringList want = c.filled;
-        want.sort();
-        EXPECT_EQ(filled(got[size_t(c.row)]), want) << c.what;
-    }
+    expectFilled(cases);
 }
 
 TEST_F(RefuelReads, ValuesComeBackTrimmedAndIdsAsText) {

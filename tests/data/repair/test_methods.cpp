@@ -76,14 +76,6 @@ TEST(RepairMethods, EachRunsItsCommandWithItsParametersInOrder) {
 
 class RepairReads : public RepairFixture {};
 
-using Read = std::function<std::vector<Record>(ZarvDBCall&)>;
-
-struct ReadCase {
-    const char* what;
-    Read read;
-    QStringList filled;
-};
-
 const QStringList kFound = {"DateOff", "DateOn", "EmployeeName", "FeeFix", "FixName", "FixTypeName", "ID",
                             "RepairshopName", "SerialNumber", "VehicleName"};
 const QStringList kListed = kFound + QStringList{"BH"};
@@ -97,7 +89,7 @@ TEST_F(RepairReads, ReadsFillTheirColumnsAndANullColumnReadsEmpty) {
                            QStringLiteral("2024-05-06 17:00:00"), QStringLiteral("西城汽修"));
     insert(QStringLiteral("fixname"), {{"FixNameID", 73001}, {"FixTypeID", 72001}, {"FixName", "换机油"}});
     const QVariant may1 = QStringLiteral("2024-05-01");
-    const ReadCase cases[] = {
+    const std::vector<FilledCase> cases = {
         {"ShowRepairShop", [](ZarvDBCall& c) { return records(c.ShowRepairShop()); }, kShopFilled},
         {"RepairShopSerach", [](ZarvDBCall& c) { return records(c.RepairShopSerach()); }, kShopFilled},
         {"ShowRepairShopID", [](ZarvDBCall& c) { return records(c.ShowRepairShopID(kShopNoMail)); },
@@ -131,16 +123,7 @@ TEST_F(RepairReads, ReadsFillTheirColumnsAndANullColumnReadsEmpty) {
         {"VehicleSearchInFix", [](ZarvDBCall& c) { return records(c.VehicleSearchInFix()); },
          {"ID", "SerialNumber", "Status", "VehicleName", "VehicleTypeName"}},
     };
-    ZarvDBCall call;
-    for (const ReadCase& c : cases) {
-        std::vector<Record> got;
-        const db::DbError e = errorOf([&] { got = c.read(call); });
-        ASSERT_EQ(e.number(), 0) << c.what << ": " << qPrintable(e.description());
-        ASSERT_FALSE(got.empty()) << c.what;
-        QStringList want = c.filled;
-        want.sort();
-        EXPECT_EQ(filled(got.back()), want) << c.what;
-    }
+    expectFilled(cases);
 }
 
 // The shop without an e-mail is found by every search that takes it in.
