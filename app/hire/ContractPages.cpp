@@ -56,7 +56,8 @@ void contractToolbarClicked(PageHost& host, const ContractToolbar& page, int but
             showWindow(host.context(list), QString::fromLatin1(page.search), QStringLiteral("查询"));
             break;
         case 3:
-            if (page.modify && host.list(list)->selectedRow() >= 0)
+            if (page.modify && host.list(list)->selectedRow() >= 0 &&
+                host.context(list).allows(page.modifyRight, host.hostWidget()))
                 showWindow(host.context(list), QString::fromLatin1(page.modify), QStringLiteral("修改"));
             break;
         case 4:
@@ -91,7 +92,8 @@ QString exportOnHire(PageHost& host) {
 }
 
 void onHireToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", exportOnHire, nullptr};
+    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", kChangeOnHire, exportOnHire,
+                                      nullptr};
     contractToolbarClicked(host, page, button);
 }
 

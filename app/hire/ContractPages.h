@@ -12,8 +12,15 @@ class RecordTableModel;
 
 namespace zarv::app::hire {
 
-// The open contracts into lstOnHire, in the order given.
+// The rights to change an open and a settled contract.
+inline constexpr int kChangeOnHire = 33;
+inline constexpr int kChangeSettled = 37;
+
+// The open contracts into lstOnHire, the settled ones into lstCusOrdHis and
+// the rent payments into lstZF, in place of what the list held, in the order given.
 void onHireList(PageList& list, const Collection<CustomerOrder>& contracts);
+void settledList(PageList& list, const Collection<CustomerOrder>& contracts);
+void paymentList(PageList& list, const Collection<CustomerOrder>& contracts);
 
 // The sheet with one row more: "总金额(元)" in labelColumn and, right of it,
 // the sum of the list's rentColumn (an empty rent counts 0).
@@ -27,6 +34,7 @@ struct ContractToolbar {
     const char* list;
     const char* search;
     const char* modify;  // nullptr: nothing
+    int modifyRight;     // the right 修改 needs, asked again at the click
     QString (*exportList)(PageHost&);
     const char* deleteRefills;  // the page a delete refills; nullptr: no delete
 };

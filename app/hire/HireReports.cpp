@@ -15,6 +15,7 @@ namespace {
 using namespace zarv::report;
 using reports::field;
 using reports::kEnv1;
+using reports::kEnv2;
 using reports::kEnv3;
 
 const Font kForm{QStringLiteral("宋体"), 12, false};
@@ -271,6 +272,34 @@ Design extensionDetail() {
     return d;
 }
 
+// The inquiries of one contract, counted.
+Design inquiries() {
+    RecordDef r = reports::recordDesign(
+        "drpAskByPactID", "逾期询问表", kEnv3, "AskByPactID",
+        {field("合同编号", "PactID"), field("客户编号", "CustomerNumber"), field("客户名称", "CustomerName"),
+         field("车牌号", "SerialNumber"), field("询问方式", "AskModal"), field("经办人", "EmployeeName"),
+         field("询问时间", "HappenDate"), field("逾期原因", "Reson"), field("备注", "Descri")});
+    r.totals = {count("AskID", "记录数:")};
+    r.pageNumbers = true;
+    return buildRecord(r);
+}
+
+// A settled contract with its readings and fees; no print time.
+Design settledContract() {
+    RecordDef r = reports::recordDesign(
+        "drpHirePrintByPactID", "车辆租赁记录", kEnv2, "EndHireByPactID",
+        {field("合同编号", "pactid"), field("客户名称", "customername"), field("车辆名称", "vehiclename"),
+         field("车牌号", "SerialNumber"), field("颜色", "color"), field("租车时间", "dateon"),
+         field("还车时间", "dateoff"), field("出车公里数", "cgls"), field("回车公里数", "fgls"), field("出车油量", "cyl"),
+         field("回车油量", "fyl"), field("出车天数", "pawn"), field("押金(元)", "deposit"), field("租金(元)", "hirefee"),
+         field("司机费用(元)", "driverfee"), field("超时费用(元)", "tfee"), field("超距费用(元)", "dfee"),
+         field("车损费用(元)", "chesunfee"), field("燃料费用(元)", "oilfee"), field("其他费用(元)", "otherfee"),
+         field("费用总计(元)", "sumfee"), field("备注", "descriptio")});
+    r.pageNumbers = true;
+    r.printTime = false;
+    return buildRecord(r);
+}
+
 }  // namespace
 
 ZARV_REPORTS(hire) {
@@ -280,6 +309,8 @@ ZARV_REPORTS(hire) {
     library.addDesign(fullContract());
     library.addDesign(inspectionSheet());
     library.addDesign(extensionDetail());
+    library.addDesign(inquiries());
+    library.addDesign(settledContract());
 }
 
 }  // namespace zarv::app::hire

@@ -12,32 +12,38 @@
 
 namespace zarv::app::hire {
 
+void settledList(PageList& list, const Collection<CustomerOrder>& contracts) {
+    static const QStringList columns = {
+        "PactID",   "CustomerName", "VehicleName", "SerialNumber", "Color",  "DateOn",    "DateOff",
+        "PCDD",     "HireModal",    "CGLS",        "Pawn",         "CYL",   "FYL",       "Deposit",
+        "HireFee",  "DriverFee",    "TFee",        "DFee",         "OilFee", "CheSunFee", "SCF",
+        "JYF",      "TSF",          "ZJF",         "BZF1",         "BZF2",   "SumFee",    "Descriptio"};
+    list.records()->setRecords(contracts, columns);
+}
+
+void paymentList(PageList& list, const Collection<CustomerOrder>& contracts) {
+    static const QStringList columns = {
+        "PactID",  "CustomerNumber", "CustomerName", "VehicleName", "SerialNumber", "DateOn", "DateOff",
+        "Status",  "PCDD",           "HireModal",    "Deposit",     "HireFee",      "XHireFee", "FHireFee",
+        "DriverFee", "TFee",         "DFee",         "OilFee",      "CheSunFee",    "SCF",    "JYF",
+        "TSF",     "ZJF",            "BZF1",         "BZF2",        "SumFee",       "Descriptio"};
+    list.records()->setRecords(contracts, columns);
+}
+
 namespace {
 
 const QString kSettled = QStringLiteral("lstCusOrdHis");
 const QString kPayments = QStringLiteral("lstZF");
 
 void fillSettled(const FillContext& c) {
-    static const QStringList columns = {
-        "PactID",   "CustomerName", "VehicleName", "SerialNumber", "Color",  "DateOn",    "DateOff",
-        "PCDD",     "HireModal",    "CGLS",        "Pawn",         "CYL",   "FYL",       "Deposit",
-        "HireFee",  "DriverFee",    "TFee",        "DFee",         "OilFee", "CheSunFee", "SCF",
-        "JYF",      "TSF",          "ZJF",         "BZF1",         "BZF2",   "SumFee",    "Descriptio"};
     ZarvDBCall call;
-    c.list("lstCusOrdHis")
-        .records()
-        ->setRecords(c.headOffice ? call.ShowCustomerOrderHis() : call.ShowCustomerOrderHisR(c.shop), columns);
+    settledList(c.list("lstCusOrdHis"),
+                c.headOffice ? call.ShowCustomerOrderHis() : call.ShowCustomerOrderHisR(c.shop));
 }
 
 void fillPayments(const FillContext& c) {
-    static const QStringList columns = {
-        "PactID",  "CustomerNumber", "CustomerName", "VehicleName", "SerialNumber", "DateOn", "DateOff",
-        "Status",  "PCDD",           "HireModal",    "Deposit",     "HireFee",      "XHireFee", "FHireFee",
-        "DriverFee", "TFee",         "DFee",         "OilFee",      "CheSunFee",    "SCF",    "JYF",
-        "TSF",     "ZJF",            "BZF1",         "BZF2",        "SumFee",       "Descriptio"};
     ZarvDBCall call;
-    c.list("lstZF").records()->setRecords(c.headOffice ? call.ShowCustomerZFHis() : call.ShowCustomerZFHisR(c.shop),
-                                          columns);
+    paymentList(c.list("lstZF"), c.headOffice ? call.ShowCustomerZFHis() : call.ShowCustomerZFHisR(c.shop));
 }
 
 // Every list column in its order under its export header, after the running number.
@@ -70,14 +76,14 @@ QString exportPayments(PageHost& host) {
 }
 
 void settledToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", exportSettled,
-                                      "结算合同信息"};
+    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", kChangeSettled,
+                                      exportSettled, "结算合同信息"};
     contractToolbarClicked(host, page, button);
 }
 
 // 修改 does nothing here.
 void paymentToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, exportPayments, "租金费用支付信息"};
+    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, 0, exportPayments, "租金费用支付信息"};
     contractToolbarClicked(host, page, button);
 }
 

@@ -378,6 +378,12 @@ ZARV_PROCEDURES(hire) {
                  {{kSettledRow + QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kSettled)}}});
     catalog.add({QStringLiteral("CustomerOrderHisByID"), names({"HireID"}),
                  {{kSettledRow + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kSettled)}}});
+    // A settled contract by its number as it prints, with the readings at departure.
+    catalog.add({QStringLiteral("EndHireByID"), names({"pactid"}),
+                 {{QStringLiteral("SELECT h.PactID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.DateOn, "
+                                  "h.DateOff, h.CGLS, h.FGLS, h.CYL, h.FYL, h.Pawn, f.Deposit, f.HireFee, f.DriverFee, "
+                                  "f.CheSunFee, f.TFee, f.DFee, f.OilFee, f.OtherFee, f.SumFee, h.Descriptio") +
+                   kFrom + QStringLiteral(" WHERE %1 AND h.PactID = :pactid ORDER BY h.HireID").arg(kSettled)}}});
     // The dispatch place names the shop exactly.
     catalog.add({QStringLiteral("CustomerOrderHisByPCDD"), names({"pcdd"}),
                  {{kSettledRow + QStringLiteral(" WHERE %1 AND h.PCDD = :pcdd ORDER BY h.HireID").arg(kSettled)}}});

@@ -8,7 +8,8 @@
 //                        reminders, deposits and blacklist entries, drivers, the tax rate and
 //                        driver fee, the demo users manager and clerk with the password of
 //                        ZARV_DEMO_PASSWORD, refuellings, parts dealers, parts, stock and issues,
-//                        repair shops and repairs) once
+//                        repair shops and repairs, contracts due today, overdue with an inquiry
+//                        and settled with fees in every shop) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -31,6 +32,7 @@
 #include "data/exchange/ConnectDB1.h"
 #include "data/frame/DocumentNumber.h"
 #include "data/users/PasswordHash.h"
+#include "deploy/demo/ContractDemo.h"
 #include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
@@ -526,6 +528,7 @@ int cmdDemo() {
     loadMemberDemo(*c);
     loadRefuelDemo(*c);
     loadRepairDemo(*c);
+    deploy::loadContractDemo(*c, QDate::currentDate());
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QProcess>
 #include <QSqlQuery>
 
@@ -231,6 +232,47 @@ TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
                   .toInt(),
               0);
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM hxyd h JOIN customer c ON c.CustomerID = h.CustomerID")).toInt(), 0);
+}
+
+// Every shop has a contract due back today and an overdue one with an inquiry, on
+// vehicles that are out, and a settled one with its fees.
+TEST_F(ZarvdbTest, DemoContractsAreDueTodayOverdueAndSettledInEveryShop) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QString from = QStringLiteral(" FROM hire h JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID "
+                                        "WHERE vi.RShopName = ? AND ");
+    for (const char* shop : {"东城店", "西城店", "南城店", "总部"}) {
+        const QString s = QString::fromUtf8(shop);
+        EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*)") + from +
+                             QStringLiteral("h.Status IS NULL AND h.DateOffYuJu >= ? AND h.DateOffYuJu < ?"),
+                         {s, today, QDate::currentDate().addDays(1).toString(Qt::ISODate)})
+                      .toInt(),
+                  0)
+            << shop;
+        EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*)") + from +
+                             QStringLiteral("h.Status IS NULL AND h.DateOffYuJu < ? AND h.PactID IN (SELECT PactID FROM ask)"),
+                         {s, today})
+                      .toInt(),
+                  0)
+            << shop;
+        EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*)") + from +
+                             QStringLiteral("h.Status = '完成' AND h.DateOff IS NOT NULL AND h.HireID IN "
+                                            "(SELECT HireID FROM hirefee WHERE SumFee > HireFee)"),
+                         {s})
+                      .toInt(),
+                  0)
+            << shop;
+    }
+    // An open contract's vehicle is out; a vehicle out has one open contract.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM hire h JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID "
+                                    "WHERE h.Status IS NULL AND vi.Status <> '租出'"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem vi WHERE vi.Status = '租出' AND (SELECT COUNT(*) "
+                                    "FROM hire h WHERE h.VehicleItemID = vi.VehicleItemID AND h.Status IS NULL) <> 1"))
+                  .toInt(),
+              0);
 }
 
 TEST_F(ZarvdbTest, InitStopsOnSharedModelNamesAndListsThem) {

@@ -1,9 +1,12 @@
-// Pictures of the vehicle choice and the rental contract window over the demo
-// data: hire_screens DIR (under Xvfb).
+// Pictures of the vehicle choice, the rental contract window, the contract
+// pages (due back today, overdue, settled), the settled view and the overdue
+// inquiry over the demo data: hire_screens DIR (under Xvfb).
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
 
+#include "app/hire/frmHireHisOpen.h"
+#include "app/hire/frmOnHireSerachYQ.h"
 #include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
 #include "app/main/PageList.h"
@@ -36,6 +39,42 @@ TEST_F(HireScreens, Take) {
     detail.calculate();
     QApplication::processEvents();
     detail.grab().save(QDir(outDir).filePath(QStringLiteral("rental_contract.png")));
+}
+
+TEST_F(HireScreens, ContractPages) {
+    QProcess demo;
+    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
+    ASSERT_TRUE(demo.waitForFinished(60000));
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    m->resize(1280, 800);
+    m->QMainWindow::show();
+    const struct {
+        const char* page;
+        const char* list;
+        const char* file;
+    } pages[] = {{"到期合同信息", "lstOnHire", "due_contracts.png"},
+                 {"逾期合同信息", "lstOnHire", "overdue_contracts.png"},
+                 {"结算合同信息", "lstCusOrdHis", "settled_contracts.png"}};
+    for (const auto& p : pages) {
+        m->OpenPage(QString::fromUtf8(p.page));
+        EXPECT_GT(m->list(QString::fromLatin1(p.list))->records()->rowCount(), 0) << p.page;
+        m->list(QString::fromLatin1(p.list))->selectRow(0);
+        QApplication::processEvents();
+        m->grab().save(QDir(outDir).filePath(QString::fromLatin1(p.file)));
+    }
+    app::hire::frmHireHisOpen view(m->context(QStringLiteral("lstCusOrdHis")));
+    view.show();
+    QApplication::processEvents();
+    view.grab().save(QDir(outDir).filePath(QStringLiteral("settled_view.png")));
+
+    m->OpenPage(QStringLiteral("逾期合同信息"));
+    m->list(QStringLiteral("lstOnHire"))->selectRow(0);
+    app::hire::frmOnHireSerachYQ inquiry(m->context(QStringLiteral("lstOnHire")));
+    inquiry.resize(900, 680);
+    inquiry.show();
+    QApplication::processEvents();
+    inquiry.grab().save(QDir(outDir).filePath(QStringLiteral("overdue_inquiry.png")));
 }
 
 }  // namespace zarv::test

@@ -1,0 +1,126 @@
+#include "deploy/demo/ContractDemo.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+
+#include "data/frame/DocumentNumber.h"
+#include "platform/db/Command.h"
+
+namespace zarv::deploy {
+
+namespace {
+
+const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+struct Car {
+    QVariant id, odometer, rent, deposit;
+};
+
+struct Customer {
+    QVariant id;
+    QString number;
+};
+
+}  // namespace
+
+void loadContractDemo(db::Connection& c, const QDate& today) {
+    const auto run = [&c](const char* sql, const QVariantList& values) {
+        return db::runStatement(c, QString::fromUtf8(sql), values);
+    };
+    const auto cars = [&c](const QString& where, const QString& shop) {
+        QVector<Car> out;
+        for (QSqlQuery q = db::runStatement(c,
+                                            QStringLiteral("SELECT vi.VehicleItemID, vi.BS, v.DailyHireCharge, v.Deposit "
+                                                           "FROM vehicleitem vi JOIN vehicle v ON v.VehicleID = vi.VehicleID "
+                                                           "WHERE vi.RShopName = ? %1 ORDER BY vi.VehicleItemID")
+                                                .arg(where),
+                                            {shop});
+             q.next();)
+            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3)});
+        return out;
+    };
+    QVector<Customer> customers;
+    for (QSqlQuery q = run("SELECT CustomerID, CustomerNumber FROM customer WHERE CustomerNumber IN ('C0001', 'C0002', "
+                           "'C0003') ORDER BY CustomerNumber",
+                           {});
+         q.next();)
+        customers.push_back({q.value(0), q.value(1).toString()});
+    if (customers.isEmpty()) return;
+    db::Unit unit(c);
+    const char* const shops[] = {"东城店", "西城店", "南城店", "总部"};
+    int n = 0;
+    for (const char* name : shops) {
+        const QString shop = QString::fromUtf8(name);
+        const QVector<Car> all = cars(QString(), shop);
+        if (all.isEmpty()) continue;
+        QVector<Car> free = cars(QStringLiteral("AND vi.Status = '待租' AND vi.TY = 0"), shop);
+        QVector<QVariant> open;  // contracts of the rental demo, used where no vehicle is free
+        for (QSqlQuery q = run("SELECT h.HireID FROM hire h JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID "
+                               "WHERE h.Status IS NULL AND vi.RShopName = ? ORDER BY h.HireID",
+                               {shop});
+             q.next();)
+            open.push_back(q.value(0));
+        const Customer& who = customers[n % customers.size()];
+        const struct {
+            int startDay;  // days from today
+            int days;
+        } kinds[] = {{-3, 3}, {-6, 4}};  // due back today, overdue since two days
+        QString overdue;
+        for (int k = 0; k < 2; ++k) {
+            const QDateTime on(today.addDays(kinds[k].startDay), QTime(9, 10 + n, k));
+            const QDateTime back = on.addDays(kinds[k].days);
+            if (free.isEmpty()) {
+                if (open.isEmpty()) break;
+                const QVariant id = open.takeFirst();
+                run("UPDATE hire SET DateOn = ?, DateOn1 = ?, DateOffYuJu = ?, ZCTS = ? WHERE HireID = ?",
+                    {on.toString(kStamp), on.toString(kStamp), back.toString(kStamp), kinds[k].days, id});
+                if (k == 1) {
+                    QSqlQuery q = run("SELECT PactID FROM hire WHERE HireID = ?", {id});
+                    if (q.next()) overdue = q.value(0).toString();
+                }
+                continue;
+            }
+            const Car car = free.takeFirst();
+            const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
+            const int rent = car.rent.toInt() * kinds[k].days;
+            run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, CGLS, CYL, "
+                "HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS, Pawn) VALUES (?, ?, ?, ?, ?, ?, ?, '40', "
+                "'1-7日租', '自驾', '张明', ?, ?, ?, ?)",
+                {who.id, car.id, pact, on.toString(kStamp), back.toString(kStamp), on.toString(kStamp),
+                 car.odometer.toString(), shop, car.rent, kinds[k].days, QStringLiteral("S-%1").arg(101 + 3 * n + k)});
+            run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire WHERE PactID = ?",
+                {car.deposit, rent, car.deposit.toInt() + rent, pact});
+            run("UPDATE vehicleitem SET Status = '租出' WHERE VehicleItemID = ?", {car.id});
+            if (k == 1) overdue = pact;
+        }
+        // The overdue contract was asked about yesterday.
+        if (!overdue.isEmpty())
+            run("INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, HappenDate) "
+                "SELECT PactID, CustomerID, VehicleItemID, '电话询问', '客户出差未归', '答应两日内还车', '张明', ? FROM hire "
+                "WHERE PactID = ?",
+                {QDateTime(today.addDays(-1), QTime(10, 30)).toString(kStamp), overdue});
+
+        // A settled contract of three weeks ago, back a little late, with the highway, fuel,
+        // overtime and delivery on top.
+        const Car& car = all.first();
+        const QDateTime on(today.addDays(-20 - n), QTime(9, 10 + n, 2));
+        const QDateTime off = on.addDays(3).addSecs(2 * 3600);
+        const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
+        const int rent = car.rent.toInt() * 3;
+        const int odometer = car.odometer.toInt();
+        run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, DateOff, DateOffYuJu1, "
+            "CGLS, CYL, FGLS, FYL, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, ZCTS, Pawn, Status, "
+            "Descriptio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '40', ?, 32, '1-7日租', '自驾', '张明', '张明', ?, ?, 3, ?, "
+            "'完成', '已结清')",
+            {who.id, car.id, pact, on.toString(kStamp), on.addDays(3).toString(kStamp), on.toString(kStamp),
+             off.toString(kStamp), off.toString(kStamp), QString::number(odometer - 640), odometer, shop, car.rent,
+             QStringLiteral("S-%1").arg(103 + 3 * n)});
+        run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee) "
+            "SELECT HireID, ?, ?, ?, 60, 0, 45.5, 35, 0, 30, ? FROM hire WHERE PactID = ?",
+            {car.deposit, rent, car.deposit.toInt() + rent, QStringLiteral("%1.50").arg(rent + 60 + 45 + 35 + 30), pact});
+        ++n;
+    }
+    unit.commit();
+}
+
+}  // namespace zarv::deploy
