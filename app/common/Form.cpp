@@ -228,6 +228,8 @@ QString Form::text(const char* name) const {
 void Form::setText(const char* name, const QString& text) {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        // The limit is for typing: a stored value longer than it is shown whole, never cut.
+        if (text.size() > e->maxLength()) e->setMaxLength(text.size());
         e->setText(text);
         fitBoxToText(e);
     } else if (auto* c = qobject_cast<QComboBox*>(w))

@@ -300,9 +300,21 @@ Design settledContract() {
     return buildRecord(r);
 }
 
+// One open contract as the on-hire list prints it.
+Design onHireByNumber() {
+    ListDef l = reports::listDesign("drpOnHireByPactID", "在租车辆表", reports::kEnv2, "OnHireByPactID");
+    l.columns = {reports::column("合同编号", "pactid", Align::Left, 2000), reports::column("客户名称", "customername"),
+                 reports::column("车牌号", "SerialNumber"), reports::column("租车时间", "dateon", Align::Left, 1700),
+                 reports::column("还车时间", "dateoffyuju", Align::Left, 1700),
+                 reports::column("押金(元)", "deposit", Align::Right), reports::column("租金(元)", "hirefee", Align::Right)};
+    l.totals = {count("hireid", "记录总数:")};
+    return buildList(l);
+}
+
 }  // namespace
 
 ZARV_REPORTS(hire) {
+    library.addDesign(onHireByNumber());
     library.addDesign(contractForm());
     library.addDesign(hireForm());
     library.addDesign(handoverSheet());

@@ -95,55 +95,62 @@ void frmCuNumberInput::find() {
     finder.exec();
 }
 
-frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
-    : QDialog(context.parent), context_(context), target_(target) {
-    setObjectName(QStringLiteral("frmCuCZ"));
+Finder::Finder(const WindowContext& context, QLineEdit* target, const char* name, const QStringList& captions,
+               const char* columns, Fill fill)
+    : QDialog(context.parent), context_(context), target_(target), fill_(std::move(fill)) {
+    setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("查找"));
     resize(420, 360);
     auto* top = new QVBoxLayout(this);
     auto* conditions = new QGroupBox(QStringLiteral("查找条件"));
     auto* form = new QFormLayout(conditions);
-    number_ = lineEdit("Text1", 0, conditions);
-    name_ = lineEdit("Text2", 0, conditions);
-    phone_ = lineEdit("Text3", 0, conditions);
-    form->addRow(QStringLiteral("客户编号"), number_);
-    form->addRow(QStringLiteral("客户名称"), name_);
-    form->addRow(QStringLiteral("电话号码"), phone_);
+    for (int i = 0; i < captions.size(); ++i) {
+        QLineEdit* b = lineEdit(QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), 0, conditions);
+        form->addRow(captions[i], b);
+        boxes_ << b;
+        connect(b, &QLineEdit::textChanged, this, &Finder::search);
+    }
     top->addWidget(conditions);
     auto* results = new QGroupBox(QStringLiteral("查找结果"));
-    list_ = new PageList(QStringLiteral("lstCU"), parseColumns("客户编号;客户名称"), false, results);
+    list_ = new PageList(QStringLiteral("lstCU"), parseColumns(columns), false, results);
     (new QVBoxLayout(results))->addWidget(list_);
     top->addWidget(results, 1);
     QPushButton* ok = button(QStringLiteral("确定"), "Command1");
     ok->setDefault(true);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
     top->addLayout(buttonRow({ok, cancel}));
-    for (QLineEdit* b : {number_, name_, phone_}) connect(b, &QLineEdit::textChanged, this, &frmCuCZ::search);
-    connect(ok, &QPushButton::clicked, this, &frmCuCZ::pick);
-    connect(list_, &PageList::listDoubleClicked, this, &frmCuCZ::pick);
+    connect(ok, &QPushButton::clicked, this, &Finder::pick);
+    connect(list_, &PageList::listDoubleClicked, this, &Finder::pick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     search();
 }
 
-void frmCuCZ::search() {
+void Finder::search() {
     list_->records()->clear();
     const Session& s = context_.session;
+    QStringList conditions;
+    for (QLineEdit* b : boxes_) conditions << b->text();
     try {
-        ZarvDBCall call;
-        list_->records()->setRecords(call.CUSearchByWN(number_->text(), name_->text(), phone_->text(),
-                                                       s.isHeadOffice() ? QString() : s.shop()),
-                                     {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")},
-                                     QStringLiteral("CustomerNumber"));
+        fill_(*list_, conditions, s.isHeadOffice() ? QString() : s.shop());
     } catch (const std::exception& e) {
         reportError(this, e);
     }
 }
 
-void frmCuCZ::pick() {
+void Finder::pick() {
     if (list_->selectedRow() < 0) return;
     target_->setText(list_->selectedText(0));
     accept();
 }
+
+frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
+    : Finder(context, target, "frmCuCZ", {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("电话号码")},
+             "客户编号;客户名称", [](PageList& list, const QStringList& c, const QString& shop) {
+                 ZarvDBCall call;
+                 list.records()->setRecords(call.CUSearchByWN(c[0], c[1], c[2], shop),
+                                            {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")},
+                                            QStringLiteral("CustomerNumber"));
+             }) {}
 
 ZARV_WINDOWS(hire) { windows.add<frmCuNumberInput>("frmCuNumberInput"); }
 

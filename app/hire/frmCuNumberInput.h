@@ -3,6 +3,7 @@
 // with the finder frmCuCZ "查找". "确定" finds the customer and shows the
 // vehicle choice, which stays as it was left until a contract is stored.
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "app/main/Windows.h"
@@ -37,13 +38,16 @@ private:
     bool stored_ = false;
 };
 
-// The customer finder: customers in use (of the user's shop outside head
-// office) whose number, name and phone contain what is typed; the pick goes
-// back into the number box.
-class frmCuCZ : public QDialog {
+// A finder of the renting windows: three condition boxes and a list refilled
+// at every keystroke by the shop rule; "确定" or a double-click puts the picked
+// row's text into the target box and closes it.
+class Finder : public QDialog {
     Q_OBJECT
 public:
-    frmCuCZ(const WindowContext& context, QLineEdit* target);
+    // The conditions and the user's shop ("" at head office) in, the list filled.
+    using Fill = std::function<void(PageList&, const QStringList& conditions, const QString& shop)>;
+    Finder(const WindowContext& context, QLineEdit* target, const char* name, const QStringList& captions,
+           const char* columns, Fill fill);
     void search();
     void pick();
     PageList* list() const { return list_; }
@@ -51,10 +55,16 @@ public:
 private:
     const WindowContext context_;
     QLineEdit* target_;
-    QLineEdit* number_;
-    QLineEdit* name_;
-    QLineEdit* phone_;
+    QList<QLineEdit*> boxes_;
     PageList* list_;
+    Fill fill_;
+};
+
+// The customer finder: customers in use whose number, name and phone contain what is typed.
+class frmCuCZ : public Finder {
+    Q_OBJECT
+public:
+    frmCuCZ(const WindowContext& context, QLineEdit* target);
 };
 
 }  // namespace zarv::app::hire

@@ -76,7 +76,7 @@ struct MenuItem {
 const MenuItem kBusinessMenu[34] = {
     {"预定", true, "frmCuNumberInputPr"},
     {"租车", true, "frmCuNumberInput"},
-    {"续租", true, "frmReHireDialog"},
+    {"续租", true, "frmReHire"},  // the finder, then the extension
     {"还车", true, "frmCuNumberInputHuan"},
     {"-", true, nullptr},
     {"加油", true, "frmOilAdd"},

@@ -49,10 +49,14 @@ QString onHireRow(const QString& cgls, const QString& cyl) {
                .arg(cgls, cyl) +
            kFrom;
 }
-const QString kOnHireRow = onHireRow(QStringLiteral("h.CGLS"), QStringLiteral("h.CYL"));
-// The same on the open-contract page, with the rent and days agreed.
+// Every reader of an open contract, with the rent and days agreed.
 Step onHirePage(const QString& tail) {
     return {onHireRow(kRentShown.sqlite, kDaysShown.sqlite) + tail, onHireRow(kRentShown.postgres, kDaysShown.postgres) + tail};
+}
+// The same for a procedure body.
+QString onHireFor(const ProcedureCall& call, const QString& tail) {
+    const Step s = onHirePage(tail);
+    return s.textFor(call.engine());
 }
 
 // The 34 columns of a settled contract.
@@ -65,11 +69,14 @@ QString settledColumns(const QString& cgls, const QString& cyl) {
         .arg(cgls, cyl);
 }
 const QString kSettledColumns = settledColumns(QStringLiteral("h.CGLS"), QStringLiteral("h.CYL"));
-const QString kSettledRow = kSettledColumns + kFrom;
-// The same on the settled-contract page, with the rent and days agreed.
+// Every reader of a settled contract, with the rent and days agreed.
 Step settledPage(const QString& tail) {
     return {settledColumns(kRentShown.sqlite, kDaysShown.sqlite) + kFrom + tail,
             settledColumns(kRentShown.postgres, kDaysShown.postgres) + kFrom + tail};
+}
+QString settledFor(const ProcedureCall& call, const QString& tail) {
+    const Step s = settledPage(tail);
+    return s.textFor(call.engine());
 }
 // A rent payment: the settled columns with the customer number, the extension and
 // instalment rent and the contract's status.
@@ -258,25 +265,25 @@ ZARV_PROCEDURES(hire) {
     catalog.add({QStringLiteral("OnHireSerachR"), names({"R"}),
                  {onHirePage(QStringLiteral(" WHERE %1 AND vi.RShopName = :R ORDER BY h.HireID").arg(kOpen))}});
     catalog.add({QStringLiteral("OnHireSerachByID"), names({"HireID"}),
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kOpen)}}});
+                 {onHirePage(QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kOpen))}});
 
     // Due back on a calendar day, and overdue at a date (due before that day, or before the
     // time given); soonest due first.
     const auto dueOn = [](const QString& shop) {
         return [shop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
             const DateText day{calendarDay(call)};
-            return call.rows(kOnHireRow + QStringLiteral(" WHERE %1 AND h.DateOffYuJu >= :DayStart AND "
+            return call.rows(onHireFor(call, QStringLiteral(" WHERE %1 AND h.DateOffYuJu >= :DayStart AND "
                                                          "h.DateOffYuJu < :DayEnd%2 ORDER BY h.DateOffYuJu, h.HireID")
-                                              .arg(kOpen, shop),
+                                              .arg(kOpen, shop)),
                              {{QStringLiteral("DayStart"), rangeStart(day)}, {QStringLiteral("DayEnd"), rangeEnd(day)}});
         };
     };
     const auto overdueAt = [](const QString& shop) {
         return [shop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
             const std::optional<DateText> at = readWhen(call, "DateOffYuJu", QStringLiteral("逾期日期"), true);
-            return call.rows(kOnHireRow + QStringLiteral(" WHERE %1 AND h.DateOffYuJu < :Until%2 "
+            return call.rows(onHireFor(call, QStringLiteral(" WHERE %1 AND h.DateOffYuJu < :Until%2 "
                                                          "ORDER BY h.DateOffYuJu, h.HireID")
-                                              .arg(kOpen, shop),
+                                              .arg(kOpen, shop)),
                              {{QStringLiteral("Until"), rangeStart(*at)}});
         };
     };
@@ -289,20 +296,20 @@ ZARV_PROCEDURES(hire) {
                  .body = overdueAt(byShop)});
 
     catalog.add({QStringLiteral("OnHireSerachByCN"), names({"CustomerNumber"}),
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND c.CustomerNumber = :CustomerNumber ORDER BY h.HireID").arg(kOpen)}}});
+                 {onHirePage(QStringLiteral(" WHERE %1 AND c.CustomerNumber = :CustomerNumber ORDER BY h.HireID").arg(kOpen))}});
     catalog.add({QStringLiteral("OnHireSerachBySN"), names({"SerialNumber"}),
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kOpen)}}});
+                 {onHirePage(QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kOpen))}});
     catalog.add({QStringLiteral("OnHireSerachByVN"), names({"VehicleName"}),
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND v.VehicleName = :VehicleName ORDER BY h.HireID").arg(kOpen)}}});
+                 {onHirePage(QStringLiteral(" WHERE %1 AND v.VehicleName = :VehicleName ORDER BY h.HireID").arg(kOpen))}});
     catalog.add({QStringLiteral("OnHireSerachByPactID"), names({"PactID"}),
-                 {{kOnHireRow + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen)}}});
+                 {onHirePage(QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen))}});
 
     // A customer's vehicles on hire; and all of a customer's contracts, open and settled.
     catalog.add({QStringLiteral("ZuLinZhong"), names({"CustomerID"}),
                  {{QStringLiteral("SELECT c.CustomerName, v.VehicleName, vi.SerialNumber, h.DateOn") + kFrom +
                    QStringLiteral(" WHERE %1 AND h.CustomerID = :CustomerID ORDER BY h.HireID").arg(kOpen)}}});
     catalog.add({QStringLiteral("CustomerOrder"), names({"CustomerID"}),
-                 {{kSettledRow + QStringLiteral(" WHERE h.CustomerID = :CustomerID ORDER BY h.HireID")}}});
+                 {settledPage(QStringLiteral(" WHERE h.CustomerID = :CustomerID ORDER BY h.HireID"))}});
 
     // --- The vehicle of a new contract and the pledge kinds ---------------------
 
@@ -368,25 +375,33 @@ ZARV_PROCEDURES(hire) {
     catalog.add({QStringLiteral("CustomerOrderHisr"), names({"Rshopname"}),
                  {settledPage(QStringLiteral(" WHERE %1 AND vi.RShopName = :Rshopname ORDER BY h.HireID").arg(kSettled))}});
     catalog.add({QStringLiteral("CustomerOrderHisByPactID"), names({"PactID"}),
-                 {{kSettledRow + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kSettled))}});
     catalog.add({QStringLiteral("CustomerOrderHisByVehicleName"), names({"VehicleName"}),
-                 {{kSettledRow + QStringLiteral(" WHERE %1 AND v.VehicleName = :VehicleName ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND v.VehicleName = :VehicleName ORDER BY h.HireID").arg(kSettled))}});
     catalog.add({QStringLiteral("CustomerOrderHisByCuNumber"), names({"CustomerNumber"}),
-                 {{kSettledRow +
-                   QStringLiteral(" WHERE %1 AND c.CustomerNumber = :CustomerNumber ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND c.CustomerNumber = :CustomerNumber ORDER BY h.HireID").arg(kSettled))}});
     catalog.add({QStringLiteral("CustomerOrderHisBySerialNumber"), names({"SerialNumber"}),
-                 {{kSettledRow + QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND vi.SerialNumber = :SerialNumber ORDER BY h.HireID").arg(kSettled))}});
     catalog.add({QStringLiteral("CustomerOrderHisByID"), names({"HireID"}),
-                 {{kSettledRow + QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kSettled)}}});
-    // A settled contract by its number as it prints, with the readings at departure.
-    catalog.add({QStringLiteral("EndHireByID"), names({"pactid"}),
-                 {{QStringLiteral("SELECT h.PactID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.DateOn, "
-                                  "h.DateOff, h.CGLS, h.FGLS, h.CYL, h.FYL, h.Pawn, f.Deposit, f.HireFee, f.DriverFee, "
-                                  "f.CheSunFee, f.TFee, f.DFee, f.OilFee, f.OtherFee, f.SumFee, h.Descriptio") +
-                   kFrom + QStringLiteral(" WHERE %1 AND h.PactID = :pactid ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND h.HireID = :HireID").arg(kSettled))}});
+    // A settled contract by its number as it prints: the readings at departure and return,
+    // and the days agreed under 出车天数.
+    {
+        const auto printed = [](const QString& days) {
+            return QStringLiteral("SELECT h.PactID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.DateOn, "
+                                  "h.DateOff, h.CGLS, h.FGLS, h.CYL, h.FYL, %1 AS Pawn, f.Deposit, f.HireFee, "
+                                  "f.DriverFee, f.CheSunFee, f.TFee, f.DFee, f.OilFee, f.OtherFee, f.SumFee, "
+                                  "h.Descriptio")
+                       .arg(days) +
+                   kFrom + QStringLiteral(" WHERE %1 AND h.PactID = :pactid ORDER BY h.HireID").arg(kSettled);
+        };
+        catalog.add({QStringLiteral("EndHireByID"), names({"pactid"}),
+                     {{printed(QStringLiteral("COALESCE(CAST(h.ZCTS AS TEXT), h.Pawn)")),
+                       printed(QStringLiteral("COALESCE(CAST(trim_scale(h.ZCTS) AS TEXT), h.Pawn)"))}}});
+    }
     // The dispatch place names the shop exactly.
     catalog.add({QStringLiteral("CustomerOrderHisByPCDD"), names({"pcdd"}),
-                 {{kSettledRow + QStringLiteral(" WHERE %1 AND h.PCDD = :pcdd ORDER BY h.HireID").arg(kSettled)}}});
+                 {settledPage(QStringLiteral(" WHERE %1 AND h.PCDD = :pcdd ORDER BY h.HireID").arg(kSettled))}});
 
     // By return time: a period takes in both whole end days; before a day leaves that day out,
     // after a day leaves it out too (a time of day given is taken as it is). Earliest first.
@@ -394,9 +409,9 @@ ZARV_PROCEDURES(hire) {
         return [withShop](ProcedureCall& call) -> std::unique_ptr<RowSet> {
             const std::optional<DateText> from = readWhen(call, "Date1", QStringLiteral("开始日期"), true);
             const std::optional<DateText> to = readWhen(call, "Date2", QStringLiteral("结束日期"), true);
-            return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff >= :From AND h.DateOff < :Until%2 "
+            return call.rows(settledFor(call, QStringLiteral(" WHERE %1 AND h.DateOff >= :From AND h.DateOff < :Until%2 "
                                                           "ORDER BY h.DateOff, h.HireID")
-                                               .arg(kSettled, withShop ? QStringLiteral(" AND h.PCDD = :pcdd") : QString()),
+                                               .arg(kSettled, withShop ? QStringLiteral(" AND h.PCDD = :pcdd") : QString())),
                              {{QStringLiteral("From"), rangeStart(*from)}, {QStringLiteral("Until"), rangeEnd(*to)}});
         };
     };
@@ -409,16 +424,16 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"DateOff"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const std::optional<DateText> at = readWhen(call, "DateOff", QStringLiteral("还车日期"), true);
-                     return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff < :Until ORDER BY h.DateOff, h.HireID")
-                                                        .arg(kSettled),
+                     return call.rows(settledFor(call, QStringLiteral(" WHERE %1 AND h.DateOff < :Until ORDER BY h.DateOff, h.HireID")
+                                                        .arg(kSettled)),
                                       {{QStringLiteral("Until"), rangeStart(*at)}});
                  }});
     catalog.add({.name = QStringLiteral("CustomerOrderHisByDateOffD"),
                  .params = names({"DateOff"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const std::optional<DateText> at = readWhen(call, "DateOff", QStringLiteral("还车日期"), true);
-                     return call.rows(kSettledRow + QStringLiteral(" WHERE %1 AND h.DateOff >= :From ORDER BY h.DateOff, h.HireID")
-                                                        .arg(kSettled),
+                     return call.rows(settledFor(call, QStringLiteral(" WHERE %1 AND h.DateOff >= :From ORDER BY h.DateOff, h.HireID")
+                                                        .arg(kSettled)),
                                       {{QStringLiteral("From"), rangeEnd(*at)}});
                  }});
 
@@ -449,7 +464,10 @@ ZARV_PROCEDURES(hire) {
                  {{QStringLiteral("SELECT PactID FROM hire WHERE PactID = :PactID")}}});
 
     // An extension of an open contract: the new planned return and remarks; the extra rent is
-    // added to that of earlier extensions and the amount paid replaced by the new total.
+    // added to that of earlier extensions and to the amount paid in the statement itself, so that
+    // two desks extending one contract at once both count (the total the window passes is not
+    // needed). A negative extra rent is refused, and so is a return that reaches into a
+    // reservation of the vehicle.
     catalog.add({.name = QStringLiteral("DateUpdate"),
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
@@ -457,35 +475,51 @@ ZARV_PROCEDURES(hire) {
                      const auto until =
                          asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
-                     asMoney(call, "yj", QStringLiteral("已交金额"), true);
+                     asMoney(call, "yj", QStringLiteral("已交金额"));
                      const QSqlRecord r = firstRow(
-                         call, QStringLiteral("SELECT Status, DateOn FROM hire WHERE PactID = :PactID AND HireID = :HireID"));
+                         call, QStringLiteral("SELECT Status, DateOn, DateOffYuJu, VehicleItemID FROM hire "
+                                              "WHERE PactID = :PactID AND HireID = :HireID"));
                      if (r.isEmpty())
                          call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
                      if (r.value(0).toString().trimmed() == kSettledMark)
                          call.refuse(QStringLiteral("该合同已经结算，不能续租。"));
                      requireInOrder(call, readDateText(r.value(1)), until,
                                     QStringLiteral("续租后的还车时间不能早于计费起始时间。"));
+                     // The vehicle's row is locked as a reservation of it locks it, so the two take turns.
+                     const QVariantHash vehicle{{QStringLiteral("Vehicle"), r.value(3)},
+                                                {QStringLiteral("Was"), r.value(2)}};
+                     call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :Vehicle"),
+                               vehicle);
+                     if (!firstRow(call,
+                                   QStringLiteral("SELECT 1 FROM yuding WHERE VehicleItemID = :Vehicle AND "
+                                                  "DateOn <= :DateOffYuJu AND DateOff >= COALESCE(:Was, DateOff)"),
+                                   vehicle)
+                              .isEmpty())
+                         call.refuse(QStringLiteral("该车在续租期内已被预定，不能续租到所选日期。"));
                      call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio "
                                               "WHERE HireID = :HireID"));
                      if (call.execCount(QStringLiteral("UPDATE hirefee SET XHireFee = COALESCE(XHireFee, 0) + :XHireFee, "
-                                                       "yj = :yj WHERE HireID = :HireID")) < 1)
-                         call.exec(QStringLiteral("INSERT INTO hirefee (HireID, XHireFee, yj) VALUES (:HireID, :XHireFee, :yj)"));
+                                                       "yj = COALESCE(yj, 0) + :XHireFee WHERE HireID = :HireID")) < 1)
+                         call.exec(QStringLiteral(
+                             "INSERT INTO hirefee (HireID, XHireFee, yj) VALUES (:HireID, :XHireFee, :XHireFee)"));
                      return nullptr;
                  }});
 
     // --- Corrections and deletion -----------------------------------------------------------
 
-    // A settled contract's dates, readings, amounts and remarks; its dispatch place and other fees stay.
+    // A settled contract's dates, daily rent and days agreed (CGLS and CYL as the windows name
+    // them), return readings, amounts, remarks and dispatch place; its other fees stay.
     catalog.add({.name = QStringLiteral("HireUpdate"),
                  .params = names({"HireID", "DateOn", "DateOff", "CGLS", "FGLS", "CYL", "FYL", "Deposit", "Pawn",
                                   "HireModal", "HireFee", "TFee", "DFee", "DriverFee", "CheSunFee", "OilFee", "SumFee",
-                                  "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2"}),
+                                  "Descriptio", "SCF", "JYF", "TSF", "ZJF", "BZF1", "BZF2", "MS1", "MS2", "PCDD"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const auto on = asWhen(call, "DateOn", QStringLiteral("计费起始时间"), true, WhenForm::DateTime);
                      const auto off = asWhen(call, "DateOff", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
+                     asMoney(call, "CGLS", QStringLiteral("日租金"));
+                     asNumber(call, "CYL", QStringLiteral("租车天数"), 2);
                      asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
                      asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
                      QStringList fees;
@@ -495,13 +529,15 @@ ZARV_PROCEDURES(hire) {
                      }
                      contractOf(call, true, QStringLiteral("修改"));
                      call.exec(QStringLiteral(
-                         "UPDATE hire SET DateOn = :DateOn, DateOff = :DateOff, CGLS = :CGLS, FGLS = :FGLS, CYL = :CYL, "
-                         "FYL = :FYL, Pawn = :Pawn, HireModal = :HireModal, Descriptio = :Descriptio WHERE HireID = :HireID"));
+                         "UPDATE hire SET DateOn = :DateOn, DateOff = :DateOff, RZJ = :CGLS, FGLS = :FGLS, ZCTS = :CYL, "
+                         "FYL = :FYL, Pawn = :Pawn, HireModal = :HireModal, Descriptio = :Descriptio, PCDD = :PCDD "
+                         "WHERE HireID = :HireID"));
                      writeFees(call, fees + QStringList{QStringLiteral("MS1"), QStringLiteral("MS2")},
                                fees + QStringList{QStringLiteral("MS1"), QStringLiteral("MS2")});
                      return nullptr;
                  }});
-    // An open contract's dates, readings, amount paid, deposit, rent, remarks and dispatch place.
+    // An open contract's dates, daily rent and days agreed (CGLS and Cyl as the windows name them),
+    // amount paid, deposit, rent, remarks and dispatch place; the departure readings stay.
     catalog.add({.name = QStringLiteral("OnHireUpdate"),
                  .params = names({"HireID", "DateOn", "DateOffYuJu", "CGLS", "Cyl", "yj", "Deposit", "Pawn", "HireModal",
                                   "HireFee", "Descriptio", "PCDD"}),
@@ -511,12 +547,14 @@ ZARV_PROCEDURES(hire) {
                      const auto off =
                          asWhen(call, "DateOffYuJu", QStringLiteral("计费终止时间"), true, WhenForm::DateTime);
                      requireInOrder(call, on, off, QStringLiteral("计费终止时间不能早于计费起始时间。"));
+                     asMoney(call, "CGLS", QStringLiteral("日租金"));
+                     asNumber(call, "Cyl", QStringLiteral("租车天数"), 2);
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));
                      contractOf(call, false, QStringLiteral("修改"));
                      call.exec(QStringLiteral(
-                         "UPDATE hire SET DateOn = :DateOn, DateOffYuJu = :DateOffYuJu, CGLS = :CGLS, CYL = :Cyl, "
+                         "UPDATE hire SET DateOn = :DateOn, DateOffYuJu = :DateOffYuJu, RZJ = :CGLS, ZCTS = :Cyl, "
                          "Pawn = :Pawn, HireModal = :HireModal, Descriptio = :Descriptio, PCDD = :PCDD WHERE HireID = :HireID"));
                      writeFees(call, {QStringLiteral("yj"), QStringLiteral("Deposit"), QStringLiteral("HireFee")},
                                {QStringLiteral("yj"), QStringLiteral("Deposit"), QStringLiteral("HireFee")});

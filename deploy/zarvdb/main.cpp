@@ -231,6 +231,33 @@ void loadRentalDemo(db::Connection& c) {
     }
 }
 
+// A demo extension: the first open contract runs two days longer, its extra rent paid in cash
+// with its receipt.
+void loadExtensionDemo(db::Connection& c) {
+    QSqlQuery first = db::runStatement(
+        c, QStringLiteral("SELECT h.HireID, h.PactID, h.DateOn, h.DateOffYuJu, h.RZJ, c.CustomerNumber, c.CustomerName "
+                          "FROM hire h JOIN customer c ON c.CustomerID = h.CustomerID WHERE h.Status IS NULL "
+                          "ORDER BY h.HireID"),
+        {});
+    if (!first.next()) return;
+    const QVariant id = first.value(0);
+    const QString pact = first.value(1).toString();
+    const QDateTime on = QDateTime::fromString(first.value(2).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate until =
+        QDateTime::fromString(first.value(3).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date().addDays(2);
+    const QString extra = QString::number(first.value(4).toDouble() * 2, 'f', 2);
+    const QVariantList customer{first.value(5), first.value(6)};
+    first.finish();
+    db::runStatement(c, QStringLiteral("UPDATE hire SET DateOffYuJu = ?, Descriptio = '续租两天' WHERE HireID = ?"),
+                     {QDateTime(until, on.time()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), id});
+    db::runStatement(c, QStringLiteral("UPDATE hirefee SET XHireFee = ?, yj = yj + ? WHERE HireID = ?"), {extra, extra, id});
+    db::runStatement(c,
+                     QStringLiteral("INSERT INTO skjl (Employee, DateOn, sk, zl, SKFS, CusBH, CusName, BH, JLJF) VALUES "
+                                    "('张明', ?, ?, 0, '现金方式', ?, ?, ?, '0')"),
+                     {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), extra, customer[0],
+                      customer[1], pact});
+}
+
 // Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
 // and two candidates; for customers of the demo (three are made when there are none).
 void loadReservationDemo(db::Connection& c) {
@@ -524,6 +551,7 @@ int cmdDemo() {
     }
     loadAdminDemo(*c);
     loadRentalDemo(*c);
+    loadExtensionDemo(*c);
     loadReservationDemo(*c);
     loadMemberDemo(*c);
     loadRefuelDemo(*c);

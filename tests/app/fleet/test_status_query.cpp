@@ -137,10 +137,11 @@ TEST_F(Fleet, DetailsShowTheVehicleAndRentHandsItOver) {
     EXPECT_FALSE(rent->isHidden());
     QTest::mouseClick(rent, Qt::LeftButton);
     EXPECT_EQ(rented, out);
-    app::setRentHandler(before);
     // Without the renting windows: said so.
+    app::setRentHandler({});
     d.rent();
     EXPECT_EQ(shown().last(), QStringLiteral("“租车”窗口暂不可用。"));
+    app::setRentHandler(before);
 }
 
 TEST_F(Fleet, ReservationsOfThePlate) {

@@ -1,4 +1,5 @@
-// Pictures of the vehicle choice, the rental contract window, the contract
+// Pictures of the vehicle choice, the rental contract window, the extension of
+// the demo's extended contract, a settled contract's correction, the contract
 // pages (due back today, overdue, settled), the settled view and the overdue
 // inquiry over the demo data: hire_screens DIR (under Xvfb).
 #include <QApplication>
@@ -7,8 +8,10 @@
 
 #include "app/hire/frmHireHisOpen.h"
 #include "app/hire/frmOnHireSerachYQ.h"
+#include "app/hire/ContractWindows.h"
 #include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
+#include "app/hire/frmReHire.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/main/AppTest.h"
@@ -39,6 +42,26 @@ TEST_F(HireScreens, Take) {
     detail.calculate();
     QApplication::processEvents();
     detail.grab().save(QDir(outDir).filePath(QStringLiteral("rental_contract.png")));
+
+    const QString extended = scalar(QStringLiteral("SELECT PactID FROM hire WHERE Descriptio = '续租两天'")).toString();
+    app::hire::frmReHire extension(m->context(), extended);
+    extension.resize(640, 460);
+    extension.show();
+    QApplication::processEvents();
+    extension.grab().save(QDir(outDir).filePath(QStringLiteral("extension.png")));
+
+    // A settled contract: the first open one returned for the picture.
+    exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = DateOffYuJu, FGLS = '13000', FYL = '40' WHERE PactID = ?"),
+         {extended});
+    const int hire = scalar(QStringLiteral("SELECT HireID FROM hire WHERE PactID = ?"), {extended}).toInt();
+    exec(QStringLiteral("UPDATE hirefee SET SumFee = HireFee, DriverFee = 0, TFee = 0, DFee = 0, OilFee = 0, CheSunFee = 0 "
+                        "WHERE HireID = ?"),
+         {hire});
+    app::hire::frmHireHisModify correction(recordContext(hire, m));
+    correction.resize(760, 620);
+    correction.show();
+    QApplication::processEvents();
+    correction.grab().save(QDir(outDir).filePath(QStringLiteral("settled_correction.png")));
 }
 
 TEST_F(HireScreens, ContractPages) {

@@ -122,7 +122,7 @@ TEST_F(ContractChanges, AnExtensionMovesTheReturnAndAddsTheExtraRent) {
               db::errc::ProcedureRefused);
 }
 
-TEST_F(ContractChanges, ASettledContractIsCorrectedButKeepsItsPlaceAndOtherFees) {
+TEST_F(ContractChanges, ASettledContractIsCorrectedWithItsPlaceButKeepsItsOtherFees) {
     ZarvDBCall call;
     call.ModifyHireHis(QStringLiteral("80004"), QStringLiteral("2024-03-01 11:00"), QStringLiteral("2024-03-05 22:00"),
                        QStringLiteral("210"), QStringLiteral("12700"), QStringLiteral("5"), QStringLiteral("28.5"),
@@ -130,7 +130,7 @@ TEST_F(ContractChanges, ASettledContractIsCorrectedButKeepsItsPlaceAndOtherFees)
                        QStringLiteral("11"), QStringLiteral("21"), QStringLiteral("30"), QStringLiteral("16"),
                        QStringLiteral("26"), QStringLiteral("1200.25"), QString(100, u'注'), QStringLiteral("1.5"),
                        QStringLiteral("2.5"), QStringLiteral("3.5"), QStringLiteral("4.5"), QStringLiteral("6.5"),
-                       QStringLiteral("7.5"), QStringLiteral("洗车"), QStringLiteral("停车费"));
+                       QStringLiteral("7.5"), QStringLiteral("洗车"), QStringLiteral("停车费"), QStringLiteral("机场店"));
     const auto one = call.ShowCustomerOrderHisByID(kSettledEast);
     ASSERT_EQ(one.count(), 1);
     Expected now = settledEast();
@@ -140,7 +140,7 @@ TEST_F(ContractChanges, ASettledContractIsCorrectedButKeepsItsPlaceAndOtherFees)
                            {"DFee", "21"},     {"DriverFee", "30"}, {"CheSunFee", "16"},      {"OilFee", "26"},
                            {"SumFee", "1200.25"}, {"Descriptio", QString(100, u'注')}, {"SCF", "1.5"}, {"JYF", "2.5"},
                            {"TSF", "3.5"},     {"ZJF", "4.5"},      {"BZF1", "6.5"},          {"BZF2", "7.5"},
-                           {"MS1", "洗车"},     {"MS2", "停车费"}};
+                           {"MS1", "洗车"},     {"MS2", "停车费"}, {"PCDD", "机场店"}};
     for (const auto& [k, v] : changes) now[k] = v;
     EXPECT_EQ(differences(one.item(1), now,
                           split("ID, CustomerName, VehicleName, SerialNumber, Color, CGLS, CheSunFee, DateOn, DateOff, CYL, "
@@ -151,7 +151,7 @@ TEST_F(ContractChanges, ASettledContractIsCorrectedButKeepsItsPlaceAndOtherFees)
     // A settled contract without a fee row gets one.
     call.ModifyHireHis(QStringLiteral("80006"), QStringLiteral("2024-03-05 12:00"), QStringLiteral("2024-03-06 00:00"), {},
                        {}, {}, {}, {}, {}, QStringLiteral("日租"), QStringLiteral("300"), {}, {}, {}, {}, {},
-                       QStringLiteral("300"), {}, {}, {}, {}, {}, {}, {}, {}, {});
+                       QStringLiteral("300"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     EXPECT_EQ(texts(call.ShowCustomerOrderHisByID(kSettledNoFee), "SumFee"), QStringList{"300"});
 
     struct Case {
@@ -168,14 +168,14 @@ TEST_F(ContractChanges, ASettledContractIsCorrectedButKeepsItsPlaceAndOtherFees)
                                             db::errc::ProcedureRefused}}) {
         const db::DbError e = errorOf([&] {
             call.ModifyHireHis(c.id, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-02"), {}, {}, {}, {}, {}, {},
-                               QString(), c.fee, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+                               QString(), c.fee, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
         });
         EXPECT_EQ(e.number(), c.number) << c.what << ": " << qPrintable(e.description());
     }
     EXPECT_EQ(errorOf([&] {
                   call.ModifyHireHis(QStringLiteral("80005"), QStringLiteral("2024-03-01"), QStringLiteral("2024-03-02"), {},
                                      {}, {}, {}, {}, {}, QString(), QStringLiteral("一百"), {}, {}, {}, {}, {}, {}, {}, {},
-                                     {}, {}, {}, {}, {}, {}, {});
+                                     {}, {}, {}, {}, {}, {}, {}, {});
               }).description(),
               QStringLiteral("租金必须是数字：“一百”。"));
     EXPECT_EQ(texts(call.ShowCustomerOrderHisByID(kSettledWest), "DateOn"), QStringList{"2024-03-08 08:00:00"});

@@ -254,3 +254,59 @@ TEST_F(RentalCommit, TwoDesksPayingFromAnAccountThatCoversOneStoreOne) {
 
 }  // namespace
 }  // namespace zarv::test
+
+namespace zarv::test {
+namespace {
+
+// A contract the commit stored shows its daily rent and days wherever a contract record is
+// read, open and settled; the figures of a return read its departure readings.
+TEST_F(RentalCommit, ContractReadersShowTheAgreedRentAndDaysAndReturnReadersTheReadings) {
+    RentalContract c = contract();
+    c.dailyRent = money("112.5");
+    {
+        ZarvDBCall call;
+        ASSERT_TRUE(commitRental(call, c, kNow).stored());
+    }
+    const int id = scalar(QStringLiteral("SELECT HireID FROM hire WHERE PactID = ?"), {kPact}).toInt();
+    const auto agreed = [&](const Collection<CustomerOrder>& found) -> QString {
+        for (const CustomerOrder& o : found)
+            if (o.text(QStringLiteral("PactID")) == kPact)
+                return o.text(QStringLiteral("CGLS")) + u'/' + o.text(QStringLiteral("CYL"));
+        return QStringLiteral("missing");
+    };
+    ZarvDBCall call;
+    struct Reader {
+        const char* what;
+        std::function<Collection<CustomerOrder>()> read;
+    };
+    const std::vector<Reader> open = {
+        {"the page", [&] { return call.ShowOnHire(); }},
+        {"the shop's page", [&] { return call.ShowOnHireR(QStringLiteral("城东店")); }},
+        {"by ID", [&] { return call.ShowOnHireByID(id); }},
+        {"due on the day", [&] { return call.ShowOnHireByDate(2024, 5, 6); }},
+        {"overdue", [&] { return call.ShowOnHireByDateOut(QStringLiteral("2024-05-07")); }},
+        {"by customer", [&] { return call.ShowOnHireByCN(QStringLiteral("C0801")); }},
+        {"by plate", [&] { return call.ShowOnHireBySN(QStringLiteral("京A70001")); }},
+        {"by model", [&] { return call.ShowOnHireByVN(QStringLiteral("Sedan")); }},
+        {"by number", [&] { return call.ShowOnHireByPactID(kPact); }}};
+    for (const Reader& r : open) EXPECT_EQ(agreed(r.read()), QStringLiteral("112.5/3")) << r.what;
+
+    // The return's figures: the odometer at departure and no fuel reading.
+    const auto figures = call.EndHire(kPact);
+    ASSERT_EQ(figures.count(), 1);
+    EXPECT_EQ(figures.item(1).text(QStringLiteral("CGLS")) + u'/' + figures.item(1).text(QStringLiteral("CYL")),
+              QStringLiteral("12345/"));
+
+    exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2024-05-06 09:00:00' WHERE HireID = ?"), {id});
+    const std::vector<Reader> settled = {
+        {"the settled page", [&] { return call.ShowCustomerOrderHis(); }},
+        {"by ID", [&] { return call.ShowCustomerOrderHisByID(id); }},
+        {"by number", [&] { return call.ShowCustomerOrderHisByPactID(kPact); }},
+        {"by customer", [&] { return call.ShowCustomerOrderHisByCuNumber(QStringLiteral("C0801")); }},
+        {"by return day", [&] { return call.ShowCustomerOrderHisByDateIn(QStringLiteral("2024-05-06"), QStringLiteral("2024-05-06")); }},
+        {"the customer's contracts", [&] { return call.ShowCustomerOrder(QString::number(kWang)); }}};
+    for (const Reader& r : settled) EXPECT_EQ(agreed(r.read()), QStringLiteral("112.5/3")) << r.what;
+}
+
+}  // namespace
+}  // namespace zarv::test
