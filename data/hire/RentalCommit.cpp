@@ -61,12 +61,12 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
     const QVariant dailyRent = QVariant::fromValue(c.dailyRent), days = QVariant::fromValue(c.days);
     if (c.mode == HireMode::WithDriver)
         call.HireAddDriver(c.customerId, c.vehicleItemId, when(c.start), when(c.plannedReturn), c.handler, c.odometer,
-                           QVariant(), c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.dispatchPlace, c.driver, yj,
+                           c.fuel, c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.dispatchPlace, c.driver, yj,
                            dailyRent, days);
     else
         // Departure is now; the actual return stays empty until the settlement.
         call.HireAddNoDriver(c.customerId, c.vehicleItemId, when(c.start), when(c.plannedReturn), when(now), QVariant(),
-                             c.odometer, QVariant(), c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.handler,
+                             c.odometer, c.fuel, c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.handler,
                              c.dispatchPlace, yj, dailyRent, days);
     step(RentalStep::Hired);
 

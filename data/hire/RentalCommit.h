@@ -27,6 +27,7 @@ struct ZARVDLL_EXPORT RentalContract {
     int vehicleItemId = 0;
     QString plate;
     QVariant odometer;  // the vehicle's reading at departure (CGLS); empty when not known
+    QVariant fuel;      // the fuel at departure (CYL); empty when not read
 
     QString pactId;
     QString pawn;  // the handwritten contract's number

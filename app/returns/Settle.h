@@ -1,0 +1,36 @@
+#pragma once
+// What the return and the swap settlement share: reading the boxes as times
+// and numbers, the hour and day counts of a contract, and the contract's
+// customer, vehicle and figures put into a window's controls.
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+#include "platform/db/Decimal.h"
+
+class QWidget;
+
+namespace zarv::app::returns {
+
+// A date and time as the windows write them ("yyyy-MM-dd HH:mm:ss"; without
+// seconds or time of day too); nullopt for another text.
+std::optional<QDateTime> readMoment(const QString& text);
+QString momentText(const QDateTime& t);
+// A typed number, blanks around it allowed.
+std::optional<Decimal> readAmount(const QString& text);
+
+// Clock-hour boundaries passed from `from` to `to` (negative when earlier).
+int hourBoundaries(const QDateTime& from, const QDateTime& to);
+// Midnights passed from `from` to `to`.
+int dayBoundaries(const QDateTime& from, const QDateTime& to);
+
+// A hidden label of the window, named.
+void hiddenLabels(QWidget* window, std::initializer_list<const char*> names);
+// The text of a child label or box of that name.
+QString childText(const QWidget* window, const char* name);
+void setChildText(QWidget* window, const char* name, const QString& text);
+
+// The employee name of the login, or the login itself when no employee has it.
+QString clerkName(const QString& login);
+
+}  // namespace zarv::app::returns
