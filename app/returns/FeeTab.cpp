@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/Checks.h"
+#include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::returns {
@@ -182,6 +183,15 @@ void FeeTab::fill(ContractSettlement& s) const {
     s.advance = amount("Text29");
     s.violationDeposit = amount("Text34");
     s.paidNow = owes() ? amount("Text30") : Decimal();
+}
+
+void FeeTab::loadAdvance(ZarvDBCall& call, const QString& pactId) {
+    for (const HireComplete& f : call.ShowHireFee(pactId)) {
+        box("Text16")->setText(f.text(QStringLiteral("HireFee")));
+        box("Text29")->setText(f.text(QStringLiteral("YJ")));
+        box("Text42")->setText(f.text(QStringLiteral("XHireFee")));
+        box("Text43")->setText(f.text(QStringLiteral("FHireFee")));
+    }
 }
 
 }  // namespace zarv::app::returns

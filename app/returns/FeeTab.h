@@ -12,6 +12,10 @@
 class QLabel;
 class QLineEdit;
 
+namespace zarv {
+class ZarvDBCall;
+}
+
 namespace zarv::app::returns {
 
 class FeeTab : public QWidget {
@@ -31,6 +35,8 @@ public:
     void recompute();
     // The fees, the advance, the deposit and the amount paid now.
     void fill(ContractSettlement& s) const;
+    // The rents paid in advance and the advance of the contract, as its fee rows hold them.
+    void loadAdvance(ZarvDBCall& call, const QString& pactId);
 
 private:
     void feeChanged(QLineEdit* b, const QString& reset, bool tells);

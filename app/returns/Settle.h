@@ -6,8 +6,11 @@
 #include <QString>
 #include <optional>
 
+#include "data/reservation/Settlement.h"
+#include "data/records/Record.h"
 #include "platform/db/Decimal.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace zarv::app::returns {
@@ -29,6 +32,20 @@ void hiddenLabels(QWidget* window, std::initializer_list<const char*> names);
 // The text of a child label or box of that name.
 QString childText(const QWidget* window, const char* name);
 void setChildText(QWidget* window, const char* name, const QString& text);
+
+// A text box of the window, named, with its opening text.
+QLineEdit* textBox(QWidget* window, const char* name, const QString& value = QString(), bool enabled = true);
+
+// The contract, the return and its readings as a settlement window's boxes
+// hold them (both settlements name them alike); nullopt, with `computeFirst`
+// shown, while the time or a reading back does not read.
+std::optional<ContractSettlement> readSettlement(QWidget* window, const QString& computeFirst);
+// Stores the settlement on a data-access object of its own; false, with the
+// refusal or the failure shown, when nothing was stored.
+bool storeSettlement(QWidget* window, const ContractSettlement& s, SettleKind kind);
+
+// The open contract's figures into the boxes both settlements name alike.
+void showOpenContract(QWidget* window, const Record& contract);
 
 // The employee name of the login, or the login itself when no employee has it.
 QString clerkName(const QString& login);

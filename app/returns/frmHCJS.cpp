@@ -55,11 +55,7 @@ void frmHCJS::build() {
     auto* top = new QVBoxLayout(this);
     hiddenLabels(this, {"Label49", "Label29", "Label32", "Label58"});
     const auto make = [this](const char* name, const QString& value = QString(), bool enabled = true) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(value);
-        b->setEnabled(enabled);
-        return b;
+        return textBox(this, name, value, enabled);
     };
     for (const auto& t : kTariff) make(t.box, QStringLiteral("0"))->hide();
 
@@ -170,32 +166,14 @@ void frmHCJS::load() {
         shop_->addItems(shopNames());
         clerk_->setEditText(clerkName(s.userName()));
         shop_->setEditText(s.shop());
-        for (const HireComplete& f : call.ShowHireFee(customer_.pactId)) {
-            fees_->box("Text16")->setText(f.text(QStringLiteral("HireFee")));
-            fees_->box("Text29")->setText(f.text(QStringLiteral("YJ")));
-            fees_->box("Text42")->setText(f.text(QStringLiteral("XHireFee")));
-            fees_->box("Text43")->setText(f.text(QStringLiteral("FHireFee")));
-        }
         box("Text11")->setText(customer_.discount);
         box("Text65")->setText(customer_.discountD);
         for (const HuanCheJieSuan& h : call.EndHire(customer_.pactId)) {
-            const auto t = [&h](const char* p) { return h.text(QString::fromLatin1(p)); };
-            box("Text2")->setText(t("CGLS"));
-            box("Text3")->setText(t("CYL"));
-            box("Text6")->setText(t("PactID"));
-            box("Text7")->setText(t("DateOn"));
-            box("Text8")->setText(t("dateoffyuju"));
-            box("Text9")->setText(t("Pawn"));
-            box("Text13")->setText(t("HireModal"));
-            box("Text4")->setText(t("Descriptio"));
-            box("Text28")->setText(t("EmployeeName"));
-            setChildText(this, "Label49", t("CustomerID"));
-            setChildText(this, "Label32", t("VehicleItemID"));
-            setChildText(this, "Label29", t("ID"));
-            setChildText(this, "Label67", t("HireModal1"));
-            setChildText(this, "Label58", t("SerialNumber"));
-            fees_->box("Text16")->setText(t("HireFee"));
+            showOpenContract(this, h);
+            box("Text28")->setText(h.text(QStringLiteral("EmployeeName")));
+            setChildText(this, "Label58", h.text(QStringLiteral("SerialNumber")));
         }
+        fees_->loadAdvance(call, customer_.pactId);
         if (text("Label29").isEmpty()) {
             submit_->setEnabled(false);
             ui::info(this, kSettledText);
@@ -258,47 +236,19 @@ void frmHCJS::calculate() {
 
 void frmHCJS::submit() {
     if (!confirm(this, QStringLiteral("您是否确定要提交该项记录"))) return;
-    const std::optional<QDateTime> end = readMoment(box("Text12")->text());
-    const std::optional<Decimal> back = readAmount(box("Text1")->text());
-    const std::optional<Decimal> fuel = readAmount(box("Text5")->text());
-    if (!end || !back || !fuel || fuel->isNegative()) {
-        ui::info(this, QStringLiteral("请先点击“时间计算”，确认回车时间、公里数和油量。"));
-        return;
-    }
-    ContractSettlement s;
-    s.hireId = text("Label29").toInt();
-    s.vehicleItemId = text("Label32").toInt();
+    std::optional<ContractSettlement> read = readSettlement(this, QStringLiteral("请先点击“时间计算”，确认回车时间、公里数和油量。"));
+    if (!read) return;
+    ContractSettlement& s = *read;
     s.customerId = customerId();
-    s.pactId = box("Text6")->text();
     s.customerNumber = customer_.number;
     s.customerName = customer_.name;
-    s.plate = text("Label58");
-    s.actualEnd = *end;
-    s.startKm = readAmount(box("Text2")->text()).value_or(Decimal());
-    s.returnKm = *back;
-    s.startFuel = box("Text3")->text().trimmed();
-    s.returnFuel = fuel->toString();
-    s.outKm = box("Text17")->text();
-    s.outHours = box("Text14")->text();
     s.shop = shop_->currentText();
     s.clerk = clerk_->currentText();
-    s.remark = box("Text26")->text();
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     s.depositFrom = today;
     s.depositTo = today;
     fees_->fill(s);
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        const SettleOutcome out = settleContract(call, s, SettleKind::Swap, QDateTime::currentDateTime());
-        if (!out.stored()) {
-            ui::info(this, out.message);
-            return;
-        }
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeSettlement(this, s, SettleKind::Swap)) return;
     submit_->setEnabled(false);
     choose_->setEnabled(true);
 }

@@ -58,11 +58,7 @@ void frmOrderEnd::build() {
     hiddenLabels(this, {"Label29", "Label32", "Label49", "Label50", "Label56", "Label57", "Label58", "Label63",
                         "Label19", "Label35", "Label46"});
     const auto make = [this](const char* name, const QString& value = QString(), bool enabled = true) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(value);
-        b->setEnabled(enabled);
-        return b;
+        return textBox(this, name, value, enabled);
     };
     // Values kept out of sight: the points rate, the tariff and the payment of the receipts.
     for (const char* name : {"Text67", "Text52", "Text57", "Text61", "Text62", "Text20", "Text35", "Text31", "Text39",
@@ -221,28 +217,8 @@ void frmOrderEnd::load(const QString& pactId) {
             setChildText(this, "Label58", v.text(QStringLiteral("SerialNumber")));
             setChildText(this, "Label63", v.text(QStringLiteral("VehicleName")));
         }
-        for (const HuanCheJieSuan& h : call.EndHire(pactId)) {
-            const auto t = [&h](const char* p) { return h.text(QString::fromLatin1(p)); };
-            box("Text6")->setText(t("PactID"));
-            box("Text7")->setText(t("DateOn"));
-            box("Text8")->setText(t("dateoffyuju"));
-            box("Text9")->setText(t("Pawn"));
-            box("Text2")->setText(t("CGLS"));
-            box("Text3")->setText(t("CYL"));
-            box("Text13")->setText(t("HireModal"));
-            box("Text4")->setText(t("Descriptio"));
-            setChildText(this, "Label29", t("ID"));
-            setChildText(this, "Label32", t("VehicleItemID"));
-            setChildText(this, "Label49", t("CustomerID"));
-            setChildText(this, "Label67", t("HireModal1"));
-            fees_->box("Text16")->setText(t("HireFee"));
-        }
-        for (const HireComplete& f : call.ShowHireFee(pactId)) {
-            fees_->box("Text16")->setText(f.text(QStringLiteral("HireFee")));
-            fees_->box("Text29")->setText(f.text(QStringLiteral("YJ")));
-            fees_->box("Text42")->setText(f.text(QStringLiteral("XHireFee")));
-            fees_->box("Text43")->setText(f.text(QStringLiteral("FHireFee")));
-        }
+        for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(this, h);
+        fees_->loadAdvance(call, pactId);
         if (!text("Label35").isEmpty() || text("Label67") == QStringLiteral("代驾"))
             for (const DriverFee& d : call.ShowDriverFee()) fees_->box("Text25")->setText(d.text(QStringLiteral("DriverFee")));
         if (box("Text6")->text().isEmpty()) {
@@ -320,47 +296,19 @@ void frmOrderEnd::submit() {
         ui::info(this, QStringLiteral("费用不能为空"));
         return;
     }
-    const std::optional<QDateTime> end = readMoment(box("Text12")->text());
-    const std::optional<Decimal> back = readAmount(box("Text1")->text());
-    const std::optional<Decimal> fuel = readAmount(box("Text5")->text());
-    if (!end || !back || !fuel || fuel->isNegative()) {
-        ui::info(this, QStringLiteral("请先点击“计算费用”，确认回车时间、公里数和油量。"));
-        return;
-    }
-    ContractSettlement s;
-    s.hireId = text("Label29").toInt();
-    s.vehicleItemId = text("Label32").toInt();
+    std::optional<ContractSettlement> read = readSettlement(this, QStringLiteral("请先点击“计算费用”，确认回车时间、公里数和油量。"));
+    if (!read) return;
+    ContractSettlement& s = *read;
     s.customerId = text("Label49").toInt();
-    s.pactId = box("Text6")->text();
     s.customerNumber = text("Label56");
     s.customerName = text("Label57");
-    s.plate = text("Label58");
-    s.actualEnd = *end;
-    s.startKm = readAmount(box("Text2")->text()).value_or(Decimal());
-    s.returnKm = *back;
-    s.startFuel = box("Text3")->text().trimmed();
-    s.returnFuel = fuel->toString();
-    s.outKm = box("Text17")->text();
-    s.outHours = box("Text14")->text();
     s.shop = shop_->currentText();
     s.clerk = clerk_->currentText();
-    s.remark = box("Text26")->text();
     s.pointsRate = readAmount(box("Text67")->text()).value_or(Decimal());
     s.depositFrom = box("Text7")->text();
     s.depositTo = box("Text8")->text();
     fees_->fill(s);
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        const SettleOutcome out = settleContract(call, s, SettleKind::Return, QDateTime::currentDateTime());
-        if (!out.stored()) {
-            ui::info(this, out.message);
-            return;
-        }
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeSettlement(this, s, SettleKind::Return)) return;
     submit_->setEnabled(false);
     calc_->setEnabled(false);
     // The returned contract leaves the on-hire list.

@@ -62,11 +62,7 @@ void frmXCDet::build() {
     auto* top = new QVBoxLayout(this);
     hiddenLabels(this, {"Label20", "Label21", "Label64", "Label39", "Label40", "Label13", "Label63", "Label41", "Label28"});
     const auto make = [this](const char* name, const QString& value = QString(), bool enabled = true) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(value);
-        b->setEnabled(enabled);
-        return b;
+        return textBox(this, name, value, enabled);
     };
     make("Text12")->hide();  // the account balance
     make("Text6")->hide();   // the planned return as text

@@ -45,7 +45,12 @@ TEST_F(ReturnScreens, Take) {
     settle.tabs()->setCurrentIndex(1);
     save(settle, "return_settlement_return.png");
 
-    const app::returns::SwapCustomer c{first, QStringLiteral("0.9"), QStringLiteral("1"), QString(), QString(), QString()};
+    const QString model = scalar(QStringLiteral("SELECT v.VehicleName FROM hire h JOIN vehicleitem vi ON vi.VehicleItemID = "
+                                                "h.VehicleItemID JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE "
+                                                "h.PactID = ?"),
+                                 {first})
+                              .toString();
+    const app::returns::SwapCustomer c{first, QStringLiteral("0.9"), QStringLiteral("1"), model, QString(), QString()};
     app::returns::frmHCJS swap(m->context(), c);
     swap.resize(860, 640);
     swap.show();
