@@ -3,8 +3,10 @@
 // entry accepts only such a contract and opens the next window over itself.
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/main/PageList.h"
+#include "app/main/frmMain.h"
 #include "app/returns/ContractEntry.h"
 #include "app/returns/frmHC.h"
 #include "app/returns/frmOrderEnd.h"
@@ -113,6 +115,40 @@ TEST_F(ReturnRoad, TheSwapEntryOpensTheRunningRentalWithItsCustomerAndVehicle) {
     EXPECT_EQ(seen.name, QStringLiteral("王五"));
     EXPECT_EQ(seen.discount, QStringLiteral("0.5"));
     EXPECT_EQ(seen.model, QStringLiteral("Sedan"));
+}
+
+TEST_F(ReturnRoad, TheMainWindowOpensTheEntriesAndAReturnLeavesTheOnHireList) {
+    open(QStringLiteral("东城店"));
+    main->OpenPage(QStringLiteral("在租合同信息"));
+    ASSERT_EQ(main->list(QStringLiteral("lstOnHire"))->records()->rowCount(), 1);
+    // Each entry shows its finder first, over itself.
+    QStringList opened;
+    onModal<ContractFinder>([&](ContractFinder* f) {
+        auto* entry = qobject_cast<QDialog*>(f->parentWidget());
+        opened << entry->objectName();
+        f->reject();
+        QTimer::singleShot(0, entry, [entry] { entry->reject(); });
+    });
+    main->toolbarClicked(5);
+    onModal<ContractFinder>([&](ContractFinder* f) {
+        auto* entry = qobject_cast<frmCuNumberInputHuan*>(f->parentWidget());
+        opened << entry->objectName();
+        entry->number()->setText(kEast);
+        f->reject();
+        onModal<app::returns::frmOrderEnd>([this](app::returns::frmOrderEnd* w) {
+            w->box("Text1")->setText(QStringLiteral("8900"));
+            w->box("Text5")->setText(QStringLiteral("40"));
+            script->buttons = {ui::Yes};
+            w->submit();
+        });
+        QTimer::singleShot(0, entry, [entry] {
+            entry->ok();
+            entry->reject();
+        });
+    });
+    main->toolbarClicked(4);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("frmHCInput"), QStringLiteral("frmCuNumberInputHuan")}));
+    EXPECT_EQ(main->list(QStringLiteral("lstOnHire"))->records()->rowCount(), 0);
 }
 
 TEST_F(ReturnRoad, WithoutTheReturnRightTheEntryChecksNothing) {
