@@ -451,6 +451,20 @@ ZARV_PROCEDURES(reservation) {
                            .arg(kDriverId) +
                    kHireFrom + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen)}}});
 
+    // The settlement sheet of a contract, open or settled: its customer, vehicle, model and fees.
+    catalog.add({QStringLiteral("HireCompleteDrp"), names({"pactid"}),
+                 {{QStringLiteral(
+                       "SELECT h.PactID AS pactid, c.CustomerName AS customername, v.VehicleName AS vehiclename, "
+                       "vi.SerialNumber, vi.Color AS color, h.HireModal AS hiremodal, h.DateOn AS dateon, "
+                       "h.DateOffYuJu AS dateoffyuju, h.DateOff AS dateoff, v.\"limit\" AS \"limit\", "
+                       "v.UnitPaiy AS unitpaiy, v.HourPaiy AS hourpaiy, f.Deposit AS deposit, h.CYL AS cyl, "
+                       "h.CGLS AS cgls, h.FGLS AS fgls, f.HireFee AS hirefee, f.TFee AS tfee, f.DFee AS dfee, "
+                       "f.CheSunFee AS chesunfee, f.OilFee AS oilfee, f.OtherFee AS otherfee, f.SumFee AS sumfee, "
+                       "f.PrePay AS yj, c.LJGLS AS ljgls, f.PatchPay AS patchpay, f.Arrearage AS \"Arrearage\", "
+                       "h.Pawn AS pawn, h.Descriptio AS descriptio, vi.RShopName AS rshopname, "
+                       "h.EmployeeName1 AS employeename1, h.EmployeeName2 AS employeename2") +
+                   kHireFrom + QStringLiteral(" WHERE h.PactID = :pactid")}}});
+
     // --- Settlement writes ---------------------------------------------------------------------
 
     catalog.add({.name = QStringLiteral("HireCompleteHire"),

@@ -258,6 +258,30 @@ void loadExtensionDemo(db::Connection& c) {
                       customer[1], pact});
 }
 
+// For returns and swaps: the fuel at departure of every open demo contract, the second with
+// a driver, the third overdue, the fourth with an amount still owed.
+void loadReturnDemo(db::Connection& c) {
+    db::runStatement(c, QStringLiteral("UPDATE hire SET CYL = '40' WHERE Status IS NULL"), {});
+    QSqlQuery open = db::runStatement(
+        c, QStringLiteral("SELECT HireID, PactID FROM hire WHERE Status IS NULL ORDER BY HireID"), {});
+    QVector<QVariantList> hires;
+    while (open.next()) hires.push_back({open.value(0), open.value(1)});
+    if (hires.size() < 4) return;
+    db::runStatement(c,
+                     QStringLiteral("UPDATE hire SET HireModal = '日租', HireModal1 = '代驾', Driver = '周师傅' "
+                                    "WHERE HireID = ?"),
+                     {hires[1][0]});
+    const QDate today = QDate::currentDate();
+    db::runStatement(c, QStringLiteral("UPDATE hire SET DateOffYuJu = ? WHERE HireID = ?"),
+                     {QString(today.addDays(-1).toString(Qt::ISODate) + QStringLiteral(" 18:00:00")), hires[2][0]});
+    db::runStatement(c,
+                     QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, BH, MC, SN) SELECT h.PactID, 500, 300, ?, "
+                                    "c.CustomerNumber, c.CustomerName, vi.SerialNumber FROM hire h JOIN customer c ON "
+                                    "c.CustomerID = h.CustomerID JOIN vehicleitem vi ON vi.VehicleItemID = "
+                                    "h.VehicleItemID WHERE h.HireID = ?"),
+                     {QString(today.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")), hires[3][0]});
+}
+
 // Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
 // and two candidates; for customers of the demo (three are made when there are none).
 void loadReservationDemo(db::Connection& c) {
@@ -552,6 +576,7 @@ int cmdDemo() {
     loadAdminDemo(*c);
     loadRentalDemo(*c);
     loadExtensionDemo(*c);
+    loadReturnDemo(*c);
     loadReservationDemo(*c);
     loadMemberDemo(*c);
     loadRefuelDemo(*c);

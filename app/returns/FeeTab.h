@@ -1,0 +1,53 @@
+#pragma once
+// The tab "租金与费用" of a settlement: the rents paid in advance, the rent
+// incurred and the eleven fees, their total, the advance, the balance under
+// its caption, the violation deposit and the arrears. Every change of a box
+// recomputes: total = rent and fees; balance = advance − total − deposit; at
+// or above 0 a refund ("退款金额(元)", not typed over), below it the amount
+// paid now ("补交金额(元)", all of it at first), the rest owed the arrears.
+#include <QWidget>
+
+#include "data/reservation/Settlement.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::app::returns {
+
+class FeeTab : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Return, Swap };
+    explicit FeeTab(Kind kind, QWidget* parent = nullptr);
+
+    QLineEdit* box(const char* name) const;
+    QLabel* balanceCaption() const { return caption_; }  // Label41
+    // A box's amount; 0 for a text that is no number.
+    Decimal amount(const char* name) const;
+    void setAmount(const char* name, const Decimal& value);
+    SettlementFees fees() const;
+    bool owes() const;
+    // Total, balance, caption and arrears from the boxes as they stand.
+    void recompute();
+    // The fees, the advance, the deposit and the amount paid now.
+    void fill(ContractSettlement& s) const;
+    // The rents paid in advance and the advance of the contract, as its fee rows hold them.
+    void loadAdvance(ZarvDBCall& call, const QString& pactId);
+
+private:
+    void feeChanged(QLineEdit* b, const QString& reset, bool tells);
+    void paidChanged();
+    void arrears();
+
+    QLabel* caption_ = nullptr;
+    bool busy_ = false;
+};
+
+// The text of an amount as the boxes show it.
+QString amountText(const Decimal& d);
+
+}  // namespace zarv::app::returns

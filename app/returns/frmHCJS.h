@@ -1,0 +1,52 @@
+#pragma once
+// The swap settlement "换车结算": the running contract settled as if its
+// vehicle came back now. "时间计算" re-determines the tier from the days used
+// and prices the rent by the shared tariff, the overtime and the distance
+// beyond the allowance; "提交" stores the settlement in one unit; "选车"
+// (after the submit) chooses the new vehicle; "打印" prints the settlement.
+#include <QDialog>
+
+#include "app/main/Windows.h"
+#include "app/returns/frmHC.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace zarv::app::returns {
+
+class FeeTab;
+
+class frmHCJS : public QDialog {
+    Q_OBJECT
+public:
+    frmHCJS(const WindowContext& context, const SwapCustomer& customer);
+
+    void calculate();      // Command2 "时间计算"
+    void submit();         // Command1 "提交"
+    void chooseVehicle();  // Command3 "选车"
+    void print();          // Command5 "打印"
+
+    FeeTab* fees() const { return fees_; }
+    QLineEdit* box(const char* name) const;
+    QString text(const char* name) const;
+    QTabWidget* tabs() const { return tabs_; }
+    int customerId() const;
+
+private:
+    void build();
+    void load();
+
+    const WindowContext context_;
+    const SwapCustomer customer_;
+    QTabWidget* tabs_ = nullptr;
+    FeeTab* fees_ = nullptr;
+    QComboBox* shop_ = nullptr;
+    QComboBox* clerk_ = nullptr;
+    QPushButton* submit_ = nullptr;
+    QPushButton* choose_ = nullptr;
+};
+
+}  // namespace zarv::app::returns

@@ -1,0 +1,62 @@
+#pragma once
+// The return settlement "还车结算": the contract with its customer, vehicle
+// and advance, the return (actual end, readings, the shop and the clerk, who
+// is the logged-in user), the fees with their live totals. "计算费用" prices
+// overtime and distance beyond the allowance; "提交" stores the settlement in
+// one unit (a refusal or failure stores nothing and leaves it enabled);
+// "打印" prints the settlement sheet the database holds. The two receipts
+// print the settlement as it stands.
+#include <QDialog>
+
+#include "app/main/Windows.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace zarv::app {
+class PageList;
+}
+
+namespace zarv::app::returns {
+
+class FeeTab;
+
+class frmOrderEnd : public QDialog {
+    Q_OBJECT
+public:
+    frmOrderEnd(const WindowContext& context, const QString& pactId);
+
+    void calculate();  // Command1 "计算费用"
+    void submit();     // Command6 "提交"
+    void print();      // Command5 "打印"
+    void PrintAccountReceipt();
+    void PrintCashReceipt();
+
+    FeeTab* fees() const { return fees_; }
+    QLineEdit* box(const char* name) const;
+    QString text(const char* name) const;
+    QTabWidget* tabs() const { return tabs_; }
+
+private:
+    void build();
+    void load(const QString& pactId);
+    void endTimeChanged();
+    void fuelChanged();
+
+    const WindowContext context_;
+    PageList* customers_ = nullptr;
+    PageList* vehicles_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    FeeTab* fees_ = nullptr;
+    QComboBox* shop_ = nullptr;
+    QComboBox* clerk_ = nullptr;
+    QRadioButton* account_ = nullptr;
+    QPushButton* calc_ = nullptr;
+    QPushButton* submit_ = nullptr;
+};
+
+}  // namespace zarv::app::returns

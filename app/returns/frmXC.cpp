@@ -1,0 +1,115 @@
+#include "app/returns/frmXC.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/main/PageList.h"
+#include "app/returns/frmXCDet.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app::returns {
+
+namespace {
+
+const QStringList kColumns{QStringLiteral("VehicleName"), QStringLiteral("SerialNumber"), QStringLiteral("Color"),
+                           QStringLiteral("RShopName")};
+
+}  // namespace
+
+frmXC::frmXC(const WindowContext& context, int customerId)
+    : QDialog(context.parent), context_(context), customerId_(customerId) {
+    setObjectName(QStringLiteral("frmXC"));
+    setWindowTitle(QStringLiteral("选车"));
+    resize(520, 420);
+    auto* top = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("车辆更换为"));
+    auto* g = new QGridLayout(frame);
+    plate_ = new QLabel;
+    plate_->setObjectName(QStringLiteral("Label15"));
+    id_ = new QLabel(this);
+    id_->setObjectName(QStringLiteral("Label16"));
+    id_->hide();
+    makes_ = makeControl<QComboBox>({"", "Combo1", Field::Editable});
+    models_ = makeControl<QComboBox>({"", "Combo2", Field::PickOnly});
+    g->addWidget(new QLabel(QStringLiteral("车牌号")), 0, 0);
+    g->addWidget(plate_, 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("车辆厂牌")), 1, 0);
+    g->addWidget(makes_, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("车辆型号")), 1, 2);
+    g->addWidget(models_, 1, 3);
+    list_ = new PageList(QStringLiteral("ListView2"), parseColumns("型号;车牌号;颜色;位置"), false);
+    g->addWidget(list_, 2, 0, 1, 4);
+    top->addWidget(frame);
+    connect(makes_, qOverload<int>(&QComboBox::activated), this, &frmXC::makeChosen);
+    connect(models_, qOverload<int>(&QComboBox::activated), this, &frmXC::modelChosen);
+    connect(list_, &PageList::clicked, this, &frmXC::clicked);
+
+    try {
+        ZarvDBCall call;
+        for (const VehicleType& t : call.ShowVeType()) makes_->addItem(t.text(QStringLiteral("VehicleTypeName")));
+        makes_->setCurrentIndex(-1);
+        list_->records()->setRecords(call.VehicleNameSearchByStatus(QStringLiteral("待租")), kColumns);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmXC::makeChosen() {
+    const QString make = makes_->currentText();
+    try {
+        ZarvDBCall call;
+        models_->clear();
+        for (const VehicleType& t : call.ShowVehicleNameList(make)) models_->addItem(t.text(QStringLiteral("VehicleName")));
+        models_->setCurrentIndex(-1);
+        list_->records()->setRecords(call.VehicleSearchByTypeDZ(make), kColumns);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmXC::modelChosen() {
+    try {
+        ZarvDBCall call;
+        const Collection<HireVehicleSearch> found = call.HireVehicleSearch(models_->currentText());
+        list_->records()->setRecords(found, kColumns);
+        for (const HireVehicleSearch& v : found) {
+            plate_->setText(v.text(QStringLiteral("SerialNumber")));
+            id_->setText(v.text(QStringLiteral("ID")));
+        }
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmXC::clicked() {
+    if (list_->selectedRow() < 0) {
+        ui::info(this, QStringLiteral("没有符合要求的车辆"));
+        return;
+    }
+    const int vehicle = list_->selectedKey().mid(1).toInt();
+    id_->setText(QString::number(vehicle));
+    plate_->setText(list_->selectedText(1));
+    // The vehicle's shop as the database holds it, whatever the list shows.
+    QString shop;
+    try {
+        ZarvDBCall call;
+        for (const VehicleItem& v : call.ShowVeItemByID(QString::number(vehicle))) shop = v.text(QStringLiteral("RShopName"));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    if (shop != context_.session.shop()) {
+        ui::info(this, QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
+        return;
+    }
+    frmXCDet contract(context_.over(this), customerId_, vehicle);
+    contract.exec();
+}
+
+}  // namespace zarv::app::returns

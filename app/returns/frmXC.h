@@ -1,0 +1,40 @@
+#pragma once
+// The new vehicle of a swap "选车": vehicles awaiting hire, narrowed by make
+// or model; a click on a vehicle of the user's own shop (as the database
+// holds it) opens the new contract, another shop's is refused.
+#include <QDialog>
+
+#include "app/main/Windows.h"
+
+class QComboBox;
+class QLabel;
+
+namespace zarv::app {
+class PageList;
+}
+
+namespace zarv::app::returns {
+
+class frmXC : public QDialog {
+    Q_OBJECT
+public:
+    frmXC(const WindowContext& context, int customerId);
+
+    void makeChosen();   // a make picked from "车辆厂牌"
+    void modelChosen();  // a model picked from "车辆型号"
+    void clicked();      // a click on the list
+    PageList* list() const { return list_; }
+    QComboBox* makes() const { return makes_; }
+    QComboBox* models() const { return models_; }
+
+private:
+    const WindowContext context_;
+    const int customerId_;
+    QComboBox* makes_;
+    QComboBox* models_;
+    PageList* list_;
+    QLabel* plate_;
+    QLabel* id_;
+};
+
+}  // namespace zarv::app::returns

@@ -1,0 +1,98 @@
+#include "data/reservation/Settlement.h"
+
+#include "data/ZarvDBCall.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+
+namespace zarv {
+
+namespace {
+
+QString when(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+SettleOutcome refused(SettleRefusal r, const QString& message) { return {r, message}; }
+
+QVariant orZero(const QVariant& v) { return v.isValid() && !v.toString().isEmpty() ? v : QVariant(QStringLiteral("0")); }
+
+}  // namespace
+
+Decimal SettlementFees::total() const { return earning() + other(); }
+
+Decimal SettlementFees::earning() const { return rent + overtime + overKm + driverFee + delivery + extra1; }
+
+Decimal SettlementFees::other() const { return fuel + tolls + rescue + lossOfUse + depreciation + extra2; }
+
+Decimal settlementBalance(const Decimal& advance, const Decimal& total, const Decimal& deposit) {
+    return advance - total - deposit;
+}
+
+Decimal ContractSettlement::arrears() const { return owes() ? -balance() - paidNow : Decimal(); }
+
+SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind, const QDateTime& now,
+                             const SettleStepHook& hook) {
+    if (!call.DBConnected())
+        throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功，结算未保存。"));
+    const auto step = [&hook](SettleStep st) {
+        if (hook) hook(st);
+    };
+    const Decimal owed = s.owes() ? -s.balance() : Decimal();
+    if (s.owes() && (s.paidNow.isNegative() || s.paidNow > owed))
+        return refused(SettleRefusal::BadPayment, QStringLiteral("补交金额不能小于0，也不能大于应补交的金额 %1 元。")
+                                                      .arg(owed.toString()));
+    if (s.returnKm < s.startKm)
+        return refused(SettleRefusal::ReturnBelowStart, QStringLiteral("回车公里数不能小于出车公里数"));
+
+    db::Unit unit(*call.connection());
+    // Settled by another desk since the window loaded it.
+    if (call.EndHire(s.pactId).isEmpty()) return refused(SettleRefusal::Settled, kSettledText);
+
+    const Decimal paid = s.owes() ? s.paidNow : Decimal();
+    if (kind == SettleKind::Swap && paid > Decimal()) {
+        call.AddSKJL(s.clerk, when(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
+                     s.customerName, s.pactId, QStringLiteral("0"));
+        step(SettleStep::Receipted);
+    }
+    call.HireCompleteCu(s.customerId, (s.returnKm - s.startKm).toString());
+    step(SettleStep::Distance);
+    if (kind == SettleKind::Return) {
+        const Decimal points = (s.pointsRate * s.fees.earning()).rounded(2);
+        // Only a member account collects points.
+        if (points > Decimal() && !call.ShowCustomersZHByNumber(s.customerNumber).isEmpty())
+            call.HireCompleteCuJF(s.customerId, points.toString());
+        step(SettleStep::Points);
+    }
+    const SettlementFees& f = s.fees;
+    const Decimal patch = s.owes() ? paid : s.balance();
+    call.HireCompleteHireFee(s.hireId, f.rent.toString(), f.overtime.toString(), f.overKm.toString(),
+                             f.driverFee.toString(), f.tolls.toString(), f.fuel.toString(), f.total().toString(),
+                             s.advance.toString(), f.delivery.toString(), f.rescue.toString(), f.lossOfUse.toString(),
+                             f.depreciation.toString(), f.extra1.toString(), f.extra2.toString(), f.extra1Text,
+                             f.extra2Text, patch.toString(), s.arrears().toString());
+    step(SettleStep::Fees);
+    call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
+    step(SettleStep::Vehicle);
+    QVariant fuelDifference = QStringLiteral("0");
+    if (const auto out = Decimal::fromVariant(s.startFuel), back = Decimal::fromVariant(s.returnFuel); out && back)
+        fuelDifference = (*back - *out).toString();
+    call.HireCompleteHire(s.hireId, when(s.actualEnd), s.returnKm.toString(), orZero(s.returnFuel), s.remark,
+                          orZero(s.outKm), orZero(s.outHours), fuelDifference, s.clerk);
+    step(SettleStep::Closed);
+    if (kind == SettleKind::Return) {
+        call.AddYZHSZJ(s.plate, when(s.actualEnd), f.earning().toString(), s.pactId);
+        call.AddYZHSQT1(s.plate, when(s.actualEnd), f.other().toString(), s.pactId);
+        step(SettleStep::Ledger);
+    }
+    call.AddDZYJ(s.pactId, s.customerNumber, s.depositFrom, s.depositTo, s.customerName,
+                 s.violationDeposit.toString(), QString(), s.plate);
+    step(SettleStep::Deposit);
+    // The contract's open reminders come to exactly what is still owed.
+    call.ModifyFKTXQL(s.pactId);
+    if (const Decimal left = s.arrears(); left > Decimal())
+        call.AddFKTX(s.pactId, paid.toString(), left.toString(), now.date().toString(QStringLiteral("yyyy-MM-dd")),
+                     s.remark, QString(), s.customerNumber, s.customerName, QString(), s.plate);
+    step(SettleStep::Reminded);
+    unit.commit();
+    return {};
+}
+
+}  // namespace zarv

@@ -1,0 +1,104 @@
+#pragma once
+// Settling an open contract when its vehicle comes back or is swapped: every
+// write of the settlement on one data-access object in one transaction (the
+// customer's distance and points, the fees, the vehicle, the closing, the
+// ledger rows, the violation deposit, the receipt and the reminders). A
+// refusal or a failure leaves the database as it was; a contract settled
+// meanwhile is refused, so a repeat stores once.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "data/ZarvExport.h"
+#include "platform/db/Decimal.h"
+
+namespace zarv {
+
+class ZarvDBCall;
+
+// The fees of a settlement, as the settlement windows list them.
+struct ZARVDLL_EXPORT SettlementFees {
+    Decimal rent;          // rent actually incurred
+    Decimal overtime;      // 超时费用
+    Decimal overKm;        // 超公里费用
+    Decimal driverFee;
+    Decimal delivery;      // 上门送车费用
+    Decimal fuel;          // 欠油费用
+    Decimal tolls;         // 高速 (return) or 车损费用 (swap)
+    Decimal rescue;        // 事故救援费
+    Decimal lossOfUse;     // 停驶损失费
+    Decimal depreciation;  // 加速折旧费
+    Decimal extra1, extra2;
+    QString extra1Text, extra2Text;
+
+    // The rent and the eleven fees; the rent paid in advance is no part of it.
+    Decimal total() const;
+    // What earns points and goes to the rent side of the vehicle's ledger: rent,
+    // overtime, distance, driver, delivery and the first further fee.
+    Decimal earning() const;
+    // The other six, the ledger's other side.
+    Decimal other() const;
+};
+
+// Advance less total less the violation deposit: at or above 0 a refund, below
+// 0 an amount owed.
+ZARVDLL_EXPORT Decimal settlementBalance(const Decimal& advance, const Decimal& total, const Decimal& deposit);
+
+enum class SettleKind {
+    Return,  // points and ledger rows; no receipt
+    Swap,    // a receipt for money taken; no points, no ledger
+};
+
+struct ZARVDLL_EXPORT ContractSettlement {
+    int hireId = 0;
+    int vehicleItemId = 0;
+    int customerId = 0;
+    QString pactId;
+    QString customerNumber;
+    QString customerName;
+    QString plate;
+
+    QDateTime actualEnd;
+    Decimal startKm, returnKm;       // the departure reading (CGLS) and the return's
+    QVariant startFuel, returnFuel;  // empty when not read
+    QVariant outKm, outHours;        // beyond the allowance and the planned end; empty: 0
+    QString shop;                    // the shop that takes the vehicle back
+    QString clerk;                   // the logged-in user's name
+    QString remark;
+
+    SettlementFees fees;
+    Decimal advance;           // total paid in advance
+    Decimal violationDeposit;  // held back against traffic violations
+    Decimal paidNow;           // of an amount owed; ignored for a refund
+    Decimal pointsRate;        // points per yuan
+    QString depositFrom, depositTo;  // the deposit row's dates
+
+    Decimal balance() const { return settlementBalance(advance, fees.total(), violationDeposit); }
+    bool owes() const { return balance().isNegative(); }
+    // What is still owed after this settlement (0 for a refund).
+    Decimal arrears() const;
+};
+
+// Why a settlement stored nothing; None: it was stored.
+enum class SettleRefusal { None, Settled, BadPayment, ReturnBelowStart };
+
+struct ZARVDLL_EXPORT SettleOutcome {
+    SettleRefusal refusal = SettleRefusal::None;
+    QString message;
+    bool stored() const { return refusal == SettleRefusal::None; }
+};
+
+inline const QString kSettledText = QStringLiteral("该合同已经结算，请确认合同编号。");
+
+// The steps of a settlement, for a test that fails one on purpose.
+enum class SettleStep { Receipted, Distance, Points, Fees, Vehicle, Closed, Ledger, Deposit, Reminded };
+using SettleStepHook = std::function<void(SettleStep)>;
+
+// Stores the settlement; `today` dates the reminder and the swap's deposit row.
+// A refusal comes back with its message; an engine error is thrown after the
+// transaction was rolled back. Throws on an unconnected object.
+ZARVDLL_EXPORT SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind,
+                                            const QDateTime& now, const SettleStepHook& hook = {});
+
+}  // namespace zarv

@@ -1,0 +1,225 @@
+// The return settlement: the totals follow every change (the advance, the
+// rent and fees, the violation deposit, the amount paid now), the fee
+// computation prices overtime and distance, the submit closes the contract
+// with its vehicle back at the user's shop, the sheet and the receipts print.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "app/members/Receipt.h"
+#include "app/reports/Reports.h"
+#include "app/returns/frmOrderEnd.h"
+#include "platform/report/DataEnvironment.h"
+#include "platform/report/Renderer.h"
+#include "platform/settings/Settings.h"
+#include "tests/app/returns/ReturnTest.h"
+#include "tests/platform/report/PdfText.h"
+
+namespace zarv::test {
+namespace {
+
+using app::returns::frmOrderEnd;
+
+// The text as pdftotext gives it back, some ideographs as their radicals: both
+// compared in their compatibility forms.
+QString plain(const QString& t) {
+    return t.normalized(QString::NormalizationForm_KC).replace(QChar(0x2ECB), QChar(0x8F66));
+}
+
+class ReturnSettlement : public ReturnTest {
+protected:
+    std::unique_ptr<frmOrderEnd> window(const QString& pact) {
+        return std::make_unique<frmOrderEnd>(app::WindowContext{}, pact);
+    }
+    static QString caption(const frmOrderEnd& w) { return w.fees()->balanceCaption()->text(); }
+    static void type(frmOrderEnd& w, const char* box, const char* text) {
+        w.fees()->box(box)->setText(QString::fromLatin1(text));
+    }
+};
+
+struct Totals {
+    const char* rent;
+    const char* paid;  // typed as the amount paid now; nullptr: left as offered
+    const char* caption;
+    const char* balance;
+    bool typedOver;
+    const char* arrears;
+};
+
+TEST_F(ReturnSettlement, TheBalanceAndArrearsFollowEveryChange) {
+    open(QStringLiteral("东城店"));
+    // Advance 300, violation deposit 50.
+    const Totals cases[] = {
+        {"100", nullptr, "退款金额(元)", "150", false, "0"},
+        {"280", nullptr, "补交金额(元)", "30", true, "0"},
+        {"280", "0", "补交金额(元)", "0", true, "30"},
+        {"400", nullptr, "补交金额(元)", "150", true, "0"},
+        {"400", "100", "补交金额(元)", "100", true, "50"},
+    };
+    for (const Totals& c : cases) {
+        SCOPED_TRACE(std::string(c.rent) + "/" + (c.paid ? c.paid : "-"));
+        auto w = window(kEast);
+        EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("300"));
+        EXPECT_EQ(boxText(w->fees(), "Text34"), QStringLiteral("50"));
+        type(*w, "Text64", c.rent);
+        if (c.paid) type(*w, "Text30", c.paid);
+        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.rent));
+        EXPECT_EQ(caption(*w), QString::fromUtf8(c.caption));
+        EXPECT_EQ(boxText(w->fees(), "Text30"), QString::fromLatin1(c.balance));
+        EXPECT_EQ(w->fees()->box("Text30")->isEnabled(), c.typedOver);
+        EXPECT_EQ(boxText(w->fees(), "Text66"), QString::fromLatin1(c.arrears));
+    }
+}
+
+TEST_F(ReturnSettlement, AFeeBoxThatIsNoNumberIsPutBack) {
+    open(QStringLiteral("东城店"));
+    auto w = window(kEast);
+    type(*w, "Text64", "abc");
+    type(*w, "Text41", "x");
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("0.00"));
+    EXPECT_EQ(boxText(w->fees(), "Text41"), QStringLiteral("0"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("类型错误")});  // the delivery fee alone says so
+}
+
+struct Priced {
+    const char* type;  // customer type
+    const char* back;  // the time back and the reading back
+    const char* km;
+    const char* hours;
+    const char* overtime;
+    const char* beyond;
+    const char* fee;
+};
+
+TEST_F(ReturnSettlement, TheFeeComputationPricesOvertimeAndDistance) {
+    open(QStringLiteral("东城店"));
+    // Due back 10:50 at 20 an hour; 300 km a day allowed at 2 a km beyond; out at 8800 km.
+    const Priced cases[] = {
+        {"临时", "2024-05-01 16:00:00", "9220", "6", "120", "120", "240"},
+        {"会员", "2024-05-01 16:00:00", "9220", "6", "120", "120", "0"},
+        {"临时", "2024-05-01 15:10:00", "9000", "5", "100", "-100", "0"},
+        {"临时", "2024-05-01 10:00:00", "9100", "0", "0", "0", "0"},
+        {"临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200"},  // two days later: two days allowed
+    };
+    for (const Priced& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + c.back);
+        exec(QStringLiteral("UPDATE customer SET CType = ? WHERE CustomerID = ?"), {QString::fromUtf8(c.type), wang});
+        auto w = window(kEast);
+        w->box("Text12")->setText(QString::fromLatin1(c.back));
+        w->box("Text1")->setText(QString::fromLatin1(c.km));
+        w->box("Text5")->setText(QStringLiteral("30"));
+        w->calculate();
+        EXPECT_EQ(w->box("Text14")->text(), QString::fromLatin1(c.hours));
+        EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
+        EXPECT_EQ(w->box("Text17")->text(), QString::fromLatin1(c.beyond));
+        EXPECT_EQ(boxText(w->fees(), "Text18"), QString::fromLatin1(c.fee));
+        EXPECT_EQ(boxText(w->fees(), "Text23"),
+                  (*Decimal::parse(QString::fromLatin1(c.overtime)) + *Decimal::parse(QString::fromLatin1(c.fee))).toString());
+    }
+}
+
+struct Refused {
+    const char* km;
+    const char* fuel;
+    const char* message;
+};
+
+TEST_F(ReturnSettlement, TheComputationRefusesReadingsThatCannotBe) {
+    open(QStringLiteral("东城店"));
+    const Refused cases[] = {{"9000", "-1", "回车油量不能小于0"},
+                             {"9000", "", "回车油量不能小于0"},
+                             {"8000", "30", "回车公里数不能小于出车公里数"}};
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto w = window(kEast);
+        w->box("Text1")->setText(QString::fromLatin1(c.km));
+        w->box("Text5")->setText(QString::fromLatin1(c.fuel));
+        script->shown.clear();
+        w->calculate();
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(w->box("Text14")->text(), QString());
+    }
+}
+
+TEST_F(ReturnSettlement, ASubmitClosesTheContractAndItsVehicleIsBackAtTheUsersShop) {
+    open(QStringLiteral("东城店"));
+    exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '西城店' WHERE VehicleItemID = ?"), {east});
+    auto w = window(kEast);
+    EXPECT_EQ(w->tabs()->currentIndex(), 2);  // on "租金与费用"
+    EXPECT_EQ(w->findChild<QComboBox*>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("东城店"));
+    w->box("Text12")->setText(QStringLiteral("2024-05-01 16:00:00"));
+    w->box("Text1")->setText(QStringLiteral("9220"));
+    w->box("Text5")->setText(QStringLiteral("30"));
+    w->calculate();
+    type(*w, "Text64", "100");  // 120 overtime, 240 distance: 460 in all, 210 owed
+    type(*w, "Text30", "60");
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM hire WHERE PactID = ?"), {kEast}).toString(), QStringLiteral("完成"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Status || '/' || RShopName FROM vehicleitem WHERE VehicleItemID = ?"), {east})
+                  .toString(),
+              QStringLiteral("待租/东城店"));
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT OutOil FROM hire WHERE PactID = ?"), {kEast}))->toString(),
+              QStringLiteral("-10"));
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT SUM(YK) FROM fktx WHERE HTBH = ?"), {kEast}))->toString(),
+              QStringLiteral("150"));
+
+    // The settlement sheet prints the settled figures.
+    const report::Design* d = reports::library().design(QStringLiteral("drpHireComplete"));
+    ASSERT_NE(d, nullptr);
+    report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, d->environment);
+    env.run(d->command, {kEast});
+    const QByteArray pdf = report::renderPdf(*d, env.rows(d->command), QDateTime(QDate(2024, 5, 1), QTime(16, 5)));
+    report::DataEnvironment::release(reports::kEnv1);
+    const QString page = squeezed(pdfPages(pdf).join(QString()));
+    keepPagePng(pdf, QStringLiteral("drpHireComplete"));
+    for (const char* t : {"收车结算表", "王五", "京A10001", "欠费金额150", "退款金额60", "还车经办人"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(page);
+
+    // Opened again, the contract is settled.
+    script->shown.clear();
+    auto again = window(kEast);
+    EXPECT_EQ(shown(), QStringList{kSettledText});
+    EXPECT_FALSE(again->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+}
+
+TEST_F(ReturnSettlement, TheReceiptsPrintTheSettlementAndEndWithTheGreeting) {
+    open(QStringLiteral("东城店"));
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_MC"), QStringLiteral("快车租赁"));
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Phone"), QStringLiteral("010-8888"));
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_WHY"), QStringLiteral("祝您一路平安"));
+    auto w = window(kEast);
+    w->box("Text35")->setText(QStringLiteral("500"));
+    w->box("Text31")->setText(QStringLiteral("120.5"));
+    w->box("Text17")->setText(QStringLiteral("12.50"));
+    w->box("Text39")->setText(QStringLiteral("200"));
+    w->box("Text40")->setText(QStringLiteral("79.5"));
+    QTemporaryDir dir;
+    const QString before = app::members::setReceiptFolder(dir.path());
+    w->PrintAccountReceipt();
+    w->PrintCashReceipt();
+    app::members::setReceiptFolder(before);
+    const auto text = [&dir](int n) {
+        QFile f(QDir(dir.path()).filePath(QStringLiteral("receipt-%1.pdf").arg(n)));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        keepPagePng(pdf, QStringLiteral("return-receipt-%1").arg(n));
+        return plain(squeezed(pdfDrawnText(pdf)));
+    };
+    const QString account = text(1), cash = text(2);
+    // Figures after Latin letters do not come back from the file; the picture shows them.
+    for (const char* line : {"快车租赁欢迎您！", "会员卡号:1001临时", "折扣率:0.5", "超距(公里)：12.5", "余额(元)：379.5",
+                             "联系电话:010-8888"})
+        EXPECT_TRUE(account.contains(plain(QString::fromUtf8(line)))) << line << " in " << qPrintable(account);
+    for (const char* line : {"提交金额(元):200", "找零金额(元):79.5", "付款方式：现金"})
+        EXPECT_TRUE(cash.contains(plain(QString::fromUtf8(line)))) << line << " in " << qPrintable(cash);
+    for (const QString& r : {account, cash}) EXPECT_TRUE(r.endsWith(plain(QStringLiteral("祝您一路平安")))) << qPrintable(r);
+}
+
+}  // namespace
+}  // namespace zarv::test

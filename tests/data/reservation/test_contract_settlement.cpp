@@ -1,0 +1,221 @@
+// Settling an open contract as one unit: the reminders come to what is still
+// owed, the points and the ledger follow the fees that earn them, a failure at
+// any step stores nothing and a repeat stores once; two desks settling one
+// contract settle it once.
+#include <latch>
+#include <stdexcept>
+#include <thread>
+
+#include "data/reservation/Settlement.h"
+#include "platform/db/DbError.h"
+#include "tests/data/reservation/ReservationFixture.h"
+
+namespace zarv::test {
+namespace {
+
+Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
+
+const QDateTime kNow(QDate(2098, 4, 21), QTime(11, 0));
+
+class ContractSettle : public ReservationFixture {
+protected:
+    void SetUp() override {
+        ReservationFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        reopen();
+    }
+
+    // kOpenEast open again with its vehicle on hire, nothing of a settlement stored and
+    // an earlier reminder of 80 still open.
+    void reopen() {
+        exec(QStringLiteral("UPDATE hire SET Status = NULL WHERE HireID = ?"), {kOpenEast});
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '租出', BS = 12000 WHERE VehicleItemID = ?"), {kCarRented});
+        exec(QStringLiteral("UPDATE customer SET LJGLS = 0 WHERE CustomerID = ?"), {kWang});
+        exec(QStringLiteral("UPDATE jf SET JF = 10 WHERE CustomerNumber = 'C0801'"));
+        for (const char* table : {"yzhs", "skjl"}) exec(QStringLiteral("DELETE FROM %1 WHERE BH = ?").arg(QLatin1String(table)), {kPactOpenEast});
+        for (const char* table : {"dzyj", "fktx"})
+            exec(QStringLiteral("DELETE FROM %1 WHERE HTBH = ?").arg(QLatin1String(table)), {kPactOpenEast});
+        exec(QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn) VALUES (?, 0, 80, '2098-04-10 00:00:00')"),
+             {kPactOpenEast});
+    }
+
+    // kOpenEast (王五, kCarRented from 200 km) back at 12350 km.
+    static ContractSettlement settlement(const char* advance, const char* deposit, const char* rent, const char* paid) {
+        ContractSettlement s;
+        s.hireId = kOpenEast;
+        s.vehicleItemId = kCarRented;
+        s.customerId = kWang;
+        s.pactId = kPactOpenEast;
+        s.customerNumber = QStringLiteral("C0801");
+        s.customerName = QStringLiteral("王五");
+        s.plate = QStringLiteral("京A70003");
+        s.actualEnd = kNow;
+        s.startKm = money("200");
+        s.returnKm = money("12350");
+        s.startFuel = QStringLiteral("40");
+        s.returnFuel = QStringLiteral("30");
+        s.shop = QStringLiteral("城西店");
+        s.clerk = QStringLiteral("王二");
+        s.fees.rent = money(rent);
+        s.advance = money(advance);
+        s.violationDeposit = money(deposit);
+        s.paidNow = money(paid);
+        s.pointsRate = money("1");
+        s.depositFrom = QStringLiteral("2024-04-01 09:00:00");
+        s.depositTo = kDueBack;
+        return s;
+    }
+
+    QString amount(const QString& sql, const QVariantList& values = {}) const {
+        return Decimal::fromVariant(scalar(sql, values)).value_or(Decimal()).toString();
+    }
+    QString owed() const { return amount(QStringLiteral("SELECT SUM(YK) FROM fktx WHERE HTBH = ?"), {kPactOpenEast}); }
+    // Everything a settlement writes, as one text.
+    QString written() const {
+        return QStringList{scalar(QStringLiteral("SELECT Status FROM hire WHERE HireID = ?"), {kOpenEast}).toString(),
+                           vehicleStatus(kCarRented),
+                           amount(QStringLiteral("SELECT LJGLS FROM customer WHERE CustomerID = ?"), {kWang}),
+                           amount(QStringLiteral("SELECT JF FROM jf WHERE CustomerNumber = 'C0801'")),
+                           QString::number(count(QStringLiteral("yzhs"), QStringLiteral("BH = ?"), {kPactOpenEast})),
+                           QString::number(count(QStringLiteral("dzyj"), QStringLiteral("HTBH = ?"), {kPactOpenEast})),
+                           QString::number(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast})),
+                           owed()}
+            .join(u'/');
+    }
+    const QString kUntouched = QStringLiteral("/租出/0/10/0/0/0/80");  // as reopen() leaves it
+};
+
+struct Balance {
+    const char* advance;
+    const char* deposit;
+    const char* rent;
+    const char* paid;
+    const char* patch;    // the fee row's amount refunded or paid now
+    const char* arrears;  // and what is still owed; the reminders add up to it
+};
+
+TEST_F(ContractSettle, TheRemindersComeToWhatIsStillOwed) {
+    const Balance cases[] = {
+        {"300", "50", "100", "0", "150", "0"},    // a refund after the deposit
+        {"300", "50", "280", "0", "0", "30"},     // the deposit takes more than the rest
+        {"300", "50", "400", "100", "100", "50"}, // part of the extra payment now
+        {"300", "50", "400", "150", "150", "0"},  // all of it
+    };
+    for (const Balance& c : cases) {
+        SCOPED_TRACE(c.rent + std::string("/") + c.paid);
+        reopen();
+        ZarvDBCall call;
+        const SettleOutcome out = settleContract(call, settlement(c.advance, c.deposit, c.rent, c.paid), SettleKind::Return, kNow);
+        ASSERT_TRUE(out.stored()) << qPrintable(out.message);
+        EXPECT_EQ(owed(), QString::fromLatin1(c.arrears));
+        EXPECT_EQ(amount(QStringLiteral("SELECT PatchPay FROM hirefee WHERE HireID = ?"), {kOpenEast}),
+                  QString::fromLatin1(c.patch));
+        EXPECT_EQ(amount(QStringLiteral("SELECT Arrearage FROM hirefee WHERE HireID = ?"), {kOpenEast}),
+                  QString::fromLatin1(c.arrears));
+        const int open = count(QStringLiteral("fktx"), QStringLiteral("HTBH = ? AND YK > 0"), {kPactOpenEast});
+        EXPECT_EQ(open, QString::fromLatin1(c.arrears) == QStringLiteral("0") ? 0 : 1);
+    }
+}
+
+TEST_F(ContractSettle, AnAmountPaidBeyondWhatIsOwedIsRefusedAndStoresNothing) {
+    for (const char* paid : {"-1", "31"}) {
+        ZarvDBCall call;
+        EXPECT_EQ(settleContract(call, settlement("300", "50", "280", paid), SettleKind::Return, kNow).refusal,
+                  SettleRefusal::BadPayment);
+        EXPECT_EQ(written(), kUntouched);
+    }
+}
+
+TEST_F(ContractSettle, PointsAndTheLedgerFollowTheFeesThatEarnThem) {
+    ContractSettlement s = settlement("1000", "0", "300", "0");
+    s.fees.overtime = money("50");
+    s.fees.tolls = money("20");
+    ZarvDBCall call;
+    ASSERT_TRUE(settleContract(call, s, SettleKind::Return, kNow).stored());
+    EXPECT_EQ(amount(QStringLiteral("SELECT JF FROM jf WHERE CustomerNumber = 'C0801'")), QStringLiteral("360"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT ZJ FROM yzhs WHERE BH = ? AND ZJ IS NOT NULL"), {kPactOpenEast}),
+              QStringLiteral("350"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT qt FROM yzhs WHERE BH = ? AND qt IS NOT NULL"), {kPactOpenEast}),
+              QStringLiteral("20"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(Dateon) FROM yzhs WHERE BH = ?"), {kPactOpenEast}).toString().left(16),
+              QStringLiteral("2098-04-21 11:00"));
+    // The readings: distance from the departure reading, fuel against the departure's.
+    EXPECT_EQ(amount(QStringLiteral("SELECT LJGLS FROM customer WHERE CustomerID = ?"), {kWang}), QStringLiteral("12150"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT OutOil FROM hire WHERE HireID = ?"), {kOpenEast}), QStringLiteral("-10"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RShopName FROM vehicleitem WHERE VehicleItemID = ?"), {kCarRented}).toString(),
+              QStringLiteral("城西店"));
+}
+
+TEST_F(ContractSettle, AFailureAtAnyStepStoresNothingAndARepeatStoresOnce) {
+    const struct {
+        SettleKind kind;
+        std::vector<SettleStep> steps;
+    } kinds[] = {{SettleKind::Return,
+                  {SettleStep::Distance, SettleStep::Points, SettleStep::Fees, SettleStep::Vehicle, SettleStep::Closed,
+                   SettleStep::Ledger, SettleStep::Deposit, SettleStep::Reminded}},
+                 {SettleKind::Swap,
+                  {SettleStep::Receipted, SettleStep::Distance, SettleStep::Fees, SettleStep::Vehicle,
+                   SettleStep::Closed, SettleStep::Deposit, SettleStep::Reminded}}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(int(k.kind));
+        reopen();
+        const ContractSettlement s = settlement("300", "0", "400", "60");  // 40 still owed
+        for (SettleStep failAt : k.steps) {
+            SCOPED_TRACE(int(failAt));
+            ZarvDBCall call;
+            EXPECT_THROW(settleContract(call, s, k.kind, kNow,
+                                        [failAt](SettleStep st) {
+                                            if (st == failAt) throw std::runtime_error("网络中断");
+                                        }),
+                         std::runtime_error);
+            EXPECT_EQ(written(), kUntouched);
+        }
+        ZarvDBCall call;
+        ASSERT_TRUE(settleContract(call, s, k.kind, kNow).stored());
+        EXPECT_EQ(settleContract(call, s, k.kind, kNow).message, kSettledText);
+        const bool ret = k.kind == SettleKind::Return;
+        // Return: 12150 km, points 10 + 400, two ledger rows, no receipt; swap: no points or ledger, one receipt.
+        EXPECT_EQ(written(), ret ? QStringLiteral("完成/待租/12150/410/2/1/0/40") : QStringLiteral("完成/待租/12150/10/0/1/1/40"));
+    }
+}
+
+TEST_F(ContractSettle, TheSwapTakesAReceiptForTheMoneyTakenAndLeavesOneReminder) {
+    ContractSettlement s = settlement("500", "0", "800", "100");
+    s.depositFrom = s.depositTo = QStringLiteral("2098-04-21");
+    ZarvDBCall call;
+    ASSERT_TRUE(settleContract(call, s, SettleKind::Swap, kNow).stored());
+    EXPECT_EQ(amount(QStringLiteral("SELECT sk FROM skjl WHERE BH = ?"), {kPactOpenEast}), QStringLiteral("100"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT JK FROM fktx WHERE HTBH = ? AND YK > 0"), {kPactOpenEast}), QStringLiteral("100"));
+    EXPECT_EQ(owed(), QStringLiteral("200"));
+    // No money taken, no receipt.
+    reopen();
+    ASSERT_TRUE(settleContract(call, settlement("500", "0", "300", "0"), SettleKind::Swap, kNow).stored());
+    EXPECT_EQ(count(QStringLiteral("skjl")), 0);
+}
+
+TEST_F(ContractSettle, TwoDesksSettlingOneContractSettleItOnce) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine serves one desk";
+    std::latch ready(2);
+    bool stored[2] = {false, false};
+    QString told[2];
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 2; ++i)
+        threads.emplace_back([&, i] {
+            ZarvDBCall desk;
+            ready.arrive_and_wait();
+            try {
+                const SettleOutcome out = settleContract(desk, settlement("1000", "50", "300", "0"), SettleKind::Return, kNow);
+                stored[i] = out.stored();
+                told[i] = out.message;
+            } catch (const db::DbError& e) {
+                told[i] = e.description();
+            }
+        });
+    for (std::thread& t : threads) t.join();
+    ASSERT_NE(stored[0], stored[1]) << qPrintable(told[0]) << " / " << qPrintable(told[1]);
+    EXPECT_FALSE(told[stored[0] ? 1 : 0].isEmpty());
+    EXPECT_EQ(written(), QStringLiteral("完成/待租/12150/310/2/1/0/0"));
+}
+
+}  // namespace
+}  // namespace zarv::test
