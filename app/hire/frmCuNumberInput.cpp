@@ -36,8 +36,12 @@ QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent) {
 
 }  // namespace
 
-frmCuNumberInput::frmCuNumberInput(const WindowContext& context) : QDialog(context.parent), context_(context) {
-    setObjectName(QStringLiteral("frmCuNumberInput"));
+frmCuNumberInput::frmCuNumberInput(const WindowContext& context)
+    : frmCuNumberInput(context, "frmCuNumberInput", "frmCuCZ") {}
+
+frmCuNumberInput::frmCuNumberInput(const WindowContext& context, const char* name, const char* finderName)
+    : QDialog(context.parent), context_(context), finderName_(finderName) {
+    setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("请输入"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -78,7 +82,10 @@ void frmCuNumberInput::ok() {
         ui::info(this, kUnknown);
         return;
     }
-    const RentalContext rental{id_->text().toInt(), typed, 0};
+    goOn({id_->text().toInt(), typed, 0});
+}
+
+void frmCuNumberInput::goOn(const RentalContext& rental) {
     // The choice stays as it was left, unless it was made for another customer.
     if (!choice_ || choice_->property("customerId").toInt() != rental.customerId) {
         choice_ = std::make_unique<frmOrdCar>(context_.over(this), rental, [this] { stored_ = true; });
@@ -91,13 +98,13 @@ void frmCuNumberInput::ok() {
 }
 
 void frmCuNumberInput::find() {
-    frmCuCZ finder(context_.over(this), number_);
+    frmCuCZ finder(context_.over(this), number_, finderName_);
     finder.exec();
 }
 
-frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
-    : QDialog(context.parent), context_(context), target_(target) {
-    setObjectName(QStringLiteral("frmCuCZ"));
+frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target, const char* name)
+    : QDialog(context.parent), context_(context), target_(target), mobile_(qstrcmp(name, "frmCuCZ") != 0) {
+    setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("查找"));
     resize(420, 360);
     auto* top = new QVBoxLayout(this);
@@ -111,7 +118,8 @@ frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
     form->addRow(QStringLiteral("电话号码"), phone_);
     top->addWidget(conditions);
     auto* results = new QGroupBox(QStringLiteral("查找结果"));
-    list_ = new PageList(QStringLiteral("lstCU"), parseColumns("客户编号;客户名称"), false, results);
+    list_ = new PageList(QStringLiteral("lstCU"), parseColumns(mobile_ ? "客户编号;客户名称;手机号码" : "客户编号;客户名称"),
+                         false, results);
     (new QVBoxLayout(results))->addWidget(list_);
     top->addWidget(results, 1);
     QPushButton* ok = button(QStringLiteral("确定"), "Command1");
@@ -128,12 +136,13 @@ frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
 void frmCuCZ::search() {
     list_->records()->clear();
     const Session& s = context_.session;
+    QStringList columns = {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")};
+    if (mobile_) columns << QStringLiteral("Dphone");
     try {
         ZarvDBCall call;
         list_->records()->setRecords(call.CUSearchByWN(number_->text(), name_->text(), phone_->text(),
                                                        s.isHeadOffice() ? QString() : s.shop()),
-                                     {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")},
-                                     QStringLiteral("CustomerNumber"));
+                                     columns, QStringLiteral("CustomerNumber"));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "app/hire/Rental.h"
 #include "app/main/Windows.h"
 
 class QLabel;
@@ -29,8 +30,16 @@ public:
     QLineEdit* number() const { return number_; }
     frmOrdCar* vehicleChoice() const { return choice_.get(); }
 
+protected:
+    // Another road from the same entry: the window's and its finder's names,
+    // and what "确定" opens for the customer found (goOn).
+    frmCuNumberInput(const WindowContext& context, const char* name, const char* finderName);
+    virtual void goOn(const RentalContext& customer);
+    const WindowContext& context() const { return context_; }
+
 private:
     const WindowContext context_;
+    const char* finderName_ = "frmCuCZ";
     QLineEdit* number_;
     QLabel* id_;
     std::unique_ptr<frmOrdCar> choice_;
@@ -39,11 +48,11 @@ private:
 
 // The customer finder: customers in use (of the user's shop outside head
 // office) whose number, name and phone contain what is typed; the pick goes
-// back into the number box.
+// back into the number box. The finder "frmCuPrCZ" also shows the mobile number.
 class frmCuCZ : public QDialog {
     Q_OBJECT
 public:
-    frmCuCZ(const WindowContext& context, QLineEdit* target);
+    frmCuCZ(const WindowContext& context, QLineEdit* target, const char* name = "frmCuCZ");
     void search();
     void pick();
     PageList* list() const { return list_; }
@@ -51,6 +60,7 @@ public:
 private:
     const WindowContext context_;
     QLineEdit* target_;
+    const bool mobile_;
     QLineEdit* number_;
     QLineEdit* name_;
     QLineEdit* phone_;

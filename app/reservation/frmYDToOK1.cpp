@@ -1,0 +1,32 @@
+#include "app/reservation/frmYDToOK1.h"
+
+#include "app/hire/DriverArea.h"
+#include "app/reservation/ReservationKit.h"
+#include "data/ZarvDBCall.h"
+#include "data/reservation/Conversion.h"
+
+namespace zarv::app {
+
+hire::RentalContext reservationRental(int yuDingId) {
+    hire::RentalContext r;
+    for (const YuDing& y : ZarvDBCall().ShowYuDingByID(QString::number(yuDingId))) {
+        r.customerId = y.getCustomerID().toInt();
+        r.vehicleItemId = y.getVehicleItemID().toInt();
+    }
+    return r;
+}
+
+frmYDToOK1::frmYDToOK1(const WindowContext& context)
+    : frmOrdDetail(context, reservationRental(context.id()), "frmYDToOK1", QStringLiteral("预订生效"),
+                   [context, this] { refillPage(context, this); }),
+      yuDingId_(context.id()) {
+    driverArea()->setPickerName(QStringLiteral("frmDriverSerachPr"));
+}
+
+RentalOutcome frmYDToOK1::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
+    return convertReservation(call, yuDingId_, c, now);
+}
+
+ZARV_WINDOWS(reservationRental) { windows.add<frmYDToOK1>("frmYDToOK1"); }
+
+}  // namespace zarv::app
