@@ -42,7 +42,7 @@ public:
     void recomputePeriod();  // day count, tier, planned end
     void calculate();        // Command5 "费用计算"
     void commit();           // Command1 "确定"
-    void print();            // Command4 "打印"
+    virtual void print();    // Command4 "打印"
 
     // The customer's stored number (contract, account, receipt, reminder).
     const QString& customerNumber() const { return number_; }

@@ -38,7 +38,7 @@ QLabel* hiddenLabel(const char* name, QWidget* parent) {
 QLineEdit* timeBox(const char* name, QWidget* parent) {
     auto* b = new QLineEdit(QStringLiteral("0"), parent);
     b->setObjectName(QString::fromLatin1(name));
-    fitBox(b, 3);
+    b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     return b;
 }
 
@@ -72,6 +72,7 @@ frmOrdCarPr::frmOrdCarPr(const WindowContext& context, const ReservationCustomer
     grid->addLayout(clock, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("取车位置")), 2, 0);
     grid->addWidget(shop_, 2, 1);
+    grid->setColumnStretch(4, 1);
     top->addWidget(times);
 
     auto* choice = new QGroupBox(QStringLiteral("车辆选择"));

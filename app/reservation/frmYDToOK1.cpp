@@ -1,6 +1,9 @@
 #include "app/reservation/frmYDToOK1.h"
 
+#include <QLineEdit>
+
 #include "app/hire/DriverArea.h"
+#include "app/reports/Reports.h"
 #include "app/reservation/ReservationKit.h"
 #include "data/ZarvDBCall.h"
 #include "data/reservation/Conversion.h"
@@ -25,6 +28,12 @@ frmYDToOK1::frmYDToOK1(const WindowContext& context)
 
 RentalOutcome frmYDToOK1::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
     return convertReservation(call, yuDingId_, c, now);
+}
+
+void frmYDToOK1::print() {
+    const QString number = findChild<QLineEdit*>(QStringLiteral("Text5"))->text();
+    for (const char* design : {"drpHireCar", "drpHireCar1", "drpHireCar2", "drpHireCarYCD"})
+        if (!reports::printRecord(this, QString::fromLatin1(design), {number})) return;
 }
 
 ZARV_WINDOWS(reservationRental) { windows.add<frmYDToOK1>("frmYDToOK1"); }

@@ -12,6 +12,8 @@ class frmYDToOK1 : public hire::frmOrdDetail {
     Q_OBJECT
 public:
     explicit frmYDToOK1(const WindowContext& context);
+    // The contract, the handover sheet, the full contract and the inspection sheet, one after another.
+    void print() override;
 
 protected:
     RentalOutcome store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) override;

@@ -12,10 +12,14 @@
 #include "app/hire/DriverArea.h"
 #include "app/refuel/Pickers.h"
 #include "app/reservation/ReservationEdits.h"
+#include "app/reservation/frmOrdDetailPr.h"
 #include "app/reservation/ReservationSearch.h"
 #include "app/reservation/frmYDToOK.h"
 #include "app/reservation/frmYDToOK1.h"
 #include "data/ZarvDBCall.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Renderer.h"
+#include "tests/platform/report/PdfText.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/reservation/ReservationTest.h"
 
@@ -63,8 +67,34 @@ protected:
         win.findChild<QComboBox*>(QStringLiteral("Combo4"))->setCurrentIndex(30);
         win.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate::currentDate().addDays(2));
     }
+    // The first page of every report `act` shows, squeezed.
+    static QStringList printed(const std::function<void()>& act) {
+        QStringList out;
+        const report::PreviewHandler before = report::setPreviewHandler([&](report::PreviewRequest& r) {
+            const QStringList pages = pdfPages(report::renderPdf(r.design, r.data));
+            out << (pages.isEmpty() ? QString() : squeezed(pages[0]));
+        });
+        act();
+        report::setPreviewHandler(before);
+        return out;
+    }
     int a = 0, b = 0, w = 0, hx = 0;
 };
+
+TEST_F(Changes, TheBookingWindowsPrintTheReservationOfTheirNumber) {
+    openPage(QStringLiteral("东城店"));
+    app::frmOrdCarPr c(main->context(), {wang, QStringLiteral("1001")});
+    c.freeList()->selectRow(0);
+    c.choose(c.freeList());
+    app::frmOrdDetailPr d(main->context(), c);
+    d.box("Text5")->setText(QStringLiteral("YD-A"));
+    const QStringList pages = printed([&] { d.print(); });
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].startsWith(QStringLiteral("车辆预定表"))) << qPrintable(pages[0]);
+    for (const char* part : {"预定编号YD-A", "客户名称王五", "车牌号京A10001", "取车时间2098-07-0110:00:00", "经办人张三"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(part))) << part << qPrintable(pages[0]);
+    d.reject();
+}
 
 TEST_F(Changes, AChangeIsRefusedOnAnOverlapOrAReturnBeforeThePickup) {
     openPage(QStringLiteral("东城店"));
@@ -227,6 +257,13 @@ TEST_F(Changes, AReservationBecomesAStoredContractOnceWithItsDriverPicker) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT CustomerID FROM hire")).toInt(), wang);
     EXPECT_FALSE(win.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     EXPECT_EQ(reservations(), QString());
+    // 打印: the four documents of the stored contract, one after another.
+    const QStringList pages = printed([&] { win.findChild<QPushButton*>(QStringLiteral("Command4"))->click(); });
+    ASSERT_EQ(pages.size(), 4);
+    const char* titles[] = {"租车单", "车辆交接单", "汽车租赁合同", "车辆检验单"};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(pages[i].startsWith(QString::fromUtf8(titles[i]))) << qPrintable(pages[i]);
+    for (const QString& page : pages) EXPECT_TRUE(page.contains(QStringLiteral("京A10001"))) << qPrintable(page);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("客户名称王五"))) << qPrintable(pages[0]);
 
     // Another desk's window on the same reservation is refused and stores nothing.
     exec(QStringLiteral("INSERT INTO yuding (YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff, Status) "
