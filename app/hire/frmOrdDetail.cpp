@@ -538,16 +538,7 @@ void frmOrdDetail::commit() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        const RentalOutcome out = store(call, c, QDateTime::currentDateTime());
-        if (!out.stored()) {
-            if (out.refusal == RentalRefusal::ServiceStopped) {
-                serviceStopped(this);
-                return;
-            }
-            ui::info(this, out.message);
-            if (out.refusal == RentalRefusal::WrongPassword) box("Text36")->setFocus();
-            return;
-        }
+        if (!stored(this, store(call, c, QDateTime::currentDateTime()), box("Text36"))) return;
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -159,6 +159,10 @@ void frmYDHWZ::listClicked(PageList* list) {
 // The reservation under the candidate's number and its removal, in one transaction: a
 // refusal (an overlap, a return before the pickup) keeps the candidate as it was.
 void frmYDHWZ::book(int vehicle) {
+    if (readMoment(text("Text7")) < readMoment(text("Text3"))) {
+        ui::info(this, QStringLiteral("时间错误"));
+        return;
+    }
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;

@@ -16,21 +16,7 @@ namespace {
 
 const QStringList kCustomerRow = {"CustomerName", "Address", "Phone", "Discount", "Account", "CType", "Status", "Descriptio"};
 
-bool notMoment(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* f : {"yyyy-MM-dd H:m:s", "yyyy-MM-dd H:m", "yyyy-MM-dd"})
-        if (QDateTime::fromString(t, QLatin1String(f)).isValid()) return false;
-    return true;
-}
-
-QDateTime readMoment(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* f : {"yyyy-MM-dd H:m:s", "yyyy-MM-dd H:m", "yyyy-MM-dd"}) {
-        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+bool notMoment(const QString& text) { return !readMoment(text).isValid(); }
 
 }  // namespace
 
@@ -84,6 +70,15 @@ Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext&
         fill(askText(list->window(), QStringLiteral("请输入经办人姓名：")));
     });
     return new Choice(list, 0, chosen);
+}
+
+QDateTime readMoment(const QString& text) {
+    const QString t = text.trimmed();
+    for (const char* f : {"yyyy-MM-dd H:m:s", "yyyy-MM-dd H:m", "yyyy-MM-dd"}) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
+        if (d.isValid()) return d;
+    }
+    return {};
 }
 
 QDateTime momentOf(const QDate& day, int hour, int minute) { return QDateTime(day, QTime(hour, minute)); }

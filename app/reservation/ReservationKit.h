@@ -38,6 +38,8 @@ Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext&
 // A pickup or return moment as the choice gives it: the day at the hour and minute.
 QDateTime momentOf(const QDate& day, int hour, int minute);
 QString momentText(const QDateTime& t);
+// A stored or typed moment ("yyyy-MM-dd", with a time to the minute or second); invalid when none.
+QDateTime readMoment(const QString& text);
 
 // The checks of a stored reservation's or candidate's change: number, times,
 // pickup place, employee, driver and (for a candidate) the answer time, then

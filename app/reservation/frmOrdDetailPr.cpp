@@ -41,11 +41,6 @@ QLineEdit* textBox(const char* name, int maxLength, QWidget* parent) {
     return b;
 }
 
-QDateTime listedMoment(const QString& text) {
-    QDateTime t = QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return t.isValid() ? t : QDateTime::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
-}
-
 }  // namespace
 
 frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& choice)
@@ -129,7 +124,7 @@ QString frmOrdDetailPr::overlapping() const {
     const QDateTime start = choice_.start(), end = choice_.end();
     const RecordTableModel* m = reservations_->records();
     for (int r = 0; r < m->rowCount(); ++r) {
-        const QDateTime on = listedMoment(m->text(r, 3)), off = listedMoment(m->text(r, 4));
+        const QDateTime on = readMoment(m->text(r, 3)), off = readMoment(m->text(r, 4));
         if ((start <= on && on <= end) || (on <= start && start <= off)) return m->text(r, 0);
     }
     return {};

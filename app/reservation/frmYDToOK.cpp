@@ -213,14 +213,7 @@ QString frmYDToOK::labelText(const char* name) const {
     return {};
 }
 
-QDateTime frmYDToOK::start() const {
-    const QString t = box("Text13")->text().trimmed();
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd H:m:s", "yyyy-MM-dd H:m", "yyyy-MM-dd"}) {
-        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
-        if (d.isValid()) return d;
-    }
-    return {};
-}
+QDateTime frmYDToOK::start() const { return readMoment(box("Text13")->text()); }
 
 // The days, the tier with them; a day count below one keeps the tier shown.
 void frmYDToOK::recount() {
@@ -298,16 +291,8 @@ void frmYDToOK::commit() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        const RentalOutcome out = convertReservation(call, yuDingId_, c, QDateTime::currentDateTime());
-        if (!out.stored()) {
-            if (out.refusal == RentalRefusal::ServiceStopped) {
-                hire::serviceStopped(this);
-                return;
-            }
-            ui::info(this, out.message);
-            if (out.refusal == RentalRefusal::WrongPassword) box("Text36")->setFocus();
+        if (!hire::stored(this, convertReservation(call, yuDingId_, c, QDateTime::currentDateTime()), box("Text36")))
             return;
-        }
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -84,6 +84,22 @@ TEST_F(Booking, TheNumberDialogOpensTheChoiceAndTheDetailsBookTheVehicle) {
     EXPECT_EQ(entry.number()->text(), QStringLiteral("1001"));
 }
 
+TEST_F(Booking, TheFinderShowsTheMobileNumberAndHandsBackThePick) {
+    openPage(QStringLiteral("东城店"));
+    exec(QStringLiteral("UPDATE customer SET DPhone = '13800001001' WHERE CustomerID = ?"), {wang});
+    app::frmCuNumberInputPr entry(main->context());
+    HireTest::onModal<app::hire::frmCuCZ>([&](app::hire::frmCuCZ* f) {
+        EXPECT_EQ(f->objectName(), QStringLiteral("frmCuPrCZ"));
+        f->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("1380"));
+        ASSERT_EQ(f->list()->records()->rowCount(), 1);
+        EXPECT_EQ(f->list()->records()->text(0, 2), QStringLiteral("13800001001"));
+        f->list()->selectRow(0);
+        f->pick();
+    });
+    entry.find();
+    EXPECT_EQ(entry.number()->text(), QStringLiteral("1001"));
+}
+
 TEST_F(Booking, HeadOfficeChoosesThePickupShopABranchHasItsOwn) {
     openPage(QStringLiteral("总部"));
     {
