@@ -73,7 +73,7 @@ void DriverArea::pick() {
 }
 
 frmDriverSerach::frmDriverSerach(QWidget* parent, DriverArea* opener) : QDialog(parent), opener_(opener) {
-    setObjectName(QStringLiteral("frmDriverSerach"));
+    setObjectName(opener->pickerName());
     setWindowTitle(QStringLiteral("选择司机"));
     resize(640, 320);
     auto* top = new QVBoxLayout(this);

@@ -28,8 +28,10 @@ public:
     // Command3 and Label8 follow Check1; with a driver wanted, Label5 shows the
     // name of the driver of Label4 (kept when there is none or the lookup fails).
     void refresh();
-    // Opens the picker over the window of the area.
+    // Opens the picker over the window of the area, named as its window names it.
     void pick();
+    void setPickerName(const QString& name) { pickerName_ = name; }
+    const QString& pickerName() const { return pickerName_; }
 
 private:
     QCheckBox* want_;
@@ -37,6 +39,7 @@ private:
     QLabel* id_;
     QLabel* caption_;
     QLabel* name_;
+    QString pickerName_ = QStringLiteral("frmDriverSerach");
 };
 
 class frmDriverSerach : public QDialog {

@@ -5,6 +5,10 @@
 
 class QWidget;
 
+namespace zarv {
+struct RentalOutcome;
+}
+
 namespace zarv::app::hire {
 
 struct RentalContext {
@@ -15,5 +19,9 @@ struct RentalContext {
 
 // The suspended customer's refusal: an OK box with no icon and the program's title.
 void serviceStopped(QWidget* parent);
+
+// Whether the commit stored its contract; a refusal is shown (a wrong account
+// password puts the focus on `password`).
+bool stored(QWidget* parent, const RentalOutcome& out, QWidget* password);
 
 }  // namespace zarv::app::hire

@@ -36,8 +36,12 @@ QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent) {
 
 }  // namespace
 
-frmCuNumberInput::frmCuNumberInput(const WindowContext& context) : QDialog(context.parent), context_(context) {
-    setObjectName(QStringLiteral("frmCuNumberInput"));
+frmCuNumberInput::frmCuNumberInput(const WindowContext& context)
+    : frmCuNumberInput(context, "frmCuNumberInput", "frmCuCZ") {}
+
+frmCuNumberInput::frmCuNumberInput(const WindowContext& context, const char* name, const char* finderName)
+    : QDialog(context.parent), context_(context), finderName_(finderName) {
+    setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("请输入"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -78,7 +82,10 @@ void frmCuNumberInput::ok() {
         ui::info(this, kUnknown);
         return;
     }
-    const RentalContext rental{id_->text().toInt(), typed, 0};
+    goOn({id_->text().toInt(), typed, 0});
+}
+
+void frmCuNumberInput::goOn(const RentalContext& rental) {
     // The choice stays as it was left, unless it was made for another customer.
     if (!choice_ || choice_->property("customerId").toInt() != rental.customerId) {
         choice_ = std::make_unique<frmOrdCar>(context_.over(this), rental, [this] { stored_ = true; });
@@ -91,7 +98,7 @@ void frmCuNumberInput::ok() {
 }
 
 void frmCuNumberInput::find() {
-    frmCuCZ finder(context_.over(this), number_);
+    frmCuCZ finder(context_.over(this), number_, finderName_);
     finder.exec();
 }
 
@@ -143,12 +150,14 @@ void Finder::pick() {
     accept();
 }
 
-frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target)
-    : Finder(context, target, "frmCuCZ", {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("电话号码")},
-             "客户编号;客户名称", [](PageList& list, const QStringList& c, const QString& shop) {
+frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target, const char* name)
+    : Finder(context, target, name, {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("电话号码")},
+             qstrcmp(name, "frmCuCZ") == 0 ? "客户编号;客户名称" : "客户编号;客户名称;手机号码",
+             [mobile = qstrcmp(name, "frmCuCZ") != 0](PageList& list, const QStringList& c, const QString& shop) {
+                 QStringList columns = {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")};
+                 if (mobile) columns << QStringLiteral("Dphone");
                  ZarvDBCall call;
-                 list.records()->setRecords(call.CUSearchByWN(c[0], c[1], c[2], shop),
-                                            {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")},
+                 list.records()->setRecords(call.CUSearchByWN(c[0], c[1], c[2], shop), columns,
                                             QStringLiteral("CustomerNumber"));
              }) {}
 

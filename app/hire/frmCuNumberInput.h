@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/hire/Rental.h"
 #include "app/main/Windows.h"
 
 class QLabel;
@@ -30,8 +31,16 @@ public:
     QLineEdit* number() const { return number_; }
     frmOrdCar* vehicleChoice() const { return choice_.get(); }
 
+protected:
+    // Another road from the same entry: the window's and its finder's names,
+    // and what "确定" opens for the customer found (goOn).
+    frmCuNumberInput(const WindowContext& context, const char* name, const char* finderName);
+    virtual void goOn(const RentalContext& customer);
+    const WindowContext& context() const { return context_; }
+
 private:
     const WindowContext context_;
+    const char* finderName_ = "frmCuCZ";
     QLineEdit* number_;
     QLabel* id_;
     std::unique_ptr<frmOrdCar> choice_;
@@ -61,10 +70,11 @@ private:
 };
 
 // The customer finder: customers in use whose number, name and phone contain what is typed.
+// The booking's finder "frmCuPrCZ" also shows the mobile number.
 class frmCuCZ : public Finder {
     Q_OBJECT
 public:
-    frmCuCZ(const WindowContext& context, QLineEdit* target);
+    frmCuCZ(const WindowContext& context, QLineEdit* target, const char* name = "frmCuCZ");
 };
 
 }  // namespace zarv::app::hire

@@ -72,11 +72,19 @@ QStringList numbersFrom(int first, int last) {
 }  // namespace
 
 frmOrdDetail::frmOrdDetail(const WindowContext& context, const RentalContext& rental, std::function<void()> committed)
+    : frmOrdDetail(context, rental, "frmOrdDetail", QStringLiteral("租车细节"), std::move(committed)) {}
+
+frmOrdDetail::frmOrdDetail(const WindowContext& context, const RentalContext& rental, const char* name,
+                           const QString& caption, std::function<void()> committed)
     : QDialog(context.parent), context_(context), rental_(rental), committed_(std::move(committed)) {
-    setObjectName(QStringLiteral("frmOrdDetail"));
-    setWindowTitle(QStringLiteral("租车细节"));
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
     build();
     load();
+}
+
+RentalOutcome frmOrdDetail::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
+    return commitRental(call, c, now);
 }
 
 QLineEdit* frmOrdDetail::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -530,16 +538,7 @@ void frmOrdDetail::commit() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        const RentalOutcome out = commitRental(call, c, QDateTime::currentDateTime());
-        if (!out.stored()) {
-            if (out.refusal == RentalRefusal::ServiceStopped) {
-                serviceStopped(this);
-                return;
-            }
-            ui::info(this, out.message);
-            if (out.refusal == RentalRefusal::WrongPassword) box("Text36")->setFocus();
-            return;
-        }
+        if (!stored(this, store(call, c, QDateTime::currentDateTime()), box("Text36"))) return;
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -11,6 +11,7 @@
 #include "app/hire/Rental.h"
 #include "app/main/Windows.h"
 #include "data/fleet/Tariff.h"
+#include "data/hire/RentalCommit.h"
 #include "platform/db/Decimal.h"
 
 class QCheckBox;
@@ -41,11 +42,18 @@ public:
     void recomputePeriod();  // day count, tier, planned end
     void calculate();        // Command5 "费用计算"
     void commit();           // Command1 "确定"
-    void print();            // Command4 "打印"
+    virtual void print();    // Command4 "打印"
 
     // The customer's stored number (contract, account, receipt, reminder).
     const QString& customerNumber() const { return number_; }
     DriverArea* driverArea() const { return driver_; }
+
+protected:
+    // Another window over the same contract: its name and caption.
+    frmOrdDetail(const WindowContext& context, const RentalContext& rental, const char* name, const QString& caption,
+                 std::function<void()> committed);
+    // Stores the contract; a window that stores more with it in the same unit overrides.
+    virtual RentalOutcome store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now);
 
 private:
     void build();

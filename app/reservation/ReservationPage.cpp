@@ -26,13 +26,9 @@ const QStringList kCandidateColumns = {"YuDingNumber", "CustomerName", "VehicleN
 const char* const kQuestion = "您是否确定要删除该项记录";
 constexpr int kNewReservationRight = 44;  // 预定, as the main toolbar's button
 
-void setReservations(PageHost& host, const Collection<YuDing>& rows) {
-    host.list(kReservations)->records()->setRecords(rows, kReservationColumns);
-}
+void setReservations(PageHost& host, const Collection<YuDing>& rows) { showReservations(host.list(kReservations), rows); }
 
-void setCandidates(PageHost& host, const Collection<HXYD>& rows) {
-    host.list(kCandidates)->records()->setRecords(rows, kCandidateColumns);
-}
+void setCandidates(PageHost& host, const Collection<HXYD>& rows) { showCandidates(host.list(kCandidates), rows); }
 
 bool hasSelection(PageHost& host, const QString& list) { return host.list(list)->selectedRow() >= 0; }
 
@@ -134,6 +130,12 @@ void toolbarClicked(PageHost& host, const ToolbarWindows& t, int button) {
 }
 
 }  // namespace
+
+void showReservations(PageList* list, const Collection<YuDing>& rows) {
+    list->records()->setRecords(rows, kReservationColumns);
+}
+
+void showCandidates(PageList* list, const Collection<HXYD>& rows) { list->records()->setRecords(rows, kCandidateColumns); }
 
 void YuDingShow(PageHost& host) { setReservations(host, ZarvDBCall().ShowYuDing()); }
 void YuDingShowR(PageHost& host, const QString& shop) { setReservations(host, ZarvDBCall().ShowYuDingR(shop)); }

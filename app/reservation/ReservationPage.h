@@ -4,9 +4,12 @@
 // the user's shop's elsewhere.
 #include <QString>
 
+#include "data/records/Records.h"
+
 namespace zarv::app {
 
 class PageHost;
+class PageList;
 struct FillContext;
 
 // The reservations of all shops, or those whose vehicle is now at `shop`.
@@ -17,6 +20,10 @@ void HXYuDingShow(PageHost& host);
 void HXYuDingShowR(PageHost& host, const QString& shop);
 // The vehicle of the reservation; 0 when no reservation has that ID.
 int ShowYuDingID(const QString& yuDingId);
+
+// The rows of lstYuDing and lstHX in the page's columns (the searches' results too).
+void showReservations(PageList* list, const Collection<YuDing>& rows);
+void showCandidates(PageList* list, const Collection<HXYD>& rows);
 
 void fillReservations(const FillContext& c);
 void reservationToolbarClicked(PageHost& host, int button);

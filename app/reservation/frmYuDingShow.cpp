@@ -49,12 +49,15 @@ ZARV_WINDOWS(reservationViews) { windows.add<frmYuDingShow>("frmYuDingShow"); }
 namespace zarv::reports {
 
 ZARV_REPORTS(reservations) {
-    library.addDesign(report::buildRecord(recordDesign(
-        "drpYuDingByID", "车辆预定表", kEnv3, "YuDingByID",
-        {field("预定编号", "yudingnumber"), field("客户名称", "customername"), field("车牌号", "SerialNumber"),
-         field("取车时间", "dateon"), field("还车时间", "dateoff"), field("当前位置", "rshopname"),
-         field("取车位置", "position2"), field("经办人", "employeename"), field("司机", "driver"),
-         field("备注", "descr")})));
+    // One reservation, found by its ID or by its number.
+    for (const auto& [design, command] :
+         {std::pair{"drpYuDingByID", "YuDingByID"}, std::pair{"drpYuDingByNumber", "YuDingByNumber"}})
+        library.addDesign(report::buildRecord(recordDesign(
+            design, "车辆预定表", kEnv3, command,
+            {field("预定编号", "yudingnumber"), field("客户名称", "customername"), field("车牌号", "SerialNumber"),
+             field("取车时间", "dateon"), field("还车时间", "dateoff"), field("当前位置", "rshopname"),
+             field("取车位置", "position2"), field("经办人", "employeename"), field("司机", "driver"),
+             field("备注", "descr")})));
 }
 
 }  // namespace zarv::reports

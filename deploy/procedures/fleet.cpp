@@ -8,6 +8,7 @@
 #include <QSqlRecord>
 
 #include "ProcedureValues.h"
+#include "platform/settings/Settings.h"
 
 namespace zarv::db {
 
@@ -74,6 +75,15 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
 
 
 QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+// Holds taken before this moment have lapsed: HoldMinutes of the settings (30 when unset or no
+// whole number of minutes above 0).
+QString staleHold() {
+    bool ok = false;
+    int minutes = settings::getSetting(settings::kApp, settings::kSection, QStringLiteral("HoldMinutes")).toInt(&ok);
+    if (!ok || minutes <= 0) minutes = 30;
+    return QDateTime::currentDateTime().addSecs(-60LL * minutes).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 // Refuses a write that the vehicle's state turned away, read after it, so that a desk that lost a
 // race is told what the winner made of the vehicle: `withdrawn` when it has left service, else
@@ -350,9 +360,12 @@ ZARV_PROCEDURES(fleet) {
                  .params = names({"SerialNumber", "UserN"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "UserN", QStringLiteral("未指明操作员，不能保留车辆。"));
+                     // A recorded hold older than the setting no longer blocks: this clerk takes it over.
                      const int taken = call.execCount(
                          QStringLiteral("UPDATE vehicleitem SET Status1 = '1' WHERE SerialNumber = :SerialNumber "
-                                        "AND (Status1 IS NULL OR Status1 <> '1')"));
+                                        "AND (Status1 IS NULL OR Status1 <> '1' OR EXISTS (SELECT 1 FROM vehiclehold "
+                                        "WHERE SerialNumber = :SerialNumber AND DateOn < :Stale))"),
+                         {{QStringLiteral("Stale"), staleHold()}});
                      if (taken > 0) {
                          call.exec(QStringLiteral("DELETE FROM vehiclehold WHERE SerialNumber = :SerialNumber"));
                          call.exec(QStringLiteral("INSERT INTO vehiclehold (SerialNumber, UserN, DateOn) "

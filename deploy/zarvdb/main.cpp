@@ -282,8 +282,9 @@ void loadReturnDemo(db::Connection& c) {
                      {QString(today.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")), hires[3][0]});
 }
 
-// Demo reservations: one for each reserved vehicle, two on rented ones (after their return),
-// and two candidates; for customers of the demo (three are made when there are none).
+// Demo reservations: one for each reserved vehicle (the first picked up today), two on rented
+// ones (after their return), and two candidates; for customers of the demo (three are made
+// when there are none).
 void loadReservationDemo(db::Connection& c) {
     const auto rows = [&](const char* sql) {
         QSqlQuery q = db::runStatement(c, QString::fromUtf8(sql), {});
@@ -317,7 +318,8 @@ void loadReservationDemo(db::Connection& c) {
     booked += rented.mid(0, 2);
     for (int i = 0; i < booked.size(); ++i) {
         const QVariantList& customer = customers[i % customers.size()];
-        const int from = i < later ? 1 + i : 10 + i;  // the rented ones after they are back
+        // The first is picked up today (one to turn into a rental), the rented ones after they are back.
+        const int from = i < later ? i : 10 + i;
         db::runStatement(c,
                          QStringLiteral("INSERT INTO yuding (YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff, "
                                         "Status, Descr, EmployeeName, Position1, Position2, Driver, PCDD) VALUES (?, ?, ?, "

@@ -1,0 +1,114 @@
+#include "app/reservation/ReservationKit.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageList.h"
+#include "app/refuel/Pickers.h"
+#include "data/ZarvDBCall.h"
+#include "data/frame/DocumentNumber.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QStringList kCustomerRow = {"CustomerName", "Address", "Phone", "Discount", "Account", "CType", "Status", "Descriptio"};
+
+bool notMoment(const QString& text) { return !readMoment(text).isValid(); }
+
+}  // namespace
+
+const QStringList kPricedRow = {"VehicleName",     "SerialNumber",     "Color",            "RShopName",
+                                "DatePurchased",   "DailyHireCharge",  "DailyHireChargeW", "WeekHireCharge",
+                                "MonthHireCharge", "MonthHireCharge3", "MonthHireCharge6", "MonthHireCharge12",
+                                "Deposit",         "Limit",            "UnitPaiy",         "HourPaiy"};
+const char* const kPricedHeaders =
+    "型号;车牌号;颜色;位置;购买时间;>日租金(元);>周末日租金(元);>月租金(元);>二个月租金(元);>三个月租金(元);"
+    ">六个月租金(元);>十二个月租金(元);>押金(元);>日限制公里;>超出费用(元/公里);>超出费用(元/小时)";
+
+QString proposedNumber(const char* prefix, const QString& customerNumber) {
+    return documentNumber(QString::fromLatin1(prefix), QDateTime::currentDateTime(), customerNumber);
+}
+
+PageList* customerList(QWidget* parent) {
+    auto* list = pickList("ListView1", "客户名称;地址;电话;>折扣率;>账户金额(元);客户类型;状态;备注", parent);
+    list->setMaximumHeight(list->sizeHintForRow(0) * 3 + 60);
+    return list;
+}
+
+QString showCustomer(PageList* list, int customerId) {
+    QString status;
+    fillFrom(list, kCustomerRow, [&](ZarvDBCall& call) {
+        Collection<Customer> found = call.ShowCustomerByID(customerId);
+        for (const Customer& c : found) status = c.text(QStringLiteral("Status"));
+        return found;
+    });
+    return status;
+}
+
+Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext& context) {
+    auto* head = new QHBoxLayout;
+    auto* caption = new QLabel(QStringLiteral("经办人选择"), parent);
+    caption->setObjectName(QStringLiteral("Label27"));
+    auto* chosen = new QLabel(parent);
+    chosen->setObjectName(QStringLiteral("Label26"));
+    QPushButton* find = button(QStringLiteral("选择"), "Command6", parent);
+    head->addWidget(caption);
+    head->addWidget(chosen, 1);
+    head->addWidget(find);
+    layout->addLayout(head);
+    PageList* list = pickList("lstEmployee", "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间", parent);
+    layout->addWidget(list, 1);
+    const QString shop = context.session.isHeadOffice() ? QString() : context.session.shop();
+    const auto fill = [list, shop](const QString& name) {
+        fillFrom(list, kEmployeeRow, [&](ZarvDBCall& call) { return call.ShowEmployeeByWN(name, QString(), shop); });
+    };
+    fill(QString());
+    QObject::connect(find, &QPushButton::clicked, list, [list, fill] {
+        fill(askText(list->window(), QStringLiteral("请输入经办人姓名：")));
+    });
+    return new Choice(list, 0, chosen);
+}
+
+QDateTime readMoment(const QString& text) {
+    const QString t = text.trimmed();
+    for (const char* f : {"yyyy-MM-dd H:m:s", "yyyy-MM-dd H:m", "yyyy-MM-dd"}) {
+        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QDateTime momentOf(const QDate& day, int hour, int minute) { return QDateTime(day, QTime(hour, minute)); }
+
+QString momentText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+std::vector<Check> changeChecks(const Form& form, const EditFields& f) {
+    std::vector<Check> checks = {
+        {f.number, rule::empty, QStringLiteral("预定编号不能为空"), Focus::Stay},
+        {f.dateOn, rule::empty, QStringLiteral("取车时间不能为空")},
+        {f.dateOn, notMoment, QStringLiteral("类型错误")},
+        {f.dateOff, rule::empty, QStringLiteral("还车时间不能为空")},
+        {f.dateOff, notMoment, QStringLiteral("类型错误")},
+        {f.place, rule::empty, QStringLiteral("取车位置不能为空")},
+        {f.employee, rule::empty, QStringLiteral("经办人不能为空")},
+        {f.driver, rule::empty, QStringLiteral("是否配司机")},
+    };
+    if (f.answer) checks.push_back({f.answer, notMoment, QStringLiteral("类型错误")});
+    const QString on = form.text(f.dateOn);
+    checks.push_back({f.dateOff, [on](const QString& off) { return readMoment(off) < readMoment(on); },
+                      QStringLiteral("时间错误")});
+    return checks;
+}
+
+void refillPage(const WindowContext& context, QWidget* over) {
+    try {
+        context.refill();
+    } catch (const std::exception& e) {
+        reportError(over, e);
+    }
+}
+
+}  // namespace zarv::app

@@ -1,0 +1,41 @@
+#include "app/reservation/frmYDToOK1.h"
+
+#include <QLineEdit>
+
+#include "app/hire/DriverArea.h"
+#include "app/reports/Reports.h"
+#include "app/reservation/ReservationKit.h"
+#include "data/ZarvDBCall.h"
+#include "data/reservation/Conversion.h"
+
+namespace zarv::app {
+
+hire::RentalContext reservationRental(int yuDingId) {
+    hire::RentalContext r;
+    for (const YuDing& y : ZarvDBCall().ShowYuDingByID(QString::number(yuDingId))) {
+        r.customerId = y.getCustomerID().toInt();
+        r.vehicleItemId = y.getVehicleItemID().toInt();
+    }
+    return r;
+}
+
+frmYDToOK1::frmYDToOK1(const WindowContext& context)
+    : frmOrdDetail(context, reservationRental(context.id()), "frmYDToOK1", QStringLiteral("预订生效"),
+                   [context, this] { refillPage(context, this); }),
+      yuDingId_(context.id()) {
+    driverArea()->setPickerName(QStringLiteral("frmDriverSerachPr"));
+}
+
+RentalOutcome frmYDToOK1::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
+    return convertReservation(call, yuDingId_, c, now);
+}
+
+void frmYDToOK1::print() {
+    const QString number = findChild<QLineEdit*>(QStringLiteral("Text5"))->text();
+    for (const char* design : {"drpHireCar", "drpHireCar1", "drpHireCar2", "drpHireCarYCD"})
+        if (!reports::printRecord(this, QString::fromLatin1(design), {number})) return;
+}
+
+ZARV_WINDOWS(reservationRental) { windows.add<frmYDToOK1>("frmYDToOK1"); }
+
+}  // namespace zarv::app

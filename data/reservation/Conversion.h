@@ -1,0 +1,21 @@
+#pragma once
+// A reservation becoming a rental: the reservation closed, its "预定" vehicle
+// freed for the guarded hire write, and the contract stored by the renting-out
+// commit, all in one transaction. A reservation converted or cancelled
+// meanwhile is refused, so two desks converting one reservation store one
+// contract; any refusal or failure leaves account, reservation and vehicle as
+// they were.
+#include <QDateTime>
+
+#include "data/hire/RentalCommit.h"
+
+namespace zarv {
+
+inline const QString kReservationGoneText = QStringLiteral("该预定已生效或已取消，不能再次生效。");
+
+// Commits the contract for the reservation `yuDingId`; an engine error (the
+// reservation gone, another desk's contract) is thrown after the rollback.
+ZARVDLL_EXPORT RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalContract& c,
+                                                const QDateTime& now, const RentalStepHook& hook = {});
+
+}  // namespace zarv

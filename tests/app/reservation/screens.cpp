@@ -1,0 +1,63 @@
+// Pictures of the reservation page, the vehicle choice, the booking details
+// and the reservation into rental over the demo data: reservation_screens DIR
+// (under Xvfb).
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+
+#include "app/main/PageList.h"
+#include "app/main/frmMain.h"
+#include "app/reservation/frmOrdCarPr.h"
+#include "app/reservation/frmOrdDetailPr.h"
+#include "app/reservation/frmYDToOK1.h"
+#include "tests/app/main/AppTest.h"
+#include "tests/app/main/ScreensMain.h"
+
+namespace zarv::test {
+
+class ReservationScreens : public AppTest {};
+
+TEST_F(ReservationScreens, Take) {
+    QProcess demo;
+    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
+    ASSERT_TRUE(demo.waitForFinished(60000));
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    const auto save = [](QWidget& w, const char* file) {
+        QApplication::processEvents();
+        w.grab().save(QDir(outDir).filePath(QLatin1String(file)));
+    };
+    QMainWindow* window = m;
+    window->resize(1300, 820);
+    window->show();
+    m->OpenPage(QStringLiteral("预定车辆信息"));
+    save(*window, "reservation_page.png");
+
+    const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'C0001'")).toInt();
+    app::frmOrdCarPr choice(m->context(), {customer, QStringLiteral("C0001")});
+    auto* shop = choice.findChild<QComboBox*>(QStringLiteral("Combo3"));
+    shop->setCurrentIndex(shop->findText(QStringLiteral("东城店")));
+    choice.resize(760, 520);
+    choice.show();
+    choice.freeList()->selectRow(0);
+    save(choice, "reservation_vehicle_choice.png");
+
+    choice.choose(choice.freeList());
+    {
+        app::frmOrdDetailPr details(m->context(), choice);
+        details.resize(900, 720);
+        details.show();
+        save(details, "reservation_details.png");
+    }
+    const int first = scalar(QStringLiteral("SELECT MIN(YuDingID) FROM yuding")).toInt();
+    app::WindowContext c = m->context();
+    c.key = app::toKey(first);
+    app::frmYDToOK1 rental(c);
+    rental.resize(900, 760);
+    rental.show();
+    rental.calculate();
+    save(rental, "reservation_into_rental.png");
+}
+
+}  // namespace zarv::test

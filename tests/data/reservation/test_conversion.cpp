@@ -1,0 +1,159 @@
+// A reservation into a rental: the reservation closed, its vehicle on hire and
+// the contract with its payment, receipt and reminder, in one unit. A refusal
+// or failure leaves account, reservation and vehicle as they were; a
+// reservation converted already is refused, also by a desk converting it at
+// the same moment.
+#include <latch>
+#include <thread>
+
+#include "data/reservation/Conversion.h"
+#include "platform/db/DbError.h"
+#include "tests/data/reservation/ReservationFixture.h"
+
+namespace zarv::test {
+namespace {
+
+Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
+
+const QDateTime kNow(QDate(2098, 5, 1), QTime(9, 30));
+
+class Conversion : public ReservationFixture {
+protected:
+    void SetUp() override {
+        ReservationFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        ZarvDBCall().ModifyMM(QStringLiteral("C0801"), QStringLiteral("135790"));
+    }
+    // 王五's reservation kR1 of the booked vehicle, two days, paid in cash or from the account.
+    static RentalContract contract(const char* paid = "400", const char* password = nullptr,
+                                   const QString& pact = QStringLiteral("HT20980501093000C0801")) {
+        RentalContract c;
+        c.customerId = kWang;
+        c.customerNumber = QStringLiteral("C0801");
+        c.customerName = QStringLiteral("王五");
+        c.vehicleItemId = kBooked;
+        c.plate = QStringLiteral("京A70009");
+        c.pactId = pact;
+        c.handler = QStringLiteral("张三");
+        c.start = kNow;
+        c.plannedReturn = QDateTime(QDate(2098, 5, 3), QTime(0, 0));
+        c.tier = QStringLiteral("1-7日租");
+        c.dispatchPlace = QStringLiteral("城东店");
+        c.dailyRent = money("150");
+        c.days = money("2");
+        c.rent = money("300");
+        c.deposit = money("100");
+        c.paidNow = money(paid);
+        c.fromAccount = password != nullptr;
+        if (password) c.password = QString::fromLatin1(password);
+        return c;
+    }
+    // Reservation kR1 there, the vehicle's status, the two balances and the contracts stored.
+    QString state() const {
+        return QStringLiteral("%1/%2/%3/%4")
+            .arg(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR1}))
+            .arg(vehicleStatus(kBooked))
+            .arg(scalar(QStringLiteral("SELECT ZHYE FROM jf WHERE CustomerNumber = 'C0801'")).toDouble())
+            .arg(count(QStringLiteral("hire"), QStringLiteral("VehicleItemID = ?"), {kBooked}));
+    }
+};
+
+TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
+    ZarvDBCall call;
+    ASSERT_TRUE(convertReservation(call, kR1, contract(), kNow).stored());
+    EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
+    EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR2}), 1);  // the later one stays
+    EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH = 'HT20980501093000C0801'")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT HireModal || '/' || CustomerID FROM hire WHERE VehicleItemID = ?"), {kBooked})
+                  .toString(),
+              QStringLiteral("1-7日租/%1").arg(kWang));
+
+    // Converted already: refused before anything is written.
+    const db::DbError again = errorOf([&] { convertReservation(call, kR1, contract("400", nullptr, "HT-2"), kNow); });
+    EXPECT_EQ(again.description(), kReservationGoneText);
+    EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
+}
+
+TEST_F(Conversion, AnAccountPaymentFollowsTheAccountRuleAndARefusalKeepsTheReservation) {
+    const struct {
+        const char* name;
+        const char* paid;
+        const char* rent;
+        const char* password;
+        bool initial;  // the account still on its initial password
+        RentalRefusal refusal;
+        const char* after;
+    } cases[] = {
+        {"initial password", "400", "300", "135790", true, RentalRefusal::InitialPassword, "1/预定/400/0"},
+        {"wrong password", "400", "300", "000000", false, RentalRefusal::WrongPassword, "1/预定/400/0"},
+        {"one cent more", "400.01", "300.01", "135790", false, RentalRefusal::BalanceShort, "1/预定/400/0"},
+        {"exact balance", "400", "300", "135790", false, RentalRefusal::None, "0/租出/0/1"},
+    };
+    exec(QStringLiteral("UPDATE jf SET ZHYE = 400 WHERE CustomerNumber = 'C0801'"));
+    exec(QStringLiteral("UPDATE customer SET Account = 400 WHERE CustomerID = ?"), {kWang});
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.initial) exec(QStringLiteral("UPDATE jf SET MM = NULL WHERE CustomerNumber = 'C0801'"));
+        RentalContract c = contract(k.paid, k.password);
+        c.rent = money(k.rent);
+        ZarvDBCall call;
+        EXPECT_EQ(convertReservation(call, kR1, c, kNow).refusal, k.refusal);
+        EXPECT_EQ(state(), QString::fromUtf8(k.after));
+        if (k.initial) ZarvDBCall().ModifyMM(QStringLiteral("C0801"), QStringLiteral("135790"));
+    }
+}
+
+TEST_F(Conversion, AFailureAfterTheDebitLeavesAccountAndReservationAsTheyWere) {
+    for (RentalStep failAt : {RentalStep::Paid, RentalStep::Hired, RentalStep::Reminded}) {
+        SCOPED_TRACE(int(failAt));
+        ZarvDBCall call;
+        EXPECT_THROW(convertReservation(call, kR1, contract("400", "135790"), kNow,
+                                        [failAt](RentalStep s) {
+                                            if (s == failAt) throw std::runtime_error("网络中断");
+                                        }),
+                     std::runtime_error);
+        EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
+    }
+}
+
+TEST_F(Conversion, TwoDesksConvertingOneReservationStoreOneContract) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine serves one desk";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        exec(QStringLiteral("DELETE FROM hire WHERE VehicleItemID = ?"), {kBooked});
+        exec(QStringLiteral("DELETE FROM fktx WHERE HTBH LIKE 'HTRACE%'"));
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '预定' WHERE VehicleItemID = ?"), {kBooked});
+        if (count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR1}) == 0)
+            insert(QStringLiteral("yuding"), {{"YuDingID", kR1}, {"YuDingNumber", "YD2024312C0801"},
+                                              {"VehicleItemID", kBooked}, {"CustomerID", kWang}, {"DateOn", kR1On},
+                                              {"DateOff", kR1Off}, {"Status", "确认"}});
+        struct Desk {
+            RentalContract c;
+            bool stored = false;
+            QString told;
+        };
+        std::vector<Desk> desks(2);
+        for (int i = 0; i < 2; ++i) desks[i].c = contract("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
+        std::latch ready(2);
+        std::vector<std::thread> threads;
+        for (Desk& d : desks)
+            threads.emplace_back([&ready, &d] {
+                ZarvDBCall desk;
+                ready.arrive_and_wait();
+                try {
+                    d.stored = convertReservation(desk, kR1, d.c, kNow).stored();
+                } catch (const db::DbError& e) {
+                    d.told = e.description();
+                }
+            });
+        for (std::thread& t : threads) t.join();
+        ASSERT_NE(desks[0].stored, desks[1].stored) << qPrintable(desks[0].told) << " / " << qPrintable(desks[1].told);
+        EXPECT_FALSE((desks[0].stored ? desks[1] : desks[0]).told.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID LIKE 'HTRACE%'")), 1);
+        EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH LIKE 'HTRACE%'")), 1);
+        EXPECT_EQ(vehicleStatus(kBooked), QStringLiteral("租出"));
+    }
+}
+
+}  // namespace
+}  // namespace zarv::test
