@@ -32,6 +32,7 @@
 #include "data/frame/DocumentNumber.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ExchangeDemo.h"
+#include "deploy/demo/HomeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 
@@ -526,6 +527,7 @@ int cmdDemo() {
     loadMemberDemo(*c);
     loadRefuelDemo(*c);
     loadRepairDemo(*c);
+    deploy::loadHomeDemo(*c, QDate::currentDate());
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }
