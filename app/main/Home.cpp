@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -81,6 +82,19 @@ private:
     QIcon picture_;
     bool join_;
 };
+
+// The frame's content: fitted to the frame, scrolled where the window is too small for it.
+QWidget* content(QWidget* frame) {
+    auto* v = new QVBoxLayout(frame);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inside = new QWidget(scroll);
+    scroll->setWidget(inside);
+    v->addWidget(scroll);
+    return inside;
+}
 
 std::function<QDate()>& clock() {
     static std::function<QDate()> c;
@@ -162,9 +176,10 @@ QIcon VehicleList::picture(int row) const {
 
 Home::Home(QWidget* frame31, QWidget* frame35, const Pictures& pictures, QObject* parent)
     : QObject(parent), host_(frame31->window()) {
-    buildVehicles(frame31, pictures);
-    buildReminders(frame31);
-    buildMoney(frame35);
+    QWidget* vehicles = content(frame31);
+    buildVehicles(vehicles, pictures);
+    buildReminders(vehicles);
+    buildMoney(content(frame35));
 }
 
 QLabel* Home::addLabel(const char* name, const QString& text, QWidget* parent) {
@@ -178,11 +193,11 @@ HomeList* Home::list(const QString& name) const { return lists_.value(name); }
 
 QLabel* Home::label(const QString& name) const { return labels_.value(name); }
 
-void Home::buildVehicles(QWidget* frame31, const Pictures& pictures) {
-    auto* grid = new QGridLayout(frame31);
+void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
+    auto* grid = new QGridLayout(into);
     grid->setContentsMargins(4, 4, 4, 4);
 
-    auto* f34 = new QGroupBox(QStringLiteral("待租车辆"), frame31);
+    auto* f34 = new QGroupBox(QStringLiteral("待租车辆"), into);
     f34->setObjectName(QStringLiteral("Frame34"));
     auto* v34 = new QVBoxLayout(f34);
     auto* row = new QHBoxLayout;
@@ -196,33 +211,33 @@ void Home::buildVehicles(QWidget* frame31, const Pictures& pictures) {
     models_->setMinimumWidth(pixels(2175, f34));
     row->addWidget(details);
     row->addWidget(icons);
-    row->addSpacing(12);
+    row->addSpacing(6);
     row->addWidget(addLabel("Label25", QStringLiteral("车辆厂牌"), f34));
-    row->addWidget(makes_);
+    row->addWidget(makes_, 1815);
     row->addWidget(addLabel("Label24", QStringLiteral("车辆型号"), f34));
-    row->addWidget(models_);
-    row->addStretch(1);
+    row->addWidget(models_, 2175);
+    row->addStretch(360);
     v34->addLayout(row);
     free_ = new VehicleList(QStringLiteral("ListView4"), pictures.free, VehicleList::Arrange::Columns, true, f34);
     v34->addWidget(free_, 1);
 
-    auto* f32 = new QGroupBox(QStringLiteral("在租车辆"), frame31);
+    auto* f32 = new QGroupBox(QStringLiteral("在租车辆"), into);
     f32->setObjectName(QStringLiteral("Frame32"));
     rented_ = new VehicleList(QStringLiteral("ListView2"), pictures.rented, VehicleList::Arrange::Rows, false, f32);
     (new QVBoxLayout(f32))->addWidget(rented_);
 
-    auto* f33 = new QGroupBox(QStringLiteral("预订车辆"), frame31);
+    auto* f33 = new QGroupBox(QStringLiteral("预订车辆"), into);
     f33->setObjectName(QStringLiteral("Frame33"));
     reserved_ = new VehicleList(QStringLiteral("ListView3"), pictures.reserved, VehicleList::Arrange::Rows, false, f33);
     (new QVBoxLayout(f33))->addWidget(reserved_);
 
     // The detail labels right of each frame: captions, values in the highlight
     // colour, the count in red below.
-    QFont bold = frame31->font();
+    QFont bold = into->font();
     bold.setBold(true);
-    QPalette highlight = frame31->palette();
+    QPalette highlight = into->palette();
     highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
-    QPalette red = frame31->palette();
+    QPalette red = into->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     struct Block {
         const char* labels[6];
@@ -240,7 +255,7 @@ void Home::buildVehicles(QWidget* frame31, const Pictures& pictures) {
         auto* column = new QVBoxLayout;
         column->setContentsMargins(4, 8, 4, 8);
         for (int i = 0; i < 6; ++i) {
-            QLabel* l = addLabel(blocks[b].labels[i], i % 2 ? QString() : u8(blocks[b].captions[i / 2]), frame31);
+            QLabel* l = addLabel(blocks[b].labels[i], i % 2 ? QString() : u8(blocks[b].captions[i / 2]), into);
             if (i % 2) {
                 l->setFont(bold);
                 l->setPalette(highlight);
@@ -248,7 +263,7 @@ void Home::buildVehicles(QWidget* frame31, const Pictures& pictures) {
             column->addWidget(l);
         }
         column->addStretch(1);
-        QLabel* count = addLabel(blocks[b].count, QStringLiteral("0"), frame31);
+        QLabel* count = addLabel(blocks[b].count, QStringLiteral("0"), into);
         count->setFont(bold);
         count->setPalette(red);
         column->addWidget(count);
@@ -257,7 +272,6 @@ void Home::buildVehicles(QWidget* frame31, const Pictures& pictures) {
         grid->setRowStretch(b, heights[b]);
     }
     grid->setColumnStretch(0, 1);
-    grid->setColumnMinimumWidth(1, pixels(1900, frame31));
 
     connect(details, &QPushButton::clicked, this, [this] { free_->setDetails(true); });
     connect(icons, &QPushButton::clicked, this, [this] { free_->setDetails(false); });
@@ -270,8 +284,8 @@ void Home::buildVehicles(QWidget* frame31, const Pictures& pictures) {
     connect(reserved_, &VehicleList::itemClicked, this, [this] { run([this] { reservedClicked(); }); });
 }
 
-void Home::buildReminders(QWidget* frame31) {
-    tabs_ = new QTabWidget(frame31);
+void Home::buildReminders(QWidget* into) {
+    tabs_ = new QTabWidget(into);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     const auto tab = [this](const char* caption, HomeList* l) {
         lists_.insert(l->objectName(), l);
@@ -288,36 +302,36 @@ void Home::buildReminders(QWidget* frame31) {
     tab("车牌提醒", new HomeList(QStringLiteral("lstCGNR"), "车牌号;提醒内容;提醒时间;经办人;备注",
                                  {1040, 3040, 1000, 1040, 1440}, tabs_));
     tabs_->setCurrentIndex(0);
-    auto* grid = static_cast<QGridLayout*>(frame31->layout());
+    auto* grid = static_cast<QGridLayout*>(into->layout());
     grid->addWidget(tabs_, 3, 0, 1, 2);
     grid->setRowStretch(3, 2655);
 }
 
-void Home::buildMoney(QWidget* frame35) {
-    auto* v = new QVBoxLayout(frame35);
+void Home::buildMoney(QWidget* into) {
+    auto* v = new QVBoxLayout(into);
     auto* row = new QHBoxLayout;
-    QPushButton* day = button(QStringLiteral("当天"), "Command5", frame35);
-    QPushButton* month = button(QStringLiteral("本月"), "Command4", frame35);
-    QPushButton* year = button(QStringLiteral("本年"), "Command6", frame35);
+    QPushButton* day = button(QStringLiteral("当天"), "Command5", into);
+    QPushButton* month = button(QStringLiteral("本月"), "Command4", into);
+    QPushButton* year = button(QStringLiteral("本年"), "Command6", into);
     row->addWidget(day);
     row->addWidget(month);
     row->addWidget(year);
     row->addStretch(1);
     v->addLayout(row);
     auto* receipts = new HomeList(QStringLiteral("lstCK"), "客户卡号;客户名称;金额;收款时间;经办人;合同编号",
-                                  {1140, 1440, 1040, 1440, 1040, 1440}, frame35);
+                                  {1140, 1440, 1040, 1440, 1040, 1440}, into);
     lists_.insert(receipts->objectName(), receipts);
     v->addWidget(receipts, 3735);
 
-    QFont bold = frame35->font();
+    QFont bold = into->font();
     bold.setBold(true);
-    QPalette highlight = frame35->palette();
+    QPalette highlight = into->palette();
     highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
     auto* sums = new QHBoxLayout;
-    sums->addWidget(addLabel("Label29", QStringLiteral("记录数："), frame35));
-    sums->addWidget(addLabel("Label28", QString(), frame35), 1);
-    sums->addWidget(addLabel("Label26", QStringLiteral("总计金额："), frame35));
-    sums->addWidget(addLabel("Label27", QString(), frame35), 1);
+    sums->addWidget(addLabel("Label29", QStringLiteral("记录数："), into));
+    sums->addWidget(addLabel("Label28", QString(), into), 1);
+    sums->addWidget(addLabel("Label26", QStringLiteral("总计金额："), into));
+    sums->addWidget(addLabel("Label27", QString(), into), 1);
     for (const char* name : {"Label28", "Label27"}) {
         labels_.value(QLatin1String(name))->setFont(bold);
         labels_.value(QLatin1String(name))->setPalette(highlight);
@@ -325,7 +339,7 @@ void Home::buildMoney(QWidget* frame35) {
     v->addLayout(sums);
 
     const auto framed = [&](const char* name, const char* caption, HomeList* l, int height) {
-        auto* f = new QGroupBox(u8(caption), frame35);
+        auto* f = new QGroupBox(u8(caption), into);
         f->setObjectName(QString::fromLatin1(name));
         l->setParent(f);
         (new QVBoxLayout(f))->addWidget(l);
@@ -334,11 +348,11 @@ void Home::buildMoney(QWidget* frame35) {
     };
     framed("Frame36", "欠费提醒",
            new HomeList(QStringLiteral("ListView5"), "客户编号;客户名称;未付金额;车牌号;合同编号;联系电话;付款时间;付款方式;备注",
-                        {1040, 2440, 1840, 1440, 2440, 1440, 1840, 1840, 1440}, frame35),
+                        {1040, 2440, 1840, 1440, 2440, 1440, 1840, 1840, 1440}, into),
            3615);
     framed("Frame37", "待退押金",
            new HomeList(QStringLiteral("ListView10"), "合同编号;客户编号;客户名称;车牌号;押金金额;租车时间;还车时间;备注",
-                        {1040, 1040, 1440, 1440, 1440, 1440, 1840, 1440}, frame35),
+                        {1040, 1040, 1440, 1440, 1440, 1440, 1840, 1440}, into),
            1695);
 
     connect(day, &QPushButton::clicked, this, [this] { showPeriod(Period::Day); });

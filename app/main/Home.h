@@ -126,9 +126,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildVehicles(QWidget* frame31, const Pictures& pictures);
-    void buildReminders(QWidget* frame31);
-    void buildMoney(QWidget* frame35);
+    // Each into the content of its frame.
+    void buildVehicles(QWidget* into, const Pictures& pictures);
+    void buildReminders(QWidget* into);
+    void buildMoney(QWidget* into);
     QLabel* addLabel(const char* name, const QString& text, QWidget* parent);
     // Runs one handler; a failed query is reported and ends only that handler.
     void run(const std::function<void()>& handler);

@@ -324,7 +324,7 @@ TEST_F(HomeView, ListsCarryTheirHeadersWidthsAndAlignment) {
               QStringLiteral("审车提醒=ListView6,保险提醒=ListView8,二级维护=ListView9,驾驶证=ListView7,车牌提醒=lstCGNR"));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(control<QGroupBox>("Frame34")->title(), QStringLiteral("待租车辆"));
-    EXPECT_EQ(control<QGroupBox>("Frame36")->parentWidget(), main->frame(QStringLiteral("Frame35")));
+    EXPECT_TRUE(main->frame(QStringLiteral("Frame35"))->isAncestorOf(control<QGroupBox>("Frame36")));
     EXPECT_EQ(control<QGroupBox>("Frame37")->title(), QStringLiteral("待退押金"));
 }
 
@@ -495,6 +495,20 @@ TEST_F(HomeView, AnEmptyDatabaseShowsNoughts) {
     EXPECT_EQ(label("Label7"), QString());
     EXPECT_EQ(label("Label12"), QString());
     EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+}
+
+TEST_F(HomeView, AnUnreachableDatabaseEmptiesTheVehicleListsAndSaysSo) {
+    fleet();
+    logIn();
+    breakConnection();
+    main->toolbarClicked(16);
+    EXPECT_EQ(label("Label5"), QStringLiteral("待租总数：0"));
+    EXPECT_EQ(label("Label4"), QStringLiteral("租出总数：0"));
+    EXPECT_EQ(label("Label3"), QStringLiteral("预订总数：0"));
+    EXPECT_EQ(home->freeList()->records()->rowCount(), 0);
+    EXPECT_TRUE(shown().contains(QStringLiteral("数据库连接不成功"))) << shown().join(u'|').toStdString();
+    // What the way home does not refill stays.
+    EXPECT_EQ(list("lstCK")->model()->rowCount(), 7);
 }
 
 }  // namespace
