@@ -10,9 +10,6 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <optional>
 
 #include "app/main/Home.h"
@@ -97,10 +94,7 @@ void fill(zarv::db::Connection& c) {
 // ---------------------------------------------------------------------------
 // The raw side: the statements the eleven queries run, every column read as text.
 
-struct Raw {
-    QString sql;
-    QVariantList values;
-};
+using Raw = zarv::bench::RawStatement;
 
 QString until(int days) { return day(days); }
 
@@ -136,26 +130,9 @@ std::vector<Raw> rawStatements(Engine engine) {
 int readRaw(benchmark::State& state, const QSqlDatabase& db, const std::vector<Raw>& statements) {
     int total = 0;
     for (const Raw& raw : statements) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(raw.sql)) {
-            state.SkipWithError(qPrintable(q.lastError().text()));
-            return -1;
-        }
-        for (const QVariant& v : raw.values) q.addBindValue(v);
-        if (!q.exec()) {
-            state.SkipWithError(qPrintable(q.lastError().text()));
-            return -1;
-        }
-        const int columns = q.record().count();
-        std::vector<std::vector<QString>> rows;
-        while (q.next()) {
-            std::vector<QString> row(columns);
-            for (int i = 0; i < columns; ++i) row[i] = q.value(i).toString().trimmed();
-            rows.push_back(std::move(row));
-        }
-        benchmark::DoNotOptimize(rows.data());
-        total += int(rows.size());
+        const int rows = zarv::bench::rawOnce(state, db, raw);
+        if (rows < 0) return -1;
+        total += rows;
     }
     return total;
 }
