@@ -22,6 +22,29 @@
 
 namespace zarv::bench {
 
+int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(raw.sql)) {
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return -1;
+    }
+    for (const QVariant& v : raw.values) q.addBindValue(v);
+    if (!q.exec()) {
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return -1;
+    }
+    const int columns = q.record().count();
+    std::vector<std::vector<QString>> rows;
+    while (q.next()) {
+        std::vector<QString> row(columns);
+        for (int i = 0; i < columns; ++i) row[i] = q.value(i).toString().trimmed();
+        rows.push_back(std::move(row));
+    }
+    benchmark::DoNotOptimize(rows.data());
+    return int(rows.size());
+}
+
 namespace {
 
 using zarv::settings::kApp;
@@ -270,30 +293,6 @@ int readThrough(benchmark::State& state, const Read& read, int64_t n) {
 int frameOnce(benchmark::State& state, const ListRead& read, int64_t n) {
     if (read.exchange) return readThrough<zarv::ZarvDBCall1>(state, read.exchange, n);
     return readThrough<zarv::ZarvDBCall>(state, read.frame, n);
-}
-
-// Reads every row into plain arrays: the rows, or -1.
-int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(raw.sql)) {
-        state.SkipWithError(qPrintable(q.lastError().text()));
-        return -1;
-    }
-    for (const QVariant& v : raw.values) q.addBindValue(v);
-    if (!q.exec()) {
-        state.SkipWithError(qPrintable(q.lastError().text()));
-        return -1;
-    }
-    const int columns = q.record().count();
-    std::vector<std::vector<QString>> rows;
-    while (q.next()) {
-        std::vector<QString> row(columns);
-        for (int i = 0; i < columns; ++i) row[i] = q.value(i).toString().trimmed();
-        rows.push_back(std::move(row));
-    }
-    benchmark::DoNotOptimize(rows.data());
-    return int(rows.size());
 }
 
 // Both sides must read the same number of rows, and some.

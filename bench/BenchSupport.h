@@ -101,6 +101,10 @@ struct RawStatement {
     QVariantList values;
 };
 
+// Reads every row of the statement into plain arrays: the rows, or -1 with the
+// benchmark skipped.
+int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw);
+
 // The statement a procedure of the catalog runs, its ":Name" placeholders as "?".
 QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::Catalog* catalog = nullptr);
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
@@ -82,6 +83,15 @@ void takeScreenshots(const QString& dir) {
         if (QScreen* screen = m->screen()) m->setGeometry(screen->availableGeometry());
         QTimer::singleShot(1500, [save, m] {
             save(m, "main.png");
+            // The home view's other reminder tabs.
+            if (auto* tabs = m->findChild<QTabWidget*>(QStringLiteral("SSTab1"))) {
+                for (int i = 1; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    QCoreApplication::processEvents();
+                    save(tabs, qPrintable(QStringLiteral("home_tab%1.png").arg(i + 1)));
+                }
+                tabs->setCurrentIndex(0);
+            }
             m->nodeClicked(m->node(QStringLiteral("车辆管理")));
             QTimer::singleShot(500, [save, m] {
                 save(m, "icons.png");

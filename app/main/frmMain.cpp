@@ -20,6 +20,7 @@
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/common/Icons.h"
+#include "app/main/Home.h"
 #include "app/main/Main.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
@@ -148,6 +149,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     buildArea();
+    home_->startUp();
     buildTree();
     // Shown maximized; restored, the window keeps most of the screen.
     const QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 800);
@@ -385,6 +387,9 @@ void frmMain::buildArea() {
     grid_->addWidget(f35, 0, 1);
     grid_->setColumnStretch(0, 3);
     grid_->setColumnStretch(1, 2);
+    // The vehicle lists carry the pictures of "预定", "还车" and "租车".
+    const auto picture = [this](int button) { return command(QStringLiteral("Toolbar1.Buttons(%1)").arg(button))->icon(); };
+    home_ = new Home(f31, f35, {picture(1), picture(4), picture(2)}, this);
 
     icons_ = new QListWidget(area_);
     icons_->setObjectName(QStringLiteral("lstIcon"));
@@ -488,6 +493,7 @@ void frmMain::ShowHomeView() {
     frames_.value(QStringLiteral("fraCustomer"))->hide();
     show(home1_);
     show(home2_);
+    home_->homeAgain();
 }
 
 void frmMain::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,7 @@ class QGridLayout;
 
 namespace zarv::app {
 
+class Home;
 class PageList;
 struct IconGroup;
 struct PageDef;
@@ -50,6 +51,7 @@ public:
     // The window a command opens ("" for none).
     QString windowOf(const QString& command) const { return windows_.value(command); }
     QTreeWidget* tree() const { return tree_; }
+    Home* home() const { return home_; }  // the home view's dashboard
     QListWidget* icons() const { return icons_; }
     QString panelText(int panel) const;
 
@@ -103,6 +105,7 @@ private:
     QGridLayout* grid_ = nullptr;
     QWidget* home1_ = nullptr;  // Frame31
     QWidget* home2_ = nullptr;  // Frame35
+    Home* home_ = nullptr;
     QLabel* panels_[5] = {};
     QHash<QString, PageList*> lists_;
     QHash<QString, QWidget*> frames_;

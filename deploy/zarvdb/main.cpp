@@ -34,6 +34,7 @@
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ContractDemo.h"
 #include "deploy/demo/ExchangeDemo.h"
+#include "deploy/demo/HomeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 
@@ -584,6 +585,7 @@ int cmdDemo() {
     loadRefuelDemo(*c);
     loadRepairDemo(*c);
     deploy::loadContractDemo(*c, QDate::currentDate());
+    deploy::loadHomeDemo(*c, QDate::currentDate());
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

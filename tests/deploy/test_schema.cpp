@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QSqlQuery>
 
+#include "data/ZarvDBCall.h"
 #include "data/exchange/ZarvDBCall1.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ExchangeDemo.h"
@@ -273,6 +274,38 @@ TEST_F(ZarvdbTest, DemoContractsAreDueTodayOverdueAndSettledInEveryShop) {
                                     "FROM hire h WHERE h.VehicleItemID = vi.VehicleItemID AND h.Status IS NULL) <> 1"))
                   .toInt(),
               0);
+}
+
+// Dated from the day it is loaded, the demo gives every list of the home view rows.
+TEST_F(ZarvdbTest, DemoDataFillsEveryListOfTheHomeView) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    const QDate today = QDate::currentDate();
+    const QString day = today.toString(Qt::ISODate);
+    const QDateTime year(QDate(today.year(), 1, 1), QTime(0, 0));
+    ZarvDBCall call;
+    const struct {
+        const char* what;
+        int rows;
+    } lists[] = {
+        {"free", call.VehicleSearchByDZYD().count()},
+        {"rented", call.VehicleNameSearchByStatus1(QStringLiteral("租出")).count()},
+        {"reserved", call.VehicleNameSearchByStatus(QStringLiteral("预定")).count()},
+        {"inspection", call.VehicleSearchByNS(day).count()},
+        {"insurance", call.VehicleSearchByBX(day).count()},
+        {"maintenance", call.VehicleSearchByEJWH(day).count()},
+        {"licence", call.ShowEmByNS(day).count()},
+        {"plate notes", call.ShowTXSN().count()},
+        {"payment reminders", call.ShowFKTX1().count()},
+        {"deposits", call.ShowDTK().count()},
+        {"receipts today", call.ShowZFJLDT(QDateTime(today, QTime(0, 0)), QDateTime(today.addDays(1), QTime(0, 0))).count()},
+        {"receipts this year", call.ShowZFJLDT(year, year.addYears(1)).count()},
+        {"receipts last year", call.ShowZFJLDT(year.addYears(-1), year).count()},
+    };
+    for (const auto& l : lists) EXPECT_GT(l.rows, 0) << l.what;
+    // The inspections fall due one after another, not all at once.
+    EXPECT_LT(call.VehicleSearchByNS(day).count(), call.VehicleSearchByDZYD().count());
 }
 
 TEST_F(ZarvdbTest, InitStopsOnSharedModelNamesAndListsThem) {
