@@ -68,6 +68,19 @@ QHBoxLayout* PolicyEditor::pickerHead(const QString& caption, QLabel* shown, QLa
     return head;
 }
 
+Choice* PolicyEditor::pickerTab(QWidget* tab, PageList* list, const QString& caption, const char* shownName,
+                                const char* newName) {
+    auto* v = new QVBoxLayout(tab);
+    const bool insurers = list == lstSafety;
+    QPushButton* find = button(QStringLiteral("选择"), insurers ? "Command7" : "Command6", tab);
+    QLabel* shown = pickedLabel(shownName, tab);
+    QLabel* changed = newName ? pickedLabel(newName, tab) : nullptr;
+    v->addLayout(pickerHead(caption, shown, changed, find));
+    v->addWidget(list, 1);
+    connect(find, &QPushButton::clicked, this, insurers ? &PolicyEditor::searchInsurers : &PolicyEditor::searchEmployees);
+    return new Choice(list, 0, changed ? changed : shown);
+}
+
 QVBoxLayout* PolicyEditor::vehicleFrame(QWidget* frame, const QString& caption, QLabel* current, QLabel* picked) {
     auto* v = new QVBoxLayout(frame);
     QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", frame);
@@ -181,18 +194,8 @@ frmBuySafety::frmBuySafety(const WindowContext& context)
     auto* top = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
 
-    auto* iv = new QVBoxLayout(insurerTab_);
-    QPushButton* Command7 = button(QStringLiteral("选择"), "Command7", insurerTab_);
-    QLabel* Label15 = pickedLabel("Label15", insurerTab_);
-    iv->addLayout(pickerHead(QStringLiteral("保险公司选择"), Label15, nullptr, Command7));
-    iv->addWidget(lstSafety, 1);
-    insurer_ = new Choice(lstSafety, 0, Label15);
-    auto* ev = new QVBoxLayout(employeeTab_);
-    QPushButton* Command6 = button(QStringLiteral("选择"), "Command6", employeeTab_);
-    QLabel* Label13 = pickedLabel("Label13", employeeTab_);
-    ev->addLayout(pickerHead(QStringLiteral("经办人选择"), Label13, nullptr, Command6));
-    ev->addWidget(lstEmployee, 1);
-    employee_ = new Choice(lstEmployee, 0, Label13);
+    insurer_ = pickerTab(insurerTab_, lstSafety, QStringLiteral("保险公司选择"), "Label15", nullptr);
+    employee_ = pickerTab(employeeTab_, lstEmployee, QStringLiteral("经办人选择"), "Label13", nullptr);
     middle->addWidget(SSTab1, 1);
 
     auto* frame = new QGroupBox(this);
@@ -212,8 +215,6 @@ frmBuySafety::frmBuySafety(const WindowContext& context)
     QPushButton* Command4 = button(QStringLiteral("取消"), "Command4", this);
     top->addLayout(buttonRow({Command3, Command5, Command4}));
 
-    connect(Command7, &QPushButton::clicked, this, &PolicyEditor::searchInsurers);
-    connect(Command6, &QPushButton::clicked, this, &PolicyEditor::searchEmployees);
     connect(Command1, &QPushButton::clicked, this, &frmBuySafety::showHistory);
     connect(lstSafetyHis, &QTreeView::clicked, this, &frmBuySafety::historyClicked);
     connect(Command3, &QPushButton::clicked, this, &frmBuySafety::save);
@@ -274,20 +275,8 @@ frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
     auto* top = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
 
-    auto* iv = new QVBoxLayout(insurerTab_);
-    QPushButton* Command7 = button(QStringLiteral("选择"), "Command7", insurerTab_);
-    QLabel* Label17 = pickedLabel("Label17", insurerTab_);
-    QLabel* Label18 = pickedLabel("Label18", insurerTab_);
-    iv->addLayout(pickerHead(QStringLiteral("保险公司"), Label17, Label18, Command7));
-    iv->addWidget(lstSafety, 1);
-    insurer_ = new Choice(lstSafety, 0, Label18);
-    auto* ev = new QVBoxLayout(employeeTab_);
-    QPushButton* Command6 = button(QStringLiteral("选择"), "Command6", employeeTab_);
-    QLabel* Label15 = pickedLabel("Label15", employeeTab_);
-    QLabel* Label16 = pickedLabel("Label16", employeeTab_);
-    ev->addLayout(pickerHead(QStringLiteral("经办人"), Label15, Label16, Command6));
-    ev->addWidget(lstEmployee, 1);
-    employee_ = new Choice(lstEmployee, 0, Label16);
+    insurer_ = pickerTab(insurerTab_, lstSafety, QStringLiteral("保险公司"), "Label17", "Label18");
+    employee_ = pickerTab(employeeTab_, lstEmployee, QStringLiteral("经办人"), "Label15", "Label16");
     middle->addWidget(SSTab1, 1);
 
     auto* frame = new QGroupBox(this);
@@ -298,8 +287,6 @@ frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
     top->addLayout(middle, 1);
     top->addWidget(detailFrame(30));
     Command3 = okCancel(this, top, "Command3", "Command4");
-    connect(Command7, &QPushButton::clicked, this, &PolicyEditor::searchInsurers);
-    connect(Command6, &QPushButton::clicked, this, &PolicyEditor::searchEmployees);
     connect(Command3, &QPushButton::clicked, this, &frmBuySafetyModify::save);
 
     if (PageList* list = context_.hostList(QStringLiteral("lstSafetyHis")); list && list->selectedRow() >= 0)
@@ -313,8 +300,8 @@ frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    Label17->setText(stored_.text(QStringLiteral("SafetyName")));
-    Label15->setText(stored_.text(QStringLiteral("EmployeeName")));
+    findChild<QLabel*>(QStringLiteral("Label17"))->setText(stored_.text(QStringLiteral("SafetyName")));
+    findChild<QLabel*>(QStringLiteral("Label15"))->setText(stored_.text(QStringLiteral("EmployeeName")));
     Label1->setText(stored_.text(QStringLiteral("SerialNumber")));
     if (!mayChange_) viewOnly({Command3});
 }

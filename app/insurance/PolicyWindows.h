@@ -40,6 +40,9 @@ protected:
     // The head of a picker: caption, the value shown (and, given, 修改为 and
     // the new value) and its search button.
     QHBoxLayout* pickerHead(const QString& caption, QLabel* shown, QLabel* changed, QPushButton* search);
+    // A tab of insurers or employees: its head (the value shown, and given
+    // 修改为 and the new value) over its list; the choice goes to the last label.
+    Choice* pickerTab(QWidget* tab, PageList* list, const QString& caption, const char* shownName, const char* newName);
     // The vehicle frame's head and list, the new vehicle into `picked`.
     QVBoxLayout* vehicleFrame(QWidget* frame, const QString& caption, QLabel* current, QLabel* picked);
     // The kind, dates, policy number, premium and remarks.

@@ -3,6 +3,8 @@
 #include "app/main/PageList.h"
 #include "app/refuel/Pickers.h"
 #include "platform/db/Decimal.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Renderer.h"
 
 namespace zarv::test {
 
@@ -62,6 +64,15 @@ bool InsuranceAppTest::pick(app::Choice* choice, int column, const QString& text
 QString InsuranceAppTest::amount(const QString& sql, const QVariantList& values) const {
     const std::optional<Decimal> d = Decimal::fromVariant(scalar(sql, values));
     return d ? d->normalized().toString() : QStringLiteral("(none)");
+}
+
+QByteArray InsuranceAppTest::printed(const std::function<bool()>& print) {
+    QByteArray pdf;
+    const report::PreviewHandler before =
+        report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
+    EXPECT_TRUE(print());
+    report::setPreviewHandler(before);
+    return pdf;
 }
 
 }  // namespace zarv::test

@@ -24,6 +24,8 @@ protected:
     static bool pick(app::Choice* choice, int column, const QString& text);
     // The amount as the engines give it back, without trailing zeros.
     QString amount(const QString& sql, const QVariantList& values = {}) const;
+    // The PDF of the report a print shows.
+    static QByteArray printed(const std::function<bool()>& print);
 
 private:
     QStringList refused_;

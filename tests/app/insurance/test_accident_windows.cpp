@@ -16,8 +16,6 @@
 #include "app/insurance/AccidentWindows.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
-#include "platform/report/Preview.h"
-#include "platform/report/Renderer.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
@@ -55,14 +53,6 @@ protected:
     }
     static QString totals(const AccidentForm& f) {
         return f.text("Text5") + u'|' + f.text("Text15") + u'|' + f.text("Text22");
-    }
-    static QByteArray printed(const std::function<bool()>& print) {
-        QByteArray pdf;
-        const report::PreviewHandler before =
-            report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
-        EXPECT_TRUE(print());
-        report::setPreviewHandler(before);
-        return pdf;
     }
     QString count(const char* table) const {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toString();

@@ -14,8 +14,6 @@
 #include "app/insurance/PolicyWindows.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
-#include "platform/report/Preview.h"
-#include "platform/report/Renderer.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -44,14 +42,6 @@ protected:
     QString policies() const {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM BuySafety")).toString() + u'/' +
                scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs")).toString();
-    }
-    static QByteArray printed(const std::function<bool()>& print) {
-        QByteArray pdf;
-        const report::PreviewHandler before =
-            report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
-        EXPECT_TRUE(print());
-        report::setPreviewHandler(before);
-        return pdf;
     }
 };
 
