@@ -395,17 +395,12 @@ AccidentSearch::AccidentSearch(const char* name, const WindowContext& context, A
                                          {"投保公司", "Combo1", Field::Editable, nullptr, 30},
                                          {"车牌号", "Text3", Field::Text, nullptr, 50}});
     top->addWidget(Frame1);
-    auto* dates = new QHBoxLayout;
     Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
     Check1->setObjectName(QStringLiteral("Check1"));
-    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
-    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
-    dates->addWidget(Check1);
-    dates->addWidget(new QLabel(QStringLiteral("起"), this));
-    dates->addWidget(DTPicker1, 1);
-    dates->addWidget(new QLabel(QStringLiteral("至"), this));
-    dates->addWidget(DTPicker2, 1);
-    top->addLayout(dates);
+    top->addWidget(Check1);
+    auto* days = new QGridLayout;
+    FormGrid(form_, days, 2).addAll({{"起", "DTPicker1", Field::Date}, {"至", "DTPicker2", Field::Date}});
+    top->addLayout(days);
     QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
     Command5->setDefault(true);
     QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
@@ -427,7 +422,7 @@ void AccidentSearch::search() {
     PageList* list = context_.hostList(accidentList(kind_));
     if (!list) return;
     const bool byDate = Check1->isChecked();
-    const QVariant from = DTPicker1->date(), to = DTPicker2->date();
+    const QVariant from = date("DTPicker1")->value(), to = date("DTPicker2")->value();
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     list->records()->clear();
     fillFrom(list, accidentColumns(kind_), [&](ZarvDBCall& call) {

@@ -11,7 +11,6 @@
 #include "data/insurance/InsuranceLedger.h"
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -118,8 +117,6 @@ private:
     const WindowContext context_;
     const AccidentKind kind_;
     QCheckBox* Check1;
-    QDateEdit* DTPicker1;
-    QDateEdit* DTPicker2;
 };
 
 class frmAccidentESerach : public AccidentSearch {

@@ -7,7 +7,6 @@
 // views with their prints.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,6 +165,58 @@ TEST_F(AccidentWindows, ARefusedLedgerRowLeavesNoAccidentAndKeepsTheWindow) {
     EXPECT_EQ(f->text("Text8"), QStringLiteral("西单"));
 }
 
+// A change whose ledger row is refused leaves the accident as it was.
+TEST_F(AccidentWindows, ARefusedLedgerChangeLeavesTheAccidentAsItWas) {
+    const int id = accident(false, east, "京A00001", "张三", "SGE20240503100000", "2024-05-03");
+    page(QStringLiteral("总部"), "lstAccE");
+    refuseWrites(QStringLiteral("yzhs"));
+    main->list(QStringLiteral("lstAccE"))->selectRow(0);
+    std::unique_ptr<AccidentForm> f = form("frmAccidentEModify", main->context(QStringLiteral("lstAccE")));
+    f->setText("Text8", QStringLiteral("改后地点"));
+    script->buttons = {ui::Yes};
+    f->save();
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Site FROM accident WHERE AccidentID = ?"), {id}).toString(),
+              QStringLiteral("东四路口"));
+    EXPECT_EQ(f->text("Text8"), QStringLiteral("改后地点"));
+}
+
+// The menu, the page toolbars and the double-clicks open their windows; the
+// accident menu needs the right to add.
+TEST_F(AccidentWindows, MenuToolbarsAndDoubleClicksOpenTheirWindows) {
+    accident(false, east, "京A00001", "张三", "SGE20240503100000", "2024-05-03");
+    accident(true, east, "京A00001", "王五", "SGC20240504100000", "2024-05-04");
+    QStringList opened;
+    std::vector<std::pair<QString, app::WindowOpener>> before;
+    for (const char* w : {"frmBuySafety", "frmAccidentEAdd", "frmAccidentCAdd", "frmAccidentESerach",
+                          "frmAccidentCSerach", "frmAccidentEModify", "frmAccidentCModify"}) {
+        const QString name = QString::fromLatin1(w);
+        before.emplace_back(name, app::setWindowOpener(name, [&opened, name](const app::WindowContext& c) {
+                                opened << name + c.key;
+                            }));
+    }
+    page(QStringLiteral("东城店"), "lstAccE");
+    for (const char* command : {"mnuYW(9)", "mnuAE", "mnuAC"}) main->command(QLatin1String(command))->trigger();
+    for (const char* toolbar : {"Toolbar18", "Toolbar19"}) {
+        main->pageToolbarClicked(QLatin1String(toolbar), 1);
+        main->pageToolbarClicked(QLatin1String(toolbar), 2);
+    }
+    main->list(QStringLiteral("lstAccE"))->selectRow(0);
+    main->pageToolbarClicked(QStringLiteral("Toolbar18"), 3);
+    main->list(QStringLiteral("lstAccC"))->selectRow(0);
+    main->listDoubleClicked(main->list(QStringLiteral("lstAccC")));
+    const QString e = QStringLiteral("e%1").arg(scalar(QStringLiteral("SELECT AccidentID FROM accident WHERE BH = "
+                                                                       "'SGE20240503100000'")).toInt());
+    const QString c = QStringLiteral("e%1").arg(scalar(QStringLiteral("SELECT AccidentID FROM accident WHERE BH = "
+                                                                       "'SGC20240504100000'")).toInt());
+    EXPECT_EQ(opened, (QStringList{"frmBuySafety", "frmAccidentEAdd", "frmAccidentCAdd", "frmAccidentEAdd",
+                                   "frmAccidentESerach", "frmAccidentCAdd", "frmAccidentCSerach",
+                                   "frmAccidentEModify" + e, "frmAccidentCModify" + c}));
+    open(QStringLiteral("东城店"), {108});
+    EXPECT_FALSE(main->command(QStringLiteral("mnuYW(10)"))->isEnabled());  // 违章事故 with 职员 and 客户
+    for (const auto& [name, opener] : before) app::setWindowOpener(name, opener);
+}
+
 TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenAgain) {
     for (const bool customer : {false, true}) {
         const char* person = customer ? "王五" : "张三";
@@ -305,8 +356,8 @@ TEST_F(AccidentWindows, QueriesNarrowTheListsAsTypedWithinTheShop) {
         EXPECT_EQ(column(main, "lstAccE", 0), QStringLiteral("SGE20240503100000"));
         d.setText("Combo1", QString());
         d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-        d.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 6, 1));
-        d.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 6, 1));
+        d.setText("DTPicker1", QStringLiteral("2024-06-01"));
+        d.setText("DTPicker2", QStringLiteral("2024-06-01"));
         d.search();
         EXPECT_EQ(column(main, "lstAccE", 0), QStringLiteral("SGE20240601100000"));
     }
