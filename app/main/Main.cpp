@@ -119,6 +119,26 @@ void takeScreenshots(const QString& dir) {
                                     QCoreApplication::processEvents();
                                     save(d.get(), qPrintable(QLatin1String(name) + QStringLiteral(".png")));
                                 }
+                                // The policy and accident pages, a purchase and an accident on both tabs.
+                                const char* const pages[][2] = {{"保险记录", "policies.png"},
+                                                                {"事故救援记录", "accidents.png"}};
+                                for (const auto& page : pages) {
+                                    m->nodeClicked(m->node(QString::fromUtf8(page[0])));
+                                    QCoreApplication::processEvents();
+                                    save(m, page[1]);
+                                }
+                                for (const char* name : {"frmBuySafety", "frmAccidentEAdd"}) {
+                                    std::unique_ptr<QDialog> d = createWindow(QLatin1String(name), m->context());
+                                    d->show();
+                                    QCoreApplication::processEvents();
+                                    save(d.get(), qPrintable(QLatin1String(name) + QStringLiteral(".png")));
+                                    if (auto* tabs = d->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+                                        tabs && QLatin1String(name) == QLatin1String("frmAccidentEAdd")) {
+                                        tabs->setCurrentIndex(1);
+                                        QCoreApplication::processEvents();
+                                        save(d.get(), "frmAccidentEAdd_rescue.png");
+                                    }
+                                }
                                 QCoreApplication::exit(0);
                             });
                         });

@@ -8,8 +8,8 @@
 //                        reminders, deposits and blacklist entries, drivers, the tax rate and
 //                        driver fee, the demo users manager and clerk with the password of
 //                        ZARV_DEMO_PASSWORD, refuellings, parts dealers, parts, stock and issues,
-//                        repair shops and repairs, contracts due today, overdue with an inquiry
-//                        and settled with fees in every shop) once
+//                        repair shops and repairs, insurers, policies and accidents, contracts
+//                        due today, overdue with an inquiry and settled with fees in every shop) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -512,6 +512,65 @@ void loadRepairDemo(db::Connection& c) {
     }
 }
 
+// Demo insurance: insurers and kinds, a policy for every fourth vehicle (some ending within
+// 30 days, for the insurance reminder), and accidents of both kinds, each with its ledger row.
+void loadInsuranceDemo(db::Connection& c) {
+    const auto run = [&](const QString& sql, const QVariantList& values) { db::runStatement(c, sql, values); };
+    const char* const insurers[][5] = {{"平安保险", "深圳市福田路 1 号", "518000", "95511", "刘经理"},
+                                       {"人保财险", "北京市西城路 2 号", "100032", "95518", "赵经理"},
+                                       {"太平洋保险", "上海市浦东路 3 号", "200120", "95500", "钱经理"}};
+    for (const auto& i : insurers)
+        run(QStringLiteral("INSERT INTO safety (SafetyName, Address, PostID, Phone, Contract, Descri) VALUES (?, ?, ?, "
+                           "?, ?, '')"),
+            {QString::fromUtf8(i[0]), QString::fromUtf8(i[1]), QString::fromUtf8(i[2]), QString::fromUtf8(i[3]),
+             QString::fromUtf8(i[4])});
+    const char* const kinds[] = {"交强险", "商业险", "第三者责任险", "车损险"};
+    for (const char* k : kinds)
+        run(QStringLiteral("INSERT INTO safetytype (SafetyTypeName) VALUES (?)"), {QString::fromUtf8(k)});
+    QVector<QVariantList> cars;
+    QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT VehicleItemID, SerialNumber FROM vehicleitem ORDER BY "
+                                                     "VehicleItemID"),
+                                   {});
+    while (q.next()) cars.push_back({q.value(0), q.value(1)});
+    const char* const staff[] = {"张明", "刘芳", "陈刚"};
+    const QDate today = QDate::currentDate();
+    for (int i = 0; i < cars.size(); i += 4) {
+        const int n = i / 4;
+        // Every other policy runs out within the next 30 days.
+        const QDate off = n % 2 ? today.addDays(5 + n * 2) : today.addDays(120 + n * 10);
+        const QDate on = off.addYears(-1).addDays(1);
+        const QString bh = documentNumber(QStringLiteral("BXF"), QDateTime(on, QTime(9, n)));
+        const QString price = QStringLiteral("%1.50").arg(900 + n * 130);
+        run(QStringLiteral("INSERT INTO BuySafety (VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, "
+                           "EmployeeName, Price, Description, BaoDanID, BH) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
+            {cars[i][0], QString::fromUtf8(insurers[n % 3][0]), QString::fromUtf8(kinds[n % 4]), on.toString(Qt::ISODate),
+             off.toString(Qt::ISODate), QString::fromUtf8(staff[n % 3]), price, QStringLiteral("BD%1").arg(70001 + n), bh});
+        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, bxf, BH) VALUES (?, ?, ?, ?)"),
+            {cars[i][1], on.toString(Qt::ISODate), price, bh});
+    }
+    const char* const customers[] = {"王强", "李娜"};
+    for (int i = 0; i < std::min<int>(6, cars.size()); ++i) {
+        const bool byCustomer = i % 2 == 1;
+        const QVariantList& car = cars[(i * 7 + 2) % cars.size()];
+        const QDateTime at(today.addDays(-40 + i * 6), QTime(14, 10 + i));
+        const QString bh = documentNumber(byCustomer ? QStringLiteral("SGC") : QStringLiteral("SGE"), at);
+        const int third = 200 + i * 50, medical = i * 100, paid = 300 + i * 80, callOut = 80, towing = 120 + i * 10;
+        const int costs = third + medical, balance = paid - costs, rescue = callOut + towing;
+        run(QStringLiteral("INSERT INTO accident (VehicleItemID, EmployeeName, CustomerName, HappenDate, VLossLevel, "
+                           "PLossLevel, VLossMoney, PLossMoney, Site, Reason, PoliceSlant, CountSlant, SafetyName, "
+                           "Damage, VZong, Descri, PFJE, CE, DSZQK, DSZFY, QTQK, QTFY, CCF, TCF, QXF, BTF, SYF, QTF, ZF, "
+                           "BH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '追尾', '对方全责', '', ?, ?, ?, '', ?, ?, '对方车辆受损', "
+                           "?, '', 0, ?, ?, 0, 0, 0, 0, ?, ?)"),
+            {car[0], byCustomer ? QVariant() : QString::fromUtf8(staff[i % 3]),
+             byCustomer ? QString::fromUtf8(customers[i % 2]) : QVariant(), at.toString(QStringLiteral("yyyy-MM-dd")),
+             QStringLiteral("后保险杠受损"), medical ? QStringLiteral("轻伤一人") : QStringLiteral("无"), costs, medical,
+             QStringLiteral("长安街%1号路口").arg(10 + i), QString::fromUtf8(insurers[i % 3][0]), paid, costs, paid, balance,
+             third, callOut, towing, rescue, bh});
+        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
+            {car[1], at.toString(QStringLiteral("yyyy-MM-dd")), rescue - balance, bh});
+    }
+}
+
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
     auto c = openConfigured(false);
@@ -586,6 +645,7 @@ int cmdDemo() {
     loadRepairDemo(*c);
     deploy::loadContractDemo(*c, QDate::currentDate());
     deploy::loadHomeDemo(*c, QDate::currentDate());
+    loadInsuranceDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -1,0 +1,483 @@
+#include "app/insurance/AccidentWindows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/common/NullableDate.h"
+#include "app/insurance/AccidentPage.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+#include "data/insurance/AccidentTotals.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+// The accident page's rights to add and to change an accident.
+constexpr int kAddRight = 108;
+constexpr int kModifyRight = 105;
+const QString kTypeError = QStringLiteral("类型错误");
+
+// The boxes of the parts of the totals, by the property each holds.
+struct AmountBox {
+    const char* property;
+    const char* box;
+};
+constexpr AmountBox kAmounts[] = {{"DSZFY", "Text2"}, {"PLossMoney", "Text7"}, {"QTFY", "Text12"},
+                                  {"PFJE", "Text13"}, {"CCF", "Text16"},       {"TCF", "Text17"},
+                                  {"QXF", "Text18"},  {"BTF", "Text19"},       {"SYF", "Text20"},
+                                  {"QTF", "Text21"}};
+
+const char* boxOf(const char* property) {
+    for (const AmountBox& a : kAmounts)
+        if (qstrcmp(a.property, property) == 0) return a.box;
+    return nullptr;
+}
+
+const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态";
+// make, model, plate, colour, bought, status
+QStringList accidentVehicleRow() { return kVehicleRow.mid(0, 6); }
+const QStringList kCustomerRow = {"CustomerName", "Address", "Phone", "Email"};
+
+QString personProperty(AccidentKind kind) {
+    return kind == AccidentKind::Employee ? QStringLiteral("EmployeeName") : QStringLiteral("CustomerName");
+}
+
+}  // namespace
+
+// --- The form -------------------------------------------------------------------------
+
+AccidentForm::AccidentForm(const char* name, const WindowContext& context, AccidentKind kind, const Labels& labels)
+    : FormDialog(context.parent, name, labels.newPlate ? QStringLiteral("修改") : QStringLiteral("添加")),
+      context_(context),
+      kind_(kind),
+      changing_(labels.newPlate != nullptr),
+      numbers_(kind == AccidentKind::Employee ? QStringLiteral("SGE") : QStringLiteral("SGC")) {
+    auto* top = new QVBoxLayout(this);
+    auto* pickers = new QHBoxLayout;
+    const auto head = [this](QWidget* frame, QVBoxLayout* v, const QString& caption, QLabel* shown, QLabel* changed,
+                             const char* buttonName) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(new QLabel(caption, frame));
+        h->addWidget(shown, 1);
+        if (changed) {
+            h->addWidget(new QLabel(QStringLiteral("修改为"), frame));
+            h->addWidget(changed, 1);
+        }
+        QPushButton* find = button(QStringLiteral("查询"), buttonName, frame);
+        h->addWidget(find);
+        v->addLayout(h);
+        return find;
+    };
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* v1 = new QVBoxLayout(Frame1);
+    QLabel* plate = pickedLabel(labels.plate, Frame1);
+    QLabel* newPlate = changing_ ? pickedLabel(labels.newPlate, Frame1) : nullptr;
+    QPushButton* Command3 = head(Frame1, v1, QStringLiteral("事故(违章)车辆"), plate, newPlate, "Command3");
+    lstVe = pickList("lstVe", kVehicleHeaders, Frame1);
+    v1->addWidget(lstVe, 1);
+    vehicle_ = new Choice(lstVe, 2, changing_ ? newPlate : plate);
+    if (changing_) storedPlate_ = plate;
+    pickers->addWidget(Frame1, 1);
+
+    auto* Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* v2 = new QVBoxLayout(Frame2);
+    QLabel* who = pickedLabel(labels.person, Frame2);
+    QLabel* newWho = changing_ ? pickedLabel(labels.newPerson, Frame2) : nullptr;
+    QPushButton* Command4 = head(Frame2, v2, QString::fromUtf8(labels.personCaption), who, newWho, "Command4");
+    if (kind_ == AccidentKind::Employee) {
+        people_ = pickList("lstEmployee", "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间", Frame2);
+        fillShopEmployees(people_, context_.session);
+    } else {
+        people_ = pickList("lstCus", "客户名称;地址;电话;邮件", Frame2);
+        fillFrom(people_, kCustomerRow, [](ZarvDBCall& call) { return call.ShowACustomer(); });
+    }
+    v2->addWidget(people_, 1);
+    person_ = new Choice(people_, 0, changing_ ? newWho : who);
+    if (changing_) storedPerson_ = who;
+    pickers->addWidget(Frame2, 1);
+    top->addLayout(pickers, 1);
+
+    auto* SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(accidentSheet(), QStringLiteral("事故费用单"));
+    SSTab1->addTab(rescueSheet(), QStringLiteral("救援费用单"));
+    top->addWidget(SSTab1);
+    auto* remarks = new QHBoxLayout;
+    form_.line(remarks, {{"备注", "Text14", Field::Text, "Descri", 100}});
+    top->addLayout(remarks);
+    Command1 = okCancel(this, top, "Command1", "Command2");
+
+    connect(Command1, &QPushButton::clicked, this, &AccidentForm::save);
+    connect(Command3, &QPushButton::clicked, this, &AccidentForm::searchVehicles);
+    connect(Command4, &QPushButton::clicked, this, &AccidentForm::searchPeople);
+    for (const AmountBox& a : kAmounts) {
+        const char* b = a.box;
+        connect(field(b), &QLineEdit::textChanged, this, [this, b] { amountChanged(b); });
+    }
+    box("Combo1")->installEventFilter(this);
+
+    fillShopVehicles(lstVe, accidentVehicleRow(), context_.session);
+    refreshInsurers();
+    if (changing_) {
+        mayChange_ = context_.session.holds(kModifyRight);
+        load();
+        if (!mayChange_) viewOnly({Command1});
+    } else {
+        setText("Combo1", QString());
+    }
+    recompute();
+}
+
+QWidget* AccidentForm::accidentSheet() {
+    auto* w = new QWidget(this);
+    auto* grid = new QGridLayout(w);
+    FormGrid g(form_, grid, 2);
+    const Field::Kind insurer = changing_ ? Field::Editable : Field::PickOnly;
+    g.addAll({
+        {"发生时间", "DTPicker1", Field::Date, "HappenDate"},
+        {"发生地点", "Text8", Field::Text, "Site", 50},
+        Field{"车损(违章)情况", "Text4", Field::Text, "VLossLevel", 50}.spanning(2),
+        Field{"事故原因", "Text9", Field::Text, "Reason", 100}.spanning(2),
+        {"人员情况", "Text6", Field::Text, "PLossLevel", 50},
+        {"医疗费用(元)", "Text7", Field::Number, "PLossMoney", 7, "0.00"},
+        {"第三者情况", "Text1", Field::Text, "DSZQK", 50},
+        {"第三者费用(元)", "Text2", Field::Number, "DSZFY", 7, "0.00"},
+        {"其他情况", "Text3", Field::Text, "QTQK", 50},
+        {"其他费用(元)", "Text12", Field::Number, "QTFY", 7, "0.00"},
+    });
+    g.nextRow();
+    g.addAll({
+        Field{"费用总额(元)", "Text5", Field::Number}.disabled(),
+    });
+    g.nextRow();
+    g.addAll({
+        {"交警意见", "Text10", Field::Text, "PoliceSlant", 50},
+        {"法院意见", "Text11", Field::Text, "CountSlant", 50},
+        Field{"投保公司", "Combo1", insurer, "SafetyName", 30}.spanning(2),
+        {"赔付金额(元)", "Text13", Field::Number, "PFJE", 7, "0.00"},
+        Field{"结算差额(元)", "Text15", Field::Number}.disabled(),
+    });
+    return w;
+}
+
+QWidget* AccidentForm::rescueSheet() {
+    auto* w = new QWidget(this);
+    form_.rows(new QFormLayout(w), {
+                                       {"出车服务费(元)", "Text16", Field::Number, "CCF", 7, "0"},
+                                       {"拖车费(元)", "Text17", Field::Number, "TCF", 7, "0"},
+                                       {"现场抢修费(元)", "Text18", Field::Number, "QXF", 7, "0"},
+                                       {"备胎更换费(元)", "Text19", Field::Number, "BTF", 7, "0"},
+                                       {"送油费(元)", "Text20", Field::Number, "SYF", 7, "0"},
+                                       {"其它费用(元)", "Text21", Field::Number, "QTF", 7, "0"},
+                                       Field{"总金额(元)", "Text22", Field::Number}.disabled(),
+                                   });
+    return w;
+}
+
+bool AccidentForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == box("Combo1")) refreshInsurers();
+    return FormDialog::eventFilter(watched, event);
+}
+
+void AccidentForm::refreshInsurers() {
+    const QString shown = text("Combo1");
+    try {
+        form_.setItems("Combo1", insurerNames());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    setText("Combo1", shown);
+}
+
+void AccidentForm::amountChanged(const char* name) {
+    if (loading_) return;
+    QLineEdit* b = field(name);
+    if (!isNumeric(b->text())) {
+        ui::info(this, kTypeError);
+        b->setText(QStringLiteral("0"));  // which recomputes
+        return;
+    }
+    recompute();
+}
+
+void AccidentForm::recompute() {
+    const AccidentTotals t = accidentTotals(accidentParts([this](const AccidentPart& p) -> std::optional<Decimal> {
+        const char* b = boxOf(p.name);
+        return b ? Decimal::parse(text(b)) : std::nullopt;
+    }));
+    setText("Text5", t.costs.toString());
+    setText("Text15", t.balance.toString());
+    setText("Text22", t.rescue.toString());
+}
+
+void AccidentForm::load() {
+    loading_ = true;
+    try {
+        ZarvDBCall call;
+        const Collection<Accident> found = kind_ == AccidentKind::Employee ? call.ShowAccidentEByID(context_.id())
+                                                                           : call.ShowAccidentCByID(context_.id());
+        for (const Accident& a : found) {
+            stored_ = a;
+            form_.load(a);
+        }
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    // A stored amount that is none shows as 0, without a word.
+    for (const AmountBox& a : kAmounts)
+        if (!isNumeric(text(a.box))) setText(a.box, QStringLiteral("0"));
+    loading_ = false;
+    number_ = stored_.text(QStringLiteral("BH"));
+    storedPlate_->setText(stored_.text(QStringLiteral("SerialNumber")));
+    storedPerson_->setText(stored_.text(personProperty(kind_)));
+}
+
+Accident AccidentForm::record() const {
+    static const char* const texts[][2] = {
+        {"Site", "Text8"},         {"VLossLevel", "Text4"}, {"Reason", "Text9"},      {"PLossLevel", "Text6"},
+        {"DSZQK", "Text1"},        {"QTQK", "Text3"},       {"PoliceSlant", "Text10"}, {"CountSlant", "Text11"},
+        {"SafetyName", "Combo1"},  {"Descri", "Text14"},    {"VLossMoney", "Text5"},  {"CE", "Text15"},
+        {"ZF", "Text22"}};
+    Accident a;
+    for (const auto& t : texts) a.let(QLatin1String(t[0]), text(t[1]));
+    for (const AmountBox& b : kAmounts) a.let(QLatin1String(b.property), text(b.box));
+    a.let(QStringLiteral("Damage"), text("Text13"));
+    a.let(QStringLiteral("HappenDate"), form_.value("DTPicker1").toDate().toString(Qt::ISODate));
+    const auto either = [](Choice* c, const QString& chosen, const QString& stored) {
+        return c->chosen() ? chosen : stored;
+    };
+    a.let(QStringLiteral("VehicleItemID"),
+          either(vehicle_, vehicle_->id(), stored_.text(QStringLiteral("VehicleItemID"))));
+    a.let(QStringLiteral("SerialNumber"),
+          either(vehicle_, vehicle_->text(), stored_.text(QStringLiteral("SerialNumber"))));
+    a.let(personProperty(kind_), either(person_, person_->text(), stored_.text(personProperty(kind_))));
+    return a;
+}
+
+void AccidentForm::searchVehicles() {
+    const QString plate = askText(this, QStringLiteral("请输入事故车辆车牌号："));
+    if (context_.session.isHeadOffice())
+        fillFrom(lstVe, accidentVehicleRow(), [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
+    else
+        fillShopVehicles(lstVe, accidentVehicleRow(), context_.session, &plate, Compare::Equals);
+}
+
+void AccidentForm::searchPeople() {
+    if (kind_ == AccidentKind::Employee) {
+        fillShopEmployees(people_, context_.session, askText(this, QStringLiteral("请输入经办人姓名：")));
+        return;
+    }
+    const QString name = askText(this, QStringLiteral("请输入责任人人姓名："));
+    fillFrom(people_, kCustomerRow, [&name](ZarvDBCall& call) { return call.ShowACustomerByName(name); });
+}
+
+void AccidentForm::save() {
+    if (!changing_) {
+        if (!context_.allows(kAddRight, this)) return;
+        if (!passChecks(this, {{lstVe, [this] { return !vehicle_->chosen(); }, QStringLiteral("车辆不能为空")},
+                               {people_, [this] { return !person_->chosen(); }, QStringLiteral("责任人不能为空")}}))
+            return;
+    } else {
+        if (!context_.allows(kModifyRight, this)) return;
+        // A record gone meanwhile, or one without a number, has no ledger row to follow it.
+        if (stored_.text(QStringLiteral("VehicleItemID")).isEmpty() || number_.isEmpty()) {
+            ui::info(this, QStringLiteral("该事故记录已不存在"));
+            return;
+        }
+    }
+    Accident a = record();
+    const QString question =
+        changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
+    if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
+            if (changing_) {
+                a.let(QStringLiteral("ID"), QString::number(context_.id()));
+                a.let(QStringLiteral("BH"), number_);
+                modifyAccident(call, kind_, a);
+            } else {
+                number_ = numbers_.next();
+                a.let(QStringLiteral("BH"), number_);
+                addAccident(call, kind_, a);
+            }
+        }))
+        return;
+    if (PageList* list = context_.hostList(accidentList(kind_))) {
+        try {
+            fillAccidentList(*list, kind_, context_.session);
+        } catch (const std::exception& e) {
+            reportError(this, e);
+        }
+    }
+    accept();
+}
+
+frmAccidentEAdd::frmAccidentEAdd(const WindowContext& context)
+    : AccidentForm("frmAccidentEAdd", context, AccidentKind::Employee, {"Label7", nullptr, "Label8", nullptr, "责任人"}) {}
+
+frmAccidentCAdd::frmAccidentCAdd(const WindowContext& context)
+    : AccidentForm("frmAccidentCAdd", context, AccidentKind::Customer,
+                   {"Label8", nullptr, "Label6", nullptr, "责任人选择"}) {}
+
+frmAccidentEModify::frmAccidentEModify(const WindowContext& context)
+    : AccidentForm("frmAccidentEModify", context, AccidentKind::Employee,
+                   {"Label8", "Label11", "Label9", "Label13", "责任人"}) {}
+
+frmAccidentCModify::frmAccidentCModify(const WindowContext& context)
+    : AccidentForm("frmAccidentCModify", context, AccidentKind::Customer,
+                   {"Label9", "Label13", "Label10", "Label14", "责任人"}) {}
+
+// --- 查看 -------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<Field> accidentViewFields(AccidentKind kind) {
+    return {
+        Field{"车牌号", "Text1", Field::Text, "SerialNumber"}.spanning(2),
+        Field{"责任人", "Text2", Field::Text, kind == AccidentKind::Employee ? "EmployeeName" : "CustomerName"}.spanning(2),
+        Field{"投保公司", "Text15", Field::Text, "SafetyName"}.spanning(2),
+        Field{"发生时间", "Text3", Field::Text, "HappenDate"}.spanning(2),
+        {"人员情况", "Text6", Field::Text, "PLossLevel"},
+        {"医疗费用(元)", "Text7", Field::Number, "PLossMoney"},
+        {"车损(违章)情况", "Text4", Field::Text, "VLossLevel"},
+        {"金额(元)", "Text5", Field::Number, "VLossMoney"},
+        Field{"发生地点", "Text9", Field::Text, "Site"}.spanning(2),
+        Field{"原因", "Text10", Field::Text, "Reason"}.spanning(2),
+        Field{"交警意见", "Text11", Field::Text, "PoliceSlant"}.spanning(2),
+        Field{"法院意见", "Text12", Field::Text, "CountSlant"}.spanning(2),
+        Field{"赔付金额(元)", "Text13", Field::Number, "Damage"}.spanning(2),
+        Field{"备注", "Text14", Field::Text, "Descri"}.spanning(2),
+    };
+}
+
+}  // namespace
+
+frmAccidentEOpen::frmAccidentEOpen(const WindowContext& context)
+    : RecordView(context, "frmAccidentEOpen", accidentViewFields(AccidentKind::Employee), "Command1", "Command2",
+                 QStringLiteral("drpAccEByID"), context.id(),
+                 [](ZarvDBCall& call, int id) { return call.ShowAccidentEByID(id); }) {
+    setWindowTitle(QStringLiteral("查看"));
+}
+
+frmAccidentCOpen::frmAccidentCOpen(const WindowContext& context)
+    : RecordView(context, "frmAccidentCOpen", accidentViewFields(AccidentKind::Customer), "Command1", "Command2",
+                 QStringLiteral("drpAccCByID"), context.id(),
+                 [](ZarvDBCall& call, int id) { return call.ShowAccidentCByID(id); }) {
+    setWindowTitle(QStringLiteral("查看"));
+}
+
+// --- 查询 -------------------------------------------------------------------------------------
+
+AccidentSearch::AccidentSearch(const char* name, const WindowContext& context, AccidentKind kind)
+    : FormDialog(context.parent, name, QStringLiteral("查询")), context_(context), kind_(kind) {
+    auto* top = new QVBoxLayout(this);
+    auto* Frame1 = new QGroupBox(QStringLiteral("查询条件"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    form_.rows(new QFormLayout(Frame1), {{"责任人", "Text1", Field::Text, nullptr, 50},
+                                         {"投保公司", "Combo1", Field::Editable, nullptr, 30},
+                                         {"车牌号", "Text3", Field::Text, nullptr, 50}});
+    top->addWidget(Frame1);
+    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    top->addWidget(Check1);
+    auto* days = new QGridLayout;
+    FormGrid(form_, days, 2).addAll({{"起", "DTPicker1", Field::Date}, {"至", "DTPicker2", Field::Date}});
+    top->addLayout(days);
+    QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
+    Command5->setDefault(true);
+    QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
+    top->addLayout(buttonRow({Command5, Command6}));
+    connect(Command5, &QPushButton::clicked, this, &AccidentSearch::search);
+    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        form_.setItems("Combo1", insurerNames());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    // Typing runs the query; the tick and the dates count from the next one.
+    connect(field("Text1"), &QLineEdit::textChanged, this, &AccidentSearch::search);
+    connect(field("Text3"), &QLineEdit::textChanged, this, &AccidentSearch::search);
+    connect(box("Combo1")->lineEdit(), &QLineEdit::textEdited, this, &AccidentSearch::search);
+}
+
+void AccidentSearch::search() {
+    PageList* list = context_.hostList(accidentList(kind_));
+    if (!list) return;
+    const bool byDate = Check1->isChecked();
+    const QVariant from = date("DTPicker1")->value(), to = date("DTPicker2")->value();
+    const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
+    list->records()->clear();
+    fillFrom(list, accidentColumns(kind_), [&](ZarvDBCall& call) {
+        return kind_ == AccidentKind::Employee
+                   ? call.ShowAccidentEByWN(false, byDate, from, to, text("Combo1"), text("Text1"), text("Text3"), shop)
+                   : call.ShowAccidentCWN(byDate, from, to, text("Text3"), text("Text1"), text("Combo1"), shop);
+    });
+}
+
+frmAccidentESerach::frmAccidentESerach(const WindowContext& context)
+    : AccidentSearch("frmAccidentESerach", context, AccidentKind::Employee) {}
+
+frmAccidentCSerach::frmAccidentCSerach(const WindowContext& context)
+    : AccidentSearch("frmAccidentCSerach", context, AccidentKind::Customer) {}
+
+ZARV_WINDOWS(accidents) {
+    windows.add<frmAccidentEAdd>("frmAccidentEAdd");
+    windows.add<frmAccidentCAdd>("frmAccidentCAdd");
+    windows.add<frmAccidentEModify>("frmAccidentEModify");
+    windows.add<frmAccidentCModify>("frmAccidentCModify");
+    windows.add<frmAccidentEOpen>("frmAccidentEOpen");
+    windows.add<frmAccidentCOpen>("frmAccidentCOpen");
+    windows.add<frmAccidentESerach>("frmAccidentESerach");
+    windows.add<frmAccidentCSerach>("frmAccidentCSerach");
+}
+
+}  // namespace zarv::app
+
+namespace zarv::reports {
+
+namespace {
+
+// One accident under its plate: the plate in the group header, the record below.
+report::Design accidentDesign(const char* name, const char* command, const char* person) {
+    report::Design d = report::buildRecord(recordDesign(
+        name, "事故违章表", kEnv1, command,
+        {field("责任人", person), field("投保公司", "safetyname"), field("发生时间", "happendate"),
+         field("地点", "site"), field("人员情况", "plosslevel"), field("医疗费用(元)", "plossmoney"),
+         field("车损(违章)情况", "vlosslevel"), field("金额(元)", "vlossmoney"), field("交警意见", "policeslant"),
+         field("法院意见", "countslant"), field("原因", "reason"), field("赔付金额(元)", "damage"),
+         field("备注", "descri")}));
+    report::Section& group = d.section(report::SectionKind::GroupHeader);
+    const report::Font bold{QStringLiteral("宋体"), 12, true};
+    group.height = 440;
+    group.controls.push_back(report::label(QStringLiteral("lblPlate"), QStringLiteral("车牌号:"), 60, 30, 1200, 380, bold));
+    group.controls.push_back(report::textBox(QStringLiteral("txtPlate"), QStringLiteral("SerialNumber"),
+                                             QString::fromLatin1(command), 1260, 30, 3000, 380, bold));
+    return d;
+}
+
+}  // namespace
+
+ZARV_REPORTS(accidents) {
+    library.addDesign(accidentDesign("drpAccEByID", "AccEByID_Grouping", "employeename"));
+    library.addDesign(accidentDesign("drpAccCByID", "AccCByID_Grouping", "customername"));
+}
+
+}  // namespace zarv::reports

@@ -1,0 +1,371 @@
+#include "app/insurance/PolicyWindows.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/NullableDate.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+#include "data/insurance/InsuranceLedger.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kPage = QStringLiteral("保险记录");
+// The policy page's rights to add and to change a policy.
+constexpr int kAddRight = 98;
+constexpr int kModifyRight = 95;
+const QStringList kInsurerRow = {"SafetyName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
+const char* const kInsurerHeaders = "名称;地址;邮编;电话;传真;邮件;联系人;备注";
+const char* const kPolicyVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
+const char* const kPolicyEmployeeHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
+const QString kTypeError = QStringLiteral("类型错误");
+
+QString isoDay(const QVariant& day) { return day.toDate().toString(Qt::ISODate); }
+
+}  // namespace
+
+// --- What both dialogs share --------------------------------------------------------
+
+PolicyEditor::PolicyEditor(const char* name, const QString& title, const WindowContext& context,
+                           const char* insurerTab, const char* employeeTab)
+    : FormDialog(context.parent, name, title), context_(context) {
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    insurerTab_ = new QWidget(SSTab1);
+    employeeTab_ = new QWidget(SSTab1);
+    SSTab1->addTab(insurerTab_, QString::fromUtf8(insurerTab));
+    SSTab1->addTab(employeeTab_, QString::fromUtf8(employeeTab));
+    lstSafety = pickList("lstSafety", kInsurerHeaders, insurerTab_);
+    lstEmployee = pickList("lstEmployee", kPolicyEmployeeHeaders, employeeTab_);
+    fillFrom(lstSafety, kInsurerRow, [](ZarvDBCall& call) { return call.ShowSafety(); });
+    fillShopEmployees(lstEmployee, context_.session);
+}
+
+QHBoxLayout* PolicyEditor::pickerHead(const QString& caption, QLabel* shown, QLabel* changed, QPushButton* search) {
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(caption, this));
+    head->addWidget(shown, 1);
+    if (changed) {
+        head->addWidget(new QLabel(QStringLiteral("修改为"), this));
+        head->addWidget(changed, 1);
+    }
+    head->addWidget(search);
+    return head;
+}
+
+Choice* PolicyEditor::pickerTab(QWidget* tab, PageList* list, const QString& caption, const char* shownName,
+                                const char* newName) {
+    auto* v = new QVBoxLayout(tab);
+    const bool insurers = list == lstSafety;
+    QPushButton* find = button(QStringLiteral("选择"), insurers ? "Command7" : "Command6", tab);
+    QLabel* shown = pickedLabel(shownName, tab);
+    QLabel* changed = newName ? pickedLabel(newName, tab) : nullptr;
+    v->addLayout(pickerHead(caption, shown, changed, find));
+    v->addWidget(list, 1);
+    connect(find, &QPushButton::clicked, this, insurers ? &PolicyEditor::searchInsurers : &PolicyEditor::searchEmployees);
+    return new Choice(list, 0, changed ? changed : shown);
+}
+
+QVBoxLayout* PolicyEditor::vehicleFrame(QWidget* frame, const QString& caption, QLabel* current, QLabel* picked) {
+    auto* v = new QVBoxLayout(frame);
+    QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", frame);
+    v->addLayout(pickerHead(caption, current, current == picked ? nullptr : picked, Command8));
+    lstVe = pickList("lstVe", kPolicyVehicleHeaders, frame);
+    v->addWidget(lstVe, 1);
+    vehicle_ = new Choice(lstVe, 2, picked);
+    connect(Command8, &QPushButton::clicked, this, &PolicyEditor::searchVehicles);
+    fillShopVehicles(lstVe, kVehicleRow, context_.session);
+    return v;
+}
+
+QWidget* PolicyEditor::detailFrame(int numberLimit) {
+    auto* frame = new QGroupBox(QStringLiteral("保险种类选择"), this);
+    auto* grid = new QGridLayout(frame);
+    FormGrid g(form_, grid, 2);
+    g.addAll({{"投保日期", "DTPicker1", Field::Date, "DateOn"}, {"终止日期", "DTPicker2", Field::Date, "DateOff"}});
+    QHBoxLayout* kind = g.addCell({"险种", "Combo1", Field::Editable, "SafetyTypeName", 30});
+    QPushButton* Command2 = button(QStringLiteral("添加"), "Command2", frame);
+    kind->addWidget(Command2);
+    g.addAll({{"保单编号", "Text3", Field::Text, "BaoDanID", numberLimit},
+              {"金额(元)", "Text1", Field::Number, "Price", 7},
+              Field{"备注", "Text2", Field::Text, "Description", 100}.spanning(2)});
+    connect(Command2, &QPushButton::clicked, this, &PolicyEditor::addKind);
+    box("Combo1")->installEventFilter(this);
+    refreshKinds();
+    setText("Combo1", QString());
+    return frame;
+}
+
+bool PolicyEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched == box("Combo1")) refreshKinds();
+    return FormDialog::eventFilter(watched, event);
+}
+
+void PolicyEditor::refreshKinds() {
+    const QString shown = text("Combo1");
+    try {
+        form_.setItems("Combo1", namesOf(ZarvDBCall().ShowSafetyType(), "SafetyTypeName"));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    setText("Combo1", shown);
+}
+
+void PolicyEditor::addKind() {
+    const QString name = askText(this, QStringLiteral("请输入保险类型名称："));
+    if (name.isEmpty()) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        call.AddSafetyType(name);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void PolicyEditor::searchInsurers() {
+    const QString name = askText(this, QStringLiteral("请输入保险公司名称："));
+    fillFrom(lstSafety, kInsurerRow, [&name](ZarvDBCall& call) { return call.ShowSafetyByName(name); });
+}
+
+void PolicyEditor::searchEmployees() {
+    fillShopEmployees(lstEmployee, context_.session, askText(this, QStringLiteral("请输入经办人姓名：")));
+}
+
+void PolicyEditor::searchVehicles() {
+    const QString plate = askText(this, QStringLiteral("请输入车牌号："));
+    fillShopVehicles(lstVe, kVehicleRow, context_.session, &plate);
+}
+
+std::vector<FieldCheck> PolicyEditor::detailChecks(const QString& kindMessage) const {
+    const QString premium = text("Text1");
+    return {
+        {box("Combo1"), [this] { return text("Combo1").isEmpty(); }, kindMessage},
+        {field("Text1"), [premium] { return premium.isEmpty(); }, QStringLiteral("金额不能为空")},
+        {field("Text1"), [premium] { return !isNumeric(premium); }, kTypeError},
+        {field("Text1"), [premium] { return rule::belowZero(premium); },
+         QStringLiteral("金额不能为负数")},
+        {field("Text3"), [this] { return text("Text3").isEmpty(); }, QStringLiteral("保单编号不能为空")},
+        {date("DTPicker2"),
+         [this] { return form_.value("DTPicker2").toDate() < form_.value("DTPicker1").toDate(); },
+         QStringLiteral("终止日期不能早于投保日期")},
+    };
+}
+
+BuySafety PolicyEditor::detailsOf() const {
+    BuySafety p;
+    p.let(QStringLiteral("SafetyTypeName"), text("Combo1"));
+    p.let(QStringLiteral("DateOn"), isoDay(form_.value("DTPicker1")));
+    p.let(QStringLiteral("DateOff"), isoDay(form_.value("DTPicker2")));
+    p.let(QStringLiteral("Price"), text("Text1"));
+    p.let(QStringLiteral("Description"), text("Text2"));
+    p.let(QStringLiteral("BaoDanID"), text("Text3"));
+    return p;
+}
+
+void PolicyEditor::refillPage() {
+    if (!context_.host) return;
+    try {
+        context_.host->refill(kPage);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+// --- 保险: buying a policy --------------------------------------------------------------
+
+frmBuySafety::frmBuySafety(const WindowContext& context)
+    : PolicyEditor("frmBuySafety", QStringLiteral("保险"), context, "保险公司选择", "经办人选择") {
+    auto* top = new QVBoxLayout(this);
+    auto* middle = new QHBoxLayout;
+
+    insurer_ = pickerTab(insurerTab_, lstSafety, QStringLiteral("保险公司选择"), "Label15", nullptr);
+    employee_ = pickerTab(employeeTab_, lstEmployee, QStringLiteral("经办人选择"), "Label13", nullptr);
+    middle->addWidget(SSTab1, 1);
+
+    auto* frame = new QGroupBox(this);
+    QLabel* Label1 = pickedLabel("Label1", frame);
+    QVBoxLayout* fv = vehicleFrame(frame, QStringLiteral("投保车辆"), Label1, Label1);
+    QPushButton* Command1 = button(QStringLiteral("保险记录"), "Command1", frame);
+    fv->addLayout(buttonRow({Command1}));
+    lstSafetyHis = pickList("lstSafetyHis", "投保公司;保单号;险种;投保日期;终止日期;>金额;经办人;备注", frame);
+    fv->addWidget(lstSafetyHis, 1);
+    middle->addWidget(frame, 1);
+    top->addLayout(middle, 1);
+    top->addWidget(detailFrame(20));
+
+    QPushButton* Command3 = button(QStringLiteral("确定"), "Command3", this);
+    Command3->setDefault(true);
+    QPushButton* Command5 = button(QStringLiteral("打印"), "Command5", this);
+    QPushButton* Command4 = button(QStringLiteral("取消"), "Command4", this);
+    top->addLayout(buttonRow({Command3, Command5, Command4}));
+
+    connect(Command1, &QPushButton::clicked, this, &frmBuySafety::showHistory);
+    connect(lstSafetyHis, &QTreeView::clicked, this, &frmBuySafety::historyClicked);
+    connect(Command3, &QPushButton::clicked, this, &frmBuySafety::save);
+    connect(Command5, &QPushButton::clicked, this, &frmBuySafety::print);
+    connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmBuySafety::showHistory() {
+    if (!vehicle_->chosen()) return;
+    const QString id = vehicle_->id();
+    fillFrom(lstSafetyHis,
+             {"SafetyName", "BaoDanID", "SafetyTypeName", "DateOn", "DateOff", "Price", "EmployeeName", "Description"},
+             [&id](ZarvDBCall& call) { return call.ShowBuySafeSerachByVehicleItem(id); });
+}
+
+void frmBuySafety::historyClicked() {
+    if (lstSafetyHis->selectedRow() >= 0) historyId_ = fromKey(lstSafetyHis->selectedKey());
+}
+
+bool frmBuySafety::print() {
+    if (historyId_.isEmpty()) {
+        ui::info(this, QStringLiteral("请选择要打印的车辆投保内容"));
+        lstSafetyHis->setFocus();
+        return false;
+    }
+    return reports::printRecord(this, QStringLiteral("drpBuySafety"), {historyId_.toInt()});
+}
+
+void frmBuySafety::save() {
+    if (!context_.allows(kAddRight, this)) return;
+    std::vector<FieldCheck> checks = {
+        {lstVe, [this] { return !vehicle_->chosen(); }, QStringLiteral("投保车辆不能为空")},
+        {lstSafety, [this] { return !insurer_->chosen(); }, QStringLiteral("保险公司不能为空")},
+        {lstEmployee, [this] { return !employee_->chosen(); }, QStringLiteral("经办人不能为空")},
+    };
+    for (FieldCheck& c : detailChecks(QStringLiteral("险种不能为空"))) checks.push_back(std::move(c));
+    if (!passChecks(this, checks)) return;
+    BuySafety p = detailsOf();
+    p.let(QStringLiteral("VehicleItemID"), vehicle_->id());
+    p.let(QStringLiteral("SerialNumber"), vehicle_->text());
+    p.let(QStringLiteral("SafetyName"), insurer_->text());
+    p.let(QStringLiteral("EmployeeName"), employee_->text());
+    if (!confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [&](ZarvDBCall& call) {
+            number_ = numbers_.next();
+            p.let(QStringLiteral("BH"), number_);
+            addPolicy(call, p);
+        }))
+        return;
+    refillPage();
+    accept();
+}
+
+// --- 修改: changing a policy ---------------------------------------------------------------
+
+frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
+    : PolicyEditor("frmBuySafetyModify", QStringLiteral("修改"), context, "保险公司修改", "经办人修改"),
+      mayChange_(context.session.holds(kModifyRight)) {
+    auto* top = new QVBoxLayout(this);
+    auto* middle = new QHBoxLayout;
+
+    insurer_ = pickerTab(insurerTab_, lstSafety, QStringLiteral("保险公司"), "Label17", "Label18");
+    employee_ = pickerTab(employeeTab_, lstEmployee, QStringLiteral("经办人"), "Label15", "Label16");
+    middle->addWidget(SSTab1, 1);
+
+    auto* frame = new QGroupBox(this);
+    QLabel* Label1 = pickedLabel("Label1", frame);
+    QLabel* Label14 = pickedLabel("Label14", frame);
+    vehicleFrame(frame, QStringLiteral("投保车辆"), Label1, Label14);
+    middle->addWidget(frame, 1);
+    top->addLayout(middle, 1);
+    top->addWidget(detailFrame(30));
+    Command3 = okCancel(this, top, "Command3", "Command4");
+    connect(Command3, &QPushButton::clicked, this, &frmBuySafetyModify::save);
+
+    if (PageList* list = context_.hostList(QStringLiteral("lstSafetyHis")); list && list->selectedRow() >= 0)
+        number_ = list->selectedText(0);
+    try {
+        ZarvDBCall call;
+        for (const BuySafety& p : call.ShowBuySafeSerachByID(QString::number(context_.id()))) {
+            stored_ = p;
+            form_.load(p);
+        }
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    findChild<QLabel*>(QStringLiteral("Label17"))->setText(stored_.text(QStringLiteral("SafetyName")));
+    findChild<QLabel*>(QStringLiteral("Label15"))->setText(stored_.text(QStringLiteral("EmployeeName")));
+    Label1->setText(stored_.text(QStringLiteral("SerialNumber")));
+    if (!mayChange_) viewOnly({Command3});
+}
+
+void frmBuySafetyModify::save() {
+    if (!context_.allows(kModifyRight, this)) return;
+    if (stored_.text(QStringLiteral("VehicleItemID")).isEmpty()) {
+        ui::info(this, QStringLiteral("该保险记录已不存在"));
+        return;
+    }
+    if (!passChecks(this, detailChecks(QStringLiteral("保险名称不能为空")))) return;
+    const auto either = [](Choice* c, const QString& stored) { return c->chosen() ? c->text() : stored; };
+    BuySafety p = detailsOf();
+    p.let(QStringLiteral("ID"), QString::number(context_.id()));
+    p.let(QStringLiteral("VehicleItemID"), vehicle_->chosen() ? vehicle_->id() : stored_.text(QStringLiteral("VehicleItemID")));
+    p.let(QStringLiteral("SerialNumber"), either(vehicle_, stored_.text(QStringLiteral("SerialNumber"))));
+    p.let(QStringLiteral("SafetyName"), either(insurer_, stored_.text(QStringLiteral("SafetyName"))));
+    p.let(QStringLiteral("EmployeeName"), either(employee_, stored_.text(QStringLiteral("EmployeeName"))));
+    p.let(QStringLiteral("BH"), number_);
+    if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
+                        [&p](ZarvDBCall& call) { modifyPolicy(call, p); }))
+        return;
+    refillPage();
+    accept();
+}
+
+// --- 察看 ---------------------------------------------------------------------------------
+
+frmBuySafetyHisOpen::frmBuySafetyHisOpen(const WindowContext& context)
+    : RecordView(context, "frmBuySafetyHisOpen",
+                 {
+                     Field{"保险公司名称", "Text1", Field::Text, "SafetyName"}.spanning(2),
+                     {"车辆名称", "Text2", Field::Text, "VehicleName"},
+                     {"车牌号", "Text3", Field::Text, "SerialNumber"},
+                     {"投保时间", "Text5", Field::Text, "DateOn"},
+                     {"终止时间", "Text6", Field::Text, "DateOff"},
+                     {"保险名称", "Text4", Field::Text, "SafetyTypeName"},
+                     {"金额(元)", "Text7", Field::Number, "Price"},
+                     {"经办人", "Text8", Field::Text, "EmployeeName"},
+                     {"保单编号", "Text10", Field::Text, "BaoDanID"},
+                     Field{"备注", "Text9", Field::Text, "Description"}.spanning(2),
+                 },
+                 "Command1", "Command2", QStringLiteral("drpBuySafetyByID"), context.id(),
+                 [](ZarvDBCall& call, int id) { return call.ShowBuySafeSerachByID(QString::number(id)); }) {}
+
+ZARV_WINDOWS(policies) {
+    windows.add<frmBuySafety>("frmBuySafety");
+    windows.add<frmBuySafetyModify>("frmBuySafetyModify");
+    windows.add<frmBuySafetyHisOpen>("frmBuySafetyHisOpen");
+}
+
+}  // namespace zarv::app
+
+namespace zarv::reports {
+
+ZARV_REPORTS(policies) {
+    const std::vector<report::Field> fields = {
+        field("车牌号", "SerialNumber"),   field("投保公司", "Safetyname"), field("所投险种", "SafetyTypename"),
+        field("投保日期", "DateOn"),       field("终止日期", "DateOff"),    field("经办人", "EmployeeName"),
+        field("金额(元)", "Price"),        field("备注", "Description")};
+    library.addDesign(report::buildRecord(
+        recordDesign("drpBuySafety", "车辆保险表", kEnv1, "dbo_BuySafeSerachByID", fields)));
+    library.addDesign(report::buildRecord(
+        recordDesign("drpBuySafetyByID", "车辆保险表", kEnv1, "BuySafetyByID_Grouping", fields)));
+}
+
+}  // namespace zarv::reports
