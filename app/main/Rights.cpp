@@ -84,7 +84,7 @@ const QList<Binding>& kBindings() {
         {56, {"mnuYW(23)", "mnuYW(24)", "mnuMove"}},
         {57, {"mnuConDriverFee"}},
         {58, {"mnuConVeMo"}},
-        {59, {"mnuConVeFee"}},
+        {59, {"mnuConVeFee", "mnuYJ"}},  // the e-police deposit is a settlement charge
         {60, {"mnuConEmStatus"}},
         {62, {"mnuWDXS"}},
         {63, {"SL"}},

@@ -19,8 +19,7 @@ const char* const kNotBuiltYet[] = {
     "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInputHuan", "frmCuNumberInputPr",
     "frmDCML", "frmDCQZ", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmJYUpdate", "frmMove", "frmOnHireShow",
     "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSZF", "frmTSUpdate",
-    "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8",
-    "frmTiS9", "frmYJ", "frmZX",
+    "frmZX",
 };
 
 // Every window name the navigation refers to, with where it is named.
