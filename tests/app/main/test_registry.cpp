@@ -17,7 +17,7 @@ namespace {
 const char* const kNotBuiltYet[] = {
     "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify", "frmBuAn", "frmBuOu",
     "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInputHuan", "frmCuNumberInputPr",
-    "frmDCML", "frmDCQZ", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmJYUpdate", "frmMove", "frmOnHireShow",
+    "frmDCML", "frmDCQZ", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmJYUpdate", "frmOnHireShow",
     "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSZF", "frmTSUpdate",
     "frmZX",
 };
