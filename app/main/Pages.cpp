@@ -101,6 +101,10 @@ const std::vector<ListDef>& listTable() {
         {"lstFitUseHis", "所用车辆;部件类别;部件名称;经销商;领用日期;经办人;零部件编号;备注", true, "frmFitUseShow", nullptr},
         {"lstMove", "车牌号;当前位置;调配至;开始时间;预计结束时间;结束时间;司机;经办人;备注", true, "frmMoveVSerach",
          nullptr},
+        {"lstJD",
+         "公司名称;地址;联系人;电话;手机;车辆类型;车辆名称;车牌号;借调时间;归还时间;颜色;车架号;发动机号;行驶证号;保单号;"
+         "营运证号;备件;>借调金额;经办人;备注",
+         true, "frmJDShow", nullptr},
         {"lstTY",
          "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;购买价格;发动机号;车身号;备件;销售商;位置;经办人;座位数;备注",
          true, "frmTYUpdate", nullptr},
@@ -151,6 +155,7 @@ const std::vector<FrameDef>& frameTable() {
         {"Frame20", "欠费信息", Shape::Full, {{"Toolbar25", K::Page, "lstQF"}}},
         {"Frame22", "不良记录信息", Shape::Full, {{nullptr, K::Page, "lstBL"}}},
         {"fraMove", "车辆调配记录", Shape::Full, {{"Toolbar13", K::Transfer, "lstMove"}}},
+        {"fraJD", "借调车辆信息", Shape::Full, {{nullptr, K::Page, "lstJD"}}},
     };
     return t;
 }
@@ -214,6 +219,8 @@ const std::vector<PageDef>& pageTable() {
         {"交通违章记录", {"Toolbar29.Buttons(2)"}, "Frame26", nullptr, {"lstWZ"}, "交通违章记录", nullptr},
         // MoveShow, for every user
         {"车辆调配记录", {"Toolbar13.Buttons(2)"}, "fraMove", nullptr, {"lstMove"}, "车辆调配记录", nullptr},
+        // ShowJD, under the right that adds a loan
+        {"借调车辆信息", {"mnuYW(16)"}, "fraJD", nullptr, {"lstJD"}, "借调车辆信息", nullptr},
         // ShowZX
         {"咨询管理", {"Toolbar30.Buttons(2)"}, "Frame27", nullptr, {"lstZX"}, "咨询管理", nullptr},
         // as 预定车辆信息, then the customer-number dialog
@@ -333,6 +340,7 @@ const std::vector<TreeNodeDef>& treeTable() {
         {"dVeMan", nullptr, "交通违章记录", "emblem-important"},
         {"dVeMan", nullptr, "退营车辆信息", "process-stop"},
         {"dVeMan", nullptr, "车辆调配记录", "go-jump"},
+        {"dVeMan", nullptr, "借调车辆信息", "emblem-shared"},
         {"Zarv", "dKHFW", "客户服务", "help-browser"},
         {"dKHFW", nullptr, "咨询管理", "help-faq"},
         {"dKHFW", nullptr, "预订管理", "appointment-new"},

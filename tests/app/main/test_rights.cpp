@@ -56,7 +56,7 @@ TEST_F(RightsTest, EachRightDisablesTheCommandsOfItsAction) {
         {67, {"Toolbar1.Buttons(10)"}},
         {53, {"mnuSyst(3)"}},
         {54, {"mnuSyst(2)"}},
-        {56, {"mnuYW(23)", "mnuYW(24)", "mnuMove"}},
+        {56, {"mnuYW(16)", "mnuYW(23)", "mnuYW(24)", "mnuMove"}},
         {59, {"mnuConVeFee", "mnuYJ"}},
         {63, {"SL"}},
         {84, {"Toolbar2.Buttons(1)"}},
