@@ -99,6 +99,12 @@ const std::vector<ListDef>& listTable() {
         {"lstFitInStore", "部件类别;部件名称;购买日期;经销商;经办人;状态;>价格(元);备注;入库编号", true, "frmFitShow",
          "内容为空"},
         {"lstFitUseHis", "所用车辆;部件类别;部件名称;经销商;领用日期;经办人;零部件编号;备注", true, "frmFitUseShow", nullptr},
+        {"lstMove", "车牌号;当前位置;调配至;开始时间;预计结束时间;结束时间;司机;经办人;备注", true, "frmMoveVSerach",
+         nullptr},
+        {"lstJD",
+         "公司名称;地址;联系人;电话;手机;车辆类型;车辆名称;车牌号;借调时间;归还时间;颜色;车架号;发动机号;行驶证号;保单号;"
+         "营运证号;备件;>借调金额;经办人;备注",
+         true, "frmJDShow", nullptr},
         {"lstTY",
          "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;购买价格;发动机号;车身号;备件;销售商;位置;经办人;座位数;备注",
          true, "frmTYUpdate", nullptr},
@@ -109,7 +115,6 @@ const std::vector<ListDef>& listTable() {
          true, "frmCuPerOpen", nullptr},
         {"lstQF", "客户编号;客户名称;地址;电话;客户类型;>欠费金额(元);状态;审核人;备注", true, "frmQFShow", nullptr},
         {"lstBL", "客户名称;地址;电话;原因;处理结果;禁租时间;审核人;解除时间;审核人;备注", true, "frmBLShow", nullptr},
-        {"lstMove", "", false, nullptr, nullptr},
     };
     return t;
 }
@@ -149,8 +154,8 @@ const std::vector<FrameDef>& frameTable() {
           {nullptr, K::Page, "ListView1"}}},
         {"Frame20", "欠费信息", Shape::Full, {{"Toolbar25", K::Page, "lstQF"}}},
         {"Frame22", "不良记录信息", Shape::Full, {{nullptr, K::Page, "lstBL"}}},
-        // Frames that no navigation shows; their toolbars still carry rights.
-        {"fraMove", "车辆调配记录", Shape::Hidden, {{"Toolbar13", K::Transfer, "lstMove"}}},
+        {"fraMove", "车辆调配记录", Shape::Full, {{"Toolbar13", K::Transfer, "lstMove"}}},
+        {"fraJD", "借调车辆信息", Shape::Full, {{nullptr, K::Page, "lstJD"}}},
     };
     return t;
 }
@@ -212,6 +217,10 @@ const std::vector<PageDef>& pageTable() {
         {"退营车辆信息", {"Toolbar2.Buttons(1)"}, "Frame23", nullptr, {"lstTY"}, "退营车辆信息", nullptr},
         // WZShow
         {"交通违章记录", {"Toolbar29.Buttons(2)"}, "Frame26", nullptr, {"lstWZ"}, "交通违章记录", nullptr},
+        // MoveShow, for every user
+        {"车辆调配记录", {"Toolbar13.Buttons(2)"}, "fraMove", nullptr, {"lstMove"}, "车辆调配记录", nullptr},
+        // ShowJD, under the right that adds a loan
+        {"借调车辆信息", {"mnuYW(16)"}, "fraJD", nullptr, {"lstJD"}, "借调车辆信息", nullptr},
         // ShowZX
         {"咨询管理", {"Toolbar30.Buttons(2)"}, "Frame27", nullptr, {"lstZX"}, "咨询管理", nullptr},
         // as 预定车辆信息, then the customer-number dialog
@@ -269,6 +278,7 @@ const std::vector<IconDef>& iconTable() {
         {"myAcc", "违章事故信息", "dialog-warning", "事故信息", nullptr, "事故救援记录"},
         {"myHandFit", "交通违章记录", "emblem-important", "交通违章记录", nullptr, "交通违章记录"},
         {"myTY", "退营车辆信息", "process-stop", "退营车辆信息", nullptr, "退营车辆信息"},
+        {"myDP", "车辆调配记录", "go-jump", "车辆调配记录", nullptr, "车辆调配记录"},
 
         {"myZX", "咨询管理", "help-faq", nullptr, nullptr, "咨询管理"},
         {"myYD", "预订管理", "appointment-new", nullptr, nullptr, "预订管理"},
@@ -287,7 +297,7 @@ const std::vector<IconGroup>& iconGroups() {
         {"基础信息", false, {"myRshop", "myEm", "myRe", "myCarSale", "myBXGS", "myPr", "myFitStore", "myBJKC"}},
         {"客户管理", true, {"myGR", "myJT"}},
         {"业务信息", true, {"myDZ", "myHire", "myHc", "myPrHc", "myDQ", "myYQ", "myZF"}},
-        {"车辆管理", false, {"myVe", "myOil", "myFitUse", "myRed", "myIn", "myTe", "myAcc", "myHandFit", "myTY"}},
+        {"车辆管理", false, {"myVe", "myOil", "myFitUse", "myRed", "myIn", "myTe", "myAcc", "myHandFit", "myTY", "myDP"}},
         {"客户服务", false, {"myZX", "myYD", "myJiuYuan", "myTouSu"}},
         {"风险控制", false, {"myYQ", "myQF", "myHMD"}},
     };
@@ -329,6 +339,8 @@ const std::vector<TreeNodeDef>& treeTable() {
         {"dVeMan", nullptr, "事故救援记录", "dialog-warning"},
         {"dVeMan", nullptr, "交通违章记录", "emblem-important"},
         {"dVeMan", nullptr, "退营车辆信息", "process-stop"},
+        {"dVeMan", nullptr, "车辆调配记录", "go-jump"},
+        {"dVeMan", nullptr, "借调车辆信息", "emblem-shared"},
         {"Zarv", "dKHFW", "客户服务", "help-browser"},
         {"dKHFW", nullptr, "咨询管理", "help-faq"},
         {"dKHFW", nullptr, "预订管理", "appointment-new"},

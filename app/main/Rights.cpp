@@ -81,10 +81,10 @@ const QList<Binding>& kBindings() {
         {54, {"mnuSyst(2)"}},
         {55, {"Toolbar1.Buttons(13)", "Toolbar1.Buttons(14)", "Toolbar1.Buttons(15)", "mnuAnYunYing(1)",
               "mnuAnYunYing(2)", "mnuAnYunYing(3)"}},
-        {56, {"mnuYW(23)", "mnuYW(24)", "mnuMove"}},
+        {56, {"mnuYW(16)", "mnuYW(23)", "mnuYW(24)", "mnuMove"}},
         {57, {"mnuConDriverFee"}},
         {58, {"mnuConVeMo"}},
-        {59, {"mnuConVeFee"}},
+        {59, {"mnuConVeFee", "mnuYJ"}},  // the e-police deposit is a settlement charge
         {60, {"mnuConEmStatus"}},
         {62, {"mnuWDXS"}},
         {63, {"SL"}},

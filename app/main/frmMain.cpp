@@ -89,16 +89,16 @@ const MenuItem kBusinessMenu[34] = {
     {"-", true, nullptr},
     {"零部件入库", true, "frmFitAdd"},
     {"零部件领用", true, "frmFitUse"},
-    {"-", false, nullptr},
-    {"车辆借调", false, nullptr},
+    {"-", true, nullptr},
+    {"车辆借调", true, "frmJD"},
     {"-", false, nullptr},
     {"救援受理", false, nullptr},
     {"投诉受理", false, nullptr},
     {"-", false, nullptr},
     {"加入黑名单", true, "frmHMDInput"},
-    {"-", false, nullptr},
-    {"发送调配请求", false, nullptr},
-    {"查看调配请求", false, nullptr},
+    {"-", true, nullptr},
+    {"发送调配请求", true, "frmAskMove"},
+    {"查看调配请求", true, "frmAskMoveShow"},
     {"-", true, nullptr},
     {"积分管理", true, "frmJFGL"},
     {"付款记录", true, "frmTiS12"},
@@ -245,7 +245,7 @@ void frmMain::buildMenus() {
     ve->setObjectName(QStringLiteral("mnuConVe"));
     item(ve, QStringLiteral("mnuConVeMo"), "车辆类型维护", true, "frmVeTypeMo");
     item(ve, QStringLiteral("mnuConVeFee"), "车辆租赁费用", false, "frmVeFeeC");
-    item(ve, QStringLiteral("mnuMove"), "调配", false, "frmMove");
+    item(ve, QStringLiteral("mnuMove"), "调配", true, "frmMove");
     QMenu* em = control->addMenu(QStringLiteral("员工"));
     em->setObjectName(QStringLiteral("mnuConEm"));
     item(em, QStringLiteral("mnuConEmStatus"), "员工状态", true, "frmDriverStatus");

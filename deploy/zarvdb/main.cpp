@@ -9,7 +9,9 @@
 //                        driver fee, the demo users manager and clerk with the password of
 //                        ZARV_DEMO_PASSWORD, refuellings, parts dealers, parts, stock and issues,
 //                        repair shops and repairs, insurers, policies and accidents, contracts
-//                        due today, overdue with an inquiry and settled with fees in every shop) once
+//                        due today, overdue with an inquiry and settled with fees in every shop,
+//                        violations, plate notes, the e-police deposit, transfers, a transfer
+//                        request and a loan) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -571,6 +573,81 @@ void loadInsuranceDemo(db::Connection& c) {
     }
 }
 
+// Demo fleet operations: violations with their ledger rows, plate notes, the
+// e-police deposit, a closed and an open transfer (of the vehicle standing
+// "调配中"), a transfer request and a borrowed vehicle with its loan.
+void loadFleetOpsDemo(db::Connection& c) {
+    const auto run = [&](const QString& sql, const QVariantList& values) { return db::runStatement(c, sql, values); };
+    QVector<QVariantList> cars;
+    QSqlQuery q = run(QStringLiteral("SELECT VehicleItemID, SerialNumber, RShopName, Status FROM vehicleitem "
+                                     "ORDER BY VehicleItemID"),
+                      {});
+    while (q.next()) cars.push_back({q.value(0), q.value(1), q.value(2), q.value(3)});
+    if (cars.isEmpty()) return;
+    const QDateTime first(QDate::currentDate().addDays(-40), QTime(9, 15));
+    const char* const places[][3] = {{"长安街与东单路口", "闯红灯", "东城交警大队"},
+                                     {"二环路德胜门", "超速 20%", "西城交警大队"},
+                                     {"南三环木樨园桥", "违章停车", "丰台交警大队"}};
+    const char* const people[] = {"张明", "刘芳", "陈刚"};
+    for (int i = 0; i < 8; ++i) {
+        const QVariantList& car = cars[(i * 7) % cars.size()];
+        const QDateTime at = first.addDays(i * 4).addSecs(i * 1800);
+        const QString bh = documentNumber(QStringLiteral("WZ"), at);
+        const int fine = 100 + 50 * (i % 4), collected = i % 3 ? fine : 0;
+        const QString day = at.toString(QStringLiteral("yyyy-MM-dd"));
+        run(QStringLiteral("INSERT INTO wz (bh, SN, DateOn, DD, YY, CLDD, ZRR, WZJE, CLFF, SKJE, Descri) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '罚款扣分', ?, '')"),
+            {bh, car[1], day, QString::fromUtf8(places[i % 3][0]), QString::fromUtf8(places[i % 3][1]),
+             QString::fromUtf8(places[i % 3][2]), QString::fromUtf8(people[i % 3]), QString::number(fine),
+             QString::number(collected)});
+        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
+            {car[1], day, QString::number(fine - collected), bh});
+    }
+    const char* const notes[][2] = {{"换机油", "保养部"}, {"续保险", "请联系保险公司"}, {"更换轮胎", ""}};
+    for (int i = 0; i < 3; ++i)
+        run(QStringLiteral("INSERT INTO txsn (sn, nr, DateOn, Employee, Descri) VALUES (?, ?, ?, ?, ?)"),
+            {cars[i * 2][1], QString::fromUtf8(notes[i][0]), QDate::currentDate().addDays(3 + i * 5).toString(Qt::ISODate),
+             QString::fromUtf8(people[i]), QString::fromUtf8(notes[i][1])});
+    run(QStringLiteral("UPDATE yj SET yj = 500"), {});
+    const auto when = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    const QDateTime now = QDateTime::currentDateTime();
+    // A transfer ended twelve days ago brought the second vehicle to its shop; the vehicle
+    // standing "调配中" is on its way.
+    const auto transfer = [&](const QVariantList& car, bool open) {
+        const QString here = car[2].toString();
+        const QString other = here == QStringLiteral("东城店") ? QStringLiteral("西城店") : QStringLiteral("东城店");
+        const QDateTime on = open ? now.addSecs(-3 * 3600) : now.addDays(-12);
+        run(QStringLiteral("INSERT INTO vehiclemove (VehicleItemID, SerialNumber, PositionNow, PositionTo, DateOn, "
+                           "DateOffYJ, DateOff, Driver, EmployeeName, Descri, PriorStatus, Result) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?, '张明', '刘芳', ?, '待租', ?)"),
+            {car[0], car[1], open ? here : other, open ? other : here, when(on), when(on.addSecs(5 * 3600)),
+             open ? QVariant() : QVariant(when(on.addSecs(4 * 3600))),
+             open ? QStringLiteral("调往分店") : QStringLiteral("已到达"),
+             open ? QVariant() : QVariant(QStringLiteral("完成"))});
+    };
+    if (cars.size() > 1) transfer(cars[1], false);
+    for (const QVariantList& car : cars)
+        if (car[3].toString() == QStringLiteral("调配中")) {
+            transfer(car, true);
+            break;
+        }
+    run(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) VALUES "
+                       "('西城店', '东城店', ?, '请求', '周末用车高峰', ?)"),
+        {when(now.addDays(-1)), cars[0][1]});
+    QSqlQuery m = run(QStringLiteral("SELECT VehicleID FROM vehicle ORDER BY VehicleID"), {});
+    if (!m.next()) return;
+    const QVariant model = m.value(0);
+    run(QStringLiteral("INSERT INTO jd (VehicleID, BXK, JDName, address, Contract, Phone, MPhone, SerialNumber, Dateon, "
+                       "Dateoff, jdje, Color, MoID, BodyID, ysz, ylf, beijian, Descri, Employee) VALUES (?, '京交运9001', "
+                       "'顺达租车公司', '北京市通州区运河路 2 号', '孙经理', '01069990001', '13900000001', '京C90001', ?, ?, "
+                       "'3000', '白', 'EN900001', 'LSV900001', '', 'BD900001', '  备胎  千斤顶', '旺季借用', '张明')"),
+        {model, when(now.addDays(-5)), when(now.addDays(25))});
+    run(QStringLiteral("INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, Descri, EmployeeName, "
+                       "YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (?, '京C90001', '白', '待租', 'EN900001', "
+                       "'LSV900001', '旺季借用', '张明', 'BD900001', '京交运9001', '  备胎  千斤顶', '东城店', '0', 0)"),
+        {model});
+}
+
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
     auto c = openConfigured(false);
@@ -646,6 +723,7 @@ int cmdDemo() {
     deploy::loadContractDemo(*c, QDate::currentDate());
     deploy::loadHomeDemo(*c, QDate::currentDate());
     loadInsuranceDemo(*c);
+    loadFleetOpsDemo(*c);
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -15,10 +15,8 @@ namespace {
 // The windows the navigation names that no area has brought yet. An area
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
-    "frmBuAn", "frmBuOu", "frmBuPo", "frmCX", "frmDCML", "frmDCQZ", "frmDCXY", "frmJYUpdate", "frmMove",
-    "frmOtherFeeAdd", "frmOtherFeeModify", "frmSZF", "frmTSUpdate",
-    "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8",
-    "frmTiS9", "frmYJ", "frmZX",
+    "frmBuAn", "frmBuOu", "frmBuPo", "frmCX", "frmDCML", "frmDCQZ", "frmDCXY", "frmJYUpdate", "frmOtherFeeAdd",
+    "frmOtherFeeModify", "frmSZF", "frmTSUpdate", "frmZX",
 };
 
 // Every window name the navigation refers to, with where it is named.

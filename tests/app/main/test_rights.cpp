@@ -56,8 +56,8 @@ TEST_F(RightsTest, EachRightDisablesTheCommandsOfItsAction) {
         {67, {"Toolbar1.Buttons(10)"}},
         {53, {"mnuSyst(3)"}},
         {54, {"mnuSyst(2)"}},
-        {56, {"mnuYW(23)", "mnuYW(24)", "mnuMove"}},
-        {59, {"mnuConVeFee"}},
+        {56, {"mnuYW(16)", "mnuYW(23)", "mnuYW(24)", "mnuMove"}},
+        {59, {"mnuConVeFee", "mnuYJ"}},
         {63, {"SL"}},
         {84, {"Toolbar2.Buttons(1)"}},
         {138, {"Toolbar25.Buttons(2)"}},
@@ -91,7 +91,7 @@ TEST_F(RightsTest, UserWithoutRightsKeepsOnlyTheUnboundCommands) {
     frmMain* m = mainFor(QString());
     for (const QString& name : app::boundCommands())
         EXPECT_FALSE(m->command(name)->isEnabled()) << name.toStdString();
-    const char* unbound[] = {"Toolbar1.Buttons(16)", "mnuYJ", "mnuSyst(1)", "mnuAnYunYing(4)", "mnuYW(28)",
+    const char* unbound[] = {"Toolbar1.Buttons(16)", "mnuSyst(1)", "mnuAnYunYing(4)", "mnuYW(28)",
                              "mnuYW(34)", "mnuYW(13)", "mnuYW(14)", "mnuAbout", "Toolbar10.Buttons(1)",
                              "Toolbar11.Buttons(1)", "Toolbar12.Buttons(1)", "Toolbar27.Buttons(3)",
                              "Toolbar13.Buttons(1)", "Toolbar13.Buttons(3)", "Toolbar25.Buttons(5)"};

@@ -1,4 +1,7 @@
 // Transfers between shops, transfer requests, vehicle loans and withdrawal from service.
+#include <QMutex>
+#include <atomic>
+
 #include "tests/data/fleet/FleetFixture.h"
 
 namespace zarv::test {
@@ -314,6 +317,43 @@ TEST_F(Movements, OnlyAFreeVehicleInServiceIsWithdrawnAndAPlateInUseStaysWithdra
               db::errc::ProcedureRefused);
     EXPECT_EQ(vehicle("TY", kCarWithdrawn), QStringLiteral("1"));
     call.ModifyVehicleItemTYQX(QStringLiteral("99999"));
+}
+
+// Two desks end one transfer at the same moment, one completing and one cancelling it: one
+// of them ends it, the other is told it has ended, and the vehicle stands at one shop.
+TEST_F(Movements, ACompletionAndACancellationAtOnceEndTheTransferOnce) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        exec(QStringLiteral("DELETE FROM vehiclemove"));
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ?, Status = '待租' WHERE VehicleItemID = ?"),
+             {kEast, kCarA});
+        openTransferAt40000();
+        std::atomic<int> ended{0};
+        QMutex m;
+        QStringList told;
+        atOnce(2, [&](int desk, const std::function<void()>& go) {
+            ZarvDBCall call;
+            go();
+            try {
+                if (desk == 0)
+                    call.VehicleMoveComplete(40000, kCarA, kWest, QStringLiteral("2024-06-01 11:00:00"), QString(),
+                                             QStringLiteral("7"), kWest);
+                else
+                    call.VehicleMoveCancel(40000, kCarA, kEast, QStringLiteral("7"), kWest);
+                ++ended;
+            } catch (const db::DbError& e) {
+                QMutexLocker lock(&m);
+                told << e.description();
+            }
+        });
+        EXPECT_EQ(ended.load(), 1);
+        EXPECT_EQ(told, QStringList{QStringLiteral("调配操作已完成")});
+        const QString result =
+            scalar(QStringLiteral("SELECT Result FROM vehiclemove WHERE MoveID = 40000")).toString().trimmed();
+        ASSERT_TRUE(result == QStringLiteral("完成") || result == QStringLiteral("取消")) << result.toStdString();
+        EXPECT_EQ(vehicle("RShopName", kCarA), result == QStringLiteral("完成") ? kWest : kEast);
+        EXPECT_EQ(vehicle("Status", kCarA), QStringLiteral("待租"));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,185 @@
+#include "app/fleetops/PlateNotes.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/common/Lists.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+const char* const kNoteHeaders = "车牌号;提醒内容;提醒时间;经办人;备注";
+// The e-police deposit is a charge of every settlement: it takes the right to adjust vehicle charges.
+constexpr int kDepositRight = 59;
+
+}  // namespace
+
+// --- The plate notes ------------------------------------------------------------
+
+frmTXbySN::frmTXbySN(const WindowContext& context) : QDialog(context.parent), context_(context) {
+    setObjectName(QStringLiteral("frmTXbySN"));
+    setWindowTitle(QStringLiteral("按车牌号提醒"));
+    resize(760, 420);
+    auto* top = new QVBoxLayout(this);
+    auto* group = new QGroupBox(QStringLiteral("提醒内容信息"), this);
+    group->setObjectName(QStringLiteral("Frame1"));
+    auto* inside = new QVBoxLayout(group);
+    Toolbar13 = new QToolBar(group);
+    Toolbar13->setObjectName(QStringLiteral("Toolbar13"));
+    int index = 0;
+    for (const char* caption : {"新增", "查看", "修改", "导出", "删除"}) {
+        const int button = ++index;
+        QAction* a = Toolbar13->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QStringLiteral("Toolbar13.Buttons(%1)").arg(button));
+        connect(a, &QAction::triggered, this, [this, button] { toolbarClicked(button); });
+    }
+    inside->addWidget(Toolbar13);
+    lstCGNR = new PageList(QStringLiteral("lstCGNR"), parseColumns(kNoteHeaders), true, group);
+    inside->addWidget(lstCGNR, 1);
+    top->addWidget(group, 1);
+    QPushButton* Command2 = button(QStringLiteral("离开"), "Command2", this);
+    top->addLayout(buttonRow({Command2}));
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    TXSNShow();
+}
+
+void frmTXbySN::TXSNShow() {
+    try {
+        ZarvDBCall call;
+        lstCGNR->records()->setRecords(call.ShowTXSN(), {"SN", "NR", "DateOn", "Employee", "Descri"});
+        lstCGNR->fitColumns();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmTXbySN::toolbarClicked(int button) {
+    switch (button) {
+        case 1:
+            showWindow(context_.over(this), QStringLiteral("frmTXSNAdd"), QStringLiteral("新增"));
+            break;
+        case 4:
+            exportNotes();
+            break;
+        case 5:
+            deleteNote();
+            break;
+        default:
+            break;
+    }
+}
+
+QString frmTXbySN::exportNotes() {
+    std::vector<ExportColumn> map;
+    const QVector<ListColumn> columns = parseColumns(kNoteHeaders);
+    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
+    return exportPage(this, *lstCGNR->records(), QStringLiteral("按车牌号提醒表"), map);
+}
+
+void frmTXbySN::deleteNote() {
+    if (lstCGNR->selectedRow() < 0) {
+        TXSNShow();
+        return;
+    }
+    const int id = fromKey(lstCGNR->selectedKey()).toInt();
+    if (!confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        call.DeleteTXSN(id);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    TXSNShow();
+}
+
+frmTXSNAdd::frmTXSNAdd(const WindowContext& context)
+    : FormDialog(context.parent, "frmTXSNAdd", QStringLiteral("新增")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* fields = new QFormLayout;
+    form_.rows(fields, {
+                           {"车牌号", "Text2", Field::Text, nullptr, 30, QStringLiteral("粤")},
+                           {"提醒内容", "Text3", Field::Text, nullptr, 30},
+                           {"提醒时间", "DTPicker1", Field::Date},
+                           {"经办人", "Combo1", Field::Editable},
+                           {"备注", "Text8", Field::Text, nullptr, 100},
+                       });
+    top->addLayout(fields);
+    QPushButton* Command1 = okCancel(this, top, "Command1", "Command2");
+    findChild<QPushButton*>(QStringLiteral("Command2"))->setText(QStringLiteral("离开"));
+    connect(Command1, &QPushButton::clicked, this, &frmTXSNAdd::save);
+    try {
+        form_.setItems("Combo1", employeeNames());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmTXSNAdd::save() {
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        form_.write(call, &ZarvDBCall::AddTXSN, "Text2", "Text3", "DTPicker1", "Combo1", "Text8");
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    if (auto* notes = qobject_cast<frmTXbySN*>(context_.parent)) notes->TXSNShow();
+    accept();
+}
+
+// --- The e-police deposit -----------------------------------------------------------
+
+frmYJ::frmYJ(const WindowContext& context)
+    : FormDialog(context.parent, "frmYJ", QStringLiteral("电子警察押金")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* fields = new QFormLayout;
+    form_.rows(fields, {{"电子警察押金", "Text1", Field::Number, nullptr, 14, QStringLiteral("0")}});
+    top->addLayout(fields);
+    QPushButton* Command1 = okCancel(this, top, "Command1", "Command2");
+    connect(Command1, &QPushButton::clicked, this, &frmYJ::save);
+    try {
+        ZarvDBCall call;
+        for (const YJ& r : call.ShowYJ()) setText("Text1", r.getYJ().toString());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmYJ::save() {
+    if (!context_.allows(kDepositRight, this)) return;
+    // The amount goes on exactly as typed: a number of yuan, not below zero.
+    const auto refused = [](const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); };
+    if (!form_.passes({{"Text1", refused, QStringLiteral("类型错误")}})) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        call.ModifyYJ(text("Text1").trimmed());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    accept();
+}
+
+ZARV_WINDOWS(platenotes) {
+    windows.add<frmTXbySN>("frmTXbySN");
+    windows.add<frmTXSNAdd>("frmTXSNAdd");
+    windows.add<frmYJ>("frmYJ");
+}
+
+}  // namespace zarv::app

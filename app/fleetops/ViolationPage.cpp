@@ -1,0 +1,248 @@
+#include "app/fleetops/ViolationPage.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "data/ZarvDBCall.h"
+#include "data/fleet/ViolationLedger.h"
+#include "data/frame/DocumentNumber.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstWZ");
+// The violations page's rights to add and to change a violation.
+constexpr int kAddRight = 113;
+constexpr int kModifyRight = 110;
+const QStringList kColumns = {"BH", "SN", "DateOn", "DD", "YY", "CLDD", "WZJE", "ZRR", "CLFF", "SKJE", "Descri"};
+const QString kFormatError = QStringLiteral("数据格式不正确");
+
+void refillPage(const WindowContext& c, QWidget* over) {
+    if (!c.host) return;
+    try {
+        c.host->refill(kViolationPage);
+    } catch (const std::exception& e) {
+        reportError(over, e);
+    }
+}
+
+void fillList(PageList* list, const Collection<WZ>& rows) { list->records()->setRecords(rows, kColumns); }
+
+}  // namespace
+
+// --- The page ------------------------------------------------------------------
+
+void fillViolations(const FillContext& c) {
+    ZarvDBCall call;
+    fillList(&c.list("lstWZ"), call.ShowWZ());
+}
+
+QString exportViolations(PageHost& host) {
+    std::vector<ExportColumn> map;
+    const QVector<ListColumn> columns = parseColumns(findList(kList)->headers);
+    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
+    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("违章信息表"), map);
+}
+
+void deleteViolation(PageHost& host) {
+    const QString bh = host.list(kList)->selectedText(0);
+    deleteSelected(host, kList, kViolationPage,
+                   [bh](ZarvDBCall& call, int id) { zarv::deleteViolation(call, QString::number(id), bh); });
+}
+
+void violationToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{"lstWZ", "frmWZAdd", "frmWZSe", "frmWZMo", exportViolations, deleteViolation};
+    pageButtonClicked(host, page, button);
+}
+
+ZARV_PAGES(violations) {
+    pages.filler("交通违章记录", fillViolations);
+    pages.toolbar("Toolbar29", violationToolbarClicked);
+}
+
+// --- The entry and the change -------------------------------------------------------
+
+ViolationForm::ViolationForm(const WindowContext& context, const char* name, const QString& caption)
+    : FormDialog(context.parent, name, caption), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 2).addAll({
+        {"车牌号", "Text1", Field::Text, "SN", 50},
+        {"违章时间", "DTPicker1", Field::Date, "DateOn"},
+        Field{"地点", "Text2", Field::Text, "DD", 150}.spanning(2),
+        Field{"原因", "Text3", Field::Text, "YY", 150}.spanning(2),
+        {"处理地点", "Text4", Field::Text, "CLDD", 120},
+        {"责任人", "Text5", Field::Text, "ZRR", 30},
+        {"违章金额", "Text6", Field::Money, "WZJE", 30, QStringLiteral("0.00")},
+        {"处理方法", "Text7", Field::Text, "CLFF", 30},
+        {"收款金额", "Text8", Field::Money, "SKJE", 30, QStringLiteral("0.00")},
+        Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2),
+    });
+    top->addLayout(grid);
+    Label11 = new QLabel(this);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setStyleSheet(QStringLiteral("color: blue"));
+    top->addWidget(Label11);
+    Command1 = okCancel(this, top, "Command1", "Command2");
+    // An amount that is no number, an emptied box included, is refused and starts again at 0.
+    for (const char* name : {"Text6", "Text8"}) {
+        QLineEdit* amount = field(name);
+        connect(amount, &QLineEdit::textChanged, this, [this, amount](const QString& t) {
+            if (isNumeric(t.trimmed())) return;
+            ui::info(this, kFormatError);
+            amount->setText(QStringLiteral("0"));
+        });
+    }
+}
+
+QString ViolationForm::number() const { return Label11->text(); }
+
+bool ViolationForm::passesAndConfirms(const QString& question) {
+    return form_.passes({
+               {"Text1", rule::empty, QStringLiteral("车牌号不能为空")},
+               {"Text5", rule::empty, QStringLiteral("责任人不能为空")},
+               {"Text6", [](const QString& t) { return rule::notNumber(t.trimmed()); }, kFormatError},
+               {"Text8", [](const QString& t) { return rule::notNumber(t.trimmed()); }, kFormatError},
+           }) &&
+           confirm(this, question);
+}
+
+Violation ViolationForm::values() const {
+    return {text("Text1"), text("DTPicker1"), text("Text2"), text("Text3"), text("Text4"),
+            text("Text5"), text("Text6").trimmed(), text("Text7"), text("Text8").trimmed(), text("Text9")};
+}
+
+frmWZAdd::frmWZAdd(const WindowContext& context) : ViolationForm(context, "frmWZAdd", QStringLiteral("新增")) {
+    connect(Command1, &QPushButton::clicked, this, &frmWZAdd::save);
+    Label11->setText(nextNumber());
+}
+
+QString frmWZAdd::nextNumber() {
+    // A number refused as taken is not offered again: the next is a second on.
+    QDateTime at = QDateTime::currentDateTime();
+    if (lastMoment_.isValid() && at.toSecsSinceEpoch() <= lastMoment_.toSecsSinceEpoch())
+        at = lastMoment_.addSecs(1);
+    lastMoment_ = at;
+    return documentNumber(QStringLiteral("WZ"), at);
+}
+
+void frmWZAdd::save() {
+    if (!context_.allows(kAddRight, this)) return;
+    if (!passesAndConfirms(QStringLiteral("您是否确定要添加该项记录"))) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        addViolation(call, number(), values());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        // Nothing was stored; the next save goes under a number not yet tried.
+        Label11->setText(nextNumber());
+        return;
+    }
+    refillPage(context_, this);
+    accept();
+}
+
+frmWZMo::frmWZMo(const WindowContext& context)
+    : ViolationForm(context, "frmWZMo", QStringLiteral("修改")), mayChange_(context.session.holds(kModifyRight)) {
+    connect(Command1, &QPushButton::clicked, this, &frmWZMo::save);
+    try {
+        ZarvDBCall call;
+        for (const WZ& r : call.ShowWZID(QString::number(context_.id()))) {
+            form_.load(r);
+            Label11->setText(r.getBH().toString());
+        }
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    if (!mayChange_) viewOnly({Command1});
+}
+
+void frmWZMo::save() {
+    if (!context_.allows(kModifyRight, this) || context_.id() == 0) return;
+    if (!passesAndConfirms(QStringLiteral("您是否确定要修改该项记录"))) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        modifyViolation(call, QString::number(context_.id()), number(), values());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    refillPage(context_, this);
+    accept();
+}
+
+// --- 查询 ----------------------------------------------------------------------------
+
+frmWZSe::frmWZSe(const WindowContext& context)
+    : FormDialog(context.parent, "frmWZSe", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* Frame1 = new QGroupBox(QStringLiteral("查询条件"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    form_.rows(new QFormLayout(Frame1), {{"车牌号", "Text3"}, {"责任人", "Text1"}});
+    top->addWidget(Frame1);
+    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    top->addWidget(Check1);
+    auto* dates = new QHBoxLayout;
+    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
+    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
+    dates->addWidget(new QLabel(QStringLiteral("起"), this));
+    dates->addWidget(DTPicker1, 1);
+    dates->addWidget(new QLabel(QStringLiteral("至"), this));
+    dates->addWidget(DTPicker2, 1);
+    top->addLayout(dates);
+    QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
+    Command5->setDefault(true);
+    QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
+    top->addLayout(buttonRow({Command5, Command6}));
+    connect(Command5, &QPushButton::clicked, this, &frmWZSe::search);
+    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
+    // Each change of a text runs the search; the dates wait for the next one.
+    connect(field("Text3"), &QLineEdit::textChanged, this, &frmWZSe::search);
+    connect(field("Text1"), &QLineEdit::textChanged, this, &frmWZSe::search);
+}
+
+void frmWZSe::search() {
+    PageList* list = context_.hostList(kList);
+    if (!list) return;
+    QString from, to;
+    if (Check1->isChecked()) {
+        from = DTPicker1->date().toString(Qt::ISODate);
+        to = DTPicker2->date().toString(Qt::ISODate);
+    }
+    const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
+    try {
+        list->records()->clear();
+        ZarvDBCall call;
+        fillList(list, call.ShowWZWN(from, to, text("Text1"), text("Text3"), shop));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(violations) {
+    windows.add<frmWZAdd>("frmWZAdd");
+    windows.add<frmWZMo>("frmWZMo");
+    windows.add<frmWZSe>("frmWZSe");
+}
+
+}  // namespace zarv::app

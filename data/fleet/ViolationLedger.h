@@ -1,0 +1,32 @@
+#pragma once
+// A traffic violation and its row in the per-vehicle ledger, written as one
+// unit on the object's connection: both are stored, changed or deleted, or,
+// when either write is refused, neither (the error reaches the caller). The
+// ledger row carries the violation's number, plate, date and net cost: the
+// fine less the amount collected, below zero when more was collected.
+#include <QString>
+#include <optional>
+
+#include "data/ZarvExport.h"
+#include "platform/db/Decimal.h"
+
+namespace zarv {
+
+class ZarvDBCall;
+
+// The violation as its windows hand it on, every value as text.
+struct Violation {
+    QString sn, dateOn, dd, yy, cldd, zrr, wzje, clff, skje, descri;
+};
+
+// Fine less amount collected, exact; none when either is no amount.
+ZARVDLL_EXPORT std::optional<Decimal> violationNet(const QString& fine, const QString& collected);
+
+// AddWZ with AddYZHSWX under the number `bh`.
+ZARVDLL_EXPORT void addViolation(ZarvDBCall& call, const QString& bh, const Violation& v);
+// UpWZ with ModifyYZHSWX: the row follows the new plate, date and amount; the number stays.
+ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const QString& bh, const Violation& v);
+// DeleteWZ with DeleteYZHS of the number.
+ZARVDLL_EXPORT void deleteViolation(ZarvDBCall& call, const QString& wzid, const QString& bh);
+
+}  // namespace zarv
