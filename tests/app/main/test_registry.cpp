@@ -17,10 +17,10 @@ namespace {
 const char* const kNotBuiltYet[] = {
     "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify", "frmBuAn", "frmBuOu",
     "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInputHuan", "frmCuNumberInputPr",
-    "frmDCML", "frmDCQZ", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmJYUpdate", "frmMove", "frmOnHireShow",
-    "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSZF", "frmTSUpdate",
+    "frmDCML", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmMove", "frmOnHireShow",
+    "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSCar", "frmSZF",
     "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8",
-    "frmTiS9", "frmYJ", "frmZX",
+    "frmTiS9", "frmXSPJ", "frmYJ",
 };
 
 // Every window name the navigation refers to, with where it is named.
