@@ -66,20 +66,8 @@ void frmTSInput::find() {
 }
 
 frmTSCZ::frmTSCZ(QWidget* parent, QLineEdit* target)
-    : FormDialog(parent, "frmTSCZ", QStringLiteral("查找")), target_(target) {
-    auto* top = new QVBoxLayout(this);
-    auto* conditions = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.line(new QHBoxLayout(conditions), {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"手机号", "Text3"}});
-    top->addWidget(conditions);
-    auto* results = new QGroupBox(QStringLiteral("查找结果"), this);
-    lstCU = new PageList(QStringLiteral("lstCU"), parseColumns("客户编号;客户名称;手机号"), false, results);
-    (new QVBoxLayout(results))->addWidget(lstCU);
-    top->addWidget(results);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmTSCZ::choose);
-    connect(lstCU, &QTreeView::doubleClicked, this, &frmTSCZ::choose);
-    for (const char* name : {"Text1", "Text2", "Text3"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmTSCZ::search);
+    : NumberFinder(parent, "frmTSCZ", target, {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"手机号", "Text3"}},
+                   "客户编号;客户名称;手机号") {
     search();
 }
 
@@ -93,12 +81,6 @@ void frmTSCZ::search() {
         lstCU->records()->clear();
         reportError(this, e);
     }
-}
-
-void frmTSCZ::choose() {
-    if (lstCU->selectedRow() < 0) return;
-    target_->setText(lstCU->selectedText(0));
-    accept();
 }
 
 ComplaintForm::ComplaintForm(const char* name, const QString& title, const WindowContext& context,
@@ -205,7 +187,7 @@ void frmTSSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showComplaints(*list, call.TSSearchByWN(byDate(), from(), to(), text("Text1"), text("Text2"), text("Text3")));
+        showComplaints(*list, call.TSSearchByWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Text1"), text("Text2"), text("Text3")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

@@ -19,16 +19,11 @@ private:
     QLabel* Label2;
 };
 
-class frmTSCZ : public FormDialog {
+class frmTSCZ : public NumberFinder {
     Q_OBJECT
 public:
     frmTSCZ(QWidget* parent, QLineEdit* target);
-    void search();
-    void choose();
-    PageList* lstCU;
-
-private:
-    QLineEdit* target_;
+    void search() override;
 };
 
 // The complaint boxes the acceptance, the change and the view share.

@@ -152,15 +152,7 @@ frmZXSe::frmZXSe(const WindowContext& context)
     form_.rows(new QFormLayout(conditions), fields);
     top->addWidget(conditions);
     followCategory(form_, this);
-    auto* days = new QHBoxLayout;
-    auto* tick = new QCheckBox(QStringLiteral("发生时间"), this);
-    tick->setObjectName(QStringLiteral("Check1"));
-    days->addWidget(tick);
-    for (const auto& [caption, picker] : {std::pair{"起", "DTPicker1"}, std::pair{"至", "DTPicker2"}}) {
-        days->addWidget(new QLabel(QString::fromUtf8(caption), this));
-        days->addWidget(datePicker(QLatin1String(picker), this));
-    }
-    top->addLayout(days);
+    top->addLayout(dayRange(this));
     QPushButton* go = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(go, &QPushButton::clicked, this, &frmZXSe::search);
     for (const char* n : {"Combo3", "Combo1"})
@@ -173,10 +165,8 @@ void frmZXSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showConsultations(*list, call.ShowZXWN(findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked(),
-                                               findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->date(),
-                                               findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->date(),
-                                               text("Combo3"), text("Combo1"), text("Text1"), text("Text2")));
+        showConsultations(*list, call.ShowZXWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Combo3"),
+                                               text("Combo1"), text("Text1"), text("Text2")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

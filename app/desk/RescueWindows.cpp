@@ -76,21 +76,32 @@ void frmJYInput::find() {
     runModal(finder);
 }
 
-frmJYCZ::frmJYCZ(QWidget* parent, QLineEdit* target)
-    : FormDialog(parent, "frmJYCZ", QStringLiteral("查找")), target_(target) {
+NumberFinder::NumberFinder(QWidget* parent, const char* name, QLineEdit* target, const std::vector<Field>& boxes,
+                           const char* headers)
+    : FormDialog(parent, name, QStringLiteral("查找")), target_(target) {
     auto* top = new QVBoxLayout(this);
     auto* conditions = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.line(new QHBoxLayout(conditions), {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"车牌号", "Text3"}});
+    form_.line(new QHBoxLayout(conditions), boxes);
     top->addWidget(conditions);
     auto* results = new QGroupBox(QStringLiteral("查找结果"), this);
-    lstCU = new PageList(QStringLiteral("lstCU"), parseColumns("合同编号;客户名称;车牌号"), false, results);
+    lstCU = new PageList(QStringLiteral("lstCU"), parseColumns(headers), false, results);
     (new QVBoxLayout(results))->addWidget(lstCU);
     top->addWidget(results);
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmJYCZ::choose);
-    connect(lstCU, &QTreeView::doubleClicked, this, &frmJYCZ::choose);
-    for (const char* name : {"Text1", "Text2", "Text3"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmJYCZ::search);
+    connect(ok, &QPushButton::clicked, this, &NumberFinder::choose);
+    connect(lstCU, &QTreeView::doubleClicked, this, &NumberFinder::choose);
+    for (const Field& f : boxes) connect(field(f.name), &QLineEdit::textChanged, this, [this] { search(); });
+}
+
+void NumberFinder::choose() {
+    if (lstCU->selectedRow() < 0) return;
+    target_->setText(lstCU->selectedText(0));
+    accept();
+}
+
+frmJYCZ::frmJYCZ(QWidget* parent, QLineEdit* target)
+    : NumberFinder(parent, "frmJYCZ", target, {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"车牌号", "Text3"}},
+                   "合同编号;客户名称;车牌号") {
     search();
 }
 
@@ -104,12 +115,6 @@ void frmJYCZ::search() {
         lstCU->records()->clear();
         reportError(this, e);
     }
-}
-
-void frmJYCZ::choose() {
-    if (lstCU->selectedRow() < 0) return;
-    target_->setText(lstCU->selectedText(0));
-    accept();
 }
 
 // --- The acceptance and the change ----------------------------------------------------------
@@ -268,15 +273,7 @@ bool frmJYShow::print() { return reports::printRecord(this, QStringLiteral("drpJ
 DeskSearch::DeskSearch(const char* name, const WindowContext& context, const char* third)
     : FormDialog(context.parent, name, QStringLiteral("查询")), context_(context) {
     auto* top = new QVBoxLayout(this);
-    auto* days = new QHBoxLayout;
-    auto* tick = new QCheckBox(QStringLiteral("发生时间"), this);
-    tick->setObjectName(QStringLiteral("Check1"));
-    days->addWidget(tick);
-    for (const auto& [caption, picker] : {std::pair{"起", "DTPicker1"}, std::pair{"至", "DTPicker2"}}) {
-        days->addWidget(new QLabel(QString::fromUtf8(caption), this));
-        days->addWidget(datePicker(QLatin1String(picker), this));
-    }
-    top->addLayout(days);
+    top->addLayout(dayRange(this));
     auto* conditions = new QGroupBox(QStringLiteral("查询条件"), this);
     form_.rows(new QFormLayout(conditions),
                {{"客户名称", "Text1"}, {"电话号码", "Text2"}, {third, "Text3"}});
@@ -287,10 +284,6 @@ DeskSearch::DeskSearch(const char* name, const WindowContext& context, const cha
         connect(field(n), &QLineEdit::textChanged, this, [this] { search(); });
 }
 
-bool DeskSearch::byDate() const { return findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked(); }
-QVariant DeskSearch::from() const { return findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->date(); }
-QVariant DeskSearch::to() const { return findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->date(); }
-
 frmJYSe::frmJYSe(const WindowContext& context) : DeskSearch("frmJYSe", context, "车牌号") {}
 
 // Every shop's calls, for every user.
@@ -299,7 +292,7 @@ void frmJYSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showRescues(*list, call.ShowJiuYuanByWN(byDate(), from(), to(), text("Text1"), text("Text2"), text("Text3")));
+        showRescues(*list, call.ShowJiuYuanByWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Text1"), text("Text2"), text("Text3")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);
@@ -327,7 +320,7 @@ ZARV_REPORTS(rescue) {
         "drpTSByID", "投诉信息", kEnv3, "TSByID",
         {field("客户名称", "Customer"), field("地址", "address"), field("联系电话", "Phone"), field("投诉内容", "TSNR"),
          field("处理结果", "CLJG"), field("所属网点", "Employee"), field("受理时间", "SLSJ"), field("客户意见", "KHYJ"),
-         field("备注", "Descri"), field("客户签字", "")})));
+         field("备注", "Descri")})));
 }
 
 }  // namespace zarv::reports

@@ -28,17 +28,28 @@ private:
     QLabel* Label1;
 };
 
-class frmJYCZ : public FormDialog {
+// A finder: three boxes that search at every change, the rows found, and 确定 (or a
+// double-click) that puts the chosen row's number into the box it was opened for.
+class NumberFinder : public FormDialog {
     Q_OBJECT
 public:
-    // Puts the chosen number into `target`.
-    frmJYCZ(QWidget* parent, QLineEdit* target);
-    void search();
+    virtual void search() = 0;
     void choose();
     PageList* lstCU;
 
+protected:
+    NumberFinder(QWidget* parent, const char* name, QLineEdit* target, const std::vector<Field>& boxes,
+                 const char* headers);
+
 private:
     QLineEdit* target_;
+};
+
+class frmJYCZ : public NumberFinder {
+    Q_OBJECT
+public:
+    frmJYCZ(QWidget* parent, QLineEdit* target);
+    void search() override;
 };
 
 // The rescue boxes the acceptance and the change share, and the shop lookup.
@@ -93,9 +104,6 @@ public:
 
 protected:
     DeskSearch(const char* name, const WindowContext& context, const char* third);
-    bool byDate() const;
-    QVariant from() const;
-    QVariant to() const;
     const WindowContext context_;
 };
 
