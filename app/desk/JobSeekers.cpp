@@ -41,41 +41,79 @@ const QStringList kColumns = {"CName", "Age", "Sex", "JL",  "XL",   "SFZ",  "JSZ
 
 }  // namespace
 
-// --- The list window ---------------------------------------------------------------------
+// --- The list windows ------------------------------------------------------------------------
 
-frmDCQZ::frmDCQZ(const WindowContext& context)
-    : FormDialog(context.parent, "frmDCQZ", QStringLiteral("带车求职")), context_(context) {
+SideList::SideList(const WindowContext& context, const char* name, const QString& caption, const char* list,
+                   const char* headers)
+    : FormDialog(context.parent, name, caption), context_(context) {
     auto* top = new QVBoxLayout(this);
-    lstDC = new PageList(QStringLiteral("lstDC"),
-                         parseColumns("姓名;生日;性别;驾龄;学历;身份证号;驾驶证号;住址;电话;车辆名称;车牌号;购买时间;"
-                                      "发动机号;车身号;颜色;备注"),
-                         true, this);
-    top->addWidget(lstDC);
+    list_ = new PageList(QLatin1String(list), parseColumns(headers), true, this);
+    top->addWidget(list_);
     rc = new QMenu(this);
     rc->setObjectName(QStringLiteral("rc"));
-    const auto action = [this](const char* name, const char* caption, void (frmDCQZ::*slot)()) {
-        QAction* a = rc->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-    };
-    action("mnuAdd", "添加", &frmDCQZ::add);
-    action("mnuMo", "修改", &frmDCQZ::modify);
-    QAction* ex = rc->addAction(QStringLiteral("导出"));
-    ex->setObjectName(QStringLiteral("mnuEx"));
-    connect(ex, &QAction::triggered, this, [this] { exportList(); });
-    rc->addSeparator()->setObjectName(QStringLiteral("mnuS"));
-    action("mnuDele", "删除", &frmDCQZ::remove);
-    lstDC->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(lstDC, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { rc->popup(lstDC->viewport()->mapToGlobal(at)); });
-    connect(lstDC, &QTreeView::doubleClicked, this, &frmDCQZ::modify);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { rc->popup(list_->viewport()->mapToGlobal(at)); });
     resize(900, 420);
-    DCShow();
 }
 
-int frmDCQZ::exec() {
+void SideList::addAction(const char* name, const char* caption, const std::function<void()>& run) {
+    if (!*caption) {
+        rc->addSeparator()->setObjectName(QLatin1String(name));
+        return;
+    }
+    QAction* a = rc->addAction(QString::fromUtf8(caption));
+    a->setObjectName(QLatin1String(name));
+    connect(a, &QAction::triggered, this, run);
+}
+
+int SideList::exec() {
     if (!context_.allows(side::kOpen, parentWidget())) return Rejected;
     return FormDialog::exec();
+}
+
+WindowContext SideList::selected() const {
+    WindowContext c = context_.over(const_cast<SideList*>(this));
+    c.key = list_->selectedKey();
+    return c;
+}
+
+QString SideList::exportRows(const QString& title, const QStringList& headers) {
+    if (!context_.allows(side::kReport, this)) return QString();
+    std::vector<ExportColumn> map;
+    for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
+    return exportPage(this, *list_->records(), title, map);
+}
+
+void SideList::remove() {
+    if (!context_.allows(side::kDelete, this)) return;
+    if (list_->selectedRow() < 0) {
+        ui::info(this, QStringLiteral("内容为空"));
+        return;
+    }
+    const QString id = fromKey(list_->selectedKey());
+    if (!confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        deleteRecord(call, id);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    fill();
+}
+
+frmDCQZ::frmDCQZ(const WindowContext& context)
+    : SideList(context, "frmDCQZ", QStringLiteral("带车求职"), "lstDC",
+               "姓名;生日;性别;驾龄;学历;身份证号;驾驶证号;住址;电话;车辆名称;车牌号;购买时间;发动机号;车身号;颜色;备注"),
+      lstDC(list_) {
+    addAction("mnuAdd", "添加", [this] { add(); });
+    addAction("mnuMo", "修改", [this] { modify(); });
+    addAction("mnuEx", "导出", [this] { exportList(); });
+    addAction("mnuS", "", {});
+    addAction("mnuDele", "删除", [this] { remove(); });
+    connect(lstDC, &QTreeView::doubleClicked, this, &frmDCQZ::modify);
+    DCShow();
 }
 
 void frmDCQZ::DCShow() {
@@ -96,42 +134,17 @@ void frmDCQZ::add() {
 
 void frmDCQZ::modify() {
     if (lstDC->selectedRow() < 0) return;
-    WindowContext c = context_.over(this);
-    c.key = lstDC->selectedKey();
-    frmDCQZShow d(c, this);
+    frmDCQZShow d(selected(), this);
     runModal(d);
 }
 
 QString frmDCQZ::exportList() {
-    if (!context_.allows(side::kReport, this)) return QString();
-    static const std::vector<ExportColumn> map = [] {
-        const QStringList headers = {"姓名",   "年龄",     "性别",   "驾龄",     "学历",     "身份证号",
-                                     "驾驶证号", "地址",     "电话",   "车辆名称", "车牌号",   "购买时间",
-                                     "发动机号", "车身号",   "颜色",   "备注"};
-        std::vector<ExportColumn> out;
-        for (int i = 0; i < headers.size(); ++i) out.push_back({headers[i], i});
-        return out;
-    }();
-    return exportPage(this, *lstDC->records(), QStringLiteral("带车求职表"), map);
+    return exportRows(QStringLiteral("带车求职表"),
+                      {"姓名", "年龄", "性别", "驾龄", "学历", "身份证号", "驾驶证号", "地址", "电话", "车辆名称",
+                       "车牌号", "购买时间", "发动机号", "车身号", "颜色", "备注"});
 }
 
-void frmDCQZ::remove() {
-    if (!context_.allows(side::kDelete, this)) return;
-    if (lstDC->selectedRow() < 0) {
-        ui::info(this, QStringLiteral("内容为空"));
-        return;
-    }
-    const QString id = fromKey(lstDC->selectedKey());
-    if (!confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.DeleteDC(id);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-    DCShow();
-}
+void frmDCQZ::deleteRecord(ZarvDBCall& call, const QString& id) { call.DeleteDC(id); }
 
 // --- The dialogs ---------------------------------------------------------------------------
 

@@ -7,9 +7,15 @@
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 
+#include <functional>
+
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace zarv {
+class ZarvDBCall;
+}
 
 namespace zarv::app {
 
@@ -22,22 +28,44 @@ constexpr int kOpen = 118, kAdd = 114, kModify = 117, kReport = 116, kDelete = 1
 QString choosePhoto(QWidget* parent);
 }  // namespace side
 
-class frmDCQZ : public FormDialog {
+// A side-business list window: its list, the pop-up menu over it, the export and the
+// delete asked once.
+class SideList : public FormDialog {
+    Q_OBJECT
+public:
+    // Without the right to open the list, says so and opens nothing.
+    int exec() override;
+    virtual void fill() = 0;
+    // 删除: "内容为空" without a row; asked, then the record gone and the list refilled.
+    void remove();
+    QMenu* rc;
+
+protected:
+    SideList(const WindowContext& context, const char* name, const QString& caption, const char* list,
+             const char* headers);
+    void addAction(const char* name, const char* caption, const std::function<void()>& run);
+    // The list in a workbook, the headers over its columns in order.
+    QString exportRows(const QString& title, const QStringList& headers);
+    // The context of a dialog over the selected row.
+    WindowContext selected() const;
+    virtual void deleteRecord(ZarvDBCall& call, const QString& id) = 0;
+    const WindowContext context_;
+    PageList* list_;
+};
+
+class frmDCQZ : public SideList {
     Q_OBJECT
 public:
     explicit frmDCQZ(const WindowContext& context);
-    // Without the right to open the list, says so and opens nothing.
-    int exec() override;
     void DCShow();
+    void fill() override { DCShow(); }
     void add();
     void modify();
     QString exportList();
-    void remove();
     PageList* lstDC;
-    QMenu* rc;
 
-private:
-    const WindowContext context_;
+protected:
+    void deleteRecord(ZarvDBCall& call, const QString& id) override;
 };
 
 // The two tabs of a job seeker and the hidden photo path.

@@ -20,7 +20,7 @@ const char* const kNotBuiltYet[] = {
     "frmDCML", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmMove", "frmOnHireShow",
     "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSCar", "frmSZF",
     "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8",
-    "frmTiS9", "frmXSPJ", "frmYJ",
+    "frmTiS9", "frmYJ",
 };
 
 // Every window name the navigation refers to, with where it is named.
