@@ -24,6 +24,8 @@
 #include "data/insurance/InsuranceAccess.h"
 // Repairs.
 #include "data/repair/RepairAccess.h"
+// The service desk and the side businesses.
+#include "data/desk/DeskAccess.h"
 
 namespace zarv {
 
@@ -36,7 +38,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public MembersAccess,
                                   public RefuelAccess,
                                   public InsuranceAccess,
-                                  public RepairAccess {
+                                  public RepairAccess,
+                                  public DeskAccess {
 public:
     ZarvDBCall() = default;
 };

@@ -282,9 +282,8 @@ void frmMain::buildMenus() {
 
     QMenu* fj = menu("mnuFJ", "附加功能(&E)");
     item(fj, QStringLiteral("mnuFuJ(1)"), "带车求职", true, "frmDCQZ");
-    item(fj, QStringLiteral("mnuFuJ(2)"), "新手陪驾", true, nullptr);
-    item(fj, QStringLiteral("mnuFuJ(3)"), "旧车信息", true, nullptr);
-    fj->menuAction()->setVisible(false);
+    item(fj, QStringLiteral("mnuFuJ(2)"), "新手陪驾", true, "frmXSPJ");
+    item(fj, QStringLiteral("mnuFuJ(3)"), "旧车信息", true, "frmSCar");
     QMenu* re = menu("mnuRe", "报表功能(&R)");  // its report submenus come with the reports
     re->menuAction()->setVisible(false);
 

@@ -1,0 +1,204 @@
+#include "app/desk/ComplaintWindows.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/desk/DeskPages.h"
+#include "app/desk/DeskWindows.h"
+#include "app/main/PageList.h"
+#include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+constexpr int kComplaintModify = 132;
+}
+
+frmTSInput::frmTSInput(const WindowContext& context)
+    : FormDialog(context.parent, "frmTSInput", QStringLiteral("请输入")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* rows = new QFormLayout;
+    form_.rows(rows, {{"客户编号", "Text1"}});
+    top->addLayout(rows);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->hide();
+    QPushButton* find = button(QStringLiteral("查找"), "Command3", this);
+    QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    ok->setDefault(true);
+    top->addLayout(buttonRow({find, ok, cancel}));
+    connect(ok, &QPushButton::clicked, this, &frmTSInput::confirm);
+    connect(find, &QPushButton::clicked, this, &frmTSInput::find);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmTSInput::confirm() {
+    Label2->clear();
+    try {
+        ZarvDBCall call;
+        for (const Customer& c : call.ShowCustomerIDByCuNumber(text("Text1"))) Label2->setText(c.getID().toString());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    if (Label2->text().isEmpty()) {
+        ui::info(this, QStringLiteral("未知的客户编号，请确认该用户已注册"));
+        return;
+    }
+    frmTSSL acceptance(context_.over(this), text("Text1"));
+    runModal(acceptance);
+}
+
+void frmTSInput::find() {
+    frmTSCZ finder(this, field("Text1"));
+    runModal(finder);
+}
+
+frmTSCZ::frmTSCZ(QWidget* parent, QLineEdit* target)
+    : NumberFinder(parent, "frmTSCZ", target, {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"手机号", "Text3"}},
+                   "客户编号;客户名称;手机号") {
+    search();
+}
+
+// The customers of every shop.
+void frmTSCZ::search() {
+    try {
+        ZarvDBCall call;
+        lstCU->records()->setRecords(call.HTSearchByWN1(text("Text1"), text("Text2"), text("Text3")),
+                                     {"CustomerNumber", "CustomerName", "Dphone"}, QStringLiteral("CustomerNumber"));
+    } catch (const std::exception& e) {
+        lstCU->records()->clear();
+        reportError(this, e);
+    }
+}
+
+ComplaintForm::ComplaintForm(const char* name, const QString& title, const WindowContext& context,
+                             const char* shopCaption)
+    : FormDialog(context.parent, name, title), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    FormGrid g(form_, grid, 2);
+    g.addAll({Field{"客户名称", "Text1", Field::Text, "Customer"}.disabled(),
+              Field{"地址", "Text6", Field::Text, "Address"}.disabled(),
+              Field{"联系电话", "Text2", Field::Text, "Phone"}.disabled(),
+              {shopCaption, "Combo1", Field::PickOnly, "Employee"},
+              {"受理时间", "Text8", Field::Text, "SLSJ"}});
+    g.nextRow();
+    g.addAll({Field{"投诉内容", "Text3", Field::Text, "TSNR", 100}.spanning(2),
+              Field{"处理结果", "Text4", Field::Text, "CLJG", 100}.spanning(2),
+              Field{"客户意见", "Text5", Field::Text, "KHYJ", 50}.spanning(2),
+              Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2)});
+    top->addLayout(grid);
+}
+
+void ComplaintForm::loadSelected() {
+    try {
+        ZarvDBCall call;
+        for (const TS& r : call.TSSearchByID(context_.id())) form_.load(r);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+frmTSSL::frmTSSL(const WindowContext& context, const QString& customerNumber)
+    : ComplaintForm("frmTSSL", QStringLiteral("投诉受理"), context, "所属网点") {
+    QPushButton* ok = okCancel(this, static_cast<QBoxLayout*>(layout()), "Command2", "Command1");
+    connect(ok, &QPushButton::clicked, this, &frmTSSL::save);
+    fillShop(form_, context_.session, "Combo1", this);
+    try {
+        ZarvDBCall call;
+        for (const Customer& c : call.ShowCustomersByNumber(customerNumber)) {
+            setText("Text1", c.getCustomerName().toString());
+            setText("Text6", c.getAddress().toString());
+            setText("Text2", c.getPhone().toString());
+        }
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    setText("Text8", nowText());
+}
+
+void frmTSSL::save() {
+    if (!form_.passes({{"Text3", rule::empty, QStringLiteral("投诉内容不能为空")},
+                       {"Combo1", rule::empty, QStringLiteral("所属网点不能为空")},
+                       {"Text8", notWhen, QStringLiteral("类型错误")}}))
+        return;
+    if (confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::AddTS, "Text1", "Text6", "Text2", "Text3", "Text4", "Combo1", "Text8",
+                        "Text5", "Text9");
+            context_.refill();
+        }))
+        accept();
+}
+
+frmTSUpdate::frmTSUpdate(const WindowContext& context)
+    : ComplaintForm("frmTSUpdate", QStringLiteral("修改"), context, "所属网点"),
+      mayChange_(context.session.holds(kComplaintModify)) {
+    Command2 = okCancel(this, static_cast<QBoxLayout*>(layout()), "Command2", "Command1");
+    connect(Command2, &QPushButton::clicked, this, &frmTSUpdate::save);
+    fillShop(form_, context_.session, "Combo1", this);
+    loadSelected();
+    if (!mayChange_) viewOnly({Command2});
+}
+
+void frmTSUpdate::save() {
+    if (!context_.allows(kComplaintModify, this)) return;
+    if (!form_.passes({{"Text3", rule::empty, QStringLiteral("投诉内容不能为空")},
+                       {"Text8", notWhen, QStringLiteral("类型错误")},
+                       {"Combo1", rule::empty, QStringLiteral("所属网点不能为空")}}))
+        return;
+    const QString id = QString::number(context_.id());
+    if (confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::UpdateTS, id, "Text3", "Text4", "Combo1", "Text8", "Text5", "Text9");
+            context_.refill();
+        }))
+        accept();
+}
+
+frmTSShow::frmTSShow(const WindowContext& context)
+    : ComplaintForm("frmTSShow", QStringLiteral("察看"), context, "经办人") {
+    QPushButton* print = button(QStringLiteral("打印"), "Command2", this);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command1", this);
+    cancel->setDefault(true);
+    static_cast<QBoxLayout*>(layout())->addLayout(buttonRow({print, cancel}));
+    connect(print, &QPushButton::clicked, this, &frmTSShow::print);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    loadSelected();
+    form_.setReadOnly();
+}
+
+bool frmTSShow::print() { return reports::printRecord(this, QStringLiteral("drpTSByID"), {context_.id()}); }
+
+frmTSSe::frmTSSe(const WindowContext& context) : DeskSearch("frmTSSe", context, "投诉内容") {}
+
+void frmTSSe::search() {
+    PageList* list = context_.hostList(kComplaintList);
+    if (!list) return;
+    try {
+        ZarvDBCall call;
+        showComplaints(*list, call.TSSearchByWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Text1"), text("Text2"), text("Text3")));
+    } catch (const std::exception& e) {
+        list->records()->clear();
+        reportError(this, e);
+    }
+}
+
+ZARV_WINDOWS(complaints) {
+    windows.add<frmTSInput>("frmTSInput");
+    windows.add<frmTSUpdate>("frmTSUpdate");
+    windows.add<frmTSShow>("frmTSShow");
+    windows.add<frmTSSe>("frmTSSe");
+}
+
+}  // namespace zarv::app

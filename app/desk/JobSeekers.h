@@ -1,0 +1,116 @@
+#pragma once
+// Job seekers with a car of their own (附加功能 带车求职): the list window
+// (frmDCQZ) with its pop-up menu, the add dialog (frmDCQZAdd), the change
+// dialog with its print (frmDCQZShow) and the car photo (frmDCPic). They take
+// the rights of the customer-service tab: the list 118, 添加 114, 修改 117,
+// 导出 and 打印 116, 删除 115.
+#include "app/common/Form.h"
+#include "app/main/Windows.h"
+
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace zarv {
+class ZarvDBCall;
+}
+
+namespace zarv::app {
+
+class PageList;
+
+namespace side {
+constexpr int kOpen = 118, kAdd = 114, kModify = 117, kReport = 116, kDelete = 115;
+// A photo file chosen for a record: "" when cancelled; a file that is no readable picture is
+// refused with a message and gives "" too.
+QString choosePhoto(QWidget* parent);
+}  // namespace side
+
+// A side-business list window: its list, the pop-up menu over it, the export and the
+// delete asked once.
+class SideList : public FormDialog {
+    Q_OBJECT
+public:
+    // Without the right to open the list, says so and opens nothing.
+    int exec() override;
+    virtual void fill() = 0;
+    // 删除: "内容为空" without a row; asked, then the record gone and the list refilled.
+    void remove();
+    QMenu* rc;
+
+protected:
+    SideList(const WindowContext& context, const char* name, const QString& caption, const char* list,
+             const char* headers);
+    void addAction(const char* name, const char* caption, const std::function<void()>& run);
+    // The list in a workbook, the headers over its columns in order.
+    QString exportRows(const QString& title, const QStringList& headers);
+    // The context of a dialog over the selected row.
+    WindowContext selected() const;
+    virtual void deleteRecord(ZarvDBCall& call, const QString& id) = 0;
+    const WindowContext context_;
+    PageList* list_;
+};
+
+class frmDCQZ : public SideList {
+    Q_OBJECT
+public:
+    explicit frmDCQZ(const WindowContext& context);
+    void DCShow();
+    void fill() override { DCShow(); }
+    void add();
+    void modify();
+    QString exportList();
+    PageList* lstDC;
+
+protected:
+    void deleteRecord(ZarvDBCall& call, const QString& id) override;
+};
+
+// The two tabs of a job seeker and the hidden photo path.
+class SeekerForm : public FormDialog {
+    Q_OBJECT
+public:
+    // The path of the photo, "" none.
+    QString photo() const;
+
+protected:
+    SeekerForm(const char* name, const QString& title, const WindowContext& context, frmDCQZ* list, int ageLimit);
+    bool passSeekerChecks();
+    const WindowContext context_;
+    frmDCQZ* list_;
+    QPushButton* Command1;
+    QPushButton* Command4;
+};
+
+class frmDCQZAdd : public SeekerForm {
+    Q_OBJECT
+public:
+    frmDCQZAdd(const WindowContext& context, frmDCQZ* list);
+    void choosePhoto();
+    void save();
+};
+
+class frmDCQZShow : public SeekerForm {
+    Q_OBJECT
+public:
+    frmDCQZShow(const WindowContext& context, frmDCQZ* list);
+    void save();
+    bool print();
+    void showPhoto();
+};
+
+// The photo of a record, loaded from its file into memory.
+class frmDCPic : public QDialog {
+    Q_OBJECT
+public:
+    frmDCPic(QWidget* parent, const QString& path);
+    // Whether a picture is shown.
+    bool shows() const;
+
+private:
+    QLabel* Picture1;
+};
+
+}  // namespace zarv::app
