@@ -1,8 +1,14 @@
 #include "app/hire/Rental.h"
 
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QWidget>
+#include <QGroupBox>
+#include <QLabel>
 
+#include "app/common/Errors.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
 #include "data/hire/RentalCommit.h"
 #include "platform/ui/Ui.h"
 
@@ -21,6 +27,43 @@ bool stored(QWidget* parent, const RentalOutcome& out, QWidget* password) {
     ui::info(parent, out.message);
     if (out.refusal == RentalRefusal::WrongPassword) password->setFocus();
     return false;
+}
+
+bool serviceRefused(QWidget* parent, const QString& status, const QString& customerNumber) {
+    try {
+        ZarvDBCall call;
+        if (mayRent(call, status, customerNumber)) return false;
+    } catch (const std::exception& e) {
+        reportError(parent, e);
+        return true;
+    }
+    serviceStopped(parent);
+    return true;
+}
+
+bool findCustomer(QWidget* parent, QLabel* id, const QString& number) {
+    id->clear();
+    try {
+        ZarvDBCall call;
+        for (const Customer& c : call.ShowCustomerIDByCuNumber(number)) id->setText(c.text(QStringLiteral("ID")));
+    } catch (const std::exception& e) {
+        reportError(parent, e);
+        return false;
+    }
+    if (!id->text().isEmpty()) return true;
+    ui::info(parent, QStringLiteral("未知的客户编号，请确认该用户已注册"));
+    return false;
+}
+
+PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,
+                     const char* columns) {
+    auto* frame = new QGroupBox(title);
+    frame->setObjectName(QString::fromLatin1(frameName));
+    auto* list = new PageList(QString::fromLatin1(listName), parseColumns(columns), false);
+    list->setMaximumHeight(70);
+    (new QVBoxLayout(frame))->addWidget(list);
+    top->addWidget(frame);
+    return list;
 }
 
 }  // namespace zarv::app::hire

@@ -3,10 +3,16 @@
 // number dialog (its record ID and stored number) and the vehicle chosen.
 #include <QString>
 
+class QBoxLayout;
+class QLabel;
 class QWidget;
 
 namespace zarv {
 struct RentalOutcome;
+}
+
+namespace zarv::app {
+class PageList;
 }
 
 namespace zarv::app::hire {
@@ -19,6 +25,19 @@ struct RentalContext {
 
 // The suspended customer's refusal: an OK box with no icon and the program's title.
 void serviceStopped(QWidget* parent);
+// Whether the customer of that status and number may not rent: says so (or why it
+// could not be asked) over `parent`.
+bool serviceRefused(QWidget* parent, const QString& status, const QString& customerNumber);
+
+// The customer of the number as typed: its ID into `id` (emptied first; the last of several
+// wins). A number no customer has says "未知的客户编号，请确认该用户已注册"; false then, and
+// when the lookup failed (reported).
+bool findCustomer(QWidget* parent, QLabel* id, const QString& number);
+
+// The customer or vehicle of a contract window: a list in its frame, a few rows high,
+// added to `top`.
+PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,
+                     const char* columns);
 
 // Whether the commit stored its contract; a refusal is shown (a wrong account
 // password puts the focus on `password`).

@@ -70,18 +70,7 @@ frmCuInputIn::frmCuInputIn(const WindowContext& context, int vehicleItemId)
 }
 
 void frmCuInputIn::ok() {
-    id_->clear();
-    try {
-        ZarvDBCall call;
-        for (const Customer& c : call.ShowCustomerIDByCuNumber(number_->text())) id_->setText(c.text(QStringLiteral("ID")));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (id_->text().isEmpty()) {
-        ui::info(this, QStringLiteral("未知的客户编号，请确认该用户已注册"));
-        return;
-    }
+    if (!findCustomer(this, id_, number_->text())) return;
     bool cancelled = false;
     frmOrdDetailIn form(context_.over(this), {id_->text().toInt(), number_->text(), vehicle_}, [&] { cancelled = true; });
     form.exec();
@@ -104,22 +93,11 @@ QLabel* frmOrdDetailIn::label(const char* name) const { return findChild<QLabel*
 void frmOrdDetailIn::build() {
     auto* top = new QVBoxLayout(this);
     for (const char* name : {"Label20", "Label28", "Label13", "Label21", "Label26"}) hiddenLabel(name, this);
-    auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
-    customerFrame->setObjectName(QStringLiteral("Frame4"));
-    customers_ = new PageList(QStringLiteral("ListView1"),
-                              parseColumns("客户名称;地址;电话;折扣率;账户金额(元);客户类型;状态;备注"), false);
-    customers_->setMaximumHeight(70);
-    (new QVBoxLayout(customerFrame))->addWidget(customers_);
-    auto* vehicleFrame = new QGroupBox(QStringLiteral("车辆信息"));
-    vehicleFrame->setObjectName(QStringLiteral("Frame1(1)"));
-    vehicles_ = new PageList(QStringLiteral("LstHire"),
-                             parseColumns("型号;车牌号;颜色;位置;购买时间;日租金(元);周租金(元);月租金(元);押金(元);"
-                                          "日限制公里;超出费用(元/公里);超出费用(元/小时)"),
-                             false);
-    vehicles_->setMaximumHeight(70);
-    (new QVBoxLayout(vehicleFrame))->addWidget(vehicles_);
-    top->addWidget(customerFrame);
-    top->addWidget(vehicleFrame);
+    customers_ = framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1",
+                            "客户名称;地址;电话;折扣率;账户金额(元);客户类型;状态;备注");
+    vehicles_ = framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire",
+                           "型号;车牌号;颜色;位置;购买时间;日租金(元);周租金(元);月租金(元);押金(元);日限制公里;"
+                           "超出费用(元/公里);超出费用(元/小时)");
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -286,17 +264,7 @@ void frmOrdDetailIn::recompute() {
     box("Text6")->setText(end_->dateTime().toString(kTimeFormat));
 }
 
-bool frmOrdDetailIn::stopped() {
-    try {
-        ZarvDBCall call;
-        if (mayRent(call, label("Label20")->text(), number_)) return false;
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return true;
-    }
-    serviceStopped(this);
-    return true;
-}
+bool frmOrdDetailIn::stopped() { return serviceRefused(this, label("Label20")->text(), number_); }
 
 void frmOrdDetailIn::calculate() {
     if (stopped()) return;

@@ -71,17 +71,7 @@ void frmCuNumberInput::ok() {
         number_->setFocus();
         return;
     }
-    try {
-        ZarvDBCall call;
-        for (const Customer& c : call.ShowCustomerIDByCuNumber(typed)) id_->setText(c.text(QStringLiteral("ID")));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (id_->text().isEmpty()) {
-        ui::info(this, kUnknown);
-        return;
-    }
+    if (!findCustomer(this, id_, typed)) return;
     goOn({id_->text().toInt(), typed, 0});
 }
 

@@ -99,19 +99,9 @@ void frmOrdDetail::build() {
         l->hide();
     }
 
-    auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
-    customerFrame->setObjectName(QStringLiteral("Frame4"));
-    customers_ = new PageList(QStringLiteral("ListView1"),
-                              parseColumns("客户名称;地址;电话;自驾折扣率;代驾折扣率;账户金额(元);客户类型;状态;备注"), false);
-    customers_->setMaximumHeight(70);
-    (new QVBoxLayout(customerFrame))->addWidget(customers_);
-    auto* vehicleFrame = new QGroupBox(QStringLiteral("车辆信息"));
-    vehicleFrame->setObjectName(QStringLiteral("Frame1(1)"));
-    vehicles_ = new PageList(QStringLiteral("LstHire"), parseColumns("车辆型号;车牌号;颜色;位置;购买时间"), false);
-    vehicles_->setMaximumHeight(70);
-    (new QVBoxLayout(vehicleFrame))->addWidget(vehicles_);
-    top->addWidget(customerFrame);
-    top->addWidget(vehicleFrame);
+    customers_ = framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1",
+                            "客户名称;地址;电话;自驾折扣率;代驾折扣率;账户金额(元);客户类型;状态;备注");
+    vehicles_ = framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire", "车辆型号;车牌号;颜色;位置;购买时间");
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -392,17 +382,7 @@ void frmOrdDetail::recomputePeriod() {
     box("Text6")->setText(end_->date().toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-bool frmOrdDetail::stopped() {
-    try {
-        ZarvDBCall call;
-        if (mayRent(call, labelText("Label20"), number_)) return false;
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return true;
-    }
-    serviceStopped(this);
-    return true;
-}
+bool frmOrdDetail::stopped() { return serviceRefused(this, labelText("Label20"), number_); }
 
 void frmOrdDetail::calculate() {
     if (stopped()) return;

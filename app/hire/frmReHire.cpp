@@ -12,6 +12,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/hire/Rental.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -101,16 +102,8 @@ void frmReHireDialog::find() {
 frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
     : FormDialog(context.parent, "frmReHire", QStringLiteral("续租")), context_(context) {
     auto* top = new QVBoxLayout(this);
-    auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
-    customer_ = new PageList(QStringLiteral("ListView1"), parseColumns("客户名称;地址;电话;自驾折扣率;备注"), false);
-    customer_->setMaximumHeight(70);
-    (new QVBoxLayout(customerFrame))->addWidget(customer_);
-    auto* vehicleFrame = new QGroupBox(QStringLiteral("车辆信息"));
-    vehicle_ = new PageList(QStringLiteral("LstHire"), parseColumns("型号;车牌号;颜色"), false);
-    vehicle_->setMaximumHeight(70);
-    (new QVBoxLayout(vehicleFrame))->addWidget(vehicle_);
-    top->addWidget(customerFrame);
-    top->addWidget(vehicleFrame);
+    customer_ = framedList(top, QStringLiteral("客户信息"), "Frame1", "ListView1", "客户名称;地址;电话;自驾折扣率;备注");
+    vehicle_ = framedList(top, QStringLiteral("车辆信息"), "Frame2", "LstHire", "型号;车牌号;颜色");
 
     auto* grid = new QGridLayout;
     FormGrid g(form_, grid, 2);

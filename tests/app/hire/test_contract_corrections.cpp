@@ -193,7 +193,9 @@ TEST_F(ContractCorrections, TheSettledCorrectionChecksInOrderAndTestsTheFeesAsTy
         w.save();
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)}) << c.box << " " << c.value;
         EXPECT_EQ(w.focusWidget(), box(&w, c.box)) << c.box;
-        if (atOnce) EXPECT_EQ(box(&w, c.box)->text(), QString::fromUtf8(c.value));  // the text stays as typed
+        if (atOnce) {
+            EXPECT_EQ(box(&w, c.box)->text(), QString::fromUtf8(c.value));  // the text stays as typed
+        }
     }
     // Typing into the total says it at once.
     frmHireHisModify w(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000"));
