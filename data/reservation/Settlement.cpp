@@ -39,6 +39,8 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     if (s.owes() && (s.paidNow.isNegative() || s.paidNow > owed))
         return refused(SettleRefusal::BadPayment, QStringLiteral("补交金额不能小于0，也不能大于应补交的金额 %1 元。")
                                                       .arg(owed.toString()));
+    if (s.violationDeposit.isNegative())
+        return refused(SettleRefusal::BadPayment, QStringLiteral("违章押金不能小于0"));
     if (s.returnKm < s.startKm)
         return refused(SettleRefusal::ReturnBelowStart, QStringLiteral("回车公里数不能小于出车公里数"));
 

@@ -117,10 +117,13 @@ TEST_F(ContractSettle, TheRemindersComeToWhatIsStillOwed) {
     }
 }
 
-TEST_F(ContractSettle, AnAmountPaidBeyondWhatIsOwedIsRefusedAndStoresNothing) {
-    for (const char* paid : {"-1", "31"}) {
+TEST_F(ContractSettle, AnAmountPaidBeyondWhatIsOwedOrANegativeDepositIsRefusedAndStoresNothing) {
+    // 30 owed: paid below 0 or above it; a deposit below 0 would add to the refund.
+    const char* const cases[][2] = {{"-1", "50"}, {"31", "50"}, {"0", "-50"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c[0]) + "/" + c[1]);
         ZarvDBCall call;
-        EXPECT_EQ(settleContract(call, settlement("300", "50", "280", paid), SettleKind::Return, kNow).refusal,
+        EXPECT_EQ(settleContract(call, settlement("300", c[1], "280", c[0]), SettleKind::Return, kNow).refusal,
                   SettleRefusal::BadPayment);
         EXPECT_EQ(written(), kUntouched);
     }
