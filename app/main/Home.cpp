@@ -323,19 +323,11 @@ void Home::buildMoney(QWidget* into) {
     lists_.insert(receipts->objectName(), receipts);
     v->addWidget(receipts, 3735);
 
-    QFont bold = into->font();
-    bold.setBold(true);
-    QPalette highlight = into->palette();
-    highlight.setColor(QPalette::WindowText, highlight.color(QPalette::Highlight));
     auto* sums = new QHBoxLayout;
     sums->addWidget(addLabel("Label29", QStringLiteral("记录数："), into));
     sums->addWidget(addLabel("Label28", QString(), into), 1);
     sums->addWidget(addLabel("Label26", QStringLiteral("总计金额："), into));
     sums->addWidget(addLabel("Label27", QString(), into), 1);
-    for (const char* name : {"Label28", "Label27"}) {
-        labels_.value(QLatin1String(name))->setFont(bold);
-        labels_.value(QLatin1String(name))->setPalette(highlight);
-    }
     v->addLayout(sums);
 
     const auto framed = [&](const char* name, const char* caption, HomeList* l, int height) {
