@@ -470,6 +470,7 @@ report::Design accidentDesign(const char* name, const char* command, const char*
     group.controls.push_back(report::label(QStringLiteral("lblPlate"), QStringLiteral("车牌号:"), 60, 30, 1200, 380, bold));
     group.controls.push_back(report::textBox(QStringLiteral("txtPlate"), QStringLiteral("SerialNumber"),
                                              QString::fromLatin1(command), 1260, 30, 3000, 380, bold));
+    d.section(report::SectionKind::GroupFooter).height = 120;
     return d;
 }
 

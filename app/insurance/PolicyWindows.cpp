@@ -364,8 +364,11 @@ ZARV_REPORTS(policies) {
         field("金额(元)", "Price"),        field("备注", "Description")};
     library.addDesign(report::buildRecord(
         recordDesign("drpBuySafety", "车辆保险表", kEnv1, "dbo_BuySafeSerachByID", fields)));
-    library.addDesign(report::buildRecord(
-        recordDesign("drpBuySafetyByID", "车辆保险表", kEnv1, "BuySafetyByID_Grouping", fields)));
+    // One group of one policy; its footer only spaces the record from the report's foot.
+    report::Design grouped =
+        report::buildRecord(recordDesign("drpBuySafetyByID", "车辆保险表", kEnv1, "BuySafetyByID_Grouping", fields));
+    grouped.section(report::SectionKind::GroupFooter).height = 120;
+    library.addDesign(grouped);
 }
 
 }  // namespace zarv::reports
