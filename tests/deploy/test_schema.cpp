@@ -328,7 +328,14 @@ TEST_F(ZarvdbTest, InitStopsOnSharedModelNamesAndListsThem) {
 TEST_F(ZarvdbTest, DemoDataGivesEachModelANameOfItsOwn) {
     QString err;
     ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem")).toInt(), 36);
+    // The company's 36, and the vehicle it borrowed with its loan.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE SerialNumber NOT IN "
+                                    "(SELECT SerialNumber FROM jd)"))
+                  .toInt(),
+              36);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem vi JOIN jd ON jd.SerialNumber = vi.SerialNumber "
+                                    "AND jd.VehicleID = vi.VehicleID")).toInt(),
+              1);
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicle")).toInt(), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT VehicleName FROM vehicle GROUP BY VehicleName "
                                     "HAVING COUNT(*) > 1) shared"))

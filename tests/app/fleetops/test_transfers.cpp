@@ -16,6 +16,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -262,6 +263,23 @@ TEST_F(Transfers, AnOpenTransferIsNotDeletedAndTheSearchFindsAPlatesTransfers) {
     app::deleteTransfer(*main);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehiclemove")).toInt(), 0);
     EXPECT_EQ(pageColumn("lstMove", 0), QString());
+}
+
+TEST_F(Transfers, TheExportWritesTheNumberedRowsUnderTheTransferHeaders) {
+    open(QStringLiteral("总部"));
+    start();
+    openPage(QStringLiteral("总部"));
+    QTemporaryDir dir;
+    script->files = {dir.filePath(QStringLiteral("move"))};
+    const QString file = app::exportTransfers(*main);
+    ASSERT_FALSE(file.isEmpty());
+    const QHash<QString, QString> c = readSheet(file);
+    const QStringList row1 = {"编号", "车牌号", "当前位置", "调配至", "开始时间", "预计结束时间", "结束时间", "司机", "经办人", "备注"};
+    for (int i = 0; i < row1.size(); ++i) EXPECT_EQ(c.value(QChar(u'A' + i) + QStringLiteral("1")), row1[i]);
+    EXPECT_EQ(c.value(QStringLiteral("A2")), QStringLiteral("1"));
+    EXPECT_EQ(c.value(QStringLiteral("B2")), kEastPlate);
+    EXPECT_EQ(c.value(QStringLiteral("D2")), QStringLiteral("西城店"));
+    EXPECT_EQ(c.value(QStringLiteral("G2")), QString());  // still open
 }
 
 TEST_F(Transfers, TheViewPrintsTheTransferAsAPdf) {
