@@ -269,8 +269,8 @@ void frmDCQZShow::showPhoto() {
     runModal(picture);
 }
 
-frmDCPic::frmDCPic(QWidget* parent, const QString& path) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmDCPic"));
+frmDCPic::frmDCPic(QWidget* parent, const QString& path, const char* name) : QDialog(parent) {
+    setObjectName(QLatin1String(name));
     setWindowTitle(QStringLiteral("照片"));
     auto* top = new QVBoxLayout(this);
     Picture1 = new QLabel(this);

@@ -105,7 +105,7 @@ public:
 class frmDCPic : public QDialog {
     Q_OBJECT
 public:
-    frmDCPic(QWidget* parent, const QString& path);
+    frmDCPic(QWidget* parent, const QString& path, const char* name = "frmDCPic");
     // Whether a picture is shown.
     bool shows() const;
 

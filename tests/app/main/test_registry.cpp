@@ -18,7 +18,7 @@ const char* const kNotBuiltYet[] = {
     "frmAccidentCAdd", "frmAccidentCModify", "frmAccidentEAdd", "frmAccidentEModify", "frmBuAn", "frmBuOu",
     "frmBuPo", "frmBuySafety", "frmBuySafetyModify", "frmCX", "frmCuNumberInputHuan", "frmCuNumberInputPr",
     "frmDCML", "frmDCXY", "frmHCInput", "frmHireHisModify", "frmMove", "frmOnHireShow",
-    "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSCar", "frmSZF",
+    "frmOtherFeeAdd", "frmOtherFeeModify", "frmReHireDialog", "frmSZF",
     "frmTXbySN", "frmTiS", "frmTiS1", "frmTiS10", "frmTiS3", "frmTiS4", "frmTiS5", "frmTiS6", "frmTiS7", "frmTiS8",
     "frmTiS9", "frmYJ",
 };
