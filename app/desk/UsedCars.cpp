@@ -33,27 +33,13 @@ frmSCar::frmSCar(const WindowContext& context)
     SCarShow();
 }
 
-void frmSCar::SCarShow() {
-    try {
-        ZarvDBCall call;
-        lstSCar->records()->setRecords(call.ShowSCar(), kColumns);
-    } catch (const std::exception& e) {
-        lstSCar->records()->clear();
-        reportError(this, e);
-    }
-}
+void frmSCar::SCarShow() { showRows(&ZarvDBCall::ShowSCar, kColumns); }
 
 void frmSCar::add() {
-    if (!context_.allows(side::kAdd, this)) return;
-    frmSCarAdd d(context_.over(this), this);
-    runModal(d);
+    if (context_.allows(side::kAdd, this)) openDialog<frmSCarAdd>(this, false);
 }
 
-void frmSCar::modify() {
-    if (lstSCar->selectedRow() < 0) return;
-    frmSCarShow d(selected(), this);
-    runModal(d);
-}
+void frmSCar::modify() { openDialog<frmSCarShow>(this, true); }
 
 QString frmSCar::exportList() {
     return exportRows(QStringLiteral("旧车信息表"), {"姓名", "地址", "电话", "车辆名称", "车牌号", "购买时间", "发动机号",
@@ -121,17 +107,11 @@ void frmSCarAdd::choosePhoto() {
 
 void frmSCarAdd::save() {
     if (!context_.allows(side::kAdd, this) || !passCarChecks()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::AddSCar, "Text1", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
-                    "Text12", "Text11", "Text2", "Text13", "Text3");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (list_) list_->SCarShow();
-    accept();
+    if (side::write(this, list_, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::AddSCar, "Text1", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
+                        "Text12", "Text11", "Text2", "Text13", "Text3");
+        }))
+        accept();
 }
 
 frmSCarShow::frmSCarShow(const WindowContext& context, frmSCar* list)
@@ -152,17 +132,11 @@ frmSCarShow::frmSCarShow(const WindowContext& context, frmSCar* list)
 
 void frmSCarShow::save() {
     if (!context_.allows(side::kModify, this) || !passCarChecks()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::UpdateSCar, QString::number(context_.id()), "Text1", "Text6", "Text7", "Text8",
-                    "Text9", "Text14", "Text10", "Text12", "Text11", "Text2", "Text13");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (list_) list_->SCarShow();
-    accept();
+    if (side::write(this, list_, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::UpdateSCar, QString::number(context_.id()), "Text1", "Text6", "Text7",
+                        "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text2", "Text13");
+        }))
+        accept();
 }
 
 bool frmSCarShow::print() {
