@@ -46,32 +46,18 @@ frmXSPJ::frmXSPJ(const WindowContext& context)
     PJShow();
 }
 
-void frmXSPJ::PJShow() {
-    try {
-        ZarvDBCall call;
-        lstPJ->records()->setRecords(call.ShowPJ(), kColumns);
-    } catch (const std::exception& e) {
-        lstPJ->records()->clear();
-        reportError(this, e);
-    }
-}
+void frmXSPJ::PJShow() { showRows(&ZarvDBCall::ShowPJ, kColumns); }
 
 void frmXSPJ::book() {
-    if (!context_.allows(side::kAdd, this)) return;
-    frmXSYY d(context_.over(this), this);
-    runModal(d);
+    if (context_.allows(side::kAdd, this)) openDialog<frmXSYY>(this, false);
 }
 
 void frmXSPJ::dispatch() {
-    if (lstPJ->selectedRow() < 0 || !context_.allows(side::kModify, this)) return;
-    frmXSOK d(selected(), this);
-    runModal(d);
+    if (lstPJ->selectedRow() >= 0 && context_.allows(side::kModify, this)) openDialog<frmXSOK>(this, true);
 }
 
 void frmXSPJ::settle() {
-    if (lstPJ->selectedRow() < 0 || !context_.allows(side::kModify, this)) return;
-    frmXSJS d(selected(), this);
-    runModal(d);
+    if (lstPJ->selectedRow() >= 0 && context_.allows(side::kModify, this)) openDialog<frmXSJS>(this, true);
 }
 
 QString frmXSPJ::exportList() {
@@ -160,16 +146,7 @@ void OrderForm::load() {
 }
 
 void OrderForm::store(const std::function<void(ZarvDBCall&)>& write) {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        write(call);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (list_) list_->PJShow();
-    Command1->setEnabled(false);
+    if (side::write(this, list_, write)) Command1->setEnabled(false);
 }
 
 bool OrderForm::print() {

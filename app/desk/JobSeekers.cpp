@@ -34,6 +34,19 @@ QString side::choosePhoto(QWidget* parent) {
     return path;
 }
 
+bool side::write(QWidget* dialog, SideList* list, const std::function<void(ZarvDBCall&)>& write) {
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(dialog, call)) return false;
+        write(call);
+    } catch (const std::exception& e) {
+        reportError(dialog, e);
+        return false;
+    }
+    if (list) list->fill();
+    return true;
+}
+
 namespace {
 
 const QStringList kColumns = {"CName", "Age", "Sex", "JL",  "XL",   "SFZ",  "JSZ",   "Address",
@@ -116,27 +129,13 @@ frmDCQZ::frmDCQZ(const WindowContext& context)
     DCShow();
 }
 
-void frmDCQZ::DCShow() {
-    try {
-        ZarvDBCall call;
-        lstDC->records()->setRecords(call.ShowDC(), kColumns);
-    } catch (const std::exception& e) {
-        lstDC->records()->clear();
-        reportError(this, e);
-    }
-}
+void frmDCQZ::DCShow() { showRows(&ZarvDBCall::ShowDC, kColumns); }
 
 void frmDCQZ::add() {
-    if (!context_.allows(side::kAdd, this)) return;
-    frmDCQZAdd d(context_.over(this), this);
-    runModal(d);
+    if (context_.allows(side::kAdd, this)) openDialog<frmDCQZAdd>(this, false);
 }
 
-void frmDCQZ::modify() {
-    if (lstDC->selectedRow() < 0) return;
-    frmDCQZShow d(selected(), this);
-    runModal(d);
-}
+void frmDCQZ::modify() { openDialog<frmDCQZShow>(this, true); }
 
 QString frmDCQZ::exportList() {
     return exportRows(QStringLiteral("带车求职表"),
@@ -213,17 +212,11 @@ void frmDCQZAdd::choosePhoto() {
 
 void frmDCQZAdd::save() {
     if (!context_.allows(side::kAdd, this) || !passSeekerChecks()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::AddDC, "Text1", "Text2", "Combo1", "Text3", "Combo2", "Text4", "Text5", "Text6",
-                    "Text7", "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text13", "Text15");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (list_) list_->DCShow();
-    accept();
+    if (side::write(this, list_, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::AddDC, "Text1", "Text2", "Combo1", "Text3", "Combo2", "Text4", "Text5",
+                        "Text6", "Text7", "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text13", "Text15");
+        }))
+        accept();
 }
 
 // The birth date keeps the ten characters the add dialog takes.
@@ -245,18 +238,12 @@ frmDCQZShow::frmDCQZShow(const WindowContext& context, frmDCQZ* list)
 
 void frmDCQZShow::save() {
     if (!context_.allows(side::kModify, this) || !passSeekerChecks()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1", "Text3",
-                    "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10", "Text12",
-                    "Text11", "Text13");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (list_) list_->DCShow();
-    accept();
+    if (side::write(this, list_, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1",
+                        "Text3", "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
+                        "Text12", "Text11", "Text13");
+        }))
+        accept();
 }
 
 bool frmDCQZShow::print() {
@@ -269,8 +256,8 @@ void frmDCQZShow::showPhoto() {
     runModal(picture);
 }
 
-frmDCPic::frmDCPic(QWidget* parent, const QString& path) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmDCPic"));
+frmDCPic::frmDCPic(QWidget* parent, const QString& path, const char* name) : QDialog(parent) {
+    setObjectName(QLatin1String(name));
     setWindowTitle(QStringLiteral("照片"));
     auto* top = new QVBoxLayout(this);
     Picture1 = new QLabel(this);

@@ -4,8 +4,12 @@
 // dialog with its print (frmDCQZShow) and the car photo (frmDCPic). They take
 // the rights of the customer-service tab: the list 118, 添加 114, 修改 117,
 // 导出 and 打印 116, 删除 115.
+#include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/desk/DeskWindows.h"
+#include "app/main/PageList.h"
 #include "app/main/Windows.h"
+#include "data/ZarvDBCall.h"
 
 #include <functional>
 
@@ -13,16 +17,17 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-namespace zarv {
-class ZarvDBCall;
-}
-
 namespace zarv::app {
 
 class PageList;
 
+class SideList;
+
 namespace side {
 constexpr int kOpen = 118, kAdd = 114, kModify = 117, kReport = 116, kDelete = 115;
+// A dialog's write on a connected object; the list refilled. False after a refusal, which
+// is shown, the dialog keeping what was typed.
+bool write(QWidget* dialog, SideList* list, const std::function<void(ZarvDBCall&)>& write);
 // A photo file chosen for a record: "" when cancelled; a file that is no readable picture is
 // refused with a message and gives "" too.
 QString choosePhoto(QWidget* parent);
@@ -48,6 +53,24 @@ protected:
     QString exportRows(const QString& title, const QStringList& headers);
     // The context of a dialog over the selected row.
     WindowContext selected() const;
+    // The list filled from the query.
+    template <class Query>
+    void showRows(Query query, const QStringList& columns) {
+        try {
+            ZarvDBCall call;
+            list_->records()->setRecords((call.*query)(), columns);
+        } catch (const std::exception& e) {
+            list_->records()->clear();
+            reportError(this, e);
+        }
+    }
+    // A dialog over the window (onRow: over the selected row, nothing without one).
+    template <class Dialog, class Owner>
+    void openDialog(Owner* owner, bool onRow) {
+        if (onRow && list_->selectedRow() < 0) return;
+        Dialog d(onRow ? selected() : context_.over(this), owner);
+        runModal(d);
+    }
     virtual void deleteRecord(ZarvDBCall& call, const QString& id) = 0;
     const WindowContext context_;
     PageList* list_;
@@ -105,7 +128,7 @@ public:
 class frmDCPic : public QDialog {
     Q_OBJECT
 public:
-    frmDCPic(QWidget* parent, const QString& path);
+    frmDCPic(QWidget* parent, const QString& path, const char* name = "frmDCPic");
     // Whether a picture is shown.
     bool shows() const;
 
