@@ -64,7 +64,7 @@ TEST_F(RegistryTest, EveryWindowTheNavigationNamesIsRegisteredOrNotBuiltYet) {
 TEST_F(RegistryTest, BuiltWindowsNoCommandOpensAreRegistered) {
     const QStringList registered = app::WindowRegistry::instance().names();
     for (const char* w : {"frmCusDepMod", "frmCusEnpMod", "frmCuPerSerach", "frmFixHisShow", "frmRepairShow",
-                          "frmFixHisSerach", "frmOnHireSerachYQ"})
+                          "frmFixHisSerach", "frmOnHireSerachYQ", "frmYDToOK"})
         EXPECT_TRUE(registered.contains(QString::fromLatin1(w))) << w;
 }
 
