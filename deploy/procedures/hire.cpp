@@ -387,7 +387,7 @@ ZARV_PROCEDURES(hire) {
     // A settled contract by its number as it prints: the readings at departure and return,
     // and the days agreed under 出车天数.
     {
-        const auto printed = [](const QString& days) {
+        const auto printed = [](const QString& days) -> QString {
             return QStringLiteral("SELECT h.PactID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.DateOn, "
                                   "h.DateOff, h.CGLS, h.FGLS, h.CYL, h.FYL, %1 AS Pawn, f.Deposit, f.HireFee, "
                                   "f.DriverFee, f.CheSunFee, f.TFee, f.DFee, f.OilFee, f.OtherFee, f.SumFee, "
