@@ -54,10 +54,13 @@ Collection<CustomerOrder> HireAccess::ShowOnHireByWN(const QVariant& sDate1, con
         "ID, CustomerName, VehicleName, SerialNumber, Color, CGLS, DateOn, dateoffyuju, Deposit, Descriptio, HireFee, "
         "HireModal, PactID, Pawn, PCDD, CYL, Dphone"};
     if (!DBConnected()) return {};
-    // Open contracts with their vehicle, model, fee row and customer, in the order made.
+    // Open contracts with their vehicle, model, fee row and customer, in the order made; the
+    // daily rent and days agreed under CGLS and CYL (the columns themselves on older contracts).
     ConditionSearch s(
-        "select h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.CGLS, h.DateOn, h.DateOffYuJu, "
-        "f.Deposit, h.Descriptio, f.HireFee, h.HireModal, h.PactID, h.Pawn, h.PCDD, h.CYL, c.DPhone as Dphone "
+        "select h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, "
+        "COALESCE(CAST(trim_scale(h.RZJ) AS TEXT), h.CGLS) AS CGLS, h.DateOn, h.DateOffYuJu, f.Deposit, h.Descriptio, "
+        "f.HireFee, h.HireModal, h.PactID, h.Pawn, h.PCDD, COALESCE(CAST(trim_scale(h.ZCTS) AS TEXT), h.CYL) AS CYL, "
+        "c.DPhone as Dphone "
         "from hire h join vehicleitem vi on vi.VehicleItemID = h.VehicleItemID "
         "join vehicle v on v.VehicleID = vi.VehicleID join hirefee f on f.HireID = h.HireID "
         "join customer c on c.CustomerID = h.CustomerID where h.Status is null");

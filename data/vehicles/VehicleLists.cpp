@@ -73,9 +73,11 @@ Collection<VehicleItem> VehiclesAccess::VehicleSearchWN(const ConditionList& con
 // --- Settled contracts by conditions --------------------------------------------------------------
 
 BuiltSearch VehiclesAccess::customerOrderHisStatement(const ConditionList& conditions) {
-    // Settled contracts with their fee row, customer, vehicle and model, in the order they were made.
+    // Settled contracts with their fee row, customer, vehicle and model, in the order they were made;
+    // the daily rent and days agreed under CGLS and CYL (the columns themselves on older contracts).
     static const SearchDef def{
-        "SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.DateOn, h.DateOff, h.CGLS, h.CYL, "
+        "SELECT h.HireID, c.CustomerName, v.VehicleName, vi.SerialNumber, vi.Color, h.DateOn, h.DateOff, "
+        "COALESCE(CAST(trim_scale(h.RZJ) AS TEXT), h.CGLS) AS CGLS, COALESCE(CAST(trim_scale(h.ZCTS) AS TEXT), h.CYL) AS CYL, "
         "h.FGLS, h.FYL, h.Descriptio, h.Pawn, h.PCDD, h.PactID, h.HireModal, f.Deposit, f.HireFee, f.TFee, f.DFee, "
         "f.DriverFee, f.OtherFee, f.CheSunFee, f.OilFee, f.SumFee, f.SCF, f.JYF, f.TSF, f.ZJF, f.BZF1, f.BZF2, f.MS1, "
         "f.MS2 FROM hire h JOIN hirefee f ON f.HireID = h.HireID JOIN customer c ON c.CustomerID = h.CustomerID "

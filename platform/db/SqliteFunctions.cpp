@@ -64,6 +64,9 @@ void finish(sqlite3_context* ctx, bool total) {
 void finishSum(sqlite3_context* ctx) { finish(ctx, false); }
 void finishTotal(sqlite3_context* ctx) { finish(ctx, true); }
 
+// PostgreSQL's trim_scale: SQLite keeps no scale on a number, so the value as it is.
+void trimScale(sqlite3_context* ctx, int, sqlite3_value** argv) { sqlite3_result_value(ctx, argv[0]); }
+
 }  // namespace
 
 void installExactSums(QSqlDatabase& db) {
@@ -73,6 +76,8 @@ void installExactSums(QSqlDatabase& db) {
     if (!h) return;
     sqlite3_create_function(h, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, step, finishSum);
     sqlite3_create_function(h, "total", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr, step, finishTotal);
+    sqlite3_create_function(h, "trim_scale", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, trimScale, nullptr,
+                            nullptr);
 }
 
 }  // namespace zarv::db

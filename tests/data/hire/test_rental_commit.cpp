@@ -288,7 +288,8 @@ TEST_F(RentalCommit, ContractReadersShowTheAgreedRentAndDaysAndReturnReadersTheR
         {"by customer", [&] { return call.ShowOnHireByCN(QStringLiteral("C0801")); }},
         {"by plate", [&] { return call.ShowOnHireBySN(QStringLiteral("京A70001")); }},
         {"by model", [&] { return call.ShowOnHireByVN(QStringLiteral("Sedan")); }},
-        {"by number", [&] { return call.ShowOnHireByPactID(kPact); }}};
+        {"by number", [&] { return call.ShowOnHireByPactID(kPact); }},
+        {"the query", [&] { return call.ShowOnHireByWN({}, {}, {}, kPact, {}, {}, {}, {}, {}); }}};
     for (const Reader& r : open) EXPECT_EQ(agreed(r.read()), QStringLiteral("112.5/3")) << r.what;
 
     // The return's figures: the odometer at departure and no fuel reading.
@@ -304,7 +305,8 @@ TEST_F(RentalCommit, ContractReadersShowTheAgreedRentAndDaysAndReturnReadersTheR
         {"by number", [&] { return call.ShowCustomerOrderHisByPactID(kPact); }},
         {"by customer", [&] { return call.ShowCustomerOrderHisByCuNumber(QStringLiteral("C0801")); }},
         {"by return day", [&] { return call.ShowCustomerOrderHisByDateIn(QStringLiteral("2024-05-06"), QStringLiteral("2024-05-06")); }},
-        {"the customer's contracts", [&] { return call.ShowCustomerOrder(QString::number(kWang)); }}};
+        {"the customer's contracts", [&] { return call.ShowCustomerOrder(QString::number(kWang)); }},
+        {"the query", [&] { return call.ShowCustomerOrderHisWN({}); }}};
     for (const Reader& r : settled) EXPECT_EQ(agreed(r.read()), QStringLiteral("112.5/3")) << r.what;
 }
 
