@@ -1,8 +1,10 @@
-// Pictures of the violations page, the transfer dialog and a reminder list,
-// over rows built in code: fleetops_screens DIR (under Xvfb).
+// Pictures of the violations page over the demo data, and of the violation
+// entry, the transfer dialog and a reminder list over rows built in code:
+// fleetops_screens DIR (under Xvfb).
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QProcess>
 
 #include "app/fleetops/Reminders.h"
 #include "app/fleetops/Transfers.h"
@@ -10,6 +12,7 @@
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/main/AppTest.h"
 #include "tests/app/main/ScreensMain.h"
 
 namespace {
@@ -24,6 +27,19 @@ void save(QWidget* w, const char* name) {
 namespace zarv::test {
 
 class FleetOpsScreens : public FleetOpsTest {};
+class FleetOpsDemoScreens : public AppTest {};
+
+TEST_F(FleetOpsDemoScreens, ViolationsPage) {
+    QProcess demo;
+    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
+    ASSERT_TRUE(demo.waitForFinished(60000));
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    m->resize(1280, 800);
+    m->QMainWindow::show();
+    m->OpenPage(app::kViolationPage);
+    save(m, "violations_page.png");
+}
 
 TEST_F(FleetOpsScreens, Take) {
     const QString places[] = {QStringLiteral("深南大道与华强路口"), QStringLiteral("滨海大道"), QStringLiteral("北环立交")};
@@ -43,8 +59,6 @@ TEST_F(FleetOpsScreens, Take) {
     open(QStringLiteral("总部"));
     main->resize(1280, 800);
     main->QMainWindow::show();
-    main->OpenPage(app::kViolationPage);
-    save(main, "violations_page.png");
     {
         app::frmWZAdd w(main->context(QStringLiteral("lstWZ")));
         w.show();
