@@ -113,54 +113,15 @@ void ContractEntry::find() {
 }
 
 ContractFinder::ContractFinder(const WindowContext& context, QLineEdit* target, const char* name)
-    : QDialog(context.parent), context_(context), target_(target) {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QStringLiteral("查找"));
+    : Finder(context, target, name, {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("车牌号")},
+             "合同编号;客户名称;车牌号", [](PageList& list, const QStringList& c, const QString& shop) {
+                 ZarvDBCall call;
+                 list.records()->setRecords(call.HTSearchByWN(c[0], c[1], c[2], shop),
+                                            {QStringLiteral("PactID"), QStringLiteral("CustomerName"),
+                                             QStringLiteral("SerialNumber")},
+                                            QStringLiteral("PactID"));
+             }) {
     resize(460, 380);
-    auto* top = new QVBoxLayout(this);
-    auto* conditions = new QGroupBox(QStringLiteral("查找条件"));
-    auto* form = new QFormLayout(conditions);
-    number_ = lineEdit("Text1", 0, conditions);
-    name_ = lineEdit("Text2", 0, conditions);
-    plate_ = lineEdit("Text3", 0, conditions);
-    form->addRow(QStringLiteral("客户编号"), number_);
-    form->addRow(QStringLiteral("客户名称"), name_);
-    form->addRow(QStringLiteral("车牌号"), plate_);
-    top->addWidget(conditions);
-    auto* results = new QGroupBox(QStringLiteral("查找结果"));
-    list_ = new PageList(QStringLiteral("lstCU"), parseColumns("合同编号;客户名称;车牌号"), false, results);
-    (new QVBoxLayout(results))->addWidget(list_);
-    top->addWidget(results, 1);
-    QPushButton* ok = button(QStringLiteral("确定"), "Command1");
-    ok->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    top->addLayout(buttonRow({ok, cancel}));
-    for (QLineEdit* b : {number_, name_, plate_}) connect(b, &QLineEdit::textChanged, this, &ContractFinder::search);
-    connect(ok, &QPushButton::clicked, this, &ContractFinder::pick);
-    connect(list_, &PageList::listDoubleClicked, this, &ContractFinder::pick);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    search();
-}
-
-void ContractFinder::search() {
-    list_->records()->clear();
-    const Session& s = context_.session;
-    try {
-        ZarvDBCall call;
-        list_->records()->setRecords(call.HTSearchByWN(number_->text(), name_->text(), plate_->text(),
-                                                       s.isHeadOffice() ? QString() : s.shop()),
-                                     {QStringLiteral("PactID"), QStringLiteral("CustomerName"),
-                                      QStringLiteral("SerialNumber")},
-                                     QStringLiteral("PactID"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
-void ContractFinder::pick() {
-    if (list_->selectedRow() < 0) return;
-    target_->setText(list_->selectedText(0));
-    accept();
 }
 
 ZARV_WINDOWS(returns) {

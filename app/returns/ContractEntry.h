@@ -6,6 +6,7 @@
 // number while that window is open.
 #include <QDialog>
 
+#include "app/hire/frmCuNumberInput.h"
 #include "app/main/Windows.h"
 
 class QLabel;
@@ -57,21 +58,10 @@ public:
 // The finder "查找": the open contracts (of the user's shop outside head
 // office) whose customer number, customer name and plate contain what is
 // typed, searched at every change; the pick goes back into the number box.
-class ContractFinder : public QDialog {
+class ContractFinder : public hire::Finder {
     Q_OBJECT
 public:
     ContractFinder(const WindowContext& context, QLineEdit* target, const char* name);
-    void search();
-    void pick();
-    PageList* list() const { return list_; }
-
-private:
-    const WindowContext context_;
-    QLineEdit* target_;
-    QLineEdit* number_;
-    QLineEdit* name_;
-    QLineEdit* plate_;
-    PageList* list_;
 };
 
 class frmHCCZ : public ContractFinder {
