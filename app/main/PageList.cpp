@@ -91,7 +91,7 @@ RecordTableModel::RecordTableModel(QVector<ListColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)) {}
 
 int RecordTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(order_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_.size(); }
@@ -141,8 +141,6 @@ void RecordTableModel::setRows(std::vector<Record> rows, const QStringList& prop
             if (!properties[c].isEmpty()) props_[c] = cls.indexOf(properties[c]);
         keyProp_ = cls.indexOf(keyProperty);
     }
-    order_.resize(rows_.size());
-    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
     order();
     endResetModel();
 }
@@ -150,8 +148,10 @@ void RecordTableModel::setRows(std::vector<Record> rows, const QStringList& prop
 void RecordTableModel::clear() { setRows({}, {}, QString()); }
 
 void RecordTableModel::order() {
-    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
+    order_.clear();
     if (sortColumn_ < 0 || sortColumn_ >= static_cast<int>(props_.size()) || props_[sortColumn_] < 0) return;
+    order_.resize(rows_.size());
+    for (size_t i = 0; i < order_.size(); ++i) order_[i] = static_cast<int>(i);
     QCollator collator(QLocale(QLocale::Chinese, QLocale::China));
     const int p = props_[sortColumn_];
     std::vector<SortKey> keys;
@@ -167,12 +167,12 @@ void RecordTableModel::sort(int column, Qt::SortOrder order) {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<int> records;
-    for (const QModelIndex& i : before) records.push_back(order_[i.row()]);
+    for (const QModelIndex& i : before) records.push_back(recordOf(i.row()));
     sortColumn_ = column;
     sortOrder_ = order;
     this->order();
-    std::vector<int> where(order_.size());
-    for (size_t r = 0; r < order_.size(); ++r) where[order_[r]] = static_cast<int>(r);
+    std::vector<int> where(rows_.size());
+    for (int r = 0; r < static_cast<int>(rows_.size()); ++r) where[recordOf(r)] = r;
     QModelIndexList after;
     for (int i = 0; i < before.size(); ++i) after << index(where[records[i]], before[i].column());
     changePersistentIndexList(before, after);

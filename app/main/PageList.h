@@ -62,13 +62,14 @@ public:
 
 private:
     void order();
-    const Record& at(int row) const { return rows_[order_[row]]; }
+    int recordOf(int row) const { return order_.empty() ? row : order_[row]; }
+    const Record& at(int row) const { return rows_[recordOf(row)]; }
 
     QVector<ListColumn> columns_;
     std::vector<Record> rows_;
     std::vector<int> props_;  // property index per column, -1 for none
     int keyProp_ = -1;
-    std::vector<int> order_;  // shown row -> record
+    std::vector<int> order_;  // shown row -> record; empty while unsorted
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

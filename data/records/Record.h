@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <utility>
 
 #include "data/ZarvExport.h"
 
@@ -30,6 +31,16 @@ struct ZARVDLL_EXPORT RecordClass {
 
 class ZARVDLL_EXPORT Record {
 public:
+    Record(const Record& other) noexcept;
+    Record(Record&& other) noexcept : cls_(other.cls_), d_(other.d_) { other.d_ = nullptr; }
+    Record& operator=(const Record& other) noexcept;
+    Record& operator=(Record&& other) noexcept {
+        std::swap(cls_, other.cls_);
+        std::swap(d_, other.d_);
+        return *this;
+    }
+    ~Record();
+
     const RecordClass& recordClass() const { return *cls_; }
     int propertyCount() const { return cls_->count; }
 
@@ -39,10 +50,11 @@ public:
     bool setRef(int index, const RecordRef& ref);  // false on a property without it
     RecordRef getRef(int index) const;
     QString text(int index) const;  // the value as the windows show it; "" when empty
-    bool isEmpty(int index) const { return !get(index).isValid(); }
+    bool isEmpty(int index) const;
 
-    // Room for this many values, for a reader about to fill them.
-    void reserve(int properties) { slots_.reserve(properties); }
+    // Room for this many values, for a reader about to fill them; with the
+    // UTF-16 length of the texts among them the record takes no more.
+    void reserve(int properties, qsizetype textUnits = 0);
 
     QVariant get(const QString& property) const { return get(cls_->indexOf(property)); }
     void let(const QString& property, const QVariant& value) { let(cls_->indexOf(property), value); }
@@ -52,17 +64,14 @@ protected:
     explicit Record(const RecordClass& cls) : cls_(&cls) {}
 
 private:
-    // Only the properties that hold a value are stored, in property order: a
-    // query fills a few of a class's many properties, and a page may hold
-    // hundreds of thousands of records.
-    struct Slot {
-        int index;
-        QVariant value;
-    };
-    const Slot* find(int index) const;
+    // Only the properties that hold a value are stored, in property order,
+    // packed into one block: a query fills a few of a class's many
+    // properties, and a page may hold hundreds of thousands of records. The
+    // block is implicitly shared: copies of a record are cheap.
+    struct Values;
 
     const RecordClass* cls_;
-    QVector<Slot> slots_;  // implicitly shared: copies of a record are cheap
+    Values* d_ = nullptr;  // nullptr while no value is set
 };
 
 // A record of a class known only at run time (generic lists and tests).

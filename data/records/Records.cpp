@@ -3,6 +3,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "platform/db/Decimal.h"
 
@@ -14,34 +18,291 @@ int RecordClass::indexOf(const QString& property) const {
     return -1;
 }
 
-const Record::Slot* Record::find(int index) const {
-    auto it = std::lower_bound(slots_.cbegin(), slots_.cend(), index,
-                               [](const Slot& s, int i) { return s.index < i; });
-    return it != slots_.cend() && it->index == index ? &*it : nullptr;
+namespace {
+
+// What a stored value is. Texts and the common numbers keep their bytes in
+// the record's block; anything rarer (references, dates, pictures, decimals,
+// a typed NULL, a very long text) is kept as the variant it came as.
+enum Kind : quint8 { kText, kNullText, kInt, kLongLong, kDouble, kFalse, kTrue, kOther };
+
+// Longer texts keep their own shared string, so a read does not copy them.
+constexpr qsizetype kLongText = 1 << 16;
+
+struct Entry {
+    quint16 property;
+    quint8 kind;
+    quint8 spare;
+    quint32 offset;  // of its bytes; they end where the next value's begin
+};
+
+struct OtherValue {
+    int property;
+    QVariant value;
+};
+
+// A value about to be stored: its kind and bytes (in the variant it came in).
+struct Packed {
+    Kind kind = kOther;
+    const void* data = nullptr;
+    quint32 bytes = 0;
+};
+
+Packed pack(const QVariant& v) {
+    Packed p;
+    if (v.isNull()) return p;
+    switch (v.metaType().id()) {
+        case QMetaType::QString: {
+            const QString& s = *static_cast<const QString*>(v.constData());
+            if (s.isNull()) {
+                p.kind = kNullText;
+            } else if (s.size() <= kLongText) {
+                p.kind = kText;
+                p.data = s.constData();
+                p.bytes = quint32(s.size() * sizeof(QChar));
+            }
+            break;
+        }
+        case QMetaType::Int:
+            p = {kInt, v.constData(), sizeof(int)};
+            break;
+        case QMetaType::LongLong:
+            p = {kLongLong, v.constData(), sizeof(qlonglong)};
+            break;
+        case QMetaType::Double:
+            p = {kDouble, v.constData(), sizeof(double)};
+            break;
+        case QMetaType::Bool:
+            p.kind = *static_cast<const bool*>(v.constData()) ? kTrue : kFalse;
+            break;
+        default:
+            break;
+    }
+    return p;
 }
 
+template <class T>
+T load(const char* at) {
+    T v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+// The value as the windows show it.
+QString textOf(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QString();
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
+    if (v.metaType() == QMetaType::fromType<RecordRef>()) return QString();
+    return v.toString();
+}
+
+}  // namespace
+
+// One allocation: this header, room for `entryRoom` entries in property
+// order, then room for `room` bytes of their values.
+struct Record::Values {
+    std::atomic<int> ref;
+    quint16 count;
+    quint16 entryRoom;
+    quint32 used;
+    quint32 room;
+    QList<OtherValue>* others;  // the values of kind kOther; nullptr while none
+
+    Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
+    const Entry* entries() const { return reinterpret_cast<const Entry*>(this + 1); }
+    char* bytes() { return reinterpret_cast<char*>(entries() + entryRoom); }
+    const char* bytes() const { return reinterpret_cast<const char*>(entries() + entryRoom); }
+    quint32 begin(int pos) const { return pos < count ? entries()[pos].offset : used; }
+    quint32 end(int pos) const { return begin(pos + 1); }
+    bool shared() const { return ref.load(std::memory_order_acquire) != 1; }
+
+    // Where the property's entry is or would go; readers fill in order, so
+    // the last place is tried first.
+    int position(int property) const {
+        if (count == 0 || entries()[count - 1].property < property) return count;
+        const Entry* e = std::lower_bound(entries(), entries() + count, property,
+                                          [](const Entry& x, int p) { return x.property < p; });
+        return int(e - entries());
+    }
+    bool holds(int pos, int property) const { return pos < count && entries()[pos].property == property; }
+
+    static Values* make(int entryRoom, quint32 room) {
+        void* raw = std::malloc(sizeof(Values) + size_t(entryRoom) * sizeof(Entry) + room);
+        if (!raw) throw std::bad_alloc();
+        Values* d = new (raw) Values;
+        d->ref.store(1, std::memory_order_relaxed);
+        d->count = 0;
+        d->entryRoom = quint16(entryRoom);
+        d->used = 0;
+        d->room = room;
+        d->others = nullptr;
+        return d;
+    }
+    static void release(Values* d) {
+        if (d && d->ref.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            delete d->others;
+            std::free(d);
+        }
+    }
+    // A block of its own with d's values (none when d is nullptr) and at least this much room.
+    static Values* copy(const Values* d, int entryRoom, quint32 room) {
+        if (!d) return make(entryRoom, room);
+        Values* n = make(std::max(entryRoom, int(d->count)), std::max(room, d->used));
+        n->count = d->count;
+        n->used = d->used;
+        std::memcpy(n->entries(), d->entries(), d->count * sizeof(Entry));
+        std::memcpy(n->bytes(), d->bytes(), d->used);
+        if (d->others) n->others = new QList<OtherValue>(*d->others);
+        return n;
+    }
+
+    // Puts the value at pos (over the one there when `replace`), or takes the
+    // value there away when p is nullptr. The block is unshared and has room.
+    void splice(int pos, bool replace, int property, const Packed* p) {
+        Entry* e = entries();
+        const quint32 at = begin(pos);
+        const quint32 oldBytes = replace ? end(pos) - at : 0;
+        const quint32 newBytes = p ? p->bytes : 0;
+        const quint32 tail = used - at - oldBytes;
+        if (newBytes != oldBytes && tail) std::memmove(bytes() + at + newBytes, bytes() + at + oldBytes, tail);
+        if (newBytes) std::memcpy(bytes() + at, p->data, newBytes);
+        const int next = pos + (replace ? 1 : 0);
+        const int shift = (p ? 1 : 0) - (replace ? 1 : 0);
+        if (shift) std::memmove(e + next + shift, e + next, (count - next) * sizeof(Entry));
+        if (p) e[pos] = Entry{quint16(property), quint8(p->kind), 0, at};
+        count = quint16(count + shift);
+        for (int i = pos + (p ? 1 : 0); i < count; ++i) e[i].offset = e[i].offset - oldBytes + newBytes;
+        used = used - oldBytes + newBytes;
+    }
+
+    const QVariant* other(int property) const {
+        if (others)
+            for (const OtherValue& o : *others)
+                if (o.property == property) return &o.value;
+        return nullptr;
+    }
+    void dropOther(int property) {
+        if (!others) return;
+        others->removeIf([property](const OtherValue& o) { return o.property == property; });
+        if (others->isEmpty()) {
+            delete others;
+            others = nullptr;
+        }
+    }
+
+    QString text(int pos) const {
+        return QString(reinterpret_cast<const QChar*>(bytes() + entries()[pos].offset),
+                       (end(pos) - entries()[pos].offset) / sizeof(QChar));
+    }
+    QVariant value(int pos) const {
+        const Entry& e = entries()[pos];
+        const char* at = bytes() + e.offset;
+        switch (e.kind) {
+            case kText:
+                return text(pos);
+            case kNullText:
+                return QString();
+            case kInt:
+                return load<int>(at);
+            case kLongLong:
+                return load<qlonglong>(at);
+            case kDouble:
+                return load<double>(at);
+            case kFalse:
+                return false;
+            case kTrue:
+                return true;
+            default: {
+                const QVariant* v = other(e.property);
+                return v ? *v : QVariant();
+            }
+        }
+    }
+};
+
+Record::Record(const Record& other) noexcept : cls_(other.cls_), d_(other.d_) {
+    if (d_) d_->ref.fetch_add(1, std::memory_order_relaxed);
+}
+
+Record& Record::operator=(const Record& other) noexcept {
+    if (other.d_) other.d_->ref.fetch_add(1, std::memory_order_relaxed);
+    Values::release(d_);
+    cls_ = other.cls_;
+    d_ = other.d_;
+    return *this;
+}
+
+Record::~Record() { Values::release(d_); }
+
 QVariant Record::get(int index) const {
-    const Slot* s = find(index);
-    return s ? s->value : QVariant();
+    if (!d_) return QVariant();
+    const int pos = d_->position(index);
+    return d_->holds(pos, index) ? d_->value(pos) : QVariant();
+}
+
+bool Record::isEmpty(int index) const { return !d_ || !d_->holds(d_->position(index), index); }
+
+QString Record::text(int index) const {
+    if (!d_) return QString();
+    const int pos = d_->position(index);
+    if (!d_->holds(pos, index)) return QString();
+    switch (d_->entries()[pos].kind) {
+        case kText:
+            return d_->text(pos);
+        case kNullText:
+            return QString();
+        default:
+            return textOf(d_->value(pos));
+    }
+}
+
+void Record::reserve(int properties, qsizetype textUnits) {
+    const int entryRoom = std::clamp(properties, 0, 0xFFFF);
+    const quint32 room = quint32(std::clamp<qsizetype>(textUnits, 0, kLongText * 64) * sizeof(QChar));
+    if (d_ && !d_->shared()) {
+        if (d_->entryRoom >= entryRoom && d_->room >= room) return;
+        Values* n = Values::copy(d_, std::max(entryRoom, int(d_->entryRoom)), std::max(room, d_->room));
+        Values::release(d_);
+        d_ = n;
+    } else if (entryRoom > 0 || room > 0 || d_) {
+        Values* n = Values::copy(d_, entryRoom, room);
+        Values::release(d_);
+        d_ = n;
+    }
 }
 
 void Record::let(int index, const QVariant& value) { let(index, QVariant(value)); }
 
 void Record::let(int index, QVariant&& value) {
-    if (index < 0 || index >= cls_->count) return;
-    // Readers fill properties in order: the new value most often goes last.
-    if (value.isValid() && (slots_.isEmpty() || slots_.constLast().index < index)) {
-        slots_.emplaceBack(index, std::move(value));
+    if (index < 0 || index >= cls_->count || index > 0xFFFF) return;
+    const Packed p = value.isValid() ? pack(value) : Packed();
+    const Packed* given = value.isValid() ? &p : nullptr;
+    const int pos = d_ ? d_->position(index) : 0;
+    const bool replace = d_ && d_->holds(pos, index);
+    if (!given && !replace) return;
+    const bool wasOther = replace && d_->entries()[pos].kind == kOther;
+    const int count = (d_ ? d_->count : 0) + (given ? 1 : 0) - (replace ? 1 : 0);
+    if (count == 0) {
+        Values::release(d_);
+        d_ = nullptr;
         return;
     }
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), index, [](const Slot& s, int i) { return s.index < i; });
-    if (it != slots_.end() && it->index == index) {
-        if (value.isValid())
-            it->value = std::move(value);
-        else
-            slots_.erase(it);
-    } else if (value.isValid()) {
-        slots_.insert(it, Slot{index, std::move(value)});
+    const quint32 used = (d_ ? d_->used : 0) - (replace ? d_->end(pos) - d_->begin(pos) : 0) + p.bytes;
+    if (!d_ || d_->shared() || count > d_->entryRoom || used > d_->room) {
+        int entryRoom = count;
+        quint32 room = used;
+        if (d_ && !d_->shared()) {  // a record filled by hand grows by half again
+            entryRoom = std::min(std::max(count, d_->entryRoom + d_->entryRoom / 2), 0xFFFF);
+            room = std::max(used, d_->room + d_->room / 2);
+        }
+        Values* n = Values::copy(d_, entryRoom, room);
+        Values::release(d_);
+        d_ = n;
+    }
+    d_->splice(pos, replace, index, given);
+    if (wasOther) d_->dropOther(index);
+    if (given && p.kind == kOther) {
+        if (!d_->others) d_->others = new QList<OtherValue>;
+        d_->others->append({index, std::move(value)});
     }
 }
 
@@ -54,14 +315,6 @@ bool Record::setRef(int index, const RecordRef& ref) {
 RecordRef Record::getRef(int index) const {
     const QVariant v = get(index);
     return v.metaType() == QMetaType::fromType<RecordRef>() ? v.value<RecordRef>() : RecordRef();
-}
-
-QString Record::text(int index) const {
-    const QVariant v = get(index);
-    if (!v.isValid() || v.isNull()) return QString();
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
-    if (v.metaType() == QMetaType::fromType<RecordRef>()) return QString();
-    return v.toString();
 }
 
 #define ZARV_RECORD_BEGIN(Class) \
