@@ -252,7 +252,6 @@ Catalog makeCatalog() {
 
 Catalog& exchangeCatalog() {
     static Catalog catalog = makeCatalog();
-    addWrites(catalog);
     return catalog;
 }
 

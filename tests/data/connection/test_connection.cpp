@@ -9,6 +9,7 @@
 #include "data/ZarvDBCall.h"
 #include "data/connection/ConnectDB.h"
 #include "platform/settings/Settings.h"
+#include "tests/support/DataFixture.h"
 #include "tests/support/DbTest.h"
 
 namespace zarv::test {
@@ -222,6 +223,52 @@ TEST_F(ConnectDBTest, WorkerThreadsPoolTheirOwnConnections) {
     EXPECT_NE(first[0], first[1]);
     EXPECT_EQ(mainAgain, mainThread);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// Threads that end holding pooled connections of both databases, one after
+// another and several at once, each reading the kept settings just saved: every
+// connection of a thread closes with it, and nothing is shown.
+TEST_F(ConnectDBTest, ThreadsEndingWithPooledConnectionsCloseThemAll) {
+    pointExchangeHere();
+    {
+        ZarvDBCall call;
+        ZarvDBCall1 exchange;
+    }
+    QStringList before = QSqlDatabase::connectionNames();
+    before.sort();
+    const auto desk = [](int, const std::function<void()>& go) {
+        ZarvDBCall held;  // open while the others are given back to the pool
+        {
+            ZarvDBCall call;
+            ZarvDBCall1 exchange;
+            EXPECT_TRUE(held.DBConnected() && call.DBConnected() && exchange.DBConnected());
+        }
+        go();
+        ZarvDBCall1 again;
+        EXPECT_TRUE(again.DBConnected());
+    };
+    for (int round = 0; round < 24; ++round) {
+        // Saved again: the next objects read the settings anew, on every thread at once.
+        settings::saveSetting(settings::kApp1, kSection, QStringLiteral("DB_Nam"), options.database);
+        put("DB_Nam", options.database);
+        atOnce(round % 3 == 2 ? 6 : 1, desk);
+        QStringList after = QSqlDatabase::connectionNames();
+        after.sort();
+        ASSERT_EQ(after, before) << "round " << round;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+// Objects on several threads that cannot connect at once each show their messages.
+TEST_F(ConnectDBTest, FailuresOnSeveralThreadsAtOnceAreEachShown) {
+    breakConnection();
+    atOnce(6, [](int, const std::function<void()>& go) {
+        go();
+        ZarvDBCall call;
+        EXPECT_FALSE(call.DBConnected());
+    });
+    ASSERT_EQ(messages.size(), 12);
+    EXPECT_EQ(messages.count(QStringLiteral("数据库连接不成功")), 6);
 }
 
 }  // namespace

@@ -136,6 +136,22 @@ TEST_F(ExchangeSearches, ASearchRunsItsProcedureOnce) {
     EXPECT_EQ(runs, 1);
 }
 
+// A write too; opening the object leaves the catalog as it was made (desks on
+// other threads read it meanwhile), so the procedure put in stays.
+TEST_F(ExchangeSearches, AWriteRunsItsProcedureOnce) {
+    const ReplacedProcedure replaced(QStringLiteral("DCSQDelete"));
+    int runs = 0;
+    db::Procedure counted = replaced.kept;
+    counted.body = [&runs](db::ProcedureCall&) {
+        ++runs;
+        return std::unique_ptr<db::RowSet>();
+    };
+    db::exchangeCatalog().add(counted);
+    ZarvDBCall1 call;
+    EXPECT_EQ(errorOf([&] { call.DeleteDCSQ(kEastToSouth, kEastCo, kEast1); }).number(), 0);
+    EXPECT_EQ(runs, 1);
+}
+
 // A read that fails on its second row: on either engine the failure reaches
 // the caller as an error, and no part of the rows counts as the answer.
 TEST_F(ExchangeSearches, ARecordsetThatFailsWhileReadIsAnError) {
