@@ -1,6 +1,7 @@
 #pragma once
-// What the employee and shop pages share: the toolbar's five buttons by
-// index, the delete asked twice and the refill of the page after it.
+// What the employee and shop pages share: the toolbar's five buttons (those
+// of app/main/PageButtons.h), the delete asked twice and the refill of the
+// page after it.
 #include <QString>
 #include <functional>
 
