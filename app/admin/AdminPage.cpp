@@ -37,16 +37,4 @@ WindowContext overList(const WindowContext& context, QWidget* w, const char* lis
     return c;
 }
 
-bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write) {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(w, call)) return false;
-        write(call);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(w, e);
-        return false;
-    }
-}
-
 }  // namespace zarv::app
