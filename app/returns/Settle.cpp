@@ -77,7 +77,8 @@ QWidget* originalTab(QWidget* window, std::initializer_list<ContractBox> boxes, 
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
     PairRows pairs(grid, perRow);
-    for (const ContractBox& b : boxes) pairs.add(QString::fromUtf8(b.caption), textBox(window, b.name, QString(), false));
+    for (const ContractBox& b : boxes)
+        pairs.add(QString::fromUtf8(b.caption), textBox(window, b.name, QString(), false));
     auto* driveMode = new QLabel;
     driveMode->setObjectName(QStringLiteral("Label67"));
     grid->addWidget(driveMode, pairs.row(), pairs.col());

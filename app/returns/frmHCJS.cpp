@@ -77,16 +77,9 @@ void frmHCJS::build() {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     top->addWidget(tabs_, 1);
     QWidget* original = originalTab(this,
-                                    {{"租车时间", "Text7"},
-                                     {"还车时间", "Text8"},
-                                     {"抵押证件", "Text9"},
-                                     {"自驾折扣率", "Text11"},
-                                     {"代驾折扣率", "Text65"},
-                                     {"出车公里数", "Text2"},
-                                     {"出车油量", "Text3"},
-                                     {"租车模式", "Text13"},
-                                     {"租车位置", "Text27"},
-                                     {"备注", "Text4"}},
+                                    {{"租车时间", "Text7"}, {"还车时间", "Text8"}, {"抵押证件", "Text9"}, {"自驾折扣率", "Text11"},
+                                     {"代驾折扣率", "Text65"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"}, {"租车模式", "Text13"},
+                                     {"租车位置", "Text27"}, {"备注", "Text4"}},
                                     2);
 
     auto* back = new QWidget;

@@ -87,17 +87,9 @@ void frmOrderEnd::build() {
 
     // 原始信息: the contract as it was made.
     QWidget* original = originalTab(this,
-                                    {{"合同编号", "Text6"},
-                                     {"租车时间", "Text7"},
-                                     {"还车时间", "Text8"},
-                                     {"手写合同编号", "Text9"},
-                                     {"押金(元)", "Text10"},
-                                     {"自驾折扣率", "Text11"},
-                                     {"出车公里数", "Text2"},
-                                     {"出车油量", "Text3"},
-                                     {"租车模式", "Text13"},
-                                     {"租车位置", "Text27"},
-                                     {"备注", "Text4"}},
+                                    {{"合同编号", "Text6"}, {"租车时间", "Text7"}, {"还车时间", "Text8"}, {"手写合同编号", "Text9"},
+                                     {"押金(元)", "Text10"}, {"自驾折扣率", "Text11"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"},
+                                     {"租车模式", "Text13"}, {"租车位置", "Text27"}, {"备注", "Text4"}},
                                     3);
 
     // 还车基本信息: the return.
