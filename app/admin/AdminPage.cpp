@@ -2,6 +2,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
@@ -9,27 +10,10 @@
 namespace zarv::app {
 
 void adminToolbarClicked(PageHost& host, const AdminPage& page, int button) {
-    const QString list = QString::fromLatin1(page.list);
-    switch (button) {
-        case 1:
-            showWindow(host.context(list), QString::fromLatin1(page.add), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(list), QString::fromLatin1(page.search), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(list)->selectedRow() >= 0)
-                showWindow(host.context(list), QString::fromLatin1(page.modify), QStringLiteral("修改"));
-            break;
-        case 4:
-            page.exportList(host);
-            break;
-        case 5:
-            deleteSelected(host, page);
-            break;
-        default:
-            break;
-    }
+    pageButtonClicked(host,
+                      {page.list, page.add, page.search, page.modify, page.exportList,
+                       [&page](PageHost& h) { deleteSelected(h, page); }},
+                      button);
 }
 
 void deleteSelected(PageHost& host, const AdminPage& page) {
@@ -51,18 +35,6 @@ WindowContext overList(const WindowContext& context, QWidget* w, const char* lis
     c.list = QString::fromLatin1(list);
     c.key = key;
     return c;
-}
-
-bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write) {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(w, call)) return false;
-        write(call);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(w, e);
-        return false;
-    }
 }
 
 }  // namespace zarv::app

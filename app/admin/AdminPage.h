@@ -1,10 +1,11 @@
 #pragma once
-// What the employee and shop pages share: the toolbar's five buttons by
-// index, the delete asked twice and the refill of the page after it.
+// What the employee and shop pages share: the toolbar's five buttons (those
+// of app/main/PageButtons.h), the delete asked twice and the refill of the
+// page after it.
 #include <QString>
 #include <functional>
 
-#include "app/main/Windows.h"
+#include "app/main/PageDialogs.h"  // storeWith, which the admin windows use
 
 class QWidget;
 
@@ -35,10 +36,5 @@ void deleteSelected(PageHost& host, const AdminPage& page);
 // The context of a window opened over `w` for the selected row of one of
 // its own lists (not a page of the main window).
 WindowContext overList(const WindowContext& context, QWidget* w, const char* list, const QString& key);
-
-// A dialog's store through a data-access object of its own: an unconnected
-// object or a failing write is said over `w` and gives false, the dialog
-// keeping what was typed.
-bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write);
 
 }  // namespace zarv::app

@@ -69,7 +69,7 @@ ZARV_PAGES(employees) {
 // --- The dialogs -----------------------------------------------------------
 
 EmployeeForm::EmployeeForm(const char* name, const QString& caption, bool modify, const WindowContext& context)
-    : FormDialog(context.parent, name, caption), context_(context) {
+    : RecordForm(name, caption, context) {
     using F = Field;
     QStringList shops;
     try {
@@ -127,28 +127,17 @@ bool EmployeeForm::passEmployeeChecks(bool modify) const {
     return form_.passes(checks);
 }
 
-void EmployeeForm::refill() {
-    try {
-        context_.refill();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
 frmEmployeeAdd::frmEmployeeAdd(const WindowContext& context)
     : EmployeeForm("frmEmployeeAdd", QStringLiteral("添加"), false, context) {
     connect(Command1, &QPushButton::clicked, this, &frmEmployeeAdd::save);
 }
 
 void frmEmployeeAdd::save() {
-    if (!passEmployeeChecks(false) || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    if (!storeWith(this, [&](ZarvDBCall& c) {
-            form_.write(c, &ZarvDBCall::AddEmployee, "Text1", "Text4", "Text2", "Text3", "Text5", "Combo1", "Text7",
-                        form_.value("DTPicker1"), "Combo2", "Text8", "Combo3", "Combo4", "DTPicker2", "Text9");
-        }))
-        return;
-    refill();
-    accept();
+    if (!passEmployeeChecks(false)) return;
+    storeThenRefill(QStringLiteral("您是否确定要添加该项记录"), [&](ZarvDBCall& c) {
+        form_.write(c, &ZarvDBCall::AddEmployee, "Text1", "Text4", "Text2", "Text3", "Text5", "Combo1", "Text7",
+                    form_.value("DTPicker1"), "Combo2", "Text8", "Combo3", "Combo4", "DTPicker2", "Text9");
+    });
 }
 
 frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
@@ -166,15 +155,11 @@ frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
 
 void frmEmployeeModify::save() {
     if (!context_.allows(kModifyRight, this) || !passEmployeeChecks(true)) return;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    if (!storeWith(this, [&](ZarvDBCall& c) {
-            form_.write(c, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2",
-                        "Text3", "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5",
-                        "Combo4", "DTPicker2", "Text9");
-        }))
-        return;
-    refill();
-    accept();
+    storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& c) {
+        form_.write(c, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2", "Text3",
+                    "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5", "Combo4",
+                    "DTPicker2", "Text9");
+    });
 }
 
 frmEmployeeShow::frmEmployeeShow(const WindowContext& context)
@@ -215,26 +200,11 @@ bool frmEmployeeShow::print() {
 }
 
 frmEmployeeSe::frmEmployeeSe(const WindowContext& context)
-    : FormDialog(context.parent, "frmEmployeeSe", QStringLiteral("查询")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.rows(new QFormLayout(box), {{"员工名称", "Text1"}, {"手机号码", "Text2"}});
-    top->addWidget(box);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmEmployeeSe::search);
-    for (const char* name : {"Text1", "Text2"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmEmployeeSe::search);
-}
+    : PageSearch("frmEmployeeSe", {{"员工名称", "Text1"}, {"手机号码", "Text2"}}, context) {}
 
 void frmEmployeeSe::search() {
-    PageList* list = context_.hostList(kList);
-    if (!list) return;
-    try {
-        ZarvDBCall call;
-        list->records()->setRecords(call.ShowEmployeeByWN(text("Text1"), text("Text2"), QString()), kColumns);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    fill(kList, kColumns,
+         [this](ZarvDBCall& call) { return call.ShowEmployeeByWN(text("Text1"), text("Text2"), QString()); });
 }
 
 ZARV_WINDOWS(employees) {

@@ -2,8 +2,7 @@
 // The employees page (Frame2, lstEmployee, Toolbar3) and its dialogs: 添加,
 // 修改, 察看 with its print, and 查询. The login name, password and rights
 // kept on the same row belong to the rights editor; nothing here shows them.
-#include "app/common/Form.h"
-#include "app/main/Windows.h"
+#include "app/main/PageDialogs.h"
 
 namespace zarv::app {
 
@@ -17,16 +16,11 @@ QString exportEmployees(PageHost& host);
 
 // The fields of the add and modify dialogs; `modify` adds the status and
 // lets the shop be typed.
-class EmployeeForm : public FormDialog {
+class EmployeeForm : public RecordForm {
     Q_OBJECT
 protected:
     EmployeeForm(const char* name, const QString& caption, bool modify, const WindowContext& context);
     bool passEmployeeChecks(bool modify) const;
-    // The employees page refilled after a write; a failure is shown.
-    void refill();
-
-    const WindowContext context_;
-    QPushButton* Command1;
 };
 
 class frmEmployeeAdd : public EmployeeForm {
@@ -58,14 +52,11 @@ private:
     const WindowContext context_;
 };
 
-class frmEmployeeSe : public FormDialog {
+class frmEmployeeSe : public PageSearch {
     Q_OBJECT
 public:
     explicit frmEmployeeSe(const WindowContext& context);
-    void search();
-
-private:
-    const WindowContext context_;
+    void search() override;
 };
 
 }  // namespace zarv::app

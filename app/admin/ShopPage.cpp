@@ -66,7 +66,7 @@ ZARV_PAGES(shops) {
 // --- The dialogs -----------------------------------------------------------
 
 ShopForm::ShopForm(const char* name, const QString& caption, const WindowContext& context)
-    : FormDialog(context.parent, name, caption), context_(context) {
+    : RecordForm(name, caption, context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     FormGrid(form_, grid, 1).addAll({
@@ -93,27 +93,15 @@ bool ShopForm::passShopChecks() const {
     });
 }
 
-void ShopForm::refill() {
-    try {
-        context_.refill();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
 frmRShopAdd::frmRShopAdd(const WindowContext& context) : ShopForm("frmRShopAdd", QStringLiteral("添加"), context) {
     connect(Command1, &QPushButton::clicked, this, &frmRShopAdd::save);
 }
 
 void frmRShopAdd::save() {
-    if (!passShopChecks() || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    if (!storeWith(this, [&](ZarvDBCall& c) {
-            form_.write(c, &ZarvDBCall::AddRShop, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7",
-                        "Text8");
-        }))
-        return;
-    refill();
-    accept();
+    if (!passShopChecks()) return;
+    storeThenRefill(QStringLiteral("您是否确定要添加该项记录"), [&](ZarvDBCall& c) {
+        form_.write(c, &ZarvDBCall::AddRShop, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8");
+    });
 }
 
 frmRShopModify::frmRShopModify(const WindowContext& context)
@@ -125,14 +113,10 @@ frmRShopModify::frmRShopModify(const WindowContext& context)
 
 void frmRShopModify::save() {
     if (!context_.allows(kModifyRight, this) || !passShopChecks()) return;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    if (!storeWith(this, [&](ZarvDBCall& c) {
-            form_.write(c, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3", "Text4",
-                        "Text5", "Text6", "Text7", "Text8");
-        }))
-        return;
-    refill();
-    accept();
+    storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& c) {
+        form_.write(c, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3", "Text4",
+                    "Text5", "Text6", "Text7", "Text8");
+    });
 }
 
 frmRShopShow::frmRShopShow(const WindowContext& context)
@@ -156,25 +140,11 @@ frmRShopShow::frmRShopShow(const WindowContext& context)
 bool frmRShopShow::print() { return reports::printRecord(this, QStringLiteral("drpRShopByID"), {context_.id()}); }
 
 frmRShopSe::frmRShopSe(const WindowContext& context)
-    : FormDialog(context.parent, "frmRShopSe", QStringLiteral("查询")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.rows(new QFormLayout(box), {{"网点编号", "Text1"}, {"网点名称", "Text2"}});
-    top->addWidget(box);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmRShopSe::search);
-    for (const char* name : {"Text1", "Text2"}) connect(field(name), &QLineEdit::textChanged, this, &frmRShopSe::search);
-}
+    : PageSearch("frmRShopSe", {{"网点编号", "Text1"}, {"网点名称", "Text2"}}, context) {}
 
 void frmRShopSe::search() {
-    PageList* list = context_.hostList(kList);
-    if (!list) return;
-    try {
-        ZarvDBCall call;
-        list->records()->setRecords(call.RShopSearchByWN(QString(), text("Text1"), text("Text2")), kColumns);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    fill(kList, kColumns,
+         [this](ZarvDBCall& call) { return call.RShopSearchByWN(QString(), text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(shops) {

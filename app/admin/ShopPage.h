@@ -1,8 +1,7 @@
 #pragma once
 // The shops page (Frame16, lstRShop, Toolbar4) and its dialogs: 添加, 修改,
 // 察看 with its print, and 查询.
-#include "app/common/Form.h"
-#include "app/main/Windows.h"
+#include "app/main/PageDialogs.h"
 
 namespace zarv::app {
 
@@ -15,15 +14,11 @@ void shopToolbarClicked(PageHost& host, int button);
 QString exportShops(PageHost& host);
 
 // The eight shop fields of the add and modify dialogs.
-class ShopForm : public FormDialog {
+class ShopForm : public RecordForm {
     Q_OBJECT
 protected:
     ShopForm(const char* name, const QString& caption, const WindowContext& context);
     bool passShopChecks() const;
-    void refill();
-
-    const WindowContext context_;
-    QPushButton* Command1;
 };
 
 class frmRShopAdd : public ShopForm {
@@ -55,14 +50,11 @@ private:
     const WindowContext context_;
 };
 
-class frmRShopSe : public FormDialog {
+class frmRShopSe : public PageSearch {
     Q_OBJECT
 public:
     explicit frmRShopSe(const WindowContext& context);
-    void search();
-
-private:
-    const WindowContext context_;
+    void search() override;
 };
 
 }  // namespace zarv::app

@@ -64,10 +64,9 @@ ZARV_PAGES(sellers) {
 
 // --- The dialogs -----------------------------------------------------------
 
-SellerForm::SellerForm(const QString& title, const QString& okCaption, bool viewCaptions,
+SellerForm::SellerForm(const char* name, const QString& title, const QString& okCaption, bool viewCaptions,
                        const WindowContext& context)
-    : FormDialog(context.parent), context_(context) {
-    setWindowTitle(title);
+    : RecordForm(name, title, context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     FormGrid(form_, grid, 1).addAll({
@@ -109,39 +108,22 @@ bool SellerForm::passSellerChecks(bool fax) {
     return form_.passes(checks);
 }
 
-void SellerForm::refill() {
-    try {
-        context_.refill();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
 frmCarSaleAdd::frmCarSaleAdd(const WindowContext& context)
-    : SellerForm(QStringLiteral("添加"), QStringLiteral("确定"), false, context) {
-    setObjectName(QStringLiteral("frmCarSaleAdd"));
+    : SellerForm("frmCarSaleAdd", QStringLiteral("添加"), QStringLiteral("确定"), false, context) {
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleAdd::save);
 }
 
 void frmCarSaleAdd::save() {
-    if (!passSellerChecks(false) || !confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    if (!passSellerChecks(false)) return;
+    storeThenRefill(QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::AddCarSale, "Text1", "Text2", "Text3", "Text5", "Text7", "Text4", "Text6",
                     "Text8");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    refill();
-    accept();
+    });
 }
 
 frmCarSaleModify::frmCarSaleModify(const WindowContext& context)
-    : SellerForm(QStringLiteral("修改"), QStringLiteral("确定"), false, context),
+    : SellerForm("frmCarSaleModify", QStringLiteral("修改"), QStringLiteral("确定"), false, context),
       mayChange_(context.session.holds(kModifyRight)) {
-    setObjectName(QStringLiteral("frmCarSaleModify"));
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleModify::save);
     loadSelected();
     if (!mayChange_) viewOnly({Command1});
@@ -150,23 +132,14 @@ frmCarSaleModify::frmCarSaleModify(const WindowContext& context)
 void frmCarSaleModify::save() {
     if (!context_.allows(kModifyRight, this) || !passSellerChecks(true)) return;
     const int id = context_.id();
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifyCarSale, id, "Text1", "Text2", "Text3", "Text5", "Text7", "Text4",
                     "Text6", "Text8");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    refill();
-    accept();
+    });
 }
 
 frmCarSaleShow::frmCarSaleShow(const WindowContext& context)
-    : SellerForm(QStringLiteral("察看"), QStringLiteral("打印"), true, context) {
-    setObjectName(QStringLiteral("frmCarSaleShow"));
+    : SellerForm("frmCarSaleShow", QStringLiteral("察看"), QStringLiteral("打印"), true, context) {
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleShow::print);
     loadSelected();
 }
@@ -175,32 +148,15 @@ bool frmCarSaleShow::print() {
     return reports::printRecord(this, QStringLiteral("drpCarSaleByID"), {context_.id()});
 }
 
-frmCarSaleSe::frmCarSaleSe(const WindowContext& context) : FormDialog(context.parent), context_(context) {
-    setObjectName(QStringLiteral("frmCarSaleSe"));
-    setWindowTitle(QStringLiteral("查询"));
-    auto* top = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.rows(new QFormLayout(box), {{"经销商名称", "Text1"}, {"电话号码", "Text2"}});
-    top->addWidget(box);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmCarSaleSe::search);
-    for (const char* name : {"Text1", "Text2"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmCarSaleSe::search);
-}
+frmCarSaleSe::frmCarSaleSe(const WindowContext& context)
+    : PageSearch("frmCarSaleSe", {{"经销商名称", "Text1"}, {"电话号码", "Text2"}}, context) {}
 
 void frmCarSaleSe::search() {
-    PageList* list = context_.hostList(kList);
-    if (!list) return;
     ConditionList conditions;
     const QString name = text("Text1"), phone = text("Text2");
     if (!name.isEmpty()) conditions.append({QStringLiteral("CarSaleName"), Compare::Contains, name});
     if (!phone.isEmpty()) conditions.append({QStringLiteral("Phone"), Compare::Contains, phone});
-    try {
-        ZarvDBCall call;
-        list->records()->setRecords(call.CarSaleSerachWN(conditions), kColumns);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    fill(kList, kColumns, [&](ZarvDBCall& call) { return call.CarSaleSerachWN(conditions); });
 }
 
 ZARV_WINDOWS(sellers) {

@@ -1,8 +1,7 @@
 #pragma once
 // The seller page (fraCarSale, lstCarSale, Toolbar6) and its four dialogs:
 // 添加, 修改, 查询 and 察看. Sellers belong to no shop.
-#include "app/common/Form.h"
-#include "app/main/Windows.h"
+#include "app/main/PageDialogs.h"
 
 namespace zarv::app {
 
@@ -17,19 +16,15 @@ void deleteSeller(PageHost& host);
 QString exportSellers(PageHost& host);
 
 // The eight seller fields, Text1 to Text8, and the two buttons.
-class SellerForm : public FormDialog {
+class SellerForm : public RecordForm {
     Q_OBJECT
 protected:
-    SellerForm(const QString& title, const QString& okCaption, bool viewCaptions, const WindowContext& context);
+    SellerForm(const char* name, const QString& title, const QString& okCaption, bool viewCaptions,
+               const WindowContext& context);
     // The seller of the context's row into the fields.
     void loadSelected();
     // The checks of the add, and with `fax` the fax too.
     bool passSellerChecks(bool fax);
-    // The seller page refilled after a write; a failure is shown.
-    void refill();
-
-    const WindowContext context_;
-    QPushButton* Command1;
 };
 
 class frmCarSaleAdd : public SellerForm {
@@ -59,14 +54,11 @@ public:
     bool print();
 };
 
-class frmCarSaleSe : public FormDialog {
+class frmCarSaleSe : public PageSearch {
     Q_OBJECT
 public:
     explicit frmCarSaleSe(const WindowContext& context);
-    void search();
-
-private:
-    const WindowContext context_;
+    void search() override;
 };
 
 }  // namespace zarv::app

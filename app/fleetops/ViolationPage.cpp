@@ -210,12 +210,8 @@ frmWZSe::frmWZSe(const WindowContext& context)
     dates->addWidget(new QLabel(QStringLiteral("至"), this));
     dates->addWidget(DTPicker2, 1);
     top->addLayout(dates);
-    QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
-    Command5->setDefault(true);
-    QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
-    top->addLayout(buttonRow({Command5, Command6}));
+    QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(Command5, &QPushButton::clicked, this, &frmWZSe::search);
-    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
     // Each change of a text runs the search; the dates wait for the next one.
     connect(field("Text3"), &QLineEdit::textChanged, this, &frmWZSe::search);
     connect(field("Text1"), &QLineEdit::textChanged, this, &frmWZSe::search);

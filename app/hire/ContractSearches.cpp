@@ -67,12 +67,8 @@ ContractSearch::ContractSearch(const WindowContext& context, const char* name, c
     days->addWidget(new QLabel(QStringLiteral("至"), this));
     days->addWidget(DTPicker2, 1);
     top->addLayout(days);
-    QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
-    Command5->setDefault(true);
-    QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
-    top->addLayout(buttonRow({Command5, Command6}));
+    QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(Command5, &QPushButton::clicked, this, &ContractSearch::search);
-    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
     try {
         form_.setItems("Combo1", modelNames());
     } catch (const std::exception& e) {

@@ -17,6 +17,7 @@
 #include "app/common/Form.h"
 #include "app/common/RentEntry.h"
 #include "app/hire/DriverArea.h"
+#include "app/hire/ContractParts.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -185,10 +186,8 @@ void frmOrdDetailIn::build() {
     pl->addWidget(calc_, 0, 6);
     top->addWidget(pay);
 
-    ok_ = button(QStringLiteral("确定"), "Command1");
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    QPushButton* printButton = button(QStringLiteral("打印"), "Command4");
-    top->addLayout(buttonRow({ok_, cancel, printButton}));
+    const CommitButtons buttons = commitButtons(top);
+    ok_ = buttons.ok;
 
     connect(end_, &QDateTimeEdit::dateTimeChanged, this, &frmOrdDetailIn::recompute);
     connect(box("Text1"), &QLineEdit::editingFinished, this, &frmOrdDetailIn::recompute);
@@ -204,11 +203,11 @@ void frmOrdDetailIn::build() {
     connect(find, &QPushButton::clicked, this, &frmOrdDetailIn::findEmployees);
     connect(calc_, &QPushButton::clicked, this, &frmOrdDetailIn::calculate);
     connect(ok_, &QPushButton::clicked, this, &frmOrdDetailIn::commit);
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    connect(buttons.cancel, &QPushButton::clicked, this, [this] {
         reject();
         if (cancelled_) cancelled_();
     });
-    connect(printButton, &QPushButton::clicked, this, &frmOrdDetailIn::print);
+    connect(buttons.print, &QPushButton::clicked, this, &frmOrdDetailIn::print);
 }
 
 void frmOrdDetailIn::load() {

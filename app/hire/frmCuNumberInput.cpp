@@ -27,13 +27,6 @@ bool readsAsNumber(const QString& text) {
     return ok;
 }
 
-QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (maxLength) b->setMaxLength(maxLength);
-    return b;
-}
-
 }  // namespace
 
 frmCuNumberInput::frmCuNumberInput(const WindowContext& context)
@@ -45,7 +38,7 @@ frmCuNumberInput::frmCuNumberInput(const WindowContext& context, const char* nam
     setWindowTitle(QStringLiteral("请输入"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    number_ = lineEdit("Text1", 20, this);
+    number_ = makeControl<QLineEdit>({"", "Text1", Field::Text, nullptr, 20}, this);
     form->addRow(QStringLiteral("客户编号"), number_);
     top->addLayout(form);
     id_ = new QLabel(this);
@@ -102,7 +95,8 @@ Finder::Finder(const WindowContext& context, QLineEdit* target, const char* name
     auto* conditions = new QGroupBox(QStringLiteral("查找条件"));
     auto* form = new QFormLayout(conditions);
     for (int i = 0; i < captions.size(); ++i) {
-        QLineEdit* b = lineEdit(QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), 0, conditions);
+        const QByteArray name = QStringLiteral("Text%1").arg(i + 1).toLatin1();
+        QLineEdit* b = makeControl<QLineEdit>({"", name.constData()}, conditions);
         form->addRow(captions[i], b);
         boxes_ << b;
         connect(b, &QLineEdit::textChanged, this, &Finder::search);

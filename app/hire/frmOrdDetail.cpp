@@ -20,6 +20,7 @@
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
 #include "app/hire/DriverArea.h"
+#include "app/hire/ContractParts.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -141,17 +142,11 @@ void frmOrdDetail::build() {
     pg->addWidget(caption("分", "Label67"), 0, 5);
     pg->addWidget(caption("计费终止时间", "Label3"), 1, 0);
     pg->addWidget(end_, 1, 1);
-    selfDrive_ = new QRadioButton(QStringLiteral("自驾"));
-    selfDrive_->setObjectName(QStringLiteral("Option3"));
-    selfDrive_->setChecked(true);
-    withDriver_ = new QRadioButton(QStringLiteral("代驾"));
-    withDriver_->setObjectName(QStringLiteral("Option4"));
-    halfDay_ = new QCheckBox(QStringLiteral("半日租"));
-    halfDay_->setObjectName(QStringLiteral("Check3"));
+    const DriveChoice drive = driveChoice(pg, 2);
+    selfDrive_ = drive.selfDrive;
+    withDriver_ = drive.withDriver;
+    halfDay_ = drive.halfDay;
     halfDay_->setEnabled(false);
-    pg->addWidget(selfDrive_, 2, 0);
-    pg->addWidget(withDriver_, 2, 1);
-    pg->addWidget(halfDay_, 2, 2);
     auto* days = caption("", "Label9");
     auto* tier = caption("", "Label12");
     days->setStyleSheet(QStringLiteral("color: blue"));
@@ -226,45 +221,14 @@ void frmOrdDetail::build() {
     tabs_->addTab(notes, QStringLiteral("备注"));
 
     // 缴纳金额
-    auto* pay = new QGroupBox(QStringLiteral("缴纳金额"));
-    pay->setObjectName(QStringLiteral("Frame2"));
-    auto* pl = new QGridLayout(pay);
-    const auto amount = [&](const char* t, const char* labelName, const char* name, int row, int col) {
-        pl->addWidget(caption(t, labelName), row, col);
-        QLineEdit* b = text(name, 0);
-        b->setText(QStringLiteral("0.00"));
-        b->setAlignment(Qt::AlignRight);
-        pl->addWidget(b, row, col + 1);
-        return b;
-    };
-    amount("租金总计(元)", "Label17", "Text8", 0, 0);
-    amount("实交押金(元)", "Label18", "Text10", 0, 2);
-    amount("本次交款(元)", "Label19", "Text9", 0, 4);
-    amount("欠费金额(元)", "Label37", "Text1", 1, 0)->setEnabled(false);
-    pl->addWidget(caption("下次缴款时间", "Label38"), 1, 2);
-    nextPayment_ = makeControl<NullableDate>({"", "DTPicker5", Field::NullableDate}, this);
-    nextPayment_->setEnabled(false);
-    pl->addWidget(nextPayment_, 1, 3);
-    pl->addWidget(caption("付款方式", "Label36"), 2, 0);
-    account_ = new QRadioButton(QStringLiteral("帐户付款"));
-    account_->setObjectName(QStringLiteral("Option1"));
-    cash_ = new QRadioButton(QStringLiteral("现金方式"));
-    cash_->setObjectName(QStringLiteral("Option2"));
-    cash_->setChecked(true);
-    pl->addWidget(account_, 2, 1);
-    pl->addWidget(cash_, 2, 2);
-    pl->addWidget(caption("账户密码", "Label61"), 2, 3);
-    QLineEdit* password = text("Text36", 100);
-    password->setEchoMode(QLineEdit::Password);
-    pl->addWidget(password, 2, 4);
-    QPushButton* calc = button(QStringLiteral("费用计算"), "Command5", pay);
-    pl->addWidget(calc, 2, 5);
-    top->addWidget(pay);
+    const PaymentFrame pay = paymentFrame(0);
+    nextPayment_ = pay.nextPayment;
+    account_ = pay.account;
+    cash_ = pay.cash;
+    top->addWidget(pay.frame);
 
-    ok_ = button(QStringLiteral("确定"), "Command1");
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    QPushButton* printButton = button(QStringLiteral("打印"), "Command4");
-    top->addLayout(buttonRow({ok_, cancel, printButton}));
+    const CommitButtons buttons = commitButtons(top);
+    ok_ = buttons.ok;
 
     connect(start_, &QDateEdit::dateChanged, this, &frmOrdDetail::recomputePeriod);
     connect(end_, &QDateEdit::dateChanged, this, &frmOrdDetail::recomputePeriod);
@@ -289,10 +253,10 @@ void frmOrdDetail::build() {
     connect(box("Text8"), &QLineEdit::textChanged, this, &frmOrdDetail::rentChanged);
     connect(box("Text10"), &QLineEdit::textChanged, this, &frmOrdDetail::depositChanged);
     connect(box("Text9"), &QLineEdit::textChanged, this, &frmOrdDetail::paidChanged);
-    connect(calc, &QPushButton::clicked, this, &frmOrdDetail::calculate);
+    connect(pay.calculate, &QPushButton::clicked, this, &frmOrdDetail::calculate);
     connect(ok_, &QPushButton::clicked, this, &frmOrdDetail::commit);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(printButton, &QPushButton::clicked, this, &frmOrdDetail::print);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.print, &QPushButton::clicked, this, &frmOrdDetail::print);
 }
 
 void frmOrdDetail::load() {

@@ -18,6 +18,7 @@
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
 #include "app/insurance/AccidentPage.h"
+#include "app/insurance/SearchPeriod.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
@@ -395,18 +396,7 @@ AccidentSearch::AccidentSearch(const char* name, const WindowContext& context, A
                                          {"投保公司", "Combo1", Field::Editable, nullptr, 30},
                                          {"车牌号", "Text3", Field::Text, nullptr, 50}});
     top->addWidget(Frame1);
-    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    top->addWidget(Check1);
-    auto* days = new QGridLayout;
-    FormGrid(form_, days, 2).addAll({{"起", "DTPicker1", Field::Date}, {"至", "DTPicker2", Field::Date}});
-    top->addLayout(days);
-    QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
-    Command5->setDefault(true);
-    QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
-    top->addLayout(buttonRow({Command5, Command6}));
-    connect(Command5, &QPushButton::clicked, this, &AccidentSearch::search);
-    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
+    Check1 = searchPeriod(this, form_, top, [this] { search(); });
     try {
         form_.setItems("Combo1", insurerNames());
     } catch (const std::exception& e) {

@@ -60,7 +60,7 @@ ZARV_PAGES(insurers) {
 // --- The dialogs -----------------------------------------------------------
 
 InsurerForm::InsurerForm(const char* name, const QString& title, const WindowContext& context)
-    : FormDialog(context.parent, name, title), context_(context) {
+    : RecordForm(name, title, context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     // Six rows: 名称, 地址, 邮编 and 邮件, 电话 and 传真, 联系人, 备注.
@@ -105,14 +105,6 @@ bool InsurerForm::passInsurerChecks() {
     });
 }
 
-void InsurerForm::store(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (confirmedWrite(this, question, [&](ZarvDBCall& call) {
-            write(call);
-            context_.refill();
-        }))
-        accept();
-}
-
 frmSafetyAdd::frmSafetyAdd(const WindowContext& context)
     : InsurerForm("frmSafetyAdd", QStringLiteral("添加"), context) {
     connect(Command1, &QPushButton::clicked, this, &frmSafetyAdd::save);
@@ -154,27 +146,11 @@ frmSafetyShow::frmSafetyShow(const WindowContext& context)
 bool frmSafetyShow::print() { return reports::printRecord(this, QStringLiteral("drpSafetyByID"), {context_.id()}); }
 
 frmBuySafetySe::frmBuySafetySe(const WindowContext& context)
-    : FormDialog(context.parent, "frmBuySafetySe", QStringLiteral("查询")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.rows(new QFormLayout(box), {{"公司名称", "Text1", Field::Text, nullptr, 30},
-                                      {"电话号码", "Text2", Field::Text, nullptr, 50}});
-    top->addWidget(box);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmBuySafetySe::search);
-    for (const char* name : {"Text1", "Text2"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmBuySafetySe::search);
-}
+    : PageSearch("frmBuySafetySe", {{"公司名称", "Text1", Field::Text, nullptr, 30},
+                                      {"电话号码", "Text2", Field::Text, nullptr, 50}}, context) {}
 
 void frmBuySafetySe::search() {
-    PageList* list = context_.hostList(kList);
-    if (!list) return;
-    try {
-        ZarvDBCall call;
-        showInsurers(*list, call.ShowSafetyByWN(text("Text1"), text("Text2")));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    fill(kList, kColumns, [this](ZarvDBCall& call) { return call.ShowSafetyByWN(text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(insurers) {

@@ -2,14 +2,7 @@
 // The insurer page (Frame6, lstSafety, Toolbar7) and its dialogs: 添加
 // (frmSafetyAdd), 修改 (frmSafetyModify), 查询 (frmBuySafetySe) and the view
 // (frmSafetyShow). Insurers belong to no shop: every user sees them all.
-#include "app/common/Form.h"
-#include "app/main/Windows.h"
-
-class QPushButton;
-
-namespace zarv {
-class ZarvDBCall;
-}
+#include "app/main/PageDialogs.h"
 
 namespace zarv::app {
 
@@ -22,7 +15,7 @@ void deleteInsurer(PageHost& host);
 QString exportInsurers(PageHost& host);
 
 // The eight insurer boxes, Text1 to Text8, and 确定 and 取消.
-class InsurerForm : public FormDialog {
+class InsurerForm : public RecordForm {
     Q_OBJECT
 protected:
     InsurerForm(const char* name, const QString& title, const WindowContext& context);
@@ -30,12 +23,6 @@ protected:
     void loadSelected();
     // The checks of both dialogs in their order.
     bool passInsurerChecks();
-    // After the question, the write on a connected object; then the page
-    // refilled and the window closed. A failure is shown and the window stays open.
-    void store(const QString& question, const std::function<void(ZarvDBCall&)>& write);
-
-    const WindowContext context_;
-    QPushButton* Command1;
 };
 
 class frmSafetyAdd : public InsurerForm {
@@ -65,14 +52,11 @@ public:
     bool print();
 };
 
-class frmBuySafetySe : public FormDialog {
+class frmBuySafetySe : public PageSearch {
     Q_OBJECT
 public:
     explicit frmBuySafetySe(const WindowContext& context);
-    void search();
-
-private:
-    const WindowContext context_;
+    void search() override;
 };
 
 }  // namespace zarv::app

@@ -11,6 +11,7 @@
 
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
+#include "app/insurance/SearchPeriod.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 
@@ -23,18 +24,7 @@ frmBuySafetyHisSerach::frmBuySafetyHisSerach(const WindowContext& context)
     form_.rows(new QFormLayout(box), {{"车辆型号", "Combo1", Field::Editable, nullptr, 30},
                                       {"车牌号", "Text3", Field::Text, nullptr, 50}});
     top->addWidget(box);
-    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    top->addWidget(Check1);
-    auto* days = new QGridLayout;
-    FormGrid(form_, days, 2).addAll({{"起", "DTPicker1", Field::Date}, {"至", "DTPicker2", Field::Date}});
-    top->addLayout(days);
-    QPushButton* find = button(QStringLiteral("查询"), "Command5", this);
-    find->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command6", this);
-    top->addLayout(buttonRow({find, cancel}));
-    connect(find, &QPushButton::clicked, this, &frmBuySafetyHisSerach::search);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    Check1 = searchPeriod(this, form_, top, [this] { search(); });
     try {
         ZarvDBCall call;
         QStringList models;

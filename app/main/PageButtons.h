@@ -20,8 +20,8 @@ struct PageButtons {
     const char* add;
     const char* search;
     const char* modify;
-    QString (*exportList)(PageHost&);
-    void (*remove)(PageHost&);
+    std::function<QString(PageHost&)> exportList;
+    std::function<void(PageHost&)> remove;
 };
 void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
 

@@ -63,7 +63,7 @@ ZARV_PAGES(dealers) {
 
 DealerForm::DealerForm(const char* name, const QString& title, const QString& okCaption,
                        const WindowContext& context)
-    : FormDialog(context.parent, name, title), context_(context) {
+    : RecordForm(name, title, context) {
     const bool view = okCaption != QStringLiteral("确定");
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -145,22 +145,11 @@ frmDealerShow::frmDealerShow(const WindowContext& context)
 bool frmDealerShow::print() { return reports::printRecord(this, QStringLiteral("drpDealerByID"), {context_.id()}); }
 
 frmDealerSe::frmDealerSe(const WindowContext& context)
-    : FormDialog(context.parent, "frmDealerSe", QStringLiteral("查询")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.rows(new QFormLayout(box), {{"经销商名称", "Text1", Field::Text, nullptr, 30},
-                                      {"电话号码", "Text2", Field::Text, nullptr, 15}});
-    top->addWidget(box);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmDealerSe::search);
-    for (const char* name : {"Text1", "Text2"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmDealerSe::search);
-}
+    : PageSearch("frmDealerSe", {{"经销商名称", "Text1", Field::Text, nullptr, 30},
+                                      {"电话号码", "Text2", Field::Text, nullptr, 15}}, context) {}
 
 void frmDealerSe::search() {
-    PageList* list = context_.hostList(kList);
-    if (!list) return;
-    fillFrom(list, kDealerRow, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
+    fill(kList, kDealerRow, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(dealers) {

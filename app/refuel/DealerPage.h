@@ -2,10 +2,7 @@
 // The parts-dealer page (Frame3, lstDealer, Toolbar8) and its windows: 添加
 // (frmDealerAdd), 修改 (frmDealerModify), 查询 (frmDealerSe) and 察看
 // (frmDealerShow). Dealers belong to no shop.
-#include "app/common/Form.h"
-#include "app/main/Windows.h"
-
-class QPushButton;
+#include "app/main/PageDialogs.h"
 
 namespace zarv::app {
 
@@ -18,7 +15,7 @@ void deleteDealer(PageHost& host);
 QString exportDealers(PageHost& host);
 
 // The six dealer fields and the two buttons.
-class DealerForm : public FormDialog {
+class DealerForm : public RecordForm {
     Q_OBJECT
 protected:
     DealerForm(const char* name, const QString& title, const QString& okCaption, const WindowContext& context);
@@ -28,9 +25,6 @@ protected:
     // failure is shown and the window stays open.
     template <class Write>
     void store(const QString& question, Write write);
-
-    const WindowContext context_;
-    QPushButton* Command1;
 };
 
 class frmDealerAdd : public DealerForm {
@@ -58,14 +52,11 @@ public:
     bool print();
 };
 
-class frmDealerSe : public FormDialog {
+class frmDealerSe : public PageSearch {
     Q_OBJECT
 public:
     explicit frmDealerSe(const WindowContext& context);
-    void search();
-
-private:
-    const WindowContext context_;
+    void search() override;
 };
 
 }  // namespace zarv::app

@@ -2,6 +2,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
@@ -9,27 +10,10 @@
 namespace zarv::app {
 
 void pageButton(PageHost& host, int button, const PageCommands& c) {
-    const QString list = QString::fromLatin1(c.list);
-    switch (button) {
-        case 1:
-            showWindow(host.context(list), QString::fromLatin1(c.add), QStringLiteral("新增"));
-            break;
-        case 2:
-            showWindow(host.context(list), QString::fromLatin1(c.search), QStringLiteral("查询"));
-            break;
-        case 3:
-            if (host.list(list)->selectedRow() >= 0)
-                showWindow(host.context(list), QString::fromLatin1(c.modify), QStringLiteral("修改"));
-            break;
-        case 4:
-            c.exportList(host);
-            break;
-        case 5:
-            deleteAskedTwice(host, c);
-            break;
-        default:
-            break;
-    }
+    pageButtonClicked(host,
+                      {c.list, c.add, c.search, c.modify, c.exportList,
+                       [&c](PageHost& h) { deleteAskedTwice(h, c); }},
+                      button);
 }
 
 void deleteAskedTwice(PageHost& host, const PageCommands& c) {

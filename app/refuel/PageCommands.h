@@ -1,8 +1,7 @@
 #pragma once
-// The five buttons of the refuelling and dealer pages: 新增 and 查询 open
-// their windows, 修改 opens its window for the selected row, 导出 writes the
-// list, and 删除 asks twice before the delete and refills the page whatever
-// the answers.
+// The refuelling and dealer pages' toolbar: the five buttons of
+// app/main/PageButtons.h, whose 删除 here asks twice, hands the delete the
+// row's texts as well and refills the page whatever the answers.
 #include <QString>
 #include <functional>
 

@@ -281,12 +281,8 @@ frmAddOilSerach::frmAddOilSerach(const WindowContext& context)
     form_.rows(new QFormLayout(Frame1), {{"车辆型号", "Combo1", Field::Editable, nullptr, 30},
                                          {"车牌号", "Text3", Field::Text, nullptr, 50}});
     top->addWidget(Frame1);
-    QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", this);
-    Command5->setDefault(true);
-    QPushButton* Command6 = button(QStringLiteral("取消"), "Command6", this);
-    top->addLayout(buttonRow({Command5, Command6}));
+    QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(Command5, &QPushButton::clicked, this, &frmAddOilSerach::search);
-    connect(Command6, &QPushButton::clicked, this, &QDialog::reject);
     try {
         form_.setItems("Combo1", modelNames());
     } catch (const std::exception& e) {

@@ -60,12 +60,8 @@ frmFixHisSerach1::frmFixHisSerach1(const WindowContext& context)
     date("DTPicker2")->setValue(QDate::currentDate().addDays(1));
     top->addLayout(rows);
     top->addLayout(days);
-    QPushButton* find = button(QStringLiteral("查询"), "Command5", this);
-    find->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command1", this);
-    top->addLayout(buttonRow({find, cancel}));
+    QPushButton* find = okCancel(this, top, "Command5", "Command1", QStringLiteral("查询"));
     connect(find, &QPushButton::clicked, this, &frmFixHisSerach1::search);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
         ZarvDBCall call;
         form_.setItems("Combo1", namesOf(call.ShowVehicleName1(), &Vehicle::getVehicleName));
@@ -186,12 +182,8 @@ frmFixHisSerach::frmFixHisSerach(const WindowContext& context)
     dg->addWidget(datePicker(QStringLiteral("DTPicker3"), frame6), 3, 1);
     dg->addWidget(datePicker(QStringLiteral("DTPicker4"), frame6), 3, 2);
     top->addWidget(frame6);
-    QPushButton* find = button(QStringLiteral("查询"), "Command5", this);
-    find->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command1", this);
-    top->addLayout(buttonRow({find, cancel}));
+    QPushButton* find = okCancel(this, top, "Command5", "Command1", QStringLiteral("查询"));
     connect(find, &QPushButton::clicked, this, &frmFixHisSerach::search);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     criteria_[0]->setChecked(true);
     conditions_[0]->setChecked(true);

@@ -59,7 +59,7 @@ ZARV_PAGES(repairShops) {
 // --- The dialogs -----------------------------------------------------------
 
 RepairShopForm::RepairShopForm(const char* name, const QString& title, bool change, const WindowContext& context)
-    : FormDialog(context.parent, name, title), context_(context) {
+    : RecordForm(name, title, context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     const Field shopName{"名称", "Text1", Field::Text, "RepairshopName", 30};
@@ -93,14 +93,6 @@ bool RepairShopForm::passShopChecks() {
         {"Text3", rule::notNumber, QStringLiteral("电话应为数字")},
         {"Text5", rule::empty, QStringLiteral("联系人不能为空")},
     });
-}
-
-void RepairShopForm::store(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (confirmedWrite(this, question, [&](ZarvDBCall& call) {
-            write(call);
-            context_.refill();
-        }))
-        accept();
 }
 
 frmAddRepair::frmAddRepair(const WindowContext& context)
@@ -144,26 +136,11 @@ bool frmRepairShow::print() {
 }
 
 frmRepairSe::frmRepairSe(const WindowContext& context)
-    : FormDialog(context.parent, "frmRepairSe", QStringLiteral("查询")), context_(context) {
-    auto* top = new QVBoxLayout(this);
-    auto* box = new QGroupBox(QStringLiteral("查找条件"), this);
-    form_.rows(new QFormLayout(box), {{"汽修厂名称", "Text1"}, {"电话号码", "Text2"}});
-    top->addWidget(box);
-    QPushButton* ok = okCancel(this, top, "Command1", "Command2");
-    connect(ok, &QPushButton::clicked, this, &frmRepairSe::search);
-    for (const char* name : {"Text1", "Text2"})
-        connect(field(name), &QLineEdit::textChanged, this, &frmRepairSe::search);
-}
+    : PageSearch("frmRepairSe", {{"汽修厂名称", "Text1"}, {"电话号码", "Text2"}}, context) {}
 
 void frmRepairSe::search() {
-    PageList* list = context_.hostList(kList);
-    if (!list) return;
-    try {
-        ZarvDBCall call;
-        list->records()->setRecords(call.RepairShopSerachByWN(text("Text1"), text("Text2")), kColumns);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    fill(kList, kColumns,
+         [this](ZarvDBCall& call) { return call.RepairShopSerachByWN(text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(repairShops) {

@@ -2,15 +2,8 @@
 // The repair-shop page (Frame1, lstRepair, Toolbar5) and its dialogs: 添加
 // (frmAddRepair), 修改 (frmModifyRepair), 查询 (frmRepairSe) and the view
 // (frmRepairShow). Repair shops belong to no shop: every user sees them all.
-#include "app/common/Form.h"
+#include "app/main/PageDialogs.h"
 #include "app/main/PageButtons.h"
-#include "app/main/Windows.h"
-
-class QPushButton;
-
-namespace zarv {
-class ZarvDBCall;
-}
 
 namespace zarv::app {
 
@@ -23,7 +16,7 @@ void deleteRepairShop(PageHost& host);
 QString exportRepairShops(PageHost& host);
 
 // The five repair-shop boxes, Text1 to Text5, and 确定 and 取消.
-class RepairShopForm : public FormDialog {
+class RepairShopForm : public RecordForm {
     Q_OBJECT
 protected:
     RepairShopForm(const char* name, const QString& title, bool change, const WindowContext& context);
@@ -31,12 +24,6 @@ protected:
     void loadSelected();
     // The add's checks in their order.
     bool passShopChecks();
-    // After the question, the write on a connected object; then the page refilled
-    // and the window closed. A failure is shown and the window stays open.
-    void store(const QString& question, const std::function<void(ZarvDBCall&)>& write);
-
-    const WindowContext context_;
-    QPushButton* Command1;
 };
 
 class frmAddRepair : public RepairShopForm {
@@ -66,14 +53,11 @@ public:
     bool print();
 };
 
-class frmRepairSe : public FormDialog {
+class frmRepairSe : public PageSearch {
     Q_OBJECT
 public:
     explicit frmRepairSe(const WindowContext& context);
-    void search();
-
-private:
-    const WindowContext context_;
+    void search() override;
 };
 
 }  // namespace zarv::app

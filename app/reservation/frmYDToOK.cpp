@@ -14,6 +14,7 @@
 
 #include "app/common/Checks.h"
 #include "app/hire/DriverArea.h"
+#include "app/hire/ContractParts.h"
 #include "app/hire/Rental.h"
 #include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
@@ -158,11 +159,9 @@ frmYDToOK::frmYDToOK(const WindowContext& context)
     QPushButton* calc = button(QStringLiteral("费用计算"), "Command5", pay);
     grid->addWidget(calc, 4, 3);
     top->addWidget(pay);
-    ok_ = button(QStringLiteral("确定"), "Command1");
+    const hire::CommitButtons buttons = hire::commitButtons(top);
+    ok_ = buttons.ok;
     ok_->setDefault(true);
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    QPushButton* printButton = button(QStringLiteral("打印"), "Command4");
-    top->addLayout(buttonRow({ok_, cancel, printButton}));
 
     // Load: the reservation's vehicle and customer, the number, days and tier, the account.
     const hire::RentalContext r = reservationRental(yuDingId_);
@@ -202,8 +201,8 @@ frmYDToOK::frmYDToOK(const WindowContext& context)
     }
     connect(calc, &QPushButton::clicked, this, &frmYDToOK::calculate);
     connect(ok_, &QPushButton::clicked, this, &frmYDToOK::commit);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(printButton, &QPushButton::clicked, this, &frmYDToOK::print);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.print, &QPushButton::clicked, this, &frmYDToOK::print);
 }
 
 QLineEdit* frmYDToOK::box(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }

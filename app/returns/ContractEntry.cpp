@@ -25,13 +25,6 @@ namespace {
 constexpr int kReturnRight = 45;
 constexpr int kSwapRight = 61;
 
-QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    if (maxLength) b->setMaxLength(maxLength);
-    return b;
-}
-
 }  // namespace
 
 ContractEntry::ContractEntry(const WindowContext& context, Kind kind)
@@ -42,7 +35,7 @@ ContractEntry::ContractEntry(const WindowContext& context, Kind kind)
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     // As wide as the contract numbers the rentals store, never cut.
-    number_ = lineEdit("Text1", reservation::kNumber, this);
+    number_ = makeControl<QLineEdit>({"", "Text1", Field::Text, nullptr, reservation::kNumber}, this);
     auto* prompt = new QLabel(swap ? QStringLiteral("请输入合同编号") : QStringLiteral("合同编号"));
     prompt->setObjectName(swap ? QStringLiteral("Label1") : QStringLiteral("Label5"));
     form->addRow(prompt, number_);

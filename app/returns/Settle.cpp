@@ -1,5 +1,6 @@
 #include "app/returns/Settle.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
@@ -63,6 +64,26 @@ QLineEdit* textBox(QWidget* window, const char* name, const QString& value, bool
     b->setText(value);
     b->setEnabled(enabled);
     return b;
+}
+
+void PairRows::add(const QString& caption, QWidget* control) {
+    grid_->addWidget(new QLabel(caption), row_, col_);
+    grid_->addWidget(control, row_, col_ + 1);
+    col_ += 2;
+    if (col_ >= perRow_ * 2) col_ = 0, ++row_;
+}
+
+QWidget* originalTab(QWidget* window, std::initializer_list<ContractBox> boxes, int perRow) {
+    auto* tab = new QWidget;
+    auto* grid = new QGridLayout(tab);
+    PairRows pairs(grid, perRow);
+    for (const ContractBox& b : boxes)
+        pairs.add(QString::fromUtf8(b.caption), textBox(window, b.name, QString(), false));
+    auto* driveMode = new QLabel;
+    driveMode->setObjectName(QStringLiteral("Label67"));
+    grid->addWidget(driveMode, pairs.row(), pairs.col());
+    grid->setRowStretch(pairs.row() + 1, 1);
+    return tab;
 }
 
 std::optional<ContractSettlement> readSettlement(QWidget* w, const QString& computeFirst) {

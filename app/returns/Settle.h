@@ -10,6 +10,7 @@
 #include "data/records/Record.h"
 #include "platform/db/Decimal.h"
 
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 
@@ -35,6 +36,30 @@ void setChildText(QWidget* window, const char* name, const QString& text);
 
 // A text box of the window, named, with its opening text.
 QLineEdit* textBox(QWidget* window, const char* name, const QString& value = QString(), bool enabled = true);
+
+// Caption and control pairs left to right in a grid, `perRow` pairs to a row.
+class PairRows {
+public:
+    PairRows(QGridLayout* grid, int perRow) : grid_(grid), perRow_(perRow) {}
+    void add(const QString& caption, QWidget* control);
+    int row() const { return row_; }
+    int col() const { return col_; }
+
+private:
+    QGridLayout* grid_;
+    int perRow_;
+    int row_ = 0;
+    int col_ = 0;
+};
+
+// The 原始信息 tab of both settlements: the contract's boxes, read-only and
+// empty, as caption and box pairs `perRow` to a row, then the label of the
+// drive mode (Label67).
+struct ContractBox {
+    const char* caption;
+    const char* name;
+};
+QWidget* originalTab(QWidget* window, std::initializer_list<ContractBox> boxes, int perRow);
 
 // The contract, the return and its readings as a settlement window's boxes
 // hold them (both settlements name them alike); nullopt, with `computeFirst`

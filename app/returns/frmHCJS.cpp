@@ -76,55 +76,39 @@ void frmHCJS::build() {
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     top->addWidget(tabs_, 1);
-    const auto pairs = [](QGridLayout* g, int& row, int& col, const QString& caption, QWidget* w) {
-        g->addWidget(new QLabel(caption), row, col);
-        g->addWidget(w, row, col + 1);
-        col += 2;
-        if (col >= 4) col = 0, ++row;
-    };
-
-    auto* original = new QWidget;
-    auto* og = new QGridLayout(original);
-    int row = 0, col = 0;
-    const struct {
-        const char* caption;
-        const char* name;
-    } made[] = {{"租车时间", "Text7"},   {"还车时间", "Text8"},   {"抵押证件", "Text9"},  {"自驾折扣率", "Text11"},
-                {"代驾折扣率", "Text65"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"}, {"租车模式", "Text13"},
-                {"租车位置", "Text27"},  {"备注", "Text4"}};
-    for (const auto& m : made) pairs(og, row, col, QString::fromUtf8(m.caption), make(m.name, QString(), false));
-    auto* driveMode = new QLabel;
-    driveMode->setObjectName(QStringLiteral("Label67"));
-    og->addWidget(driveMode, row, col);
-    og->setRowStretch(row + 1, 1);
+    QWidget* original = originalTab(this,
+                                    {{"租车时间", "Text7"}, {"还车时间", "Text8"}, {"抵押证件", "Text9"}, {"自驾折扣率", "Text11"},
+                                     {"代驾折扣率", "Text65"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"}, {"租车模式", "Text13"},
+                                     {"租车位置", "Text27"}, {"备注", "Text4"}},
+                                    2);
 
     auto* back = new QWidget;
     auto* bg = new QGridLayout(back);
-    row = 0, col = 0;
+    PairRows pairs(bg, 2);
     QLineEdit* end = make("Text12");
-    pairs(bg, row, col, QStringLiteral("实际结束时间"), end);
+    pairs.add(QStringLiteral("实际结束时间"), end);
     shop_ = makeControl<QComboBox>({"", "Combo1", Field::Editable});
-    pairs(bg, row, col, QStringLiteral("还车位置"), shop_);
+    pairs.add(QStringLiteral("还车位置"), shop_);
     QLineEdit* km = make("Text1", QStringLiteral("0"));
-    pairs(bg, row, col, QStringLiteral("回车公里数"), km);
+    pairs.add(QStringLiteral("回车公里数"), km);
     QLineEdit* fuel = make("Text5");
-    pairs(bg, row, col, QStringLiteral("回车油量"), fuel);
-    pairs(bg, row, col, QStringLiteral("租车经办人"), make("Text28", QString(), false));
+    pairs.add(QStringLiteral("回车油量"), fuel);
+    pairs.add(QStringLiteral("租车经办人"), make("Text28", QString(), false));
     clerk_ = makeControl<QComboBox>({"", "Combo2", Field::Editable});
     clerk_->setEnabled(false);
-    pairs(bg, row, col, QStringLiteral("还车经办人"), clerk_);
-    pairs(bg, row, col, QStringLiteral("超过时间"), make("Text14", QString(), false));
-    pairs(bg, row, col, QStringLiteral("超过公里数"), make("Text17", QString(), false));
+    pairs.add(QStringLiteral("还车经办人"), clerk_);
+    pairs.add(QStringLiteral("超过时间"), make("Text14", QString(), false));
+    pairs.add(QStringLiteral("超过公里数"), make("Text17", QString(), false));
     for (const char* name : {"Label97", "Label102"}) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
         l->setStyleSheet(QStringLiteral("color: blue"));
-        pairs(bg, row, col, QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数"), l);
+        pairs.add(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数"), l);
     }
-    pairs(bg, row, col, QStringLiteral("换车备注"), make("Text26", QStringLiteral("车辆原因"), false));
+    pairs.add(QStringLiteral("换车备注"), make("Text26", QStringLiteral("车辆原因"), false));
     QPushButton* calc = button(QStringLiteral("时间计算"), "Command2");
-    bg->addWidget(calc, row + 1, 3);
-    bg->setRowStretch(row + 2, 1);
+    bg->addWidget(calc, pairs.row() + 1, 3);
+    bg->setRowStretch(pairs.row() + 2, 1);
 
     fees_ = new FeeTab(FeeTab::Kind::Swap);
     tabs_->addTab(original, QStringLiteral("原始信息"));

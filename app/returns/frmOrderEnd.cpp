@@ -85,56 +85,40 @@ void frmOrderEnd::build() {
     sl->addWidget(tabs_);
     top->addWidget(settle, 1);
 
-    const auto pairs = [](QGridLayout* g, int& row, int& col, const QString& caption, QWidget* w, int perRow = 3) {
-        g->addWidget(new QLabel(caption), row, col);
-        g->addWidget(w, row, col + 1);
-        col += 2;
-        if (col >= perRow * 2) col = 0, ++row;
-    };
-
     // 原始信息: the contract as it was made.
-    auto* original = new QWidget;
-    auto* og = new QGridLayout(original);
-    int row = 0, col = 0;
-    const struct {
-        const char* caption;
-        const char* name;
-    } made[] = {{"合同编号", "Text6"},   {"租车时间", "Text7"},   {"还车时间", "Text8"},   {"手写合同编号", "Text9"},
-                {"押金(元)", "Text10"},  {"自驾折扣率", "Text11"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"},
-                {"租车模式", "Text13"},  {"租车位置", "Text27"},  {"备注", "Text4"}};
-    for (const auto& m : made) pairs(og, row, col, QString::fromUtf8(m.caption), make(m.name, QString(), false));
-    auto* driveMode = new QLabel;
-    driveMode->setObjectName(QStringLiteral("Label67"));
-    og->addWidget(driveMode, row, col);
-    og->setRowStretch(row + 1, 1);
+    QWidget* original = originalTab(this,
+                                    {{"合同编号", "Text6"}, {"租车时间", "Text7"}, {"还车时间", "Text8"}, {"手写合同编号", "Text9"},
+                                     {"押金(元)", "Text10"}, {"自驾折扣率", "Text11"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"},
+                                     {"租车模式", "Text13"}, {"租车位置", "Text27"}, {"备注", "Text4"}},
+                                    3);
 
     // 还车基本信息: the return.
     auto* back = new QWidget;
     auto* bg = new QGridLayout(back);
-    row = 0, col = 0;
+    PairRows pairs(bg, 2);
     QLineEdit* end = make("Text12");
-    pairs(bg, row, col, QStringLiteral("实际结束时间"), end, 2);
+    pairs.add(QStringLiteral("实际结束时间"), end);
     shop_ = makeControl<QComboBox>({"", "Combo1", Field::Editable});
     shop_->setEnabled(false);
-    pairs(bg, row, col, QStringLiteral("还车位置"), shop_, 2);
-    pairs(bg, row, col, QStringLiteral("租车经办人"), make("Text28", QString(), false), 2);
+    pairs.add(QStringLiteral("还车位置"), shop_);
+    pairs.add(QStringLiteral("租车经办人"), make("Text28", QString(), false));
     // The logged-in user takes the vehicle back.
     clerk_ = makeControl<QComboBox>({"", "Combo2", Field::Editable});
     clerk_->setEnabled(false);
-    pairs(bg, row, col, QStringLiteral("还车经办人"), clerk_, 2);
-    pairs(bg, row, col, QStringLiteral("回车公里数"), make("Text1", QStringLiteral("0")), 2);
+    pairs.add(QStringLiteral("还车经办人"), clerk_);
+    pairs.add(QStringLiteral("回车公里数"), make("Text1", QStringLiteral("0")));
     QLineEdit* fuel = make("Text5");
-    pairs(bg, row, col, QStringLiteral("回车油量"), fuel, 2);
-    pairs(bg, row, col, QStringLiteral("超过时间"), make("Text14", QString(), false), 2);
-    pairs(bg, row, col, QStringLiteral("超过公里数"), make("Text17", QString(), false), 2);
+    pairs.add(QStringLiteral("回车油量"), fuel);
+    pairs.add(QStringLiteral("超过时间"), make("Text14", QString(), false));
+    pairs.add(QStringLiteral("超过公里数"), make("Text17", QString(), false));
     for (const char* name : {"Label97", "Label102"}) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
-        pairs(bg, row, col, QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数"), l, 2);
+        pairs.add(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数"), l);
     }
     calc_ = button(QStringLiteral("计算费用"), "Command1");
-    bg->addWidget(calc_, row + 1, 3);
-    bg->setRowStretch(row + 2, 1);
+    bg->addWidget(calc_, pairs.row() + 1, 3);
+    bg->setRowStretch(pairs.row() + 2, 1);
 
     fees_ = new FeeTab(FeeTab::Kind::Return);
     auto* remark = new QHBoxLayout;

@@ -19,6 +19,7 @@
 #include "app/common/Form.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/hire/ContractParts.h"
 #include "app/hire/Rental.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
@@ -97,16 +98,10 @@ void frmXCDet::build() {
     pg->addWidget(new QLabel(QStringLiteral("计划还车日期")), 0, 2);
     end_ = datePicker(QStringLiteral("DTPicker1"), period);
     pg->addWidget(end_, 0, 3);
-    selfDrive_ = new QRadioButton(QStringLiteral("自驾"));
-    selfDrive_->setObjectName(QStringLiteral("Option3"));
-    selfDrive_->setChecked(true);
-    withDriver_ = new QRadioButton(QStringLiteral("代驾"));
-    withDriver_->setObjectName(QStringLiteral("Option4"));
-    halfDay_ = new QCheckBox(QStringLiteral("半日租"));
-    halfDay_->setObjectName(QStringLiteral("Check3"));
-    pg->addWidget(selfDrive_, 1, 0);
-    pg->addWidget(withDriver_, 1, 1);
-    pg->addWidget(halfDay_, 1, 2);
+    const hire::DriveChoice drive = hire::driveChoice(pg, 1);
+    selfDrive_ = drive.selfDrive;
+    withDriver_ = drive.withDriver;
+    halfDay_ = drive.halfDay;
     auto* days = new QLabel;
     days->setObjectName(QStringLiteral("Label9"));
     auto* tier = new QLabel;
@@ -151,45 +146,13 @@ void frmXCDet::build() {
     nl->addWidget(remarks_);
     tabs->addTab(notes, QStringLiteral("备注"));
 
-    auto* pay = new QGroupBox(QStringLiteral("缴纳金额"));
-    auto* pl = new QGridLayout(pay);
-    const auto amount = [&](const char* caption, const char* name, int r, int c) {
-        pl->addWidget(new QLabel(QString::fromUtf8(caption)), r, c);
-        QLineEdit* b = make(name, QStringLiteral("0.00"));
-        b->setAlignment(Qt::AlignRight);
-        b->setMaxLength(9);
-        pl->addWidget(b, r, c + 1);
-        return b;
-    };
-    QLineEdit* rent = amount("租金总计(元)", "Text8", 0, 0);
-    QLineEdit* deposit = amount("实交押金(元)", "Text10", 0, 2);
-    QLineEdit* paid = amount("本次交款(元)", "Text9", 0, 4);
-    amount("欠费金额(元)", "Text1", 1, 0)->setEnabled(false);
-    pl->addWidget(new QLabel(QStringLiteral("下次缴款时间")), 1, 2);
-    nextPayment_ = makeControl<NullableDate>({"", "DTPicker5", Field::NullableDate}, this);
-    nextPayment_->setEnabled(false);
-    pl->addWidget(nextPayment_, 1, 3);
-    pl->addWidget(new QLabel(QStringLiteral("付款方式")), 2, 0);
-    account_ = new QRadioButton(QStringLiteral("帐户付款"));
-    account_->setObjectName(QStringLiteral("Option1"));
-    auto* cash = new QRadioButton(QStringLiteral("现金方式"));
-    cash->setObjectName(QStringLiteral("Option2"));
-    cash->setChecked(true);
-    pl->addWidget(account_, 2, 1);
-    pl->addWidget(cash, 2, 2);
-    pl->addWidget(new QLabel(QStringLiteral("账户密码")), 2, 3);
-    QLineEdit* password = make("Text36");
-    password->setMaxLength(100);
-    password->setEchoMode(QLineEdit::Password);
-    pl->addWidget(password, 2, 4);
-    QPushButton* calc = button(QStringLiteral("费用计算"), "Command5", pay);
-    pl->addWidget(calc, 2, 5);
-    top->addWidget(pay);
+    const hire::PaymentFrame pay = hire::paymentFrame(9);
+    nextPayment_ = pay.nextPayment;
+    account_ = pay.account;
+    top->addWidget(pay.frame);
 
-    ok_ = button(QStringLiteral("确定"), "Command1");
-    QPushButton* cancel = button(QStringLiteral("取消"), "Command2");
-    QPushButton* printButton = button(QStringLiteral("打印"), "Command4");
-    top->addLayout(buttonRow({ok_, cancel, printButton}));
+    const hire::CommitButtons buttons = hire::commitButtons(top);
+    ok_ = buttons.ok;
 
     connect(end_, &QDateEdit::dateChanged, this, &frmXCDet::recomputePeriod);
     connect(selfDrive_, &QRadioButton::toggled, this, &frmXCDet::recomputePeriod);
@@ -198,12 +161,12 @@ void frmXCDet::build() {
         if (!readMoment(start->text())) start->setText(momentText(QDateTime::currentDateTime()));
         recomputePeriod();
     });
-    for (QLineEdit* b : {rent, deposit, paid})
+    for (QLineEdit* b : {pay.rent, pay.deposit, pay.paid})
         connect(b, &QLineEdit::textChanged, this, [this, b] { amountChanged(b); });
-    connect(calc, &QPushButton::clicked, this, &frmXCDet::calculate);
+    connect(pay.calculate, &QPushButton::clicked, this, &frmXCDet::calculate);
     connect(ok_, &QPushButton::clicked, this, &frmXCDet::commit);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(printButton, &QPushButton::clicked, this, &frmXCDet::print);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons.print, &QPushButton::clicked, this, &frmXCDet::print);
 }
 
 void frmXCDet::load() {

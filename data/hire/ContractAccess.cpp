@@ -99,13 +99,8 @@ Collection<CustomerOrder> HireAccess::ShowCustomerZFHisWN(const QVariant& sDate1
         "h.Status, f.MS2 from hire h join hirefee f on f.HireID = h.HireID "
         "join customer c on c.CustomerID = h.CustomerID join vehicleitem vi on vi.VehicleItemID = h.VehicleItemID "
         "join vehicle v on v.VehicleID = vi.VehicleID where 1 = 1");
-    hire::addPeriod(s, "h.DateOn", sDate1, sDate2);
-    s.whenContains(sVehicleName, "v.VehicleName");
-    s.whenContains(sPactID, "h.PactID");
-    s.whenContains(sCustomerNumber, "c.CustomerNumber");
-    s.whenContains(sSerialNumber, "vi.SerialNumber");
-    s.whenContains(sCustomerName, "c.CustomerName");
-    s.whenGiven(sRshopName, "and vi.RShopName = ?", {"@RShopName", adVarWChar, 0});
+    hire::addContractConditions(s, sDate1, sDate2, sVehicleName, sPactID, sCustomerNumber, sSerialNumber,
+                                sCustomerName, sRshopName);
     s.text("order by h.HireID");
     return run(cols, s);
 }

@@ -64,13 +64,8 @@ Collection<CustomerOrder> HireAccess::ShowOnHireByWN(const QVariant& sDate1, con
         "from hire h join vehicleitem vi on vi.VehicleItemID = h.VehicleItemID "
         "join vehicle v on v.VehicleID = vi.VehicleID join hirefee f on f.HireID = h.HireID "
         "join customer c on c.CustomerID = h.CustomerID where h.Status is null");
-    hire::addPeriod(s, "h.DateOn", sDate1, sDate2);
-    s.whenContains(sVehicleName, "v.VehicleName");
-    s.whenContains(sPactID, "h.PactID");
-    s.whenContains(sCustomerNumber, "c.CustomerNumber");
-    s.whenContains(sSerialNumber, "vi.SerialNumber");
-    s.whenContains(sCustomerName, "c.CustomerName");
-    s.whenGiven(sRshopName, "and vi.RShopName = ?", {"@RShopName", adVarWChar, 0});
+    hire::addContractConditions(s, sDate1, sDate2, sVehicleName, sPactID, sCustomerNumber, sSerialNumber,
+                                sCustomerName, sRshopName);
     s.whenGiven(sSerialNumberExact, "and vi.SerialNumber = ?", {"@SerialNumber", adVarWChar, 0});
     s.text("order by h.HireID");
     return run(cols, s);

@@ -33,6 +33,18 @@ void addPeriod(ConditionSearch& s, const char* column, const QVariant& from, con
                rangeEnd(*readOrRefuse(to, QStringLiteral("截止日期"))));
 }
 
+void addContractConditions(ConditionSearch& s, const QVariant& from, const QVariant& to, const QString& vehicleName,
+                           const QString& pactId, const QString& customerNumber, const QString& serialNumber,
+                           const QString& customerName, const QString& shop) {
+    addPeriod(s, "h.DateOn", from, to);
+    s.whenContains(vehicleName, "v.VehicleName");
+    s.whenContains(pactId, "h.PactID");
+    s.whenContains(customerNumber, "c.CustomerNumber");
+    s.whenContains(serialNumber, "vi.SerialNumber");
+    s.whenContains(customerName, "c.CustomerName");
+    s.whenGiven(shop, "and vi.RShopName = ?", {"@RShopName", adVarWChar, 0});
+}
+
 QVariant storedWhen(const QVariant& value, const QString& caption) {
     if (isBlank(value)) return QVariant();
     const DateText d = *readOrRefuse(value, caption);

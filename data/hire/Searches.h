@@ -13,6 +13,14 @@ namespace zarv::hire {
 // that is no date.
 void addPeriod(ConditionSearch& s, const char* column, const QVariant& from, const QVariant& to);
 
+// What the contract finders over hire h, vehicle v, vehicleitem vi and
+// customer c ask, each when given: the pick-up period (h.DateOn); the model,
+// contract number, customer number, plate and customer name containing the
+// text typed; the vehicle's shop itself.
+void addContractConditions(ConditionSearch& s, const QVariant& from, const QVariant& to, const QString& vehicleName,
+                           const QString& pactId, const QString& customerNumber, const QString& serialNumber,
+                           const QString& customerName, const QString& shop);
+
 // A date and time as the contract tables keep it ("yyyy-MM-dd HH:mm:ss", a date
 // alone at midnight); empty for an empty value. Throws DbError naming `caption`
 // for a value that is no date.

@@ -23,4 +23,18 @@ void runAtOnce(const db::ConnectionOptions& options, std::vector<Desk>& desks) {
     });
 }
 
+std::vector<DeskOutcome> desksAtOnce(int desks, const std::function<DeskOutcome(int, ZarvDBCall&)>& write) {
+    std::vector<DeskOutcome> out(static_cast<size_t>(desks));
+    atOnce(desks, [&](int i, const std::function<void()>& go) {
+        ZarvDBCall call;
+        go();
+        try {
+            out[size_t(i)] = write(i, call);
+        } catch (const db::DbError& e) {
+            out[size_t(i)].told = e.description();
+        }
+    });
+    return out;
+}
+
 }  // namespace zarv::test

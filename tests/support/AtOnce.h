@@ -3,9 +3,14 @@
 // own, released together: what the networked engine's locks must sort out.
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 #include "platform/db/Connection.h"
+
+namespace zarv {
+class ZarvDBCall;
+}
 
 namespace zarv::test {
 
@@ -18,5 +23,15 @@ struct Desk {
 
 // Runs every desk's procedure at once, each in its own thread, and waits for all.
 void runAtOnce(const db::ConnectionOptions& options, std::vector<Desk>& desks);
+
+// What one of several desks writing at once was told: whether it stored, and
+// the refusal's text.
+struct DeskOutcome {
+    bool stored = false;
+    QString told;
+};
+// Desks writing at the same moment, each on a data-access object of its own
+// made before the start; a DbError the write throws counts as told.
+std::vector<DeskOutcome> desksAtOnce(int desks, const std::function<DeskOutcome(int desk, ZarvDBCall& call)>& write);
 
 }  // namespace zarv::test

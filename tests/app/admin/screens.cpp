@@ -39,14 +39,12 @@ TEST_F(AdminScreens, Take) {
     m->resize(1280, 800);
     m->QMainWindow::show();
     m->OpenPage(QStringLiteral("职员信息"));
-    QApplication::processEvents();
-    m->grab().save(QDir(outDir).filePath(QStringLiteral("employees_page.png")));
+    savePicture(m, "employees_page.png");
 
     app::frmPower1 power(m->context());
     power.Check1(3)->setChecked(true);
     power.show();
-    QApplication::processEvents();
-    power.grab().save(QDir(outDir).filePath(QStringLiteral("rights_editor.png")));
+    savePicture(&power, "rights_editor.png");
 
     // The embedded databases are the files of the data folder.
     const QString moved = QDir(settings::dataDir()).filePath(QStringLiteral("Zarv.db"));
@@ -58,8 +56,7 @@ TEST_F(AdminScreens, Take) {
     backup.connectServer();
     script->files = {QDir(dbadmin::defaultBackupFolder()).filePath(QStringLiteral("Zarv.bak"))};
     backup.backup();
-    QApplication::processEvents();
-    backup.grab().save(QDir(outDir).filePath(QStringLiteral("backup_window.png")));
+    savePicture(&backup, "backup_window.png");
 }
 
 }  // namespace zarv::test

@@ -1,7 +1,6 @@
 // Pictures of the customer page with demo customers and of the individual
 // registration window: customer_screens DIR (under Xvfb).
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 
 #include "app/customers/frmCusDepAdd.h"
@@ -20,15 +19,12 @@ TEST_F(CustomerScreens, Take) {
     m->resize(1280, 800);
     m->QMainWindow::show();
     m->OpenPage(QStringLiteral("个人客户"));
-    QApplication::processEvents();
-    m->grab().save(QDir(outDir).filePath(QStringLiteral("customer_page.png")));
+    savePicture(m, "customer_page.png");
     m->OpenPage(QStringLiteral("集体客户"));
-    QApplication::processEvents();
-    m->grab().save(QDir(outDir).filePath(QStringLiteral("company_page.png")));
+    savePicture(m, "company_page.png");
     app::customers::frmCusDepAdd w(m->context());
     w.show();
-    QApplication::processEvents();
-    w.grab().save(QDir(outDir).filePath(QStringLiteral("individual_registration.png")));
+    savePicture(&w, "individual_registration.png");
 }
 
 }  // namespace zarv::test

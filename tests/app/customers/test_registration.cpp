@@ -59,6 +59,26 @@ protected:
         main = mainFor(rightsText(), QStringLiteral("东城店"));
         ASSERT_NE(main, nullptr);
     }
+    // Each case on a window of its own, filled validly but for the case's
+    // field: the save shows the case's message alone, puts the focus in the
+    // case's control and leaves the window open.
+    template <class Window, size_t N>
+    void expectChecks(const CheckCase (&cases)[N]) {
+        for (const CheckCase& c : cases) {
+            Window w(main->context());
+            w.show();
+            fillValid(w);
+            setField(w, c.field, QString::fromUtf8(c.value));
+            script->shown.clear();
+            w.save();
+            EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)}) << c.field << c.value;
+            QWidget* focus = w.focusWidget();
+            while (focus && focus->objectName() != QLatin1String(c.focus)) focus = focus->parentWidget();
+            EXPECT_NE(focus, nullptr) << c.field << " focus";
+            EXPECT_TRUE(w.isVisible()) << c.field << c.value;
+        }
+    }
+
     app::frmMain* main = nullptr;
 };
 
@@ -71,19 +91,7 @@ TEST_F(RegistrationTest, IndividualChecksInTheirOrder) {
         {"Combo3", "", "审核人不能为空", "Combo3"},     {"Text12", "", "类型错误", "Text12"},
         {"Text12", "12元", "类型错误", "Text12"},
     };
-    for (const CheckCase& c : cases) {
-        frmCusDepAdd w(main->context());
-        w.show();
-        fillValid(w);
-        setField(w, c.field, QString::fromUtf8(c.value));
-        script->shown.clear();
-        w.save();
-        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)}) << c.field << c.value;
-        QWidget* focus = w.focusWidget();
-        while (focus && focus->objectName() != QLatin1String(c.focus)) focus = focus->parentWidget();
-        EXPECT_NE(focus, nullptr) << c.field << " focus";
-        EXPECT_TRUE(w.isVisible());
-    }
+    expectChecks<frmCusDepAdd>(cases);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer")).toInt(), 0);
 }
 
@@ -98,18 +106,7 @@ TEST_F(RegistrationTest, CompanyChecksInTheirOrder) {
         {"Combo1", "", "客户类型不能为空", "Combo1"}, {"Combo2", "", "状态不能为空", "Combo2"},
         {"Combo3", "", "审核人不能为空", "Combo3"},   {"Combo8", "", "所属分部不能为空", "Combo8"},
     };
-    for (const CheckCase& c : cases) {
-        frmCusEnpAdd w(main->context());
-        w.show();
-        fillValid(w);
-        setField(w, c.field, QString::fromUtf8(c.value));
-        script->shown.clear();
-        w.save();
-        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)}) << c.field << c.value;
-        QWidget* focus = w.focusWidget();
-        while (focus && focus->objectName() != QLatin1String(c.focus)) focus = focus->parentWidget();
-        EXPECT_NE(focus, nullptr) << c.field << " focus";
-    }
+    expectChecks<frmCusEnpAdd>(cases);
     // A balance that is no number: the message, and 0 for the next try.
     frmCusEnpAdd w(main->context());
     fillValid(w);

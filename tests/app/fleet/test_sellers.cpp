@@ -12,6 +12,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/main/BoxChecks.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -19,12 +20,6 @@ namespace {
 
 using app::frmCarSaleAdd;
 using app::frmCarSaleModify;
-
-QLineEdit* text(QWidget* d, int n) { return d->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-
-void fill(QWidget* d, const QStringList& values) {  // Text1 to Text8
-    for (int i = 0; i < values.size(); ++i) text(d, i + 1)->setText(values[i]);
-}
 
 const QStringList kGood = {"华北汽贸", "北京路1号", "100010", "hb@example.cn", "01088886666", "王经理", "", "老客户"};
 
@@ -51,29 +46,11 @@ protected:
 TEST_F(Sellers, EveryUserSeesEverySeller) { EXPECT_EQ(names(), QStringLiteral("东方汽车,西部车行")); }
 
 TEST_F(Sellers, AddChecksInOrderThenStoresAndRefills) {
-    struct Case {
-        int field;
-        const char* value;
-        const char* message;
-    };
-    const Case cases[] = {
+    expectBoxChecks<frmCarSaleAdd>(*script, main->context(QStringLiteral("lstCarSale")), kGood, {
         {1, "", "销售商不能为空"},       {2, "", "地址不能为空"},   {3, "", "邮编不能为空"},
         {3, "10-01", "邮编应为数字"},    {5, "", "电话不能为空"},   {5, "010-8888", "电话应为数字"},
         {5, "010 8888", "电话应为数字"}, {6, "", "联系人不能为空"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        script->shown.clear();
-        frmCarSaleAdd d(main->context(QStringLiteral("lstCarSale")));
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        fill(&d, kGood);
-        text(&d, c.field)->setText(QString::fromUtf8(c.value));
-        d.save();
-        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(text(&d, c.field)->hasFocus());
-    }
+    });
     // Blanks are content; an empty or lettered fax passes the add.
     frmCarSaleAdd d(main->context(QStringLiteral("lstCarSale")));
     fill(&d, kGood);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 
 #include "app/fleetops/Reminders.h"
 #include "app/fleetops/Transfers.h"
@@ -15,30 +14,19 @@
 #include "tests/app/main/AppTest.h"
 #include "tests/app/main/ScreensMain.h"
 
-namespace {
-
-void save(QWidget* w, const char* name) {
-    QApplication::processEvents();
-    w->grab().save(QDir(zarv::test::outDir).filePath(QString::fromLatin1(name)));
-}
-
-}  // namespace
-
 namespace zarv::test {
 
 class FleetOpsScreens : public FleetOpsTest {};
 class FleetOpsDemoScreens : public AppTest {};
 
 TEST_F(FleetOpsDemoScreens, ViolationsPage) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo());
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     m->resize(1280, 800);
     m->QMainWindow::show();
     m->OpenPage(app::kViolationPage);
-    save(m, "violations_page.png");
+    savePicture(m, "violations_page.png");
 }
 
 TEST_F(FleetOpsScreens, Take) {
@@ -62,18 +50,18 @@ TEST_F(FleetOpsScreens, Take) {
     {
         app::frmWZAdd w(main->context(QStringLiteral("lstWZ")));
         w.show();
-        save(&w, "violation_entry.png");
+        savePicture(&w, "violation_entry.png");
     }
     {
         app::frmMove w(main->context());
         w.resize(1100, 720);
         w.show();
-        save(&w, "transfer_dialog.png");
+        savePicture(&w, "transfer_dialog.png");
     }
     {
         app::ReminderList w(main->context(), *app::findReminder(QStringLiteral("frmTiS")));
         w.show();
-        save(&w, "reminder_licence_review.png");
+        savePicture(&w, "reminder_licence_review.png");
     }
 }
 

@@ -3,8 +3,6 @@
 // pages (due back today, overdue, settled), the settled view and the overdue
 // inquiry over the demo data: hire_screens DIR (under Xvfb).
 #include <QApplication>
-#include <QDir>
-#include <QProcess>
 
 #include "app/hire/frmHireHisOpen.h"
 #include "app/hire/frmOnHireSerachYQ.h"
@@ -22,9 +20,7 @@ namespace zarv::test {
 class HireScreens : public AppTest {};
 
 TEST_F(HireScreens, Take) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo());
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
     ASSERT_NE(m, nullptr);
     const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'C0001'")).toInt();
@@ -32,23 +28,20 @@ TEST_F(HireScreens, Take) {
     choice.resize(720, 460);
     choice.show();
     choice.list()->selectRow(0);
-    QApplication::processEvents();
-    choice.grab().save(QDir(outDir).filePath(QStringLiteral("vehicle_choice.png")));
+    savePicture(&choice, "vehicle_choice.png");
 
     const int vehicle = app::fromKey(choice.list()->selectedKey()).toInt();
     app::hire::frmOrdDetail detail(m->context(), {customer, QStringLiteral("C0001"), vehicle});
     detail.resize(900, 760);
     detail.show();
     detail.calculate();
-    QApplication::processEvents();
-    detail.grab().save(QDir(outDir).filePath(QStringLiteral("rental_contract.png")));
+    savePicture(&detail, "rental_contract.png");
 
     const QString extended = scalar(QStringLiteral("SELECT PactID FROM hire WHERE Descriptio = '续租两天'")).toString();
     app::hire::frmReHire extension(m->context(), extended);
     extension.resize(640, 460);
     extension.show();
-    QApplication::processEvents();
-    extension.grab().save(QDir(outDir).filePath(QStringLiteral("extension.png")));
+    savePicture(&extension, "extension.png");
 
     // A settled contract: the first open one returned for the picture.
     exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = DateOffYuJu, FGLS = '13000', FYL = '40' WHERE PactID = ?"),
@@ -60,14 +53,11 @@ TEST_F(HireScreens, Take) {
     app::hire::frmHireHisModify correction(recordContext(hire, m));
     correction.resize(760, 620);
     correction.show();
-    QApplication::processEvents();
-    correction.grab().save(QDir(outDir).filePath(QStringLiteral("settled_correction.png")));
+    savePicture(&correction, "settled_correction.png");
 }
 
 TEST_F(HireScreens, ContractPages) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo());
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     m->resize(1280, 800);
@@ -83,21 +73,18 @@ TEST_F(HireScreens, ContractPages) {
         m->OpenPage(QString::fromUtf8(p.page));
         EXPECT_GT(m->list(QString::fromLatin1(p.list))->records()->rowCount(), 0) << p.page;
         m->list(QString::fromLatin1(p.list))->selectRow(0);
-        QApplication::processEvents();
-        m->grab().save(QDir(outDir).filePath(QString::fromLatin1(p.file)));
+        savePicture(m, p.file);
     }
     app::hire::frmHireHisOpen view(m->context(QStringLiteral("lstCusOrdHis")));
     view.show();
-    QApplication::processEvents();
-    view.grab().save(QDir(outDir).filePath(QStringLiteral("settled_view.png")));
+    savePicture(&view, "settled_view.png");
 
     m->OpenPage(QStringLiteral("逾期合同信息"));
     m->list(QStringLiteral("lstOnHire"))->selectRow(0);
     app::hire::frmOnHireSerachYQ inquiry(m->context(QStringLiteral("lstOnHire")));
     inquiry.resize(900, 680);
     inquiry.show();
-    QApplication::processEvents();
-    inquiry.grab().save(QDir(outDir).filePath(QStringLiteral("overdue_inquiry.png")));
+    savePicture(&inquiry, "overdue_inquiry.png");
 }
 
 }  // namespace zarv::test

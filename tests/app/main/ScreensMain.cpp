@@ -4,10 +4,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QWidget>
 
 namespace zarv::test {
 
 QString outDir;
+
+void savePicture(QWidget* w, const char* name) {
+    QApplication::processEvents();
+    w->grab().save(QDir(outDir).filePath(QString::fromLatin1(name)));
+}
 
 }  // namespace zarv::test
 

@@ -19,8 +19,7 @@ class MemberScreens : public MemberTest {
 protected:
     static void keep(QWidget& w, const char* name) {
         w.show();
-        QApplication::processEvents();
-        w.grab().save(QDir(outDir).filePath(QString::fromLatin1(name)));
+        savePicture(&w, name);
     }
 };
 

@@ -14,14 +14,6 @@
 #include "tests/app/refuel/RefuelTest.h"
 #include "tests/app/main/ScreensMain.h"
 
-namespace {
-
-void save(QWidget* w, const char* name) {
-    QApplication::processEvents();
-    w->grab().save(QDir(zarv::test::outDir).filePath(QString::fromLatin1(name)));
-}
-}  // namespace
-
 namespace zarv::test {
 
 class RefuelScreens : public RefuelTest {};
@@ -45,14 +37,14 @@ TEST_F(RefuelScreens, Take) {
     main->resize(1280, 800);
     main->QMainWindow::show();
     main->OpenPage(app::kRefuelPage);
-    save(main, "refuel_page.png");
+    savePicture(main, "refuel_page.png");
     main->OpenPage(QStringLiteral("部件库存信息"));
-    save(main, "stock_page.png");
+    savePicture(main, "stock_page.png");
     {
         app::frmOilAdd w(main->context(QStringLiteral("lstAddOil")));
         w.resize(1100, 600);
         w.show();
-        save(&w, "refuel_entry.png");
+        savePicture(&w, "refuel_entry.png");
     }
     {
         app::frmFitAdd w(main->context());
@@ -63,7 +55,7 @@ TEST_F(RefuelScreens, Take) {
         w.typePicked();
         w.findChild<app::PageList*>(QStringLiteral("lstFit"))->selectRow(0);
         w.partClicked();
-        save(&w, "parts_catalogue.png");
+        savePicture(&w, "parts_catalogue.png");
     }
     {
         app::frmFitUse w(main->context());
@@ -74,7 +66,7 @@ TEST_F(RefuelScreens, Take) {
         w.typePicked();
         w.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(0);
         w.namePicked();
-        save(&w, "parts_issue.png");
+        savePicture(&w, "parts_issue.png");
     }
 }
 

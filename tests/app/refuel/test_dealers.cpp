@@ -9,19 +9,14 @@
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/DealerPage.h"
+#include "tests/app/main/BoxChecks.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/refuel/RefuelTest.h"
 
 namespace zarv::test {
 namespace {
 
-QLineEdit* text(QWidget* d, int n) { return d->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
-
 // Text1 name, Text2 address, Text3 phone, Text4 e-mail, Text5 contact, Text6 note.
-void fill(QWidget* d, const QStringList& values) {
-    for (int i = 0; i < values.size(); ++i) text(d, i + 1)->setText(values[i]);
-}
-
 const QStringList kGood = {"华南配件", "广州路3号", "02012345678", "", "陈经理", ""};
 
 class Dealers : public RefuelTest {
@@ -45,28 +40,10 @@ protected:
 };
 
 TEST_F(Dealers, AddChecksInOrderThenStoresAndRefills) {
-    struct Case {
-        int field;
-        const char* value;
-        const char* message;
-    };
-    const Case cases[] = {
+    expectBoxChecks<app::frmDealerAdd>(*script, main->context(QStringLiteral("lstDealer")), kGood, {
         {1, "", "零部件商名称不能为空"}, {2, "", "零部件商地址不能为空"}, {3, "", "电话不能为空"},
         {3, "020-1234", "电话应为数字"}, {3, "020 1234", "电话应为数字"}, {5, "", "联系人不能为空"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
-        script->shown.clear();
-        app::frmDealerAdd d(main->context(QStringLiteral("lstDealer")));
-        d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        fill(&d, kGood);
-        text(&d, c.field)->setText(QString::fromUtf8(c.value));
-        d.save();
-        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(text(&d, c.field)->hasFocus());
-    }
+    });
     app::frmDealerAdd d(main->context(QStringLiteral("lstDealer")));
     fill(&d, kGood);
     script->shown.clear();

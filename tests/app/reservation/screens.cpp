@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
@@ -19,20 +18,14 @@ namespace zarv::test {
 class ReservationScreens : public AppTest {};
 
 TEST_F(ReservationScreens, Take) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo());
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
-    const auto save = [](QWidget& w, const char* file) {
-        QApplication::processEvents();
-        w.grab().save(QDir(outDir).filePath(QLatin1String(file)));
-    };
     QMainWindow* window = m;
     window->resize(1300, 820);
     window->show();
     m->OpenPage(QStringLiteral("预定车辆信息"));
-    save(*window, "reservation_page.png");
+    savePicture(window, "reservation_page.png");
 
     const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'C0001'")).toInt();
     app::frmOrdCarPr choice(m->context(), {customer, QStringLiteral("C0001")});
@@ -41,14 +34,14 @@ TEST_F(ReservationScreens, Take) {
     choice.resize(760, 520);
     choice.show();
     choice.freeList()->selectRow(0);
-    save(choice, "reservation_vehicle_choice.png");
+    savePicture(&choice, "reservation_vehicle_choice.png");
 
     choice.choose(choice.freeList());
     {
         app::frmOrdDetailPr details(m->context(), choice);
         details.resize(900, 720);
         details.show();
-        save(details, "reservation_details.png");
+        savePicture(&details, "reservation_details.png");
     }
     const int first = scalar(QStringLiteral("SELECT MIN(YuDingID) FROM yuding")).toInt();
     app::WindowContext c = m->context();
@@ -57,7 +50,7 @@ TEST_F(ReservationScreens, Take) {
     rental.resize(900, 760);
     rental.show();
     rental.calculate();
-    save(rental, "reservation_into_rental.png");
+    savePicture(&rental, "reservation_into_rental.png");
 }
 
 }  // namespace zarv::test

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTabWidget>
 
 #include "app/main/frmMain.h"
@@ -19,19 +18,13 @@ namespace zarv::test {
 class ReturnScreens : public AppTest {};
 
 TEST_F(ReturnScreens, Take) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo());
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     // The contract with a driver, and the first one.
     const QString withDriver =
         scalar(QStringLiteral("SELECT PactID FROM hire WHERE Status IS NULL AND HireModal1 = '代驾'")).toString();
     const QString first = scalar(QStringLiteral("SELECT MIN(PactID) FROM hire WHERE Status IS NULL")).toString();
-    const auto save = [](QWidget& w, const char* name) {
-        QApplication::processEvents();
-        w.grab().save(QDir(outDir).filePath(QString::fromLatin1(name)));
-    };
 
     app::returns::frmOrderEnd settle(m->context(), withDriver);
     settle.resize(860, 720);
@@ -41,9 +34,9 @@ TEST_F(ReturnScreens, Take) {
     settle.box("Text5")->setText(QStringLiteral("32"));
     settle.calculate();
     settle.fees()->box("Text64")->setText(QStringLiteral("600"));
-    save(settle, "return_settlement_fees.png");
+    savePicture(&settle, "return_settlement_fees.png");
     settle.tabs()->setCurrentIndex(1);
-    save(settle, "return_settlement_return.png");
+    savePicture(&settle, "return_settlement_return.png");
 
     const QString model = scalar(QStringLiteral("SELECT v.VehicleName FROM hire h JOIN vehicleitem vi ON vi.VehicleItemID = "
                                                 "h.VehicleItemID JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE "
@@ -58,7 +51,7 @@ TEST_F(ReturnScreens, Take) {
         QString::number(scalar(QStringLiteral("SELECT CGLS FROM hire WHERE PactID = ?"), {first}).toInt() + 300));
     swap.box("Text5")->setText(QStringLiteral("35"));
     swap.calculate();
-    save(swap, "swap_settlement.png");
+    savePicture(&swap, "swap_settlement.png");
 
     const int customer = scalar(QStringLiteral("SELECT CustomerID FROM hire WHERE PactID = ?"), {first}).toInt();
     const int vehicle = scalar(QStringLiteral("SELECT MIN(VehicleItemID) FROM vehicleitem WHERE Status = '待租' AND "
@@ -68,7 +61,7 @@ TEST_F(ReturnScreens, Take) {
     contract.resize(900, 760);
     contract.show();
     contract.calculate();
-    save(contract, "swap_contract.png");
+    savePicture(&contract, "swap_contract.png");
 }
 
 }  // namespace zarv::test

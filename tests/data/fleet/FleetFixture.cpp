@@ -8,8 +8,7 @@ void FleetFixture::SetUp() {
 }
 
 void FleetFixture::addFleet() const {
-    insert(QStringLiteral("RShop"), {{"RShopName", kEast}, {"xs", 1}});
-    insert(QStringLiteral("RShop"), {{"RShopName", kWest}, {"xs", 1}});
+    insertShops({kEast, kWest});
     insert(QStringLiteral("vehicletype"), {{"VehicleTypeID", kAlpha}, {"VehicleTypeName", "Alpha"}});
     insert(QStringLiteral("vehicletype"), {{"VehicleTypeID", kBeta}, {"VehicleTypeName", "Beta"}});
     insert(QStringLiteral("vehicle"), {{"VehicleID", kSedan}, {"VehicleTypeID", kAlpha}, {"VehicleName", "Sedan"},

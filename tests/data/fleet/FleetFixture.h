@@ -6,11 +6,11 @@
 #include <QVariantHash>
 
 #include "data/ZarvDBCall.h"
-#include "tests/support/DataFixture.h"
+#include "tests/support/FleetRows.h"
 
 namespace zarv::test {
 
-class FleetFixture : public DataFixture {
+class FleetFixture : public FleetRowsFixture {
 protected:
     void SetUp() override;
 

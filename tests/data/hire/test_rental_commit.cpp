@@ -2,12 +2,11 @@
 // payment, as one unit. A refusal or a failure at any step leaves nothing
 // stored and the account as it was; a retry then charges once. Two desks paying
 // from an account that covers one rental store one.
-#include <latch>
 #include <stdexcept>
-#include <thread>
 
 #include "data/hire/RentalCommit.h"
 #include "platform/db/DbError.h"
+#include "tests/support/AtOnce.h"
 #include "tests/data/hire/HireFixture.h"
 
 namespace zarv::test {
@@ -217,34 +216,16 @@ TEST_F(RentalCommit, AFailureAfterTheDebitLeavesNothingAndARetryChargesOnce) {
 
 TEST_F(RentalCommit, TwoDesksPayingFromAnAccountThatCoversOneStoreOne) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded engine serves one desk";
-    struct Desk {
-        RentalContract c;
-        bool stored = false;
-        QString told;
-    };
-    std::vector<Desk> desks(2);
-    desks[0].c = byAccount("400", "135790");
-    desks[0].c.pactId = QStringLiteral("HTRACE-A");
-    desks[1].c = byAccount("400", "135790");
-    desks[1].c.pactId = QStringLiteral("HTRACE-B");
-    desks[1].c.vehicleItemId = kCarFreeWest;
-    std::latch ready(2);
-    std::vector<std::thread> threads;
-    for (Desk& d : desks)
-        threads.emplace_back([&ready, &d] {
-            ZarvDBCall desk;
-            ready.arrive_and_wait();
-            try {
-                const RentalOutcome out = commitRental(desk, d.c, kNow);
-                d.stored = out.stored();
-                d.told = out.message;
-            } catch (const db::DbError& e) {
-                d.told = e.description();
-            }
-        });
-    for (std::thread& t : threads) t.join();
+    RentalContract c[2] = {byAccount("400", "135790"), byAccount("400", "135790")};
+    c[0].pactId = QStringLiteral("HTRACE-A");
+    c[1].pactId = QStringLiteral("HTRACE-B");
+    c[1].vehicleItemId = kCarFreeWest;
+    const std::vector<DeskOutcome> desks = desksAtOnce(2, [&](int i, ZarvDBCall& desk) {
+        const RentalOutcome out = commitRental(desk, c[i], kNow);
+        return DeskOutcome{out.stored(), out.message};
+    });
     ASSERT_NE(desks[0].stored, desks[1].stored) << qPrintable(desks[0].told) << " / " << qPrintable(desks[1].told);
-    const Desk& lost = desks[0].stored ? desks[1] : desks[0];
+    const DeskOutcome& lost = desks[0].stored ? desks[1] : desks[0];
     EXPECT_FALSE(lost.told.isEmpty());
     EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID LIKE 'HTRACE%'")), 1);
     EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH LIKE 'HTRACE%'")), 1);

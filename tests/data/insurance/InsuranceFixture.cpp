@@ -5,16 +5,11 @@ namespace zarv::test {
 void InsuranceFixture::SetUp() {
     DataFixture::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
-    insert(QStringLiteral("RShop"), {{"RShopName", kEast}, {"xs", 1}});
-    insert(QStringLiteral("RShop"), {{"RShopName", kWest}, {"xs", 1}});
+    insertShops({kEast, kWest});
     insert(QStringLiteral("vehicle"), {{"VehicleID", kSedan}, {"VehicleName", "Sedan"}});
-    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kCarEast}, {"VehicleID", kSedan}, {"SerialNumber", kPlateEast},
-                                           {"Status", "待租"}, {"RShopName", kEast}, {"TY", 0}});
-    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kCarWest}, {"VehicleID", kSedan}, {"SerialNumber", kPlateWest},
-                                           {"Status", "待租"}, {"RShopName", kWest}, {"TY", 0}});
-    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kCarNoModel}, {"VehicleID", 59999},
-                                           {"SerialNumber", "粤C70003"}, {"Status", "待租"}, {"RShopName", kEast},
-                                           {"TY", 0}});
+    insertVehicle(kCarEast, kSedan, kPlateEast, kEast);
+    insertVehicle(kCarWest, kSedan, kPlateWest, kWest);
+    insertVehicle(kCarNoModel, 59999, QStringLiteral("粤C70003"), kEast);
     // A name stored with blanks around it.
     insert(QStringLiteral("safety"), {{"SafetyID", kInsurerFull}, {"SafetyName", " 平安保险 "}, {"Address", "深圳福田"},
                                       {"PostID", "518000"}, {"Phone", "95511"}, {"Fax", "0755-1"},

@@ -5,15 +5,11 @@ namespace zarv::test {
 void RefuelFixture::SetUp() {
     DataFixture::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
-    insert(QStringLiteral("RShop"), {{"RShopName", kEast}, {"xs", 1}});
-    insert(QStringLiteral("RShop"), {{"RShopName", kWest}, {"xs", 1}});
-    insert(QStringLiteral("Employee"), {{"EmployeeID", 60001}, {"EmployeeName", "张三"}});
-    insert(QStringLiteral("Employee"), {{"EmployeeID", 60002}, {"EmployeeName", "李四"}});
+    insertShops({kEast, kWest});
+    insertClerks();
     insert(QStringLiteral("vehicle"), {{"VehicleID", kSedan}, {"VehicleName", "Sedan"}});
-    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kCarEast}, {"VehicleID", kSedan}, {"SerialNumber", kPlateEast},
-                                           {"Status", "待租"}, {"RShopName", kEast}, {"TY", 0}});
-    insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", kCarWest}, {"VehicleID", kSedan}, {"SerialNumber", kPlateWest},
-                                           {"Status", "待租"}, {"RShopName", kWest}, {"TY", 0}});
+    insertVehicle(kCarEast, kSedan, kPlateEast, kEast);
+    insertVehicle(kCarWest, kSedan, kPlateWest, kWest);
     // No remark; a grade stored with blanks around it.
     insert(QStringLiteral("AddOil"),
            {{"AddOilID", kRefuelPlain}, {"VehicleItemID", kCarEast}, {"DateOn", "2024-05-01 09:30:00"},

@@ -6,12 +6,12 @@
 #include <QStringList>
 
 #include "data/ZarvDBCall.h"
-#include "tests/support/DataFixture.h"
+#include "tests/support/FleetRows.h"
 #include "tests/support/RecordTexts.h"
 
 namespace zarv::test {
 
-class RefuelFixture : public DataFixture {
+class RefuelFixture : public FleetRowsFixture {
 protected:
     void SetUp() override;
 

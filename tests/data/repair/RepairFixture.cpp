@@ -7,10 +7,8 @@ namespace zarv::test {
 void RepairFixture::SetUp() {
     DataFixture::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
-    insert(QStringLiteral("RShop"), {{"RShopName", kEast}, {"xs", 1}});
-    insert(QStringLiteral("RShop"), {{"RShopName", kWest}, {"xs", 1}});
-    insert(QStringLiteral("Employee"), {{"EmployeeID", 60001}, {"EmployeeName", "张三"}});
-    insert(QStringLiteral("Employee"), {{"EmployeeID", 60002}, {"EmployeeName", "李四"}});
+    insertShops({kEast, kWest});
+    insertClerks();
     insert(QStringLiteral("vehicletype"), {{"VehicleTypeID", 40001}, {"VehicleTypeName", "丰田"}});
     insert(QStringLiteral("vehicle"), {{"VehicleID", kSedan}, {"VehicleTypeID", 40001}, {"VehicleName", "Sedan"}});
     insert(QStringLiteral("vehicle"), {{"VehicleID", kVan}, {"VehicleTypeID", 40001}, {"VehicleName", "Van"}});
@@ -21,9 +19,7 @@ void RepairFixture::SetUp() {
                 {kCarEast2, kVan, kPlateEast2, "待租", kEast},
                 {kCarWest, kSedan, kPlateWest, "待租", kWest},
                 {kCarOut, kSedan, kPlateOut, "租出", kEast}};
-    for (const auto& c : cars)
-        insert(QStringLiteral("vehicleitem"), {{"VehicleItemID", c.id}, {"VehicleID", c.model}, {"SerialNumber", c.plate},
-                                               {"Status", c.status}, {"RShopName", c.shop}, {"TY", 0}});
+    for (const auto& c : cars) insertVehicle(c.id, c.model, c.plate, c.shop, c.status);
     insert(QStringLiteral("repairshop"), {{"RepairShopID", kShopFull}, {"RepairShopName", "东风修理厂"},
                                           {"Address", "中山路1号"}, {"Phone", "020123456"},
                                           {"Email", "dongfeng@fix.cn"}, {"Contract", "王五"}});

@@ -3,11 +3,10 @@
 // or failure leaves account, reservation and vehicle as they were; a
 // reservation converted already is refused, also by a desk converting it at
 // the same moment.
-#include <latch>
-#include <thread>
 
 #include "data/reservation/Conversion.h"
 #include "platform/db/DbError.h"
+#include "tests/support/AtOnce.h"
 #include "tests/data/reservation/ReservationFixture.h"
 
 namespace zarv::test {
@@ -127,26 +126,11 @@ TEST_F(Conversion, TwoDesksConvertingOneReservationStoreOneContract) {
             insert(QStringLiteral("yuding"), {{"YuDingID", kR1}, {"YuDingNumber", "YD2024312C0801"},
                                               {"VehicleItemID", kBooked}, {"CustomerID", kWang}, {"DateOn", kR1On},
                                               {"DateOff", kR1Off}, {"Status", "确认"}});
-        struct Desk {
-            RentalContract c;
-            bool stored = false;
-            QString told;
-        };
-        std::vector<Desk> desks(2);
-        for (int i = 0; i < 2; ++i) desks[i].c = contract("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
-        std::latch ready(2);
-        std::vector<std::thread> threads;
-        for (Desk& d : desks)
-            threads.emplace_back([&ready, &d] {
-                ZarvDBCall desk;
-                ready.arrive_and_wait();
-                try {
-                    d.stored = convertReservation(desk, kR1, d.c, kNow).stored();
-                } catch (const db::DbError& e) {
-                    d.told = e.description();
-                }
-            });
-        for (std::thread& t : threads) t.join();
+        RentalContract c[2];
+        for (int i = 0; i < 2; ++i) c[i] = contract("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
+        const std::vector<DeskOutcome> desks = desksAtOnce(2, [&](int i, ZarvDBCall& desk) {
+            return DeskOutcome{convertReservation(desk, kR1, c[i], kNow).stored(), QString()};
+        });
         ASSERT_NE(desks[0].stored, desks[1].stored) << qPrintable(desks[0].told) << " / " << qPrintable(desks[1].told);
         EXPECT_FALSE((desks[0].stored ? desks[1] : desks[0]).told.isEmpty());
         EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID LIKE 'HTRACE%'")), 1);

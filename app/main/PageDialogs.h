@@ -1,0 +1,72 @@
+#pragma once
+// What the dialogs of a list page share: the record dialog (添加, 修改, 察看)
+// with its 确定 and the store that refills the page, and the 查询 dialog
+// whose boxes fill the page's list.
+#include <QStringList>
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/main/PageList.h"
+#include "app/main/Windows.h"
+#include "data/ZarvDBCall.h"
+
+class QPushButton;
+class QWidget;
+
+namespace zarv::app {
+
+// A dialog's store through a data-access object of its own: an unconnected
+// object or a failing write is said over `w` and gives false, the dialog
+// keeping what was typed.
+bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write);
+
+// A record's dialog over a page; the window's layout sets Command1.
+class RecordForm : public FormDialog {
+    Q_OBJECT
+protected:
+    RecordForm(const char* name, const QString& title, const WindowContext& context);
+    // After the question, the write on a connected object with the page
+    // refilled in it; then the window closes. A failure is shown and the
+    // window stays open.
+    void store(const QString& question, const std::function<void(ZarvDBCall&)>& write);
+    // After the question, the write on a connected object; then the page
+    // refilled (a failure of that shown) and the window closed. A refused
+    // write is shown and the window stays open.
+    void storeThenRefill(const QString& question, const std::function<void(ZarvDBCall&)>& write);
+    // The page refilled after a write; a failure is shown.
+    void refill();
+
+    const WindowContext context_;
+    QPushButton* Command1 = nullptr;
+};
+
+// A page's 查询: its boxes in a 查找条件 frame over 确定 and 取消; the search
+// runs on 确定 and at every change of a box.
+class PageSearch : public FormDialog {
+    Q_OBJECT
+public:
+    virtual void search() = 0;
+
+protected:
+    PageSearch(const char* name, const std::vector<Field>& boxes, const WindowContext& context);
+    // The page's list `list` from `query` on a new data-access object; a
+    // failure is shown and leaves the list as it was. Nothing without the list.
+    template <class Query>
+    void fill(const QString& list, const QStringList& columns, Query query) {
+        PageList* rows = context_.hostList(list);
+        if (!rows) return;
+        try {
+            ZarvDBCall call;
+            rows->records()->setRecords(query(call), columns);
+        } catch (const std::exception& e) {
+            reportError(this, e);
+        }
+    }
+
+    const WindowContext context_;
+};
+
+}  // namespace zarv::app
