@@ -307,21 +307,83 @@ bool sameRows(benchmark::State& state, int frame, int raw) {
 
 void measure(benchmark::State& state, const ListRead& read, zarv::db::Engine engine, bool frame) {
     std::optional<SettingsOnPostgres> onPostgres;
-    if (engine == zarv::db::Engine::Postgres) {
-        if (!havePostgres(state)) return;
-        onPostgres.emplace();
-    }
+    if (!pointAt(state, engine, onPostgres)) return;
     // One untimed call of each kind first: the rows agree, and the heap has grown.
     const QSqlDatabase db = rawDatabase(engine);
-    if (!sameRows(state, frameOnce(state, read, 0), rawOnce(state, db, read.raw(engine, 0)))) return;
+    const auto rawSide = [&](int64_t n) {
+        return read.rawWork ? read.rawWork(state, db, engine, n) : rawOnce(state, db, read.raw(engine, n));
+    };
+    if (!sameRows(state, frameOnce(state, read, 0), rawSide(0))) return;
     int64_t n = 0;
     int rows = 0;
     for (auto _ : state) {
         ++n;
-        rows = frame ? frameOnce(state, read, n) : rawOnce(state, db, read.raw(engine, n));
+        rows = frame ? frameOnce(state, read, n) : rawSide(n);
         if (rows < 0) break;
     }
     state.SetItemsProcessed(state.iterations() * rows);
+}
+
+void measurePage(benchmark::State& state, const PageOverQuery& p, zarv::db::Engine engine, bool page) {
+    std::optional<SettingsOnPostgres> onPostgres;
+    if (!pointAt(state, engine, onPostgres)) return;
+    // One untimed run of each first: the first read of a fresh file also loads its pages.
+    if (!p.fill() || p.read() != p.rows) {
+        state.SkipWithError("the page or its query holds the wrong number of rows");
+        return;
+    }
+    for (auto _ : state) {
+        if (page ? !p.fill() : p.read() != p.rows) {
+            state.SkipWithError("the page or its query holds the wrong number of rows");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * p.rows);
+}
+
+// The engines a pair runs on, with the names of its lines and the ends of its benchmarks' names.
+struct Side {
+    zarv::db::Engine engine;
+    const char* engineName;
+    const char* suffix;
+};
+constexpr Side kSides[] = {{zarv::db::Engine::Sqlite, "SQLite", ""}, {zarv::db::Engine::Postgres, "PostgreSQL", "Postgres"}};
+
+// Registers the benchmarks of `reads` (all on SQLite, then all on PostgreSQL)
+// and adds a ratio line per read and engine to `program`.
+void registerListReads(Program& program, const std::vector<ListRead>& reads) {
+    const auto name = [](const ListRead& read, const Side& side, bool frame) {
+        return "BM_" + read.name + (frame ? "_Frame" : "_Raw") + side.suffix;
+    };
+    for (const Side& side : kSides)
+        for (const ListRead& read : reads)
+            for (const bool frame : {true, false})
+                benchmark::RegisterBenchmark(name(read, side, frame).c_str(), [read, engine = side.engine, frame](benchmark::State& s) {
+                    measure(s, read, engine, frame);
+                })->Unit(read.unit);
+    program.medianOfRepetitions = true;  // on a busy machine the median of repetitions says more
+    program.repetitions = kRepetitions;
+    for (const ListRead& read : reads)
+        for (const Side& side : kSides)
+            program.ratios.push_back({read.name, side.engineName, name(read, side, true), name(read, side, false)});
+}
+
+// Registers the benchmarks of `pages` (all on SQLite, then all on PostgreSQL)
+// and adds a ratio line per page and engine to `program`.
+void registerPages(Program& program, const std::vector<PageOverQuery>& pages) {
+    for (const Side& side : kSides)
+        for (const PageOverQuery& p : pages) {
+            const std::string suffix = side.suffix;
+            for (const bool page : {true, false})
+                benchmark::RegisterBenchmark(((page ? p.page : p.query) + suffix).c_str(),
+                                             [p, engine = side.engine, page](benchmark::State& s) {
+                                                 measurePage(s, p, engine, page);
+                                             })
+                    ->Unit(benchmark::kMillisecond);
+            program.ratios.push_back({p.label, side.engineName, p.page + suffix, p.query + suffix, p.rows});
+        }
+    program.medianOfRepetitions = true;
+    program.repetitions = kRepetitions;
 }
 
 }  // namespace
@@ -348,6 +410,14 @@ void insertRows(zarv::db::Connection& c, const char* table, const char* columns,
     }
 }
 
+QString searchWithVehicle(const QString& columns, const QString& table, const QString& conditions) {
+    return QStringLiteral("SELECT %1 FROM %2 JOIN vehicleitem vi ON vi.VehicleItemID = %3.VehicleItemID "
+                          "JOIN vehicle v ON v.VehicleID = vi.VehicleID WHERE 1 = 1%4")
+        .arg(columns, table, table.section(u' ', 1), conditions);
+}
+
+QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
 QSqlDatabase rawDatabase(zarv::db::Engine engine) {
     const BenchDatabases& d = databases();
     return QSqlDatabase::database(engine == zarv::db::Engine::Postgres ? d.rawPostgres : d.rawSqlite, false);
@@ -371,6 +441,13 @@ bool havePostgres(benchmark::State& state) {
 }
 
 SettingsOnPostgres::SettingsOnPostgres() { pointSettingsAtPostgres(); }
+
+bool pointAt(benchmark::State& state, zarv::db::Engine engine, std::optional<SettingsOnPostgres>& onPostgres) {
+    if (engine != zarv::db::Engine::Postgres) return true;
+    if (!havePostgres(state)) return false;
+    onPostgres.emplace();
+    return true;
+}
 SettingsOnPostgres::~SettingsOnPostgres() { pointSettingsAtSqlite(); }
 
 QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::Catalog* catalog) {
@@ -379,32 +456,9 @@ QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::
     return zarv::db::translateNamed(s.textFor(engine)).sql;
 }
 
-void registerListReads(Program& program, const std::vector<ListRead>& reads) {
-    struct Side {
-        zarv::db::Engine engine;
-        const char* engineName;
-        const char* frameSuffix;
-        const char* rawSuffix;
-    };
-    static const Side sides[] = {{zarv::db::Engine::Sqlite, "SQLite", "_Frame", "_Raw"},
-                                 {zarv::db::Engine::Postgres, "PostgreSQL", "_FramePostgres", "_RawPostgres"}};
-    for (const Side& side : sides)
-        for (const ListRead& read : reads)
-            for (const bool frame : {true, false}) {
-                const std::string name = "BM_" + read.name + (frame ? side.frameSuffix : side.rawSuffix);
-                benchmark::RegisterBenchmark(name.c_str(), [read, engine = side.engine, frame](benchmark::State& s) {
-                    measure(s, read, engine, frame);
-                })->Unit(read.unit);
-            }
-    program.medianOfRepetitions = true;  // on a busy machine the median of repetitions says more
-    program.repetitions = kRepetitions;
-    for (const ListRead& read : reads)
-        for (const Side& side : sides)
-            program.ratios.push_back({read.name, side.engineName, "BM_" + read.name + side.frameSuffix,
-                                      "BM_" + read.name + side.rawSuffix});
-}
-
-int run(int argc, char** argv, const Program& program) {
+int run(int argc, char** argv, Program program) {
+    if (!program.reads.empty()) registerListReads(program, program.reads);
+    if (!program.pages.empty()) registerPages(program, program.pages);
     std::vector<char*> args = withRepetitions(argc, argv, program.repetitions);
     argc = int(args.size());
     args.push_back(nullptr);

@@ -10,12 +10,14 @@
 // one).
 #include <benchmark/benchmark.h>
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,31 +46,13 @@ struct RatioPair {
 // command line gives no number (see Program::repetitions).
 inline constexpr int kRepetitions = 9;
 
-// What a program sets up and reports.
-struct Program {
-    // "hire" names the SQLite file bench-hire.db, the PostgreSQL database
-    // zarv_bench_hire_<pid> and the raw connections zarv-bench-hire-raw-sqlite
-    // and -postgres; empty, bench.db, zarv_bench_<pid> and zarv-bench-raw-*.
-    QString name;
-    std::function<void(zarv::db::Connection&)> fill;  // the same rows on either engine
-    bool analyzeSqlite = false;                       // ANALYZE the SQLite file once filled
-    QStringList analyzePostgres;                      // tables to ANALYZE on PostgreSQL once filled
-    std::vector<RatioPair> ratios;
-    bool medianOfRepetitions = false;  // with repetitions, compare the medians, not the means
-    // Above 0: unless the command line says otherwise, each benchmark runs
-    // this many times, the runs of all of them shuffled, so that a machine
-    // busy for a while slows both sides of a pair alike.
-    int repetitions = 0;
-};
-
-// Sets up the databases, runs the benchmarks the command line selects and
-// drops the databases again: the result of main().
-int run(int argc, char** argv, const Program& program);
-
 // Fills a table of a generated database: `count` rows, many to a statement, the
 // `width` values of row k from row(k).
 void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
                 const std::function<QVariantList(int)>& row);
+
+// A moment as the database stores it: yyyy-MM-dd HH:mm:ss.
+QString stamp(const QDateTime& t);
 
 // The shops generated rows are spread over, row k in shop k % 8.
 inline constexpr const char* kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
@@ -93,6 +77,10 @@ struct SettingsOnPostgres {
     SettingsOnPostgres& operator=(const SettingsOnPostgres&) = delete;
 };
 
+// Points the data-access layer at the database on `engine` for as long as
+// `onPostgres` lives: false, with the benchmark skipped, when there is none.
+bool pointAt(benchmark::State& state, zarv::db::Engine engine, std::optional<SettingsOnPostgres>& onPostgres);
+
 // ---------------------------------------------------------------------------
 // Reads through ZarvDBCall beside the same SQL straight through QSqlQuery.
 
@@ -107,6 +95,11 @@ int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement&
 
 // The statement a procedure of the catalog runs, its ":Name" placeholders as "?".
 QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::Catalog* catalog = nullptr);
+
+// The statement a search by conditions builds over `table` ("fix f": the table
+// and its alias) with its vehicle and the vehicle's model joined: the columns,
+// then "WHERE 1 = 1" and the conditions with their order.
+QString searchWithVehicle(const QString& columns, const QString& table, const QString& conditions);
 
 // The number of rows a ZarvDBCall method returned.
 template <class Items>
@@ -124,10 +117,49 @@ struct ListRead {
     std::function<RawStatement(zarv::db::Engine, int64_t n)> raw;  // the n-th call's statement
     // Instead of `frame`: a read of the vehicle exchange, through ZarvDBCall1.
     std::function<int(zarv::ZarvDBCall1&, int64_t n)> exchange = {};
+    // Instead of `raw`: work of several statements on the raw connection (a
+    // write with its checks): the count the frame side gives, or -1 with the
+    // benchmark skipped.
+    std::function<int(benchmark::State&, const QSqlDatabase&, zarv::db::Engine, int64_t n)> rawWork = {};
 };
 
-// Registers the benchmarks of `reads` (all on SQLite, then all on PostgreSQL)
-// and adds a ratio line per read and engine to `program`.
-void registerListReads(Program& program, const std::vector<ListRead>& reads);
+// ---------------------------------------------------------------------------
+// A page or window filled from its query beside the query alone, both through
+// the library: what the page adds to what it reads.
+
+struct PageOverQuery {
+    std::string label;        // printed before the ratio
+    std::string page, query;  // the benchmarks' names on SQLite; PostgreSQL's end in "Postgres"
+    int rows = 0;             // the rows both sides read
+    std::function<bool()> fill;  // one fill of the page: false when it holds the wrong rows
+    std::function<int()> read;   // the query alone through a new ZarvDBCall: its rows
+};
+
+// ---------------------------------------------------------------------------
+
+// What a program sets up and reports.
+struct Program {
+    // "hire" names the SQLite file bench-hire.db, the PostgreSQL database
+    // zarv_bench_hire_<pid> and the raw connections zarv-bench-hire-raw-sqlite
+    // and -postgres; empty, bench.db, zarv_bench_<pid> and zarv-bench-raw-*.
+    QString name;
+    std::function<void(zarv::db::Connection&)> fill;  // the same rows on either engine
+    bool analyzeSqlite = false;                       // ANALYZE the SQLite file once filled
+    QStringList analyzePostgres;                      // tables to ANALYZE on PostgreSQL once filled
+    std::vector<RatioPair> ratios;
+    bool medianOfRepetitions = false;  // with repetitions, compare the medians, not the means
+    // Above 0: unless the command line says otherwise, each benchmark runs
+    // this many times, the runs of all of them shuffled, so that a machine
+    // busy for a while slows both sides of a pair alike.
+    int repetitions = 0;
+    // Registered on both engines with their ratio lines; either sets nine
+    // interleaved repetitions compared by their medians.
+    std::vector<ListRead> reads;
+    std::vector<PageOverQuery> pages;
+};
+
+// Sets up the databases, runs the benchmarks the command line selects and
+// drops the databases again: the result of main().
+int run(int argc, char** argv, Program program);
 
 }  // namespace zarv::bench

@@ -1,8 +1,8 @@
 // The accident page's two lists over 50,000 accidents of each kind: filling
 // lstAccE and lstAccC as the page fills them for head office (the query, then
 // the list's model and its column widths), beside the query alone through
-// ZarvDBCall. The ratio says what the list adds to its query. Offscreen; with
-// --benchmark_repetitions the medians are compared.
+// ZarvDBCall. The ratio says what the list adds to its query. Offscreen; the
+// PostgreSQL pairs run when ZARV_BENCH_PG_HOST is set (see BenchSupport.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -66,51 +66,27 @@ zarv::app::PageList* list(zarv::AccidentKind kind) {
     return l;
 }
 
-// The first read of a fresh file also loads its pages; neither side times it.
-void warmUp() {
-    static const bool done = [] { return zarv::ZarvDBCall().ShowAccidentE().count() > 0; }();
-    benchmark::DoNotOptimize(done);
-}
-
-void listFill(benchmark::State& state, zarv::AccidentKind kind) {
-    warmUp();
+// One fill of the list of `kind`: false when it holds the wrong rows.
+bool fillList(zarv::AccidentKind kind) {
     zarv::app::PageList* l = list(kind);
-    for (auto _ : state) {
-        zarv::app::fillAccidentList(*l, kind, kHeadOffice);
-        if (l->records()->rowCount() != kPerKind) {
-            state.SkipWithError("the list holds the wrong number of rows");
-            return;
-        }
-    }
+    zarv::app::fillAccidentList(*l, kind, kHeadOffice);
+    return l->records()->rowCount() == kPerKind;
 }
-
-void BM_AccEList(benchmark::State& state) { listFill(state, zarv::AccidentKind::Employee); }
-void BM_AccCList(benchmark::State& state) { listFill(state, zarv::AccidentKind::Customer); }
-void BM_AccEQuery(benchmark::State& state) {
-    warmUp();
-    for (auto _ : state) benchmark::DoNotOptimize(zarv::bench::rowsOf(zarv::ZarvDBCall().ShowAccidentE()));
-}
-void BM_AccCQuery(benchmark::State& state) {
-    warmUp();
-    for (auto _ : state) benchmark::DoNotOptimize(zarv::bench::rowsOf(zarv::ZarvDBCall().ShowAccidentC()));
-}
-
-BENCHMARK(BM_AccEList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AccEQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AccCList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AccCQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zarv::bench::Program program;
-    program.name = QStringLiteral("accident-page");
-    program.fill = fill;
-    program.analyzeSqlite = true;
-    program.ratios = {{"lstAccE", "SQLite", "BM_AccEList", "BM_AccEQuery", kPerKind},
-                      {"lstAccC", "SQLite", "BM_AccCList", "BM_AccCQuery", kPerKind}};
-    program.medianOfRepetitions = true;
-    return zarv::bench::run(argc, argv, program);
+    return zarv::bench::run(
+        argc, argv,
+        {.name = QStringLiteral("accident-page"),
+         .fill = fill,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("vehicleitem"), QStringLiteral("accident")},
+         .pages = {
+             {"lstAccE", "BM_AccEList", "BM_AccEQuery", kPerKind, [] { return fillList(zarv::AccidentKind::Employee); },
+              [] { return zarv::bench::rowsOf(zarv::ZarvDBCall().ShowAccidentE()); }},
+             {"lstAccC", "BM_AccCList", "BM_AccCQuery", kPerKind, [] { return fillList(zarv::AccidentKind::Customer); },
+              [] { return zarv::bench::rowsOf(zarv::ZarvDBCall().ShowAccidentC()); }}}});
 }

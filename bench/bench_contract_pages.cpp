@@ -30,7 +30,7 @@
 
 namespace {
 
-using zarv::bench::insertRows;
+using namespace zarv::bench;
 
 constexpr int kLarge = 200000;
 constexpr int kSmall = 2000;
@@ -45,7 +45,6 @@ const char* const kModes[] = {"1-7日租", "8-29日租", "月租", "日租"};
 
 QString customerNumber(int c) { return QStringLiteral("C%1").arg(c, 6, 10, QLatin1Char('0')); }
 QDateTime pickUp(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 17 * 60); }
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QString pactOf(int k) { return zarv::documentNumber(QStringLiteral("HT"), pickUp(k), customerNumber(k % kCustomers)); }
 
 // `settled` settled contracts with their fee rows, the same rows on either engine.
@@ -202,22 +201,20 @@ BENCHMARK(BM_ShowCustomerOrderHisByPactID_At2000)->Unit(benchmark::kMicrosecond)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zarv::bench::Program program;
+    Program program;
     program.name = QStringLiteral("contracts");
     program.fill = [](zarv::db::Connection& c) { fillContracts(c, kLarge); };
     program.analyzeSqlite = true;
     program.analyzePostgres = {QStringLiteral("vehicletype"), QStringLiteral("vehicle"), QStringLiteral("vehicleitem"),
                                QStringLiteral("customer"), QStringLiteral("hire"), QStringLiteral("hirefee")};
-    zarv::bench::registerListReads(
-        program, {{"SettledPage", benchmark::kMillisecond,
-                   [](zarv::ZarvDBCall& call, int64_t) { return fillPage(call); },
-                   [](zarv::db::Engine engine, int64_t) {
-                       return zarv::bench::RawStatement{zarv::bench::procedureSql("CustomerOrderHis", engine), {}};
-                   }}});
+    program.reads = {{"SettledPage", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return fillPage(call); },
+                      [](zarv::db::Engine engine, int64_t) {
+                          return RawStatement{procedureSql("CustomerOrderHis", engine), {}};
+                      }}};
     for (const char* lookup : {"HireIDSerachByPactID", "ShowCustomerOrderHisByPactID"}) {
         const std::string name = std::string("BM_") + lookup;
         program.ratios.push_back(
             {std::string(lookup) + " 200,000/2,000", "SQLite", name + "_At200000", name + "_At2000"});
     }
-    return zarv::bench::run(argc, argv, program);
+    return run(argc, argv, program);
 }

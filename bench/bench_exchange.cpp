@@ -18,6 +18,9 @@
 
 namespace {
 
+using namespace zarv::bench;
+using zarv::db::Engine;
+
 constexpr int kRequests = 100000;
 constexpr int kCompanies = 20;
 constexpr int kShops = 200;
@@ -30,8 +33,6 @@ QString requestedAt(int k) {
     return QDateTime(QDate(2020, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 30 * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 const char* const kStates[] = {"请求", "接受", "拒绝"};
-
-using zarv::bench::insertRows;
 
 void fillExchange(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
@@ -52,11 +53,6 @@ void fillExchange(zarv::db::Connection& c) {
     unit.commit();
 }
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 QString shopAt(int64_t n) { return shopName(int((n * 37) % kShops)); }
 
 const zarv::db::Catalog* exchange() { return &zarv::db::exchangeCatalog(); }
@@ -68,7 +64,7 @@ const QString kSentOnDays = QStringLiteral(
 
 int rowsOrNone(const std::optional<zarv::Collection<zarv::DCSQ>>& found) { return found ? rowsOf(*found) : -1; }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"DCSQSearchByJSF", benchmark::kMicrosecond, {},
      [](Engine engine, int64_t n) { return RawStatement{procedureSql("DCSQSerachByJSF", engine, exchange()), {shopAt(n)}}; },
      [](zarv::ZarvDBCall1& call, int64_t n) { return rowsOrNone(call.DCSQSearchByJSF(shopAt(n))); }},
@@ -88,11 +84,11 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("exchange");
-    program.fill = fillExchange;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("DCCompany"), QStringLiteral("DCShop"), QStringLiteral("DCSQ")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("exchange"),
+         .fill = fillExchange,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("DCCompany"), QStringLiteral("DCShop"), QStringLiteral("DCSQ")},
+         .reads = kReads});
 }

@@ -1,6 +1,7 @@
 // The violations page over 200,000 violations: its filler (WZShow) fills the
 // page list from the query; beside it the query alone through ZarvDBCall. The
-// ratio says what the page adds to its query. Runs offscreen.
+// ratio says what the page adds to its query. Runs offscreen; the PostgreSQL
+// pair runs when ZARV_BENCH_PG_HOST is set (see BenchSupport.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -54,45 +55,24 @@ private:
     zarv::app::Session session_;
 };
 
-void warmUp() {
-    static const bool done = [] { return zarv::ZarvDBCall().ShowWZ().count() > 0; }();
-    benchmark::DoNotOptimize(done);
+// One fill of the page into a fresh host: false when it holds the wrong rows.
+bool fillPage() {
+    static const zarv::app::Filler filler = zarv::app::pageFiller(zarv::app::kViolationPage);
+    Host host;
+    filler({host, true, QString(), QDate::currentDate()});
+    return host.list(QStringLiteral("lstWZ"))->records()->rowCount() == kRows;
 }
-
-void BM_ViolationPage(benchmark::State& state) {
-    warmUp();
-    const zarv::app::Filler filler = zarv::app::pageFiller(zarv::app::kViolationPage);
-    for (auto _ : state) {
-        Host host;
-        filler({host, true, QString(), QDate::currentDate()});
-        if (host.list(QStringLiteral("lstWZ"))->records()->rowCount() != kRows) {
-            state.SkipWithError("the page holds the wrong number of rows");
-            return;
-        }
-    }
-}
-
-void BM_ViolationQuery(benchmark::State& state) {
-    warmUp();
-    for (auto _ : state) {
-        zarv::ZarvDBCall call;
-        benchmark::DoNotOptimize(zarv::bench::rowsOf(call.ShowWZ()));
-    }
-}
-
-BENCHMARK(BM_ViolationPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ViolationQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zarv::bench::Program program;
-    program.name = QStringLiteral("fleetops");
-    program.fill = fill;
-    program.analyzeSqlite = true;
-    program.ratios = {{"交通违章记录页", "SQLite", "BM_ViolationPage", "BM_ViolationQuery", kRows}};
-    program.medianOfRepetitions = true;
-    return zarv::bench::run(argc, argv, program);
+    return zarv::bench::run(argc, argv,
+                            {.name = QStringLiteral("fleetops"),
+                             .fill = fill,
+                             .analyzeSqlite = true,
+                             .analyzePostgres = {QStringLiteral("wz")},
+                             .pages = {{"交通违章记录页", "BM_ViolationPage", "BM_ViolationQuery", kRows, fillPage,
+                                        [] { return zarv::bench::rowsOf(zarv::ZarvDBCall().ShowWZ()); }}}});
 }

@@ -24,7 +24,8 @@
 
 namespace {
 
-using zarv::bench::insertRows;
+using namespace zarv::bench;
+using zarv::db::Engine;
 
 constexpr int kSettled = 200000;
 constexpr int kOpen = 500;
@@ -36,7 +37,6 @@ constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database'
 constexpr int kFirstSettledHire = 100000;
 constexpr int kFirstOpenHire = 400000;
 
-using zarv::bench::kShops;
 const char* const kModes[] = {"1-7日租", "8-29日租", "月租", "日租"};
 const QString kShop = QStringLiteral("城东店");
 
@@ -45,7 +45,6 @@ const QString kShop = QStringLiteral("城东店");
 
 QString customerNumber(int c) { return QStringLiteral("C%1").arg(c, 6, 10, QLatin1Char('0')); }
 QDateTime pickUp(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 17 * 60); }
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 // The contract number of settled contract k, as the rental window makes it.
 QString settledNumber(int k) { return zarv::documentNumber(QStringLiteral("HT"), pickUp(k), customerNumber(k % kCustomers)); }
 
@@ -111,14 +110,9 @@ void fillContracts(zarv::db::Connection& c) {
 // ---------------------------------------------------------------------------
 // The three reads, each through the library and through the raw engine.
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 QString numberAt(int64_t n) { return settledNumber(int((n * 7919) % kSettled)); }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"ShowOnHire", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowOnHire()); },
      [](Engine engine, int64_t) { return RawStatement{procedureSql("OnHireSerach", engine), {}}; }},
     {"ShowCustomerOrderHisR", benchmark::kMillisecond,
@@ -134,12 +128,12 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("hire");
-    program.fill = fillContracts;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("vehicletype"), QStringLiteral("vehicle"), QStringLiteral("vehicleitem"),
-                               QStringLiteral("customer"), QStringLiteral("hire"), QStringLiteral("hirefee")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("hire"),
+         .fill = fillContracts,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("vehicletype"), QStringLiteral("vehicle"), QStringLiteral("vehicleitem"),
+                             QStringLiteral("customer"), QStringLiteral("hire"), QStringLiteral("hirefee")},
+         .reads = kReads});
 }

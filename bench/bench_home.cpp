@@ -19,6 +19,7 @@
 
 namespace {
 
+using namespace zarv::bench;
 using zarv::db::Engine;
 
 constexpr int kVehicles = 5000;
@@ -38,7 +39,6 @@ QString stamp(int k) {
 QString amount(int k) { return QStringLiteral("%1.%2").arg(100 + k % 900).arg(k % 100, 2, 10, QLatin1Char('0')); }
 
 void fill(zarv::db::Connection& c) {
-    using zarv::bench::insertRows;
     zarv::deploy::Schema::instance().init(c);
     zarv::db::Unit unit(c);
     insertRows(c, "vehicletype", "VehicleTypeID, VehicleTypeName", 2, 20,
@@ -94,12 +94,11 @@ void fill(zarv::db::Connection& c) {
 // ---------------------------------------------------------------------------
 // The raw side: the statements the eleven queries run, every column read as text.
 
-using Raw = zarv::bench::RawStatement;
+using Raw = RawStatement;
 
 QString until(int days) { return day(days); }
 
 std::vector<Raw> rawStatements(Engine engine) {
-    using zarv::bench::procedureSql;
     const QString reminderHead = QStringLiteral(
         "SELECT vi.VehicleItemID AS VehicleitemID, t.VehicleTypeName, v.VehicleName, vi.SerialNumber, vi.Status, "
         "vi.RShopName, %1, vi.Descri, vi.EmployeeName FROM vehicleitem vi LEFT JOIN vehicle v ON v.VehicleID = "
@@ -130,7 +129,7 @@ std::vector<Raw> rawStatements(Engine engine) {
 int readRaw(benchmark::State& state, const QSqlDatabase& db, const std::vector<Raw>& statements) {
     int total = 0;
     for (const Raw& raw : statements) {
-        const int rows = zarv::bench::rawOnce(state, db, raw);
+        const int rows = rawOnce(state, db, raw);
         if (rows < 0) return -1;
         total += rows;
     }
@@ -158,13 +157,10 @@ struct Board {
 };
 
 void measure(benchmark::State& state, Engine engine, bool frame) {
-    std::optional<zarv::bench::SettingsOnPostgres> onPostgres;
-    if (engine == Engine::Postgres) {
-        if (!zarv::bench::havePostgres(state)) return;
-        onPostgres.emplace();
-    }
+    std::optional<SettingsOnPostgres> onPostgres;
+    if (!pointAt(state, engine, onPostgres)) return;
     zarv::app::Home::setClock([] { return kToday; });
-    const QSqlDatabase db = zarv::bench::rawDatabase(engine);
+    const QSqlDatabase db = rawDatabase(engine);
     const std::vector<Raw> statements = rawStatements(engine);
     Board board;
     // One untimed fill of each kind: the rows agree, and the heap has grown.
@@ -189,7 +185,7 @@ void measure(benchmark::State& state, Engine engine, bool frame) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zarv::bench::Program program;
+    Program program;
     program.name = QStringLiteral("home");
     program.fill = fill;
     program.analyzeSqlite = true;
@@ -208,6 +204,6 @@ int main(int argc, char** argv) {
         program.ratios.push_back({"主界面启动", p.engine, p.frame, p.raw});
     }
     program.medianOfRepetitions = true;
-    program.repetitions = zarv::bench::kRepetitions;
-    return zarv::bench::run(argc, argv, program);
+    program.repetitions = kRepetitions;
+    return run(argc, argv, program);
 }

@@ -20,13 +20,15 @@
 
 namespace {
 
+using namespace zarv::bench;
+using zarv::db::Engine;
+
 constexpr int kPolicies = 50000;
 constexpr int kAccidents = 50000;
 constexpr int kVehicles = 5000;
 constexpr int kModels = 50;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 
-using zarv::bench::kShops;
 const char* const kInsurers[] = {"平安保险", "人保财险", "太平保险", "大地保险"};
 const QString kShop = QStringLiteral("城东店");
 const QString kFrom = QStringLiteral("2019-01-01");
@@ -37,12 +39,10 @@ QString iso(const QDate& d) { return d.toString(Qt::ISODate); }
 // Each vehicle is insured a year at a time from its own day of 2016 on.
 QDate coverFrom(int k) { return QDate(2016, 1, 1).addDays((k % kVehicles) * 7 % 365).addYears(k / kVehicles); }
 
-using zarv::bench::insertRows;
-
 void fillInsurance(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
     zarv::db::Unit unit(c);
-    zarv::bench::insertFleet(c, kModels, kVehicles, kFirstId);
+    insertFleet(c, kModels, kVehicles, kFirstId);
     insertRows(c, "BuySafety",
                "BuySafetyID, VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, EmployeeName, Price, "
                "Description, BaoDanID, BH",
@@ -92,17 +92,12 @@ void fillInsurance(zarv::db::Connection& c) {
     unit.commit();
 }
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 // The statements the condition queries build for a range of days and a shop.
-const QString kPolicySearch = QStringLiteral(
-    "SELECT b.BuySafetyID, b.SafetyName, b.SafetyTypeName, b.DateOn, b.DateOff, b.EmployeeName, b.Price, "
-    "vi.SerialNumber, v.VehicleName, b.Description, b.BaoDanID, b.BH FROM BuySafety b "
-    "JOIN vehicleitem vi ON vi.VehicleItemID = b.VehicleItemID JOIN vehicle v ON v.VehicleID = vi.VehicleID "
-    "WHERE 1 = 1 AND b.DateOn >= ? AND b.DateOn < ? AND vi.RShopName = ? ORDER BY b.BuySafetyID");
+const QString kPolicySearch = searchWithVehicle(
+    QStringLiteral("b.BuySafetyID, b.SafetyName, b.SafetyTypeName, b.DateOn, b.DateOff, b.EmployeeName, b.Price, "
+                   "vi.SerialNumber, v.VehicleName, b.Description, b.BaoDanID, b.BH"),
+    QStringLiteral("BuySafety b"),
+    QStringLiteral(" AND b.DateOn >= ? AND b.DateOn < ? AND vi.RShopName = ? ORDER BY b.BuySafetyID"));
 QString accidentSearch(const char* person) {
     return QStringLiteral(
                "SELECT a.AccidentID, vi.SerialNumber, a.%1, a.VehicleItemID, a.EmployeeID, a.SafetyID, a.HappenDate, "
@@ -128,7 +123,7 @@ RawStatement procedure(const char* name, Engine engine, QVariantList values = {}
     return RawStatement{procedureSql(name, engine), std::move(values)};
 }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"ShowBuySafeSerach", benchmark::kMillisecond,
      [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowBuySafeSerach()); },
      [](Engine engine, int64_t) { return procedure("BuySafetyShow", engine); }},
@@ -169,13 +164,11 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("insurance");
-    program.fill = fillInsurance;
-    program.analyzeSqlite = true;
-    program.medianOfRepetitions = true;
-    program.analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("BuySafety"),
-                               QStringLiteral("accident")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(argc, argv,
+                            {.name = QStringLiteral("insurance"),
+                             .fill = fillInsurance,
+                             .analyzeSqlite = true,
+                             .analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"),
+                                                 QStringLiteral("BuySafety"), QStringLiteral("accident")},
+                             .reads = kReads});
 }

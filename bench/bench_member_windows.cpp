@@ -1,7 +1,8 @@
 // The receipt records window (frmZFJL) over 100,000 receipts: opening it runs
 // the query, fills its list and sums the amounts exactly; beside it the query
 // alone through ZarvDBCall. The ratio says what the window adds to its query.
-// Runs offscreen; with --benchmark_repetitions the medians are compared.
+// Runs offscreen; the PostgreSQL pair runs when ZARV_BENCH_PG_HOST is set (see
+// BenchSupport.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -46,49 +47,24 @@ QString expectedTotal() {
     return sum.toString();
 }
 
-// The first read of a fresh file also loads its pages; neither benchmark times it.
-void warmUp() {
-    static const bool done = [] {
-        zarv::ZarvDBCall call;
-        return call.ShowZFJL().count() > 0;
-    }();
-    benchmark::DoNotOptimize(done);
-}
-
-void BM_ReceiptWindow(benchmark::State& state) {
+// One opening of the window: false when its count or total is wrong.
+bool openWindow() {
     static const QString total = expectedTotal();
-    warmUp();
-    for (auto _ : state) {
-        std::unique_ptr<QDialog> w = zarv::app::createWindow(QStringLiteral("frmZFJL"), {});
-        auto* records = static_cast<zarv::app::members::frmCZJL*>(w.get());
-        if (records->count() != QString::number(kRows) || records->total() != total) {
-            state.SkipWithError("the window's count or total is wrong");
-            return;
-        }
-    }
+    std::unique_ptr<QDialog> w = zarv::app::createWindow(QStringLiteral("frmZFJL"), {});
+    auto* records = static_cast<zarv::app::members::frmCZJL*>(w.get());
+    return records->count() == QString::number(kRows) && records->total() == total;
 }
-
-void BM_ReceiptQuery(benchmark::State& state) {
-    warmUp();
-    for (auto _ : state) {
-        zarv::ZarvDBCall call;
-        benchmark::DoNotOptimize(zarv::bench::rowsOf(call.ShowZFJL()));
-    }
-}
-
-BENCHMARK(BM_ReceiptWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReceiptQuery)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zarv::bench::Program program;
-    program.name = QStringLiteral("member-windows");
-    program.fill = fill;
-    program.analyzeSqlite = true;
-    program.ratios = {{"收款记录窗口", "SQLite", "BM_ReceiptWindow", "BM_ReceiptQuery", kRows}};
-    program.medianOfRepetitions = true;
-    return zarv::bench::run(argc, argv, program);
+    return zarv::bench::run(argc, argv,
+                            {.name = QStringLiteral("member-windows"),
+                             .fill = fill,
+                             .analyzeSqlite = true,
+                             .analyzePostgres = {QStringLiteral("skjl")},
+                             .pages = {{"收款记录窗口", "BM_ReceiptWindow", "BM_ReceiptQuery", kRows, openWindow,
+                                        [] { return zarv::bench::rowsOf(zarv::ZarvDBCall().ShowZFJL()); }}}});
 }

@@ -26,7 +26,8 @@
 
 namespace {
 
-using zarv::bench::insertRows;
+using namespace zarv::bench;
+using zarv::db::Engine;
 
 constexpr int kRows = 100000;
 constexpr int kCustomers = 10000;
@@ -35,7 +36,6 @@ constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database'
 QString customerNumber(int c) { return QStringLiteral("C%1").arg(c, 6, 10, QLatin1Char('0')); }
 // Row k of each table, ten minutes after row k - 1, from 2016 on.
 QDateTime at(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 10 * 60); }
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QString contractOf(int k) { return zarv::documentNumber(QStringLiteral("HT"), at(k), customerNumber(k % kCustomers)); }
 
 void fillMembers(zarv::db::Connection& c) {
@@ -67,10 +67,6 @@ void fillMembers(zarv::db::Connection& c) {
 // ---------------------------------------------------------------------------
 // The five reads, each through the library and through the raw engine.
 
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 // The statement a method of the table runs.
 QString methodSql(const char* name) { return zarv::findMethod(QLatin1String(name))->def.text; }
 
@@ -80,7 +76,7 @@ QString bound(const QDate& d) { return d.startOfDay().toString(QStringLiteral("y
 // A number fragment held by 100 customers' numbers (1,000 top-ups).
 QString fragmentAt(int64_t n) { return QStringLiteral("C00%1").arg(int(n % 100), 2, 10, QLatin1Char('0')); }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"ShowFKTX1", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowFKTX1()); },
      [](Engine, int64_t) { return RawStatement{methodSql("ShowFKTX1"), {}}; }},
     {"ShowFKJL", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowFKJL()); },
@@ -106,11 +102,11 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("members");
-    program.fill = fillMembers;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("fktx"), QStringLiteral("skjl"), QStringLiteral("czjl")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("members"),
+         .fill = fillMembers,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("fktx"), QStringLiteral("skjl"), QStringLiteral("czjl")},
+         .reads = kReads});
 }

@@ -28,6 +28,9 @@
 
 namespace {
 
+using namespace zarv::bench;
+using zarv::db::Engine;
+
 constexpr int kRefuellings = 100000;
 constexpr int kVehicles = 5000;
 constexpr int kModels = 50;
@@ -36,21 +39,17 @@ constexpr int kParts = 500;
 constexpr int kTypes = 20;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 
-using zarv::bench::kShops;
 const QString kShop = QStringLiteral("城东店");
 const QString kFrom = QStringLiteral("2020-01-01");
 
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QDateTime refuelledAt(int k) { return QDateTime(QDate(2016, 1, 1), QTime(7, 0)).addSecs(qint64(k) * 47 * 60); }
 QString fen(int cents) { return QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QLatin1Char('0')); }
 QString partName(int p) { return QStringLiteral("零件%1").arg(p); }
 
-using zarv::bench::insertRows;
-
 void fillStore(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
     zarv::db::Unit unit(c);
-    zarv::bench::insertFleet(c, kModels, kVehicles, kFirstId);
+    insertFleet(c, kModels, kVehicles, kFirstId);
     insertRows(c, "AddOil",
                "AddOilID, VehicleItemID, DateOn, OilTypeName, OilName, Price, Quentity, ZongE, EmployeeName, Descri, "
                "BGLS, BH",
@@ -79,21 +78,15 @@ void fillStore(zarv::db::Connection& c) {
     unit.commit();
 }
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 // The statement ShowAddOilWN builds for a first day and a shop.
-const QString kSearch = QStringLiteral(
-    "SELECT a.AddOilID, a.DateOn, a.Price, a.Quentity, a.ZongE, a.Descri, v.VehicleName, vi.SerialNumber, "
-    "a.EmployeeName, vi.RShopName, a.OilTypeName, a.OilName, a.BH FROM AddOil a "
-    "JOIN vehicleitem vi ON vi.VehicleItemID = a.VehicleItemID JOIN vehicle v ON v.VehicleID = vi.VehicleID "
-    "WHERE 1 = 1 AND a.DateOn >= ? AND vi.RShopName = ? ORDER BY a.AddOilID");
+const QString kSearch = searchWithVehicle(
+    QStringLiteral("a.AddOilID, a.DateOn, a.Price, a.Quentity, a.ZongE, a.Descri, v.VehicleName, vi.SerialNumber, "
+                   "a.EmployeeName, vi.RShopName, a.OilTypeName, a.OilName, a.BH"),
+    QStringLiteral("AddOil a"), QStringLiteral(" AND a.DateOn >= ? AND vi.RShopName = ? ORDER BY a.AddOilID"));
 
 QString partAt(int64_t n) { return partName(int((n * 7919) % (kParts / 2))); }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"ShowAddOil", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowAddOil()); },
      [](Engine engine, int64_t) { return RawStatement{procedureSql("AddOilSreach", engine), {}}; }},
     {"ShowAddOilR", benchmark::kMillisecond,
@@ -124,14 +117,15 @@ void BM_lstAddOil_Fill(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("refuel");
-    program.fill = fillStore;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("AddOil"),
-                               QStringLiteral("fittingstype"), QStringLiteral("fittings"), QStringLiteral("fittingsitem")};
-    zarv::bench::registerListReads(program, kReads);
     benchmark::RegisterBenchmark("BM_lstAddOil_Fill", BM_lstAddOil_Fill)->Unit(benchmark::kMillisecond);
-    program.ratios.push_back({"lstAddOil filled over its query", "SQLite", "BM_lstAddOil_Fill", "BM_ShowAddOil_Frame"});
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("refuel"),
+         .fill = fillStore,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("AddOil"),
+                             QStringLiteral("fittingstype"), QStringLiteral("fittings"),
+                             QStringLiteral("fittingsitem")},
+         .ratios = {{"lstAddOil filled over its query", "SQLite", "BM_lstAddOil_Fill", "BM_ShowAddOil_Frame"}},
+         .reads = kReads});
 }

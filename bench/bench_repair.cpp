@@ -16,24 +16,23 @@
 
 namespace {
 
+using namespace zarv::bench;
+using zarv::db::Engine;
+
 constexpr int kRepairs = 100000;
 constexpr int kVehicles = 5000;
 constexpr int kModels = 50;
 constexpr int kFirstId = 40000;  // above the 16-bit range, as a grown database's are
 
-using zarv::bench::kShops;
 const char* const kGarages[] = {"东风汽修厂", "顺达维修", "南方汽修", "北城修理厂"};
 const QString kShop = QStringLiteral("城东店");
 
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QDateTime sentAt(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 53 * 60); }
-
-using zarv::bench::insertRows;
 
 void fillRepairs(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
     zarv::db::Unit unit(c);
-    zarv::bench::insertFleet(c, kModels, kVehicles, kFirstId);
+    insertFleet(c, kModels, kVehicles, kFirstId);
     // Every tenth repair still open.
     insertRows(c, "fix",
                "FixID, VehicleItemID, RepairShopName, EmployeeName, FixTypeName, FixName, DateOn, DateOffYJ, FeeYuJi, "
@@ -58,20 +57,14 @@ void fillRepairs(zarv::db::Connection& c) {
     unit.commit();
 }
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 // The statement ShowFixHisByWN builds for a range of days and a shop.
-const QString kSearch = QStringLiteral(
-    "SELECT f.FixID, v.VehicleName, vi.SerialNumber, f.RepairShopName AS RepairshopName, f.FixTypeName, f.FixName, "
-    "f.DateOn, f.DateOff, f.FeeFix, f.Descr, f.EmployeeName, f.BH FROM fix f "
-    "JOIN vehicleitem vi ON vi.VehicleItemID = f.VehicleItemID JOIN vehicle v ON v.VehicleID = vi.VehicleID "
-    "WHERE 1 = 1 AND f.DateOn >= ? AND f.DateOn < ? AND vi.RShopName = ? ORDER BY f.FixID");
+const QString kSearch = searchWithVehicle(
+    QStringLiteral("f.FixID, v.VehicleName, vi.SerialNumber, f.RepairShopName AS RepairshopName, f.FixTypeName, "
+                   "f.FixName, f.DateOn, f.DateOff, f.FeeFix, f.Descr, f.EmployeeName, f.BH"),
+    QStringLiteral("fix f"), QStringLiteral(" AND f.DateOn >= ? AND f.DateOn < ? AND vi.RShopName = ? ORDER BY f.FixID"));
 const QDate kFrom(2020, 1, 1), kTo(2020, 12, 31);
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"ShowFixHis", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowFixHis()); },
      [](Engine engine, int64_t) { return RawStatement{procedureSql("FixHis", engine), {}}; }},
     {"ShowFixHisR", benchmark::kMillisecond,
@@ -87,11 +80,11 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("repair");
-    program.fill = fillRepairs;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("fix")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("repair"),
+         .fill = fillRepairs,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("fix")},
+         .reads = kReads});
 }

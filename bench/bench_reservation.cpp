@@ -2,14 +2,17 @@
 // shops: the page's every-shop list (ShowYuDing) and one shop's (ShowYuDingR);
 // and the overlap test of a vehicle with 1,000 reservations: the list the
 // booking window tests against (ShowYuDingBySN) and a booking the database
-// refuses for its overlap (AddYuDing) beside the guard's query alone. Each
-// through ZarvDBCall beside the same SQL read straight through QSqlQuery. The
-// program prints the frame/raw ratio of each pair after the table.
+// refuses for its overlap (AddYuDing) beside the same unit of statements run
+// and rolled back through the raw engine. Each read through ZarvDBCall beside
+// the same SQL read straight through QSqlQuery. The program prints the
+// frame/raw ratio of each pair after the table.
 //
 // The PostgreSQL pairs run when ZARV_BENCH_PG_HOST is set (see BenchSupport.h).
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
@@ -19,6 +22,9 @@
 
 namespace {
 
+using namespace zarv::bench;
+using zarv::db::Engine;
+
 constexpr int kReservations = 100000;
 constexpr int kVehicles = 5000;
 constexpr int kBusyReservations = 1000;  // of the first vehicle
@@ -26,10 +32,8 @@ constexpr int kModels = 50;
 constexpr int kCustomers = 2000;
 constexpr int kFirstId = 40000;
 
-const char* const kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
 const QString kShop = QStringLiteral("城东店");
 
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 QString plate(int i) { return QStringLiteral("京A%1").arg(kFirstId + i, 6, 10, QLatin1Char('0')); }
 
 // Reservation k: the busy vehicle's first thousand, a day each a week apart; the rest spread
@@ -40,8 +44,6 @@ QDateTime pickupOf(int k) {
     return k < kBusyReservations ? base.addDays(7LL * k)
                                  : base.addDays(14LL * ((k - kBusyReservations) / (kVehicles - 1)));
 }
-
-using zarv::bench::insertRows;
 
 void fillReservations(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
@@ -78,18 +80,40 @@ void fillReservations(zarv::db::Connection& c) {
     unit.commit();
 }
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 // A day of the busy vehicle's last reservation: refused by the overlap guard.
 const QString kOn = stamp(pickupOf(kBusyReservations - 1).addSecs(3600));
 const QString kOff = stamp(pickupOf(kBusyReservations - 1).addSecs(7200));
-const QString kOverlap = QStringLiteral(
-    "SELECT 1 FROM yuding WHERE VehicleItemID = ? AND YuDingID <> ? AND DateOn <= ? AND DateOff >= ?");
+const QString kTaken = QStringLiteral("对不起，该车在所选时间段已被预定。");
+QString bookingNumber(int64_t n) { return QStringLiteral("YD-BENCH-%1").arg(n); }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+// The refused booking as the library runs it, statement by statement on the raw
+// connection: in a unit, the vehicle's lock and row, the customer, the number,
+// the overlap found, and the rollback. 1 when the overlap was found.
+int refusedBookingRaw(benchmark::State& state, const QSqlDatabase& db, Engine engine, int64_t n) {
+    const RawStatement checks[] = {
+        {QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = ?"), {kFirstId}},
+        {QStringLiteral("SELECT SerialNumber, Status, TY FROM vehicleitem WHERE VehicleItemID = ?"), {kFirstId}},
+        {QStringLiteral("SELECT 1 FROM customer WHERE CustomerID = ?"), {kFirstId}},
+        {QStringLiteral("SELECT 1 FROM yuding WHERE YuDingNumber = ? AND YuDingID <> ?"), {bookingNumber(n), 0}},
+        {QStringLiteral("SELECT 1 FROM yuding WHERE VehicleItemID = ? AND YuDingID <> ? AND DateOn <= ? AND DateOff >= ?"),
+         {kFirstId, 0, kOff, kOn}},
+    };
+    // The unit's ends are run as they stand: PostgreSQL prepares no BEGIN.
+    const auto direct = [&](const QString& sql) {
+        QSqlQuery q(db);
+        if (q.exec(sql)) return true;
+        state.SkipWithError(qPrintable(q.lastError().text()));
+        return false;
+    };
+    if (!direct(engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) return -1;
+    int found = 0;
+    for (const RawStatement& check : checks)
+        if ((found = rawOnce(state, db, check)) < 0) break;
+    if (!direct(QStringLiteral("ROLLBACK"))) return -1;
+    return found;
+}
+
+const std::vector<ListRead> kReads = {
     {"ShowYuDing", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowYuDing()); },
      [](Engine engine, int64_t) { return RawStatement{procedureSql("YuDingSerach", engine), {}}; }},
     {"ShowYuDingR", benchmark::kMillisecond,
@@ -98,28 +122,29 @@ const std::vector<zarv::bench::ListRead> kReads = {
     {"ShowYuDingBySN", benchmark::kMicrosecond,
      [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.ShowYuDingBySN(plate(0))); },
      [](Engine engine, int64_t) { return RawStatement{procedureSql("ShowYuDingBySN", engine), {plate(0)}}; }},
-    {"AddYuDingOverlap", benchmark::kMicrosecond,
-     [](zarv::ZarvDBCall& call, int64_t n) {
-         try {
-             call.AddYuDing(QStringLiteral("YD-BENCH-%1").arg(n), kFirstId, kFirstId, kOn, kOff, QStringLiteral("确认"),
-                            QString(), QStringLiteral("张三"), kShop, kShop, QString(), kShop);
-         } catch (const zarv::db::DbError&) {
-             return 1;  // refused, as it must be
-         }
-         return 0;
-     },
-     [](Engine, int64_t) { return RawStatement{kOverlap, {kFirstId, 0, kOff, kOn}}; }},
+    {.name = "AddYuDingOverlap",
+     .unit = benchmark::kMicrosecond,
+     .frame =
+         [](zarv::ZarvDBCall& call, int64_t n) {
+             try {
+                 call.AddYuDing(bookingNumber(n), kFirstId, kFirstId, kOn, kOff, QStringLiteral("确认"), QString(),
+                                QStringLiteral("张三"), kShop, kShop, QString(), kShop);
+             } catch (const zarv::db::DbError& e) {
+                 return e.description() == kTaken ? 1 : 0;  // refused for its overlap, as it must be
+             }
+             return 0;
+         },
+     .rawWork = refusedBookingRaw},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("reservation");
-    program.fill = fillReservations;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("customer"),
-                               QStringLiteral("yuding")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(argc, argv,
+                            {.name = QStringLiteral("reservation"),
+                             .fill = fillReservations,
+                             .analyzeSqlite = true,
+                             .analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"),
+                                                 QStringLiteral("customer"), QStringLiteral("yuding")},
+                             .reads = kReads});
 }

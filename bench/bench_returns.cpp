@@ -20,7 +20,7 @@
 
 namespace {
 
-using zarv::bench::insertRows;
+using namespace zarv::bench;
 
 constexpr int kSettled = 200000;
 constexpr int kOpen = 2000;
@@ -34,7 +34,6 @@ const QString kShop = QStringLiteral("城东店");
 
 QString customerNumber(int c) { return QStringLiteral("C%1").arg(c, 6, 10, QLatin1Char('0')); }
 QDateTime pickUp(int k) { return QDateTime(QDate(2016, 1, 1), QTime(8, 0)).addSecs(qint64(k) * 17 * 60); }
-QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 void fillContracts(zarv::db::Connection& c) {
     zarv::deploy::Schema::instance().init(c);
@@ -68,20 +67,20 @@ const QString kOrder = QStringLiteral(" order by h.HireID");
 // A plate's digits that some hundred open contracts share.
 QString platePart(int64_t n) { return QStringLiteral("4%1").arg(n % 20, 2, 10, QLatin1Char('0')); }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"HTSearchByWN_Shop", benchmark::kMicrosecond,
      [](zarv::ZarvDBCall& call, int64_t) {
-         return zarv::bench::rowsOf(call.HTSearchByWN(QString(), QString(), QString(), kShop));
+         return rowsOf(call.HTSearchByWN(QString(), QString(), QString(), kShop));
      },
      [](zarv::db::Engine, int64_t) {
-         return zarv::bench::RawStatement{kOpenRows + QStringLiteral(" and vi.RShopName = ?") + kOrder, {kShop}};
+         return RawStatement{kOpenRows + QStringLiteral(" and vi.RShopName = ?") + kOrder, {kShop}};
      }},
     {"HTSearchByWN_Plate", benchmark::kMicrosecond,
      [](zarv::ZarvDBCall& call, int64_t n) {
-         return zarv::bench::rowsOf(call.HTSearchByWN(QString(), QString(), platePart(n), QString()));
+         return rowsOf(call.HTSearchByWN(QString(), QString(), platePart(n), QString()));
      },
      [](zarv::db::Engine, int64_t n) {
-         return zarv::bench::RawStatement{kOpenRows + QStringLiteral(" and ") +
+         return RawStatement{kOpenRows + QStringLiteral(" and ") +
                                               zarv::containsSql(QStringLiteral("vi.SerialNumber")) + kOrder,
                                           {zarv::containsPattern(platePart(n))}};
      }},
@@ -90,11 +89,11 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("returns");
-    program.fill = fillContracts;
-    program.analyzeSqlite = true;
-    program.analyzePostgres = {QStringLiteral("vehicleitem"), QStringLiteral("customer"), QStringLiteral("hire")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("returns"),
+         .fill = fillContracts,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("vehicleitem"), QStringLiteral("customer"), QStringLiteral("hire")},
+         .reads = kReads});
 }

@@ -19,12 +19,14 @@
 
 namespace {
 
+using namespace zarv::bench;
+using zarv::db::Engine;
+
 constexpr int kVehicles = 5000;
 constexpr int kMakes = 20;
 constexpr int kModelsPerMake = 5;
 constexpr int kFirstVehicleId = 40000;  // above the 16-bit range, as a grown fleet's are
 
-using zarv::bench::kShops;
 const char* const kStatuses[] = {"待租", "租出", "预定", "修理", "调配中"};
 const char* const kColors[] = {"白", "黑", "银灰", "红", "蓝", "香槟"};
 
@@ -112,14 +114,9 @@ void fillFleet(zarv::db::Connection& c) {
 // ---------------------------------------------------------------------------
 // The three lists, each through the library and through the raw engine.
 
-using zarv::bench::procedureSql;
-using zarv::bench::RawStatement;
-using zarv::bench::rowsOf;
-using zarv::db::Engine;
-
 int vehicleIdAt(int64_t n) { return kFirstVehicleId + int((n * 7919) % kVehicles); }
 
-const std::vector<zarv::bench::ListRead> kReads = {
+const std::vector<ListRead> kReads = {
     {"VehicleSearch", benchmark::kMillisecond, [](zarv::ZarvDBCall& call, int64_t) { return rowsOf(call.VehicleSearch()); },
      [](Engine engine, int64_t) { return RawStatement{procedureSql("VehicleSerach", engine), {}}; }},
     {"VehicleSearchWN", benchmark::kMicrosecond,
@@ -138,10 +135,10 @@ const std::vector<zarv::bench::ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    zarv::bench::Program program;
-    program.name = QStringLiteral("vehicles");
-    program.fill = fillFleet;
-    program.analyzePostgres = {QStringLiteral("vehicletype"), QStringLiteral("vehicle"), QStringLiteral("vehicleitem")};
-    zarv::bench::registerListReads(program, kReads);
-    return zarv::bench::run(argc, argv, program);
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("vehicles"),
+         .fill = fillFleet,
+         .analyzePostgres = {QStringLiteral("vehicletype"), QStringLiteral("vehicle"), QStringLiteral("vehicleitem")},
+         .reads = kReads});
 }

@@ -53,7 +53,8 @@ void timeSearch(Catalog& catalog, const char* name, const char* party) {
                                               .arg(QLatin1String(party)) +
                                           kRequestOrder,
                                       bounds);
-                 }});
+                 },
+                 .bodyOnlyReads = true});
 }
 
 void vehicleSearch(Catalog& catalog, const char* name, const char* param, const char* column) {

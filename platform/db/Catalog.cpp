@@ -90,7 +90,7 @@ int ProcedureCall::execCount(const QString& sql, const QVariantHash& extra) {
 }
 
 std::unique_ptr<RowSet> ProcedureCall::rows(const QString& sql, const QVariantHash& extra) {
-    return std::make_unique<QueryRowSet>(exec(sql, extra));
+    return std::make_unique<QueryRowSet>(exec(translateNamed(sql), extra, reading_));
 }
 
 void ProcedureCall::refuse(const QString& message) const { throw DbError(errc::ProcedureRefused, message); }
@@ -111,7 +111,8 @@ bool isQuery(const QString& sql) {
 
 void Catalog::add(Procedure p) {
     Entry e;
-    e.readOnly = !p.body && p.steps.size() == 1 && isQuery(p.steps[0].sql) && p.steps[0].check == Check::None;
+    e.readOnly = p.body ? p.bodyOnlyReads
+                        : p.steps.size() == 1 && isQuery(p.steps[0].sql) && p.steps[0].check == Check::None;
     for (const Engine engine : {Engine::Sqlite, Engine::Postgres})
         for (const Step& s : p.steps) e.steps[int(engine)].push_back(translateNamed(s.textFor(engine)));
     for (const QString& name : p.params) e.keys << name.toLower();
@@ -150,11 +151,15 @@ std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const Q
     QVariantHash args;
     args.reserve(params.size());
     for (int i = 0; i < params.size(); ++i) args.insert(e->keys[i], params[i].value);
-    ProcedureCall call(c, *p, std::move(args));
+    ProcedureCall call(c, *p, std::move(args), e->readOnly ? reading : Reading::Kept);
     const std::vector<NamedSql>& steps = e->steps[int(c.engine())];
 
     // A procedure that only reads streams its rows; one that writes runs as a
     // unit and keeps the rows it returns past its commit.
+    if (e->readOnly && p->body) {
+        std::unique_ptr<RowSet> rows = p->body(call);
+        return rows ? std::move(rows) : std::make_unique<MemoryRowSet>();
+    }
     if (e->readOnly) return std::make_unique<QueryRowSet>(call.exec(steps[0], {}, reading));
 
     Unit unit(c);

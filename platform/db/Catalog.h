@@ -50,13 +50,16 @@ struct Procedure {
     QStringList params;  // declared names, without "@", in the order callers append them
     std::vector<Step> steps;
     std::function<std::unique_ptr<RowSet>(ProcedureCall&)> body;  // instead of steps
+    // A body that only checks its arguments and runs one query: it needs no
+    // unit, and its rows come as a query's do.
+    bool bodyOnlyReads = false;
 };
 
 // What a running procedure sees: its connection and its arguments by name.
 class ProcedureCall {
 public:
-    ProcedureCall(Connection& c, const Procedure& p, QVariantHash args)
-        : conn_(c), proc_(p), args_(std::move(args)) {}
+    ProcedureCall(Connection& c, const Procedure& p, QVariantHash args, Reading reading = Reading::Kept)
+        : conn_(c), proc_(p), args_(std::move(args)), reading_(reading) {}
     Connection& connection() { return conn_; }
     Engine engine() const { return conn_.engine(); }
     QVariant arg(const QString& name) const;  // by declared name, without case
@@ -65,13 +68,14 @@ public:
     QSqlQuery exec(const QString& sql, const QVariantHash& extra = {});
     QSqlQuery exec(const NamedSql& named, const QVariantHash& extra = {}, Reading reading = Reading::Kept);
     int execCount(const QString& sql, const QVariantHash& extra = {});  // rows affected
-    std::unique_ptr<RowSet> rows(const QString& sql, const QVariantHash& extra = {});
+    std::unique_ptr<RowSet> rows(const QString& sql, const QVariantHash& extra = {});  // read as the caller asked
     [[noreturn]] void refuse(const QString& message) const;
 
 private:
     Connection& conn_;
     const Procedure& proc_;
     QVariantHash args_;  // keys in lower case
+    Reading reading_;
 };
 
 class Catalog {
@@ -90,7 +94,7 @@ private:
     // A procedure with what running it needs, worked out once when it is added.
     struct Entry {
         Procedure procedure;
-        bool readOnly = false;            // one query, no check: streams its rows, no unit
+        bool readOnly = false;            // one query, no check (or a body that only reads): streams its rows, no unit
         std::vector<NamedSql> steps[2];   // the steps' statements with "?", by engine
         QStringList keys;                 // the parameter names in lower case
     };

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <memory>
+#include <optional>
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Command.h"
@@ -27,6 +28,7 @@ namespace {
 const QString kNotForRent = QStringLiteral("车辆不在待租状态，不能出租。");
 const QString kNoSuchCar = QStringLiteral("没有这辆车。");
 const QString kPlateTaken = QStringLiteral("车牌已登记。");
+int listedAtDepth = -1;  // where test_cars_listed last ran
 
 }  // namespace
 
@@ -86,6 +88,16 @@ ZARV_PROCEDURES(test_db_catalog) {
                      return call.rows(QStringLiteral("SELECT COUNT(*) AS retired FROM t_cars WHERE status=:s"),
                                       {{QStringLiteral("s"), QStringLiteral("报废")}});
                  }});
+    // A C++ body that only reads: refuses an empty status, else lists the cars of
+    // the status; it notes the transaction depth it ran at.
+    catalog.add({.name = QStringLiteral("test_cars_listed"),
+                 .params = {QStringLiteral("Status")},
+                 .body = [](db::ProcedureCall& call) -> std::unique_ptr<db::RowSet> {
+                     listedAtDepth = call.connection().depth();
+                     if (call.arg(QStringLiteral("Status")).toString().isEmpty()) call.refuse(kNoSuchCar);
+                     return call.rows(QStringLiteral("SELECT id, plate FROM t_cars WHERE status=:Status ORDER BY id"));
+                 },
+                 .bodyOnlyReads = true});
 }
 
 namespace {
@@ -317,6 +329,32 @@ TEST_F(CatalogTest, BodyProcedureRunsAsOneUnit) {
     EXPECT_EQ(e.number(), db::errc::ProcedureRefused);
     EXPECT_EQ(e.description(), kNoSuchCar);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM t_car_log")), 1);  // its log row is gone
+}
+
+// Inside a unit or not, a reading body runs where it is called and its rows
+// survive writes on the connection, as a reading procedure's do.
+TEST_F(CatalogTest, ReadingBodyRunsWithoutAUnitOfItsOwn) {
+    for (int i = 1; i <= 3; ++i) addCar(i, QStringLiteral("京A0000%1").arg(i), QStringLiteral("待租"));
+    auto c = raw();
+    for (const int outer : {0, 1}) {
+        SCOPED_TRACE(outer);
+        std::optional<db::Unit> unit;
+        if (outer) unit.emplace(*c);
+        auto rows = call(*c, QStringLiteral("test_cars_listed"), {QStringLiteral("待租")});
+        EXPECT_EQ(listedAtDepth, outer);
+        QStringList plates;
+        for (; !rows->eof(); rows->moveNext()) {
+            plates << rows->value(QStringLiteral("plate")).toString();
+            db::runStatement(*c, QStringLiteral("UPDATE t_cars SET status = '待租' WHERE id = ?"),
+                             {rows->value(QStringLiteral("id"))});
+        }
+        EXPECT_EQ(plates, (QStringList{QStringLiteral("京A00001"), QStringLiteral("京A00002"), QStringLiteral("京A00003")}));
+        EXPECT_EQ(c->depth(), outer);
+    }
+    const db::DbError e = failureOf(*c, QStringLiteral("test_cars_listed"), {QString()});
+    EXPECT_EQ(e.number(), db::errc::ProcedureRefused);
+    EXPECT_EQ(e.description(), kNoSuchCar);
+    EXPECT_EQ(c->depth(), 0);
 }
 
 // ---------------------------------------------------------------- procedures inside an outer unit
