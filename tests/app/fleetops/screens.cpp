@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 
 #include "app/fleetops/Reminders.h"
 #include "app/fleetops/Transfers.h"
@@ -30,9 +29,7 @@ class FleetOpsScreens : public FleetOpsTest {};
 class FleetOpsDemoScreens : public AppTest {};
 
 TEST_F(FleetOpsDemoScreens, ViolationsPage) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo(ZARV_ZARVDB));
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     m->resize(1280, 800);

@@ -4,7 +4,6 @@
 // inquiry over the demo data: hire_screens DIR (under Xvfb).
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 
 #include "app/hire/frmHireHisOpen.h"
 #include "app/hire/frmOnHireSerachYQ.h"
@@ -22,9 +21,7 @@ namespace zarv::test {
 class HireScreens : public AppTest {};
 
 TEST_F(HireScreens, Take) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo(ZARV_ZARVDB));
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
     ASSERT_NE(m, nullptr);
     const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'C0001'")).toInt();
@@ -65,9 +62,7 @@ TEST_F(HireScreens, Take) {
 }
 
 TEST_F(HireScreens, ContractPages) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo(ZARV_ZARVDB));
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     m->resize(1280, 800);

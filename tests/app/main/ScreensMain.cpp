@@ -4,10 +4,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 
 namespace zarv::test {
 
 QString outDir;
+
+bool loadDemo(const char* zarvdb) {
+    QProcess demo;
+    demo.start(QString::fromLocal8Bit(zarvdb), {QStringLiteral("demo")});
+    return demo.waitForFinished(60000) && demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0;
+}
 
 }  // namespace zarv::test
 

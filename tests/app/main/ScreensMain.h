@@ -7,4 +7,8 @@ namespace zarv::test {
 
 extern QString outDir;
 
+// Loads the demo data into the test's database with the zarvdb program at `zarvdb`;
+// false unless it ran to a good end.
+bool loadDemo(const char* zarvdb);
+
 }  // namespace zarv::test

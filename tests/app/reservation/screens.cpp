@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QProcess>
 
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
@@ -19,9 +18,7 @@ namespace zarv::test {
 class ReservationScreens : public AppTest {};
 
 TEST_F(ReservationScreens, Take) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo(ZARV_ZARVDB));
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     const auto save = [](QWidget& w, const char* file) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTabWidget>
 
 #include "app/main/frmMain.h"
@@ -19,9 +18,7 @@ namespace zarv::test {
 class ReturnScreens : public AppTest {};
 
 TEST_F(ReturnScreens, Take) {
-    QProcess demo;
-    demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_TRUE(loadDemo(ZARV_ZARVDB));
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     // The contract with a driver, and the first one.
