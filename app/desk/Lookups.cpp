@@ -99,7 +99,10 @@ frmSZF::frmSZF(const WindowContext& context) : FormDialog(context.parent, "frmSZ
     auto* rows = new QVBoxLayout(results);
     const auto result = [&](const char* name, int figures) {
         auto* box = static_cast<QLineEdit*>(form_.add(Field{"", name}.readOnly(), results));
-        if (figures) fitBox(box, figures);
+        if (figures) {
+            fitBox(box, figures);
+            box->setFixedWidth(box->minimumWidth());
+        }
         return box;
     };
     auto* born = new QHBoxLayout;

@@ -1,6 +1,6 @@
 // Pictures of the rescue page and the rescue acceptance over the demo data,
-// and of the ID lookup filled from the lookup file the set-up made:
-// desk_screens DIR (under Xvfb).
+// and of the ID and phone lookups filled from the lookup files the set-up
+// made: desk_screens DIR (under Xvfb).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -35,8 +35,8 @@ TEST_F(DeskScreens, Take) {
     QApplication::processEvents();
     acceptance.grab().save(QDir(outDir).filePath(QStringLiteral("rescue_acceptance.png")));
 
-    ASSERT_TRUE(QFile::exists(lookupdb::areaFile())) << "no " << lookupdb::areaFile().toStdString()
-                                                     << ": scripts/setup.sh makes it";
+    for (const QString& file : {lookupdb::areaFile(), lookupdb::phoneFile()})
+        ASSERT_TRUE(QFile::exists(file)) << "no " << file.toStdString() << ": scripts/setup.sh makes it";
     app::frmSZF id(m->context());
     id.setText("txtId", QStringLiteral("11010119900307803X"));
     id.trans();
@@ -44,6 +44,14 @@ TEST_F(DeskScreens, Take) {
     QApplication::processEvents();
     EXPECT_EQ(shown(), QStringList());
     id.grab().save(QDir(outDir).filePath(QStringLiteral("id_lookup.png")));
+
+    app::frmCX phone(m->context());
+    phone.setText("Text1", QStringLiteral("1380013"));
+    phone.query();
+    phone.show();
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), QStringList());
+    phone.grab().save(QDir(outDir).filePath(QStringLiteral("phone_lookup.png")));
 }
 
 }  // namespace zarv::test
