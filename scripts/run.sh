@@ -10,6 +10,7 @@ cd "$ZARV_ROOT"
 
 zarv_install
 zarv_build
+zarv_lookup_files
 
 bin="$ZARV_ROOT/build/bin"
 

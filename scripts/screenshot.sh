@@ -13,6 +13,7 @@ cd "$ZARV_ROOT"
 out="$(realpath -m "${1:-build/screenshots}")"
 [[ -n "${ZARV_NO_BUILD:-}" ]] || zarv_install
 [[ -n "${ZARV_NO_BUILD:-}" ]] || zarv_build
+[[ -n "${ZARV_NO_BUILD:-}" ]] || zarv_lookup_files
 
 bin="$ZARV_ROOT/build/bin"
 home="$(mktemp -d)"

@@ -10,6 +10,9 @@ cd "$ZARV_ROOT"
 
 zarv_install
 zarv_build
+zarv_lookup_files
+# The test of the set-up's lookup files fails, rather than skips, without them.
+export ZARV_LOOKUP_REQUIRED=1
 
 trap 'bash "$here/pg-test.sh" stop || true' EXIT
 pg_env="$(bash "$here/pg-test.sh" start)"

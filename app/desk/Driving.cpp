@@ -40,9 +40,7 @@ frmXSPJ::frmXSPJ(const WindowContext& context)
     addAction("mnuYY", "预约", [this] { book(); });
     addAction("mnuPC", "派车", [this] { dispatch(); });
     addAction("mnuJS", "结算", [this] { settle(); });
-    addAction("mnuEx", "导出", [this] { exportList(); });
-    addAction("mnuS", "", {});
-    addAction("mnuDele", "删除", [this] { remove(); });
+    addExportAndDelete("mnuDele");
     PJShow();
 }
 

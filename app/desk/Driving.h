@@ -17,7 +17,7 @@ public:
     void book();
     void dispatch();
     void settle();
-    QString exportList();
+    QString exportList() override;
     PageList* lstPJ;
 
 protected:

@@ -80,6 +80,12 @@ void SideList::addAction(const char* name, const char* caption, const std::funct
     connect(a, &QAction::triggered, this, run);
 }
 
+void SideList::addExportAndDelete(const char* deleteName) {
+    addAction("mnuEx", "导出", [this] { exportList(); });
+    addAction("mnuS", "", {});
+    addAction(deleteName, "删除", [this] { remove(); });
+}
+
 int SideList::exec() {
     if (!context_.allows(side::kOpen, parentWidget())) return Rejected;
     return FormDialog::exec();
@@ -120,22 +126,12 @@ frmDCQZ::frmDCQZ(const WindowContext& context)
     : SideList(context, "frmDCQZ", QStringLiteral("带车求职"), "lstDC",
                "姓名;生日;性别;驾龄;学历;身份证号;驾驶证号;住址;电话;车辆名称;车牌号;购买时间;发动机号;车身号;颜色;备注"),
       lstDC(list_) {
-    addAction("mnuAdd", "添加", [this] { add(); });
-    addAction("mnuMo", "修改", [this] { modify(); });
-    addAction("mnuEx", "导出", [this] { exportList(); });
-    addAction("mnuS", "", {});
-    addAction("mnuDele", "删除", [this] { remove(); });
-    connect(lstDC, &QTreeView::doubleClicked, this, &frmDCQZ::modify);
+    addRecordItems<frmDCQZAdd, frmDCQZShow>(this);
+    addExportAndDelete("mnuDele");
     DCShow();
 }
 
 void frmDCQZ::DCShow() { showRows(&ZarvDBCall::ShowDC, kColumns); }
-
-void frmDCQZ::add() {
-    if (context_.allows(side::kAdd, this)) openDialog<frmDCQZAdd>(this, false);
-}
-
-void frmDCQZ::modify() { openDialog<frmDCQZShow>(this, true); }
 
 QString frmDCQZ::exportList() {
     return exportRows(QStringLiteral("带车求职表"),
@@ -147,109 +143,125 @@ void frmDCQZ::deleteRecord(ZarvDBCall& call, const QString& id) { call.DeleteDC(
 
 // --- The dialogs ---------------------------------------------------------------------------
 
-SeekerForm::SeekerForm(const char* name, const QString& title, const WindowContext& context, frmDCQZ* list,
-                       int ageLimit)
-    : FormDialog(context.parent, name, title), context_(context), list_(list) {
+SideForm::SideForm(const char* name, const QString& title, const WindowContext& context, SideList* list,
+                   const std::vector<Field>& owner, const std::vector<Field>& car, const char* photoField)
+    : FormDialog(context.parent, name, title), context_(context), list_(list), photoField_(photoField) {
     auto* top = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
-    auto* owner = new QWidget(tabs);
-    auto* car = new QWidget(tabs);
-    tabs->addTab(owner, QStringLiteral("车主信息"));
-    tabs->addTab(car, QStringLiteral("车辆信息"));
-    form_.rows(new QFormLayout(owner),
+    auto* ownerTab = new QWidget(tabs);
+    auto* carTab = new QWidget(tabs);
+    tabs->addTab(ownerTab, QStringLiteral("车主信息"));
+    tabs->addTab(carTab, QStringLiteral("车辆信息"));
+    form_.rows(new QFormLayout(ownerTab), owner);
+    auto* carRows = new QFormLayout(carTab);
+    form_.rows(carRows, car);
+    Command4 = button(QStringLiteral("车辆照片"), "Command4", carTab);
+    carRows->addRow(Command4);
+    form_.add({"", photoField, Field::Hidden, "Image1"});
+    top->addWidget(tabs);
+    Command1 = okCancel(this, top, "Command1", "Command2");
+    connect(Command1, &QPushButton::clicked, this, [this] { save(); });
+}
+
+QString SideForm::photo() const { return text(photoField_); }
+
+void SideForm::choosePhoto() {
+    const QString path = side::choosePhoto(this);
+    if (!path.isEmpty()) setText(photoField_, path);  // a cancel keeps the earlier choice
+}
+
+void SideForm::addPrintAndPhoto() {
+    QPushButton* print = button(QStringLiteral("打印"), "Command3", this);
+    static_cast<QBoxLayout*>(layout())->addLayout(buttonRow({print}));
+    connect(print, &QPushButton::clicked, this, [this] { this->print(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { showPhoto(); });
+}
+
+void SideForm::shownOnlyWithoutRight() {
+    if (!context_.session.holds(side::kModify)) viewOnly({Command1});
+}
+
+std::vector<Check> SideForm::carChecks() {
+    return {{"Text8", rule::empty, QStringLiteral("车辆名称不能为空")},
+            {"Text9", rule::empty, QStringLiteral("车牌号不能为空")},
+            {"Text14", rule::empty, QStringLiteral("购买时间不能为空")},
+            {"Text14", notWhen, QStringLiteral("类型错误")},
+            {"Text10", rule::empty, QStringLiteral("发动机号不能为空")},
+            {"Text12", rule::empty, QStringLiteral("车身号不能为空")},
+            {"Text11", rule::empty, QStringLiteral("颜色不能为空")}};
+}
+
+void SideForm::store(int right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write) {
+    if (!context_.allows(right, this) || !checks()) return;
+    if (side::write(this, list_, write)) accept();
+}
+
+bool SideForm::printRecord(const char* design) {
+    if (!context_.allows(side::kReport, this)) return false;
+    return reports::printRecord(this, QLatin1String(design), {context_.id()});
+}
+
+SeekerForm::SeekerForm(const char* name, const QString& title, const WindowContext& context, frmDCQZ* list)
+    : SideForm(name, title, context, list,
                {{"姓名", "Text1", Field::Text, "CName", 10},
-                {"出生年月", "Text2", Field::Text, "Age", ageLimit},
+                // The birth date keeps the ten characters the add dialog takes in the change too.
+                {"出生年月", "Text2", Field::Text, "Age", 10},
                 {"性别", "Combo1", Field::Editable, "Sex", 0, QString(), {"男", "女"}},
                 {"驾龄", "Text3", Field::Text, "JL", 3},
                 {"学历", "Combo2", Field::Editable, "XL", 0, QString(), {"高中", "大专", "本科", "硕士", "博士"}},
                 {"身份证号", "Text4", Field::Text, "SFZ", 25},
                 {"驾驶证号", "Text5", Field::Text, "JSZ", 25},
                 {"地址", "Text6", Field::Text, "Address", 50},
-                {"电话", "Text7", Field::Text, "Phone", 20}});
-    auto* carRows = new QFormLayout(car);
-    form_.rows(carRows, {{"车辆名称", "Text8", Field::Text, "VN", 15},
-                         {"车牌号", "Text9", Field::Text, "SN", 10},
-                         {"购买时间", "Text14", Field::Text, "GMSJ"},
-                         {"发动机号", "Text10", Field::Text, "FDJH", 20},
-                         {"车身号", "Text12", Field::Text, "CSH", 20},
-                         {"颜色", "Text11", Field::Text, "Color", 10},
-                         {"备注", "Text13", Field::Text, "Descri", 100}});
-    Command4 = button(QStringLiteral("车辆照片"), "Command4", car);
-    carRows->addRow(Command4);
-    form_.add({"", "Text15", Field::Hidden, "Image1"});
-    top->addWidget(tabs);
-    Command1 = okCancel(this, top, "Command1", "Command2");
-}
-
-QString SeekerForm::photo() const { return text("Text15"); }
+                {"电话", "Text7", Field::Text, "Phone", 20}},
+               {{"车辆名称", "Text8", Field::Text, "VN", 15},
+                {"车牌号", "Text9", Field::Text, "SN", 10},
+                {"购买时间", "Text14", Field::Text, "GMSJ"},
+                {"发动机号", "Text10", Field::Text, "FDJH", 20},
+                {"车身号", "Text12", Field::Text, "CSH", 20},
+                {"颜色", "Text11", Field::Text, "Color", 10},
+                {"备注", "Text13", Field::Text, "Descri", 100}},
+               "Text15") {}
 
 bool SeekerForm::passSeekerChecks() {
-    return form_.passes({{"Text1", rule::empty, QStringLiteral("姓名不能为空")},
-                         {"Text2", rule::empty, QStringLiteral("年龄不能为空")},
-                         {"Combo1", rule::empty, QStringLiteral("性别不能为空")},
-                         {"Text3", rule::empty, QStringLiteral("驾龄不能为空")},
-                         {"Text4", rule::empty, QStringLiteral("身份证号不能为空")},
-                         {"Text5", rule::empty, QStringLiteral("驾驶证不能为空")},
-                         {"Text8", rule::empty, QStringLiteral("车辆名称不能为空")},
-                         {"Text9", rule::empty, QStringLiteral("车牌号不能为空")},
-                         {"Text14", rule::empty, QStringLiteral("购买时间不能为空")},
-                         {"Text14", notWhen, QStringLiteral("类型错误")},
-                         {"Text10", rule::empty, QStringLiteral("发动机号不能为空")},
-                         {"Text12", rule::empty, QStringLiteral("车身号不能为空")},
-                         {"Text11", rule::empty, QStringLiteral("颜色不能为空")}});
+    std::vector<Check> checks = {{"Text1", rule::empty, QStringLiteral("姓名不能为空")},
+                                 {"Text2", rule::empty, QStringLiteral("年龄不能为空")},
+                                 {"Combo1", rule::empty, QStringLiteral("性别不能为空")},
+                                 {"Text3", rule::empty, QStringLiteral("驾龄不能为空")},
+                                 {"Text4", rule::empty, QStringLiteral("身份证号不能为空")},
+                                 {"Text5", rule::empty, QStringLiteral("驾驶证不能为空")}};
+    const std::vector<Check> car = carChecks();
+    checks.insert(checks.end(), car.begin(), car.end());
+    return form_.passes(checks);
 }
 
 frmDCQZAdd::frmDCQZAdd(const WindowContext& context, frmDCQZ* list)
-    : SeekerForm("frmDCQZAdd", QStringLiteral("添加"), context, list, 10) {
-    connect(Command1, &QPushButton::clicked, this, &frmDCQZAdd::save);
+    : SeekerForm("frmDCQZAdd", QStringLiteral("添加"), context, list) {
     connect(Command4, &QPushButton::clicked, this, &frmDCQZAdd::choosePhoto);
 }
 
-void frmDCQZAdd::choosePhoto() {
-    const QString path = side::choosePhoto(this);
-    if (!path.isEmpty()) setText("Text15", path);  // a cancel keeps the earlier choice
-}
-
 void frmDCQZAdd::save() {
-    if (!context_.allows(side::kAdd, this) || !passSeekerChecks()) return;
-    if (side::write(this, list_, [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::AddDC, "Text1", "Text2", "Combo1", "Text3", "Combo2", "Text4", "Text5",
-                        "Text6", "Text7", "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text13", "Text15");
-        }))
-        accept();
+    store(side::kAdd, [this] { return passSeekerChecks(); },
+          [this](ZarvDBCall& call) {
+              form_.write(call, &ZarvDBCall::AddDC, "Text1", "Text2", "Combo1", "Text3", "Combo2", "Text4", "Text5",
+                          "Text6", "Text7", "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text13", "Text15");
+          });
 }
 
-// The birth date keeps the ten characters the add dialog takes.
 frmDCQZShow::frmDCQZShow(const WindowContext& context, frmDCQZ* list)
-    : SeekerForm("frmDCQZShow", QStringLiteral("修改"), context, list, 10) {
-    QPushButton* print = button(QStringLiteral("打印"), "Command3", this);
-    static_cast<QBoxLayout*>(layout())->addLayout(buttonRow({print}));
-    connect(Command1, &QPushButton::clicked, this, &frmDCQZShow::save);
-    connect(print, &QPushButton::clicked, this, &frmDCQZShow::print);
-    connect(Command4, &QPushButton::clicked, this, &frmDCQZShow::showPhoto);
-    try {
-        ZarvDBCall call;
-        for (const DC& r : call.ShowDCByID(context_.id())) form_.load(r);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-    if (!context_.session.holds(side::kModify)) viewOnly({Command1});
+    : SeekerForm("frmDCQZShow", QStringLiteral("修改"), context, list) {
+    showsRecord(&ZarvDBCall::ShowDCByID);
 }
 
 void frmDCQZShow::save() {
-    if (!context_.allows(side::kModify, this) || !passSeekerChecks()) return;
-    if (side::write(this, list_, [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1",
-                        "Text3", "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
-                        "Text12", "Text11", "Text13");
-        }))
-        accept();
+    store(side::kModify, [this] { return passSeekerChecks(); },
+          [this](ZarvDBCall& call) {
+              form_.write(call, &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1",
+                          "Text3", "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
+                          "Text12", "Text11", "Text13");
+          });
 }
 
-bool frmDCQZShow::print() {
-    if (!context_.allows(side::kReport, this)) return false;
-    return reports::printRecord(this, QStringLiteral("drpDCQZByID"), {context_.id()});
-}
+bool frmDCQZShow::print() { return printRecord("drpDCQZByID"); }
 
 void frmDCQZShow::showPhoto() {
     frmDCPic picture(this, photo());

@@ -11,7 +11,9 @@
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 
+#include <QTreeView>
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -41,6 +43,8 @@ public:
     // Without the right to open the list, says so and opens nothing.
     int exec() override;
     virtual void fill() = 0;
+    // 导出: the list in a workbook.
+    virtual QString exportList() = 0;
     // 删除: "内容为空" without a row; asked, then the record gone and the list refilled.
     void remove();
     QMenu* rc;
@@ -49,6 +53,19 @@ protected:
     SideList(const WindowContext& context, const char* name, const QString& caption, const char* list,
              const char* headers);
     void addAction(const char* name, const char* caption, const std::function<void()>& run);
+    // 添加 (mnuAdd) and 修改 (mnuMo, and the double-click on the list) over the add and
+    // change dialogs of `owner`, this list.
+    template <class Add, class Change, class Owner>
+    void addRecordItems(Owner* owner) {
+        addAction("mnuAdd", "添加", [this, owner] {
+            if (context_.allows(side::kAdd, this)) openDialog<Add>(owner, false);
+        });
+        const auto change = [this, owner] { openDialog<Change>(owner, true); };
+        addAction("mnuMo", "修改", change);
+        connect(list_, &QTreeView::doubleClicked, this, change);
+    }
+    // 导出 (mnuEx), the separator mnuS and 删除 under its given name.
+    void addExportAndDelete(const char* deleteName);
     // The list in a workbook, the headers over its columns in order.
     QString exportRows(const QString& title, const QStringList& headers);
     // The context of a dialog over the selected row.
@@ -82,46 +99,86 @@ public:
     explicit frmDCQZ(const WindowContext& context);
     void DCShow();
     void fill() override { DCShow(); }
-    void add();
-    void modify();
-    QString exportList();
+    QString exportList() override;
     PageList* lstDC;
 
 protected:
     void deleteRecord(ZarvDBCall& call, const QString& id) override;
 };
 
-// The two tabs of a job seeker and the hidden photo path.
-class SeekerForm : public FormDialog {
+// The dialog of a side-business record with a car: the tabs 车主信息 and 车辆信息 with
+// their fields, 车辆照片 (Command4) on the car tab, the hidden photo path, 确定 (Command1)
+// and 取消.
+class SideForm : public FormDialog {
     Q_OBJECT
 public:
     // The path of the photo, "" none.
     QString photo() const;
+    // 确定.
+    virtual void save() = 0;
+    // The change dialog's 打印 and 车辆照片.
+    virtual bool print() { return false; }
+    virtual void showPhoto() {}
 
 protected:
-    SeekerForm(const char* name, const QString& title, const WindowContext& context, frmDCQZ* list, int ageLimit);
-    bool passSeekerChecks();
+    SideForm(const char* name, const QString& title, const WindowContext& context, SideList* list,
+             const std::vector<Field>& owner, const std::vector<Field>& car, const char* photoField);
+    // The add dialog's 车辆照片: a photo chosen, a cancel keeping the one chosen before.
+    void choosePhoto();
+    // As the change dialog: 打印 (Command3) beside the buttons, 车辆照片 showing the photo, the
+    // record of the selected row loaded by `byId`, and only shown without the right to change.
+    template <class Query>
+    void showsRecord(Query byId) {
+        addPrintAndPhoto();
+        try {
+            ZarvDBCall call;
+            for (const auto& r : (call.*byId)(context_.id())) form_.load(r);
+        } catch (const std::exception& e) {
+            reportError(this, e);
+        }
+        shownOnlyWithoutRight();
+    }
+    // 确定: with the right and the checks passed, the write on a connected object, the list
+    // refilled and the dialog closed.
+    void store(int right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write);
+    // The record's sheet of that design.
+    bool printRecord(const char* design);
+    // The checks of the car tab, in their order.
+    static std::vector<Check> carChecks();
     const WindowContext context_;
-    frmDCQZ* list_;
+    SideList* list_;
     QPushButton* Command1;
     QPushButton* Command4;
+
+private:
+    void addPrintAndPhoto();
+    void shownOnlyWithoutRight();
+    const char* photoField_;
+};
+
+// The two tabs of a job seeker and the hidden photo path.
+class SeekerForm : public SideForm {
+    Q_OBJECT
+protected:
+    SeekerForm(const char* name, const QString& title, const WindowContext& context, frmDCQZ* list);
+    bool passSeekerChecks();
 };
 
 class frmDCQZAdd : public SeekerForm {
     Q_OBJECT
 public:
     frmDCQZAdd(const WindowContext& context, frmDCQZ* list);
-    void choosePhoto();
-    void save();
+    using SideForm::choosePhoto;
+    void save() override;
 };
 
 class frmDCQZShow : public SeekerForm {
     Q_OBJECT
 public:
     frmDCQZShow(const WindowContext& context, frmDCQZ* list);
-    void save();
-    bool print();
-    void showPhoto();
+    void save() override;
+    bool print() override;
+    void showPhoto() override;
 };
 
 // The photo of a record, loaded from its file into memory.

@@ -12,9 +12,7 @@ public:
     explicit frmSCar(const WindowContext& context);
     void SCarShow();
     void fill() override { SCarShow(); }
-    void add();
-    void modify();
-    QString exportList();
+    QString exportList() override;
     PageList* lstSCar;
 
 protected:
@@ -22,35 +20,28 @@ protected:
 };
 
 // The owner and car tabs of an offer and the hidden photo path.
-class UsedCarForm : public FormDialog {
+class UsedCarForm : public SideForm {
     Q_OBJECT
-public:
-    QString photo() const;
-
 protected:
-    UsedCarForm(const char* name, const QString& title, const WindowContext& context, frmSCar* list, int priceLimit);
+    UsedCarForm(const char* name, const QString& title, const WindowContext& context, frmSCar* list);
     bool passCarChecks();
-    const WindowContext context_;
-    frmSCar* list_;
-    QPushButton* Command1;
-    QPushButton* Command4;
 };
 
 class frmSCarAdd : public UsedCarForm {
     Q_OBJECT
 public:
     frmSCarAdd(const WindowContext& context, frmSCar* list);
-    void choosePhoto();
-    void save();
+    using SideForm::choosePhoto;
+    void save() override;
 };
 
 class frmSCarShow : public UsedCarForm {
     Q_OBJECT
 public:
     frmSCarShow(const WindowContext& context, frmSCar* list);
-    void save();
-    bool print();
-    void showPhoto();
+    void save() override;
+    bool print() override;
+    void showPhoto() override;
 };
 
 class frmSCarPic : public frmDCPic {

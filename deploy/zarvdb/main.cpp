@@ -17,6 +17,10 @@
 //                                   register a company on the exchange with its first shop
 //   zarvdb exchange demo            loads a small exchange (two companies with shops, offered
 //                                   vehicles and requests) into an exchange without companies
+//   zarvdb lookup phone FILE        makes the mobile-block file of the phone lookup from the
+//                                   offline geocoder of libphonenumber
+//   zarvdb lookup areas DIR FILE    makes the ID-area file of the ID lookup from the division
+//                                   tables (provinces.csv, cities.csv, areas.csv) in DIR
 // The database is the one the user's connection settings name.
 #include <QCoreApplication>
 #include <QDate>
@@ -37,6 +41,7 @@
 #include "deploy/demo/ContractDemo.h"
 #include "deploy/demo/ExchangeDemo.h"
 #include "deploy/demo/HomeDemo.h"
+#include "deploy/lookup/LookupSources.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 
@@ -846,8 +851,21 @@ int cmdExchangeDemo() {
     return 0;
 }
 
+int cmdLookupPhone(const QString& file) {
+    const int rows = deploy::writePhoneBlocks(file, deploy::geocoderRegions());
+    std::fprintf(stderr, "手机号段 %d 个：%s\n", rows, qPrintable(file));
+    return 0;
+}
+
+int cmdLookupAreas(const QString& folder, const QString& file) {
+    const int rows = deploy::writeAreas(file, deploy::readDivisions(folder));
+    std::fprintf(stderr, "身份证地区 %d 个：%s\n", rows, qPrintable(file));
+    return 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo | exchange init | exchange company NAME SHOP | exchange demo\n");
+    std::fprintf(stderr, "用法: zarvdb init | admin NAME | has-admin | version | demo | exchange init | exchange company NAME SHOP | "
+                         "exchange demo | lookup phone FILE | lookup areas DIR FILE\n");
     return 2;
 }
 
@@ -867,6 +885,10 @@ int main(int argc, char** argv) {
             return cmdExchangeDemo();
         if (cmd == QLatin1String("exchange") && args.size() == 4 && args[1] == QLatin1String("company"))
             return cmdExchangeCompany(args[2], args[3]);
+        if (cmd == QLatin1String("lookup") && args.size() == 3 && args[1] == QLatin1String("phone"))
+            return cmdLookupPhone(args[2]);
+        if (cmd == QLatin1String("lookup") && args.size() == 4 && args[1] == QLatin1String("areas"))
+            return cmdLookupAreas(args[2], args[3]);
         if (cmd == QLatin1String("admin") && args.size() == 2) return cmdAdmin(args[1]);
         if (cmd == QLatin1String("has-admin")) {
             auto c = openConfigured(false);
@@ -880,6 +902,9 @@ int main(int argc, char** argv) {
         return usage();
     } catch (const db::DbError& e) {
         std::fprintf(stderr, "错误 %d：%s\n", e.number(), qPrintable(e.description()));
+        return 1;
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "错误：%s\n", e.what());
         return 1;
     }
 }

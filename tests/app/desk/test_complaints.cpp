@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/desk/ComplaintWindows.h"
 #include "app/desk/Consultations.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/desk/DeskAppTest.h"
+#include "tests/app/main/SheetCells.h"
 
 namespace zarv::test {
 namespace {
@@ -107,6 +109,36 @@ TEST_F(Complaints, TheChangeKeepsTheCustomerAndTheSearchNarrowsAsTyped) {
                      {QStringLiteral("东城店")})
                   .toString(),
               QStringLiteral("王五|已清洗|满意"));
+}
+
+// The page's export: the export's own headers over the rows the list shows, also after a
+// search replaced them, numbered from 1.
+TEST_F(Complaints, TheExportHoldsTheRowsTheListShows) {
+    addComplaint(QStringLiteral("王五"), QStringLiteral("东城店"));
+    addComplaint(QStringLiteral("O'Brien"), QStringLiteral("西城店"));
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("投诉管理"));
+    QTemporaryDir dir;
+    script->files = {dir.filePath(QStringLiteral("ts.xlsx"))};
+    main->pageToolbarClicked(QStringLiteral("Toolbar23"), 4);
+    QHash<QString, QString> cells = readSheet(dir.filePath(QStringLiteral("ts.xlsx")));
+    const QStringList headers = {"编号",     "客户名称", "地址",     "联系电话", "投诉内容",
+                                 "处理结果", "所属网点", "受理时间", "客户意见", "备注"};
+    for (int i = 0; i < headers.size(); ++i) EXPECT_EQ(cells.value(QString(QChar(u'A' + i)) + u'1'), headers[i]);
+    const char* const first[][2] = {{"A2", "1"},        {"B2", "王五"},    {"C2", "中山路1号"},
+                                    {"D2", "1380"},     {"E2", "车辆不洁"}, {"G2", "东城店"},
+                                    {"H2", "2024-05-03 10:00:00"}, {"A3", "2"}, {"B3", "O'Brien"}};
+    for (const auto& c : first) EXPECT_EQ(cells.value(QLatin1String(c[0])), QString::fromUtf8(c[1])) << c[0];
+    EXPECT_FALSE(cells.contains("A4"));
+    app::frmTSSe search(main->context(QStringLiteral("lstTS")));
+    type(&search, "Text1", QStringLiteral("'"));
+    script->files = {dir.filePath(QStringLiteral("found.xlsx"))};
+    main->pageToolbarClicked(QStringLiteral("Toolbar23"), 4);
+    cells = readSheet(dir.filePath(QStringLiteral("found.xlsx")));
+    EXPECT_EQ(cells.value("A2"), QStringLiteral("1"));
+    EXPECT_EQ(cells.value("B2"), QStringLiteral("O'Brien"));
+    EXPECT_EQ(cells.value("G2"), QStringLiteral("西城店"));
+    EXPECT_FALSE(cells.contains("A3"));
 }
 
 // Without the page's right to change, each change dialog opens to read only and its save

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "app/desk/DeskWindows.h"
 #include "app/desk/Driving.h"
@@ -13,6 +14,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/desk/DeskAppTest.h"
+#include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -115,6 +117,33 @@ TEST_F(Driving, BookDispatchAndSettleOneOrder) {
     for (const QString& shown : QStringList{QStringLiteral("预约编号") + number, QStringLiteral("客户名称孙八"),
                                  QStringLiteral("车牌号京A00001"), QStringLiteral("陪练员陈刚")})
         EXPECT_TRUE(page.contains(shown)) << qPrintable(shown);
+}
+
+// The export: every column of the list under the export's own headers ("预收金额" for the
+// list's "预收金额(元)"), one row per order in the list's order.
+TEST_F(Driving, TheExportHoldsEveryColumnOfTheList) {
+    exec(QStringLiteral("INSERT INTO pj (YWBH, CName, Phone, YYSJ, YSJE, SN, PCSJ, SLSJ, JSCF, qyf, SumFee, XLZJ, Descri, "
+                        "Employee, jg) VALUES ('YY20240503090000', '孙八', '1370', '2024-05-04 09:00:00', 100, '京A00001', "
+                        "'2024-05-04 09:05:00', 2, 120, 30.5, 150.5, '倒车入库', '午后', '陈刚', 60)"));
+    exec(QStringLiteral("INSERT INTO pj (YWBH, CName, Phone, YYSJ) VALUES ('YY20240503100000', '周九', '1371', "
+                        "'2024-05-05 10:00:00')"));
+    app::frmXSPJ list(main->context(QString()));
+    QTemporaryDir dir;
+    script->files = {dir.filePath(QStringLiteral("pj.xlsx"))};
+    trigger(list, "mnuEx");
+    const QHash<QString, QString> cells = readSheet(dir.filePath(QStringLiteral("pj.xlsx")));
+    const QStringList headers = {"编号",     "业务编号", "客户姓名", "电话",          "预约时间",    "预收金额",      "车牌号",
+                                 "派车时间", "实练时间", "结算车费(元)", "汽油费(元)", "收费总计(元)", "训练总结", "备注"};
+    for (int i = 0; i < headers.size(); ++i) EXPECT_EQ(cells.value(QString(QChar(u'A' + i)) + u'1'), headers[i]);
+    EXPECT_FALSE(cells.contains("O1"));
+    const char* const rows[][2] = {{"A2", "1"},          {"B2", "YY20240503090000"}, {"C2", "孙八"},
+                                   {"D2", "1370"},       {"E2", "2024-05-04 09:00:00"}, {"F2", "100"},
+                                   {"G2", "京A00001"},   {"H2", "2024-05-04 09:05:00"}, {"I2", "2"},
+                                   {"J2", "120"},        {"K2", "30.5"},             {"L2", "150.5"},
+                                   {"M2", "倒车入库"},   {"N2", "午后"},             {"A3", "2"},
+                                   {"B3", "YY20240503100000"}, {"C3", "周九"}};
+    for (const auto& r : rows) EXPECT_EQ(cells.value(QLatin1String(r[0])), QString::fromUtf8(r[1])) << r[0];
+    EXPECT_FALSE(cells.contains("A4"));
 }
 
 }  // namespace

@@ -16,11 +16,12 @@ void savePicture(QWidget* w, const char* name);
 
 #ifdef ZARV_ZARVDB
 // The demo data written into the test's database by the zarvdb tool, which the
-// programs taking pictures over it name in ZARV_ZARVDB.
+// programs taking pictures over it name in ZARV_ZARVDB; false unless it ran to
+// a good end.
 inline bool loadDemo() {
     QProcess demo;
     demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-    return demo.waitForFinished(60000);
+    return demo.waitForFinished(60000) && demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0;
 }
 #endif
 
