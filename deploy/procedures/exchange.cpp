@@ -252,8 +252,7 @@ Catalog makeCatalog() {
 }  // namespace
 
 Catalog& exchangeCatalog() {
-    static Catalog catalog = makeCatalog();
-    addWrites(catalog);
+    static Catalog catalog = makeCatalog();  // its searches and writes, made once
     return catalog;
 }
 
