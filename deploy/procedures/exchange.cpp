@@ -252,7 +252,7 @@ Catalog makeCatalog() {
 }  // namespace
 
 Catalog& exchangeCatalog() {
-    static Catalog catalog = makeCatalog();
+    static Catalog catalog = makeCatalog();  // its searches and writes, made once
     return catalog;
 }
 

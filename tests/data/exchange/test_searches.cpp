@@ -120,6 +120,18 @@ TEST_F(ExchangeSearches, VehicleAndShopSearches) {
     for (const char* empty : {"RShopName", "Address", "ID", "XS"}) EXPECT_FALSE(shop.get(empty).isValid()) << empty;
 }
 
+// The exchange's catalog is made once: a new data-access object, made on any
+// thread, does not write its procedures again.
+TEST_F(ExchangeSearches, NewObjectsLeaveTheCatalogAsItIs) {
+    const ReplacedProcedure replaced(QStringLiteral("DCSQAdd"));
+    db::Procedure plain = replaced.kept;
+    plain.body = nullptr;
+    plain.steps = {{QStringLiteral("SELECT 1")}};
+    db::exchangeCatalog().add(plain);
+    { ZarvDBCall1 call; }
+    EXPECT_FALSE(db::exchangeCatalog().find(QStringLiteral("DCSQAdd"))->body);
+}
+
 // A search with parameters runs its procedure once (a write, too).
 TEST_F(ExchangeSearches, ASearchRunsItsProcedureOnce) {
     const ReplacedProcedure replaced(QStringLiteral("DCSQSerachByJSF"));
