@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     program.fill = fillDesk;
     program.analyzeSqlite = true;
     program.analyzePostgres = {QStringLiteral("zx")};
-    zarv::bench::registerListReads(program, kReads);
+    program.reads = kReads;
     benchmark::RegisterBenchmark("BM_PhonePrefix_Lookup", BM_PhonePrefix_Lookup)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PhonePrefix_Raw", BM_PhonePrefix_Raw)->Unit(benchmark::kMillisecond);
     program.ratios.push_back(
