@@ -90,7 +90,7 @@ int ProcedureCall::execCount(const QString& sql, const QVariantHash& extra) {
 }
 
 std::unique_ptr<RowSet> ProcedureCall::rows(const QString& sql, const QVariantHash& extra) {
-    return std::make_unique<QueryRowSet>(exec(translateNamed(sql), extra, reading_));
+    return std::make_unique<QueryRowSet>(exec(translateNamed(sql), extra, reading_), conn_.keeper());
 }
 
 void ProcedureCall::refuse(const QString& message) const { throw DbError(errc::ProcedureRefused, message); }
@@ -160,7 +160,7 @@ std::unique_ptr<RowSet> Catalog::run(Connection& c, const QString& name, const Q
         std::unique_ptr<RowSet> rows = p->body(call);
         return rows ? std::move(rows) : std::make_unique<MemoryRowSet>();
     }
-    if (e->readOnly) return std::make_unique<QueryRowSet>(call.exec(steps[0], {}, reading));
+    if (e->readOnly) return std::make_unique<QueryRowSet>(call.exec(steps[0], {}, reading), c.keeper());
 
     Unit unit(c);
     std::unique_ptr<RowSet> result;

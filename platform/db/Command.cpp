@@ -148,9 +148,16 @@ bool prepareAndRun(QSqlQuery& q, Connection& c, const QString& sql, const QVaria
     return q.exec();
 }
 
+// Runs a query prepared before with the values of this use.
+bool runAgain(QSqlQuery& q, Connection& c, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, bindValue(c.engine(), values[i]));
+    return q.exec();
+}
+
 QSqlQuery run(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
-    QSqlQuery q = c.newQuery();
-    bool ok = prepareAndRun(q, c, sql, values, forwardOnly);
+    std::optional<QSqlQuery> kept = c.takePrepared(sql, forwardOnly);
+    QSqlQuery q = kept ? std::move(*kept) : c.newQuery();
+    bool ok = kept ? runAgain(q, c, values) : prepareAndRun(q, c, sql, values, forwardOnly);
     if (!ok && c.reopenIfLost()) {
         q = c.newQuery();
         ok = prepareAndRun(q, c, sql, values, forwardOnly);
@@ -189,7 +196,7 @@ std::unique_ptr<RowSet> Command::execute(Reading reading) {
     for (const Parameter& p : params_) values << p.value;
     QSqlQuery q = runStatement(conn_, text_, values, reading);
     if (!q.isSelect()) return std::make_unique<MemoryRowSet>();
-    return std::make_unique<QueryRowSet>(std::move(q));
+    return std::make_unique<QueryRowSet>(std::move(q), conn_.keeper());
 }
 
 void Command::executeNoRecords() {

@@ -49,17 +49,58 @@ void closeAndRemove(const QString& name) {
     QSqlDatabase::removeDatabase(name);
 }
 
+}  // namespace
+
+// The prepared queries of one embedded connection, reset and keyed by their
+// text, a bounded number, the oldest let go first. Used only on the
+// connection's thread; emptied before the connection closes.
+class PreparedStatements {
+public:
+    static constexpr int kMax = 32;
+
+    std::optional<QSqlQuery> take(const QString& key) {
+        const auto it = kept_.find(key);
+        if (it == kept_.end()) return std::nullopt;
+        std::optional<QSqlQuery> q(std::move(it.value()));
+        kept_.erase(it);
+        order_.removeOne(key);
+        return q;
+    }
+    void keep(const QString& key, QSqlQuery&& q) {
+        if (kept_.contains(key)) return;  // a second use of the same text at once: one is enough
+        if (order_.size() >= kMax) kept_.remove(order_.takeFirst());
+        kept_.insert(key, std::move(q));
+        order_.append(key);
+    }
+    void clear() {
+        kept_.clear();
+        order_.clear();
+    }
+
+private:
+    QHash<QString, QSqlQuery> kept_;
+    QStringList order_;
+};
+
+namespace {
+
+QString preparedKey(const QString& sql, bool forwardOnly) { return (forwardOnly ? u'f' : u's') + sql; }
+
 // The idle connections of one thread.
 struct Pool {
     struct Idle {
         QString name;
         qint64 since;  // nowMs() when it was given back
+        std::shared_ptr<PreparedStatements> prepared;
     };
     QHash<QString, QList<Idle>> idle;  // pool key -> idle connections, the latest last
 
     void closeAll() {
-        for (const QList<Idle>& list : std::as_const(idle))
-            for (const Idle& i : list) closeAndRemove(i.name);
+        for (QList<Idle>& list : idle)
+            for (Idle& i : list) {
+                i.prepared.reset();  // its queries go before the connection
+                closeAndRemove(i.name);
+            }
         idle.clear();
     }
     ~Pool() { closeAll(); }
@@ -119,14 +160,16 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
         if (found != pool->idle.end()) {
             QList<Pool::Idle>& idle = found.value();
             while (!idle.isEmpty()) {
-                const Pool::Idle i = idle.takeLast();
+                Pool::Idle i = idle.takeLast();
                 QSqlDatabase db = QSqlDatabase::database(i.name, false);
                 const bool trusted = nowMs() - i.since < kTrustedIdleMs && db.isOpen();
                 if (trusted || pingable(db)) {
                     std::unique_ptr<Connection> c(new Connection(i.name, key, o.engine));
                     c->unchecked_ = trusted;
+                    c->prepared_ = std::move(i.prepared);
                     return c;
                 }
+                i.prepared.reset();
                 db = QSqlDatabase();
                 QSqlDatabase::removeDatabase(i.name);
             }
@@ -178,7 +221,9 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
         if (QSqlDatabase::contains(name)) QSqlDatabase::removeDatabase(name);
         throw DbError(errc::ConnectionFailed, failure);
     }
-    return std::unique_ptr<Connection>(new Connection(name, key, o.engine));
+    std::unique_ptr<Connection> c(new Connection(name, key, o.engine));
+    if (o.engine == Engine::Sqlite) c->prepared_ = std::make_shared<PreparedStatements>();
+    return c;
 }
 
 void Connection::closeIdle() {
@@ -199,10 +244,11 @@ Connection::~Connection() {
     if (pool && !leavesStatementsBehind()) {
         QList<Pool::Idle>& idle = pool->idle[poolKey_];
         if (idle.size() < kMaxIdlePerKey) {
-            idle.append({name_, nowMs()});
+            idle.append({name_, nowMs(), std::move(prepared_)});
             return;
         }
     }
+    prepared_.reset();
     closeAndRemove(name_);
 }
 
@@ -243,10 +289,30 @@ bool Connection::reopenIfLost() {
     unchecked_ = false;
     QSqlDatabase db = database();
     if (pingable(db)) return false;  // the connection works: the statement itself failed
+    if (prepared_) prepared_->clear();
     db.close();
     if (!db.open()) return false;
     configureSession(db, engine_);
     return true;
+}
+
+std::optional<QSqlQuery> Connection::takePrepared(const QString& sql, bool forwardOnly) {
+    if (!prepared_) return std::nullopt;
+    return prepared_->take(preparedKey(sql, forwardOnly));
+}
+
+KeptQueries Connection::keeper() const {
+    if (!prepared_) return {};
+    return {prepared_, thread_};
+}
+
+void Connection::giveBack(const KeptQueries& to, QSqlQuery&& query) {
+    if (!to || to.thread != QThread::currentThread() || query.lastError().isValid()) return;
+    const std::shared_ptr<PreparedStatements> store = to.store.lock();
+    if (!store) return;  // the connection has closed
+    const QString key = preparedKey(query.lastQuery(), query.isForwardOnly());
+    query.finish();
+    store->keep(key, std::move(query));
 }
 
 void Connection::failedInUnit(QSqlQuery&& failed) {

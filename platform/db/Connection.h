@@ -9,12 +9,23 @@
 #include <QThread>
 #include <vector>
 #include <memory>
+#include <optional>
 
 #include "platform/db/DbError.h"
 
 namespace zarv::db {
 
 enum class Engine { Sqlite, Postgres };
+
+class PreparedStatements;
+
+// Where a query read to its end may go back to be run again unparsed: the
+// prepared statements of the connection it ran on (embedded engine only).
+struct KeptQueries {
+    std::weak_ptr<PreparedStatements> store;
+    QThread* thread = nullptr;  // the connection's thread: only it gives back
+    explicit operator bool() const { return thread != nullptr; }
+};
 
 struct ConnectionOptions {
     Engine engine = Engine::Sqlite;
@@ -64,6 +75,13 @@ public:
     // again, so the statement may run once more (only its first statement,
     // outside a unit, so nothing can run twice).
     bool reopenIfLost();
+    // A prepared query of `sql` given back earlier, taken out for this use
+    // (none on a server connection or when none is kept).
+    std::optional<QSqlQuery> takePrepared(const QString& sql, bool forwardOnly);
+    KeptQueries keeper() const;
+    // Keeps a query whose rows the caller is done with, reset, for its next run.
+    static void giveBack(const KeptQueries& to, QSqlQuery&& query);
+
     // After one went through: the connection is known to work.
     void statementDone() { unchecked_ = false; }
     // After one failed inside a unit: the server keeps a prepared statement
@@ -84,6 +102,7 @@ private:
     bool unchecked_ = false;  // taken from the pool without a check, nothing run yet
     bool failed_ = false;     // a statement failed inside a unit
     std::vector<QSqlQuery> held_;
+    std::shared_ptr<PreparedStatements> prepared_;  // travels with the pooled connection
 };
 
 // Begins a unit on construction; rolls it back unless commit() was called.

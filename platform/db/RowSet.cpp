@@ -29,7 +29,11 @@ void normalizeValue(QVariant& value, bool numericColumn) {
         if (auto d = Decimal::parse(value.toString())) value = QVariant::fromValue(*d);
 }
 
-QueryRowSet::QueryRowSet(QSqlQuery query) : q_(std::move(query)) {
+QueryRowSet::~QueryRowSet() {
+    if (keep_ && !error_) Connection::giveBack(keep_, std::move(q_));
+}
+
+QueryRowSet::QueryRowSet(QSqlQuery query, KeptQueries keep) : q_(std::move(query)), keep_(std::move(keep)) {
     const QSqlRecord rec = q_.record();
     for (int i = 0; i < rec.count(); ++i) {
         names_ << rec.fieldName(i);

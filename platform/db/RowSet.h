@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
 namespace zarv::db {
@@ -30,7 +31,12 @@ public:
 // The rows of a statement, read as they come.
 class QueryRowSet final : public RowSet {
 public:
-    explicit QueryRowSet(QSqlQuery query);
+    // With `keep`, the query goes back to its connection's prepared
+    // statements when the rows are let go.
+    explicit QueryRowSet(QSqlQuery query, KeptQueries keep = {});
+    ~QueryRowSet() override;
+    QueryRowSet(const QueryRowSet&) = delete;
+    QueryRowSet& operator=(const QueryRowSet&) = delete;
     bool eof() const override { return eof_; }
     void moveNext() override;
     int columnCount() const override { return names_.size(); }
@@ -41,6 +47,7 @@ public:
 private:
     void fetch();
     QSqlQuery q_;
+    KeptQueries keep_;
     QStringList names_;
     QVector<bool> numeric_;
     bool eof_ = true;

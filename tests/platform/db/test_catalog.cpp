@@ -548,6 +548,73 @@ TEST_F(CatalogTest, SessionThatMayHoldAFailedUnitsStatementsIsNotPooled) {
     EXPECT_EQ(raw()->database().connectionName(), name);
 }
 
+// ---------------------------------------------------------------- a read run again
+
+// The plates a text command reads, walked to the end or for the first `upTo` rows.
+QStringList platesOf(db::Connection& c, const QString& status, int upTo = -1) {
+    db::Command cmd(c, db::CommandKind::Text, QStringLiteral("SELECT plate FROM t_cars WHERE status = ? ORDER BY id"));
+    cmd.append(QStringLiteral("@status"), ParamType::VarWChar, 20, status);
+    auto rows = cmd.execute(db::Reading::AtOnce);
+    QStringList plates;
+    for (; !rows->eof() && plates.size() != upTo; rows->moveNext()) plates << rows->value(0).toString();
+    return plates;
+}
+
+// A read whose rows were let go runs again, on the same connection, with the
+// values of its next use and from its first row, also while an earlier use
+// of the same text is still being read.
+TEST_F(CatalogTest, ReadRunAgainTakesTheValuesOfItsNextUse) {
+    addCar(1, QStringLiteral("京A00001"), QStringLiteral("待租"));
+    addCar(2, QStringLiteral("京A00002"), QStringLiteral("维修"));
+    addCar(3, QStringLiteral("京A00003"), QStringLiteral("待租"));
+    auto c = raw();
+    const QStringList free{QStringLiteral("京A00001"), QStringLiteral("京A00003")};
+    EXPECT_EQ(platesOf(*c, QStringLiteral("待租")), free);
+    EXPECT_EQ(platesOf(*c, QStringLiteral("维修")), QStringList{QStringLiteral("京A00002")});
+    EXPECT_EQ(platesOf(*c, QStringLiteral("待租"), 1), QStringList{QStringLiteral("京A00001")});
+    EXPECT_EQ(platesOf(*c, QStringLiteral("待租")), free);
+    EXPECT_TRUE(platesOf(*c, QStringLiteral("租出")).isEmpty());
+
+    db::Command outer(*c, db::CommandKind::Text, QStringLiteral("SELECT plate FROM t_cars WHERE status = ? ORDER BY id"));
+    outer.append(QStringLiteral("@status"), ParamType::VarWChar, 20, QStringLiteral("待租"));
+    auto rows = outer.execute(db::Reading::Kept);
+    QStringList walked;
+    for (; !rows->eof(); rows->moveNext()) {
+        walked << rows->value(0).toString();
+        EXPECT_EQ(platesOf(*c, QStringLiteral("维修")), QStringList{QStringLiteral("京A00002")});
+    }
+    EXPECT_EQ(walked, free);
+    rows.reset();
+    c.reset();
+    auto again = raw();  // the pooled connection, with what it kept
+    EXPECT_EQ(platesOf(*again, QStringLiteral("维修")), QStringList{QStringLiteral("京A00002")});
+}
+
+// A read let go half-way holds nothing of the table: the same connection
+// changes and drops it, and a read of the changed table sees its new column.
+TEST_F(CatalogTest, ReadLetGoHalfWayHoldsNothingOfItsTable) {
+    auto c = raw();
+    c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_kept"));
+    c->execDirect(QStringLiteral("CREATE TABLE t_kept (id INTEGER PRIMARY KEY, plate TEXT)"));
+    for (int i = 1; i <= 3; ++i)
+        db::runStatement(*c, QStringLiteral("INSERT INTO t_kept (id, plate) VALUES (?, ?)"), {i, QStringLiteral("京B0000%1").arg(i)});
+    const auto firstRow = [&] {
+        db::Command cmd(*c, db::CommandKind::Text, QStringLiteral("SELECT * FROM t_kept WHERE id >= ? ORDER BY id"));
+        cmd.append(QStringLiteral("@id"), ParamType::Integer, 4, 1);
+        auto rows = cmd.execute(db::Reading::AtOnce);
+        QStringList columns;
+        for (int i = 0; i < rows->columnCount(); ++i) columns << rows->columnName(i).toLower();
+        return columns;
+    };
+    EXPECT_EQ(firstRow(), (QStringList{QStringLiteral("id"), QStringLiteral("plate")}));
+    c->execDirect(QStringLiteral("ALTER TABLE t_kept ADD COLUMN colour TEXT"));
+    EXPECT_EQ(firstRow(), (QStringList{QStringLiteral("id"), QStringLiteral("plate"), QStringLiteral("colour")}));
+    EXPECT_NO_THROW(c->execDirect(QStringLiteral("DROP TABLE t_kept")));
+    db::Command gone(*c, db::CommandKind::Text, QStringLiteral("SELECT * FROM t_kept WHERE id >= ? ORDER BY id"));
+    gone.append(QStringLiteral("@id"), ParamType::Integer, 4, 1);
+    EXPECT_THROW(gone.execute(db::Reading::AtOnce), db::DbError);
+}
+
 // ---------------------------------------------------------------- a lost pooled session
 
 struct FirstStatement {
