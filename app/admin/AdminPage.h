@@ -24,13 +24,13 @@ struct AdminPage {
     const char* search;  // button 2
     const char* modify;  // button 3, with a current row
     std::function<QString(PageHost&)> exportList;  // button 4
-    std::function<void(int id)> remove;           // button 5, after the question twice
+    std::function<void(ZarvDBCall&, int id)> remove;  // button 5, after the question twice
 };
 
 void adminToolbarClicked(PageHost& host, const AdminPage& page, int button);
-// Without a current row nothing is asked; otherwise the record goes after two
-// Yes, and the page is refilled whatever the answers. A failing delete is
-// shown and the page is left as it was.
+// The delete of app/main/PageButtons.h: without a current row nothing is
+// asked; otherwise the record goes after two Yes on a connected data-access
+// object, and the page is refilled.
 void deleteSelected(PageHost& host, const AdminPage& page);
 
 // The context of a window opened over `w` for the selected row of one of

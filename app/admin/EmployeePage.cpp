@@ -40,7 +40,7 @@ bool notIdNumber(const QString& text) {
 
 const AdminPage& employeePage() {
     static const AdminPage p = {"职员信息", "lstEmployee", "frmEmployeeAdd", "frmEmployeeSe", "frmEmployeeModify",
-                                exportEmployees, [](int id) { ZarvDBCall().DeleteEmployee(id); }};
+                                exportEmployees, [](ZarvDBCall& call, int id) { call.DeleteEmployee(id); }};
     return p;
 }
 

@@ -28,7 +28,7 @@ const QStringList kColumns = {"BH", "RShopName", "Address", "PostID", "Phone", "
 
 const AdminPage& shopPage() {
     static const AdminPage p = {"服务网络", "lstRShop", "frmRShopAdd", "frmRShopSe", "frmRShopModify",
-                                exportShops, [](int id) { ZarvDBCall().DeleteRShop(id); }};
+                                exportShops, [](ZarvDBCall& call, int id) { call.DeleteRShop(id); }};
     return p;
 }
 

@@ -184,6 +184,16 @@ TEST_F(Employees, DeleteAsksTwiceAndRefillsTheWholePage) {
     EXPECT_TRUE(shown().isEmpty());
 }
 
+TEST_F(Employees, DeleteWithoutADatabaseSaysSoAndKeepsTheRow) {
+    pick(QStringLiteral("张三"));
+    breakConnection();
+    script->shown.clear();
+    script->buttons = {ui::Yes, ui::Yes};
+    main->pageToolbarClicked(QStringLiteral("Toolbar3"), 5);
+    EXPECT_EQ(shown().last(), QStringLiteral("数据库连接不成功，记录未保存。"));
+    EXPECT_EQ(column(kList), QStringLiteral("张三,李四,员工u1"));
+}
+
 TEST_F(Employees, ExportWritesTheListUnderItsHeaders) {
     QTemporaryDir dir;
     script->files = {dir.filePath(QStringLiteral("staff.xlsx"))};
