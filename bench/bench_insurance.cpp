@@ -164,11 +164,12 @@ const std::vector<ListRead> kReads = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return run(argc, argv,
-                            {.name = QStringLiteral("insurance"),
-                             .fill = fillInsurance,
-                             .analyzeSqlite = true,
-                             .analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"),
-                                                 QStringLiteral("BuySafety"), QStringLiteral("accident")},
-                             .reads = kReads});
+    return run(
+        argc, argv,
+        {.name = QStringLiteral("insurance"),
+         .fill = fillInsurance,
+         .analyzeSqlite = true,
+         .analyzePostgres = {QStringLiteral("vehicle"), QStringLiteral("vehicleitem"), QStringLiteral("BuySafety"),
+                             QStringLiteral("accident")},
+         .reads = kReads});
 }

@@ -141,23 +141,21 @@ QVariant bindValue(Engine engine, const QVariant& v) {
 
 namespace {
 
-bool prepareAndRun(QSqlQuery& q, Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
-    q.setForwardOnly(forwardOnly);
-    if (!q.prepare(sql)) return false;
-    for (const QVariant& v : values) q.addBindValue(bindValue(c.engine(), v));
+// Runs a prepared query with the values of this use.
+bool runPrepared(QSqlQuery& q, Connection& c, const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) q.bindValue(i, bindValue(c.engine(), values[i]));
     return q.exec();
 }
 
-// Runs a query prepared before with the values of this use.
-bool runAgain(QSqlQuery& q, Connection& c, const QVariantList& values) {
-    for (int i = 0; i < values.size(); ++i) q.bindValue(i, bindValue(c.engine(), values[i]));
-    return q.exec();
+bool prepareAndRun(QSqlQuery& q, Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
+    q.setForwardOnly(forwardOnly);
+    return q.prepare(sql) && runPrepared(q, c, values);
 }
 
 QSqlQuery run(Connection& c, const QString& sql, const QVariantList& values, bool forwardOnly) {
     std::optional<QSqlQuery> kept = c.takePrepared(sql, forwardOnly);
     QSqlQuery q = kept ? std::move(*kept) : c.newQuery();
-    bool ok = kept ? runAgain(q, c, values) : prepareAndRun(q, c, sql, values, forwardOnly);
+    bool ok = kept ? runPrepared(q, c, values) : prepareAndRun(q, c, sql, values, forwardOnly);
     if (!ok && c.reopenIfLost()) {
         q = c.newQuery();
         ok = prepareAndRun(q, c, sql, values, forwardOnly);

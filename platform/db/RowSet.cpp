@@ -29,10 +29,6 @@ void normalizeValue(QVariant& value, bool numericColumn) {
         if (auto d = Decimal::parse(value.toString())) value = QVariant::fromValue(*d);
 }
 
-QueryRowSet::~QueryRowSet() {
-    if (keep_ && !error_) Connection::giveBack(keep_, std::move(q_));
-}
-
 QueryRowSet::QueryRowSet(QSqlQuery query, KeptQueries keep) : q_(std::move(query)), keep_(std::move(keep)) {
     const QSqlRecord rec = q_.record();
     for (int i = 0; i < rec.count(); ++i) {
@@ -41,6 +37,10 @@ QueryRowSet::QueryRowSet(QSqlQuery query, KeptQueries keep) : q_(std::move(query
         numeric_ << (t == QMetaType::Double || t == QMetaType::Float);
     }
     fetch();
+}
+
+QueryRowSet::~QueryRowSet() {
+    if (keep_ && !error_) Connection::giveBack(keep_, std::move(q_));
 }
 
 void QueryRowSet::fetch() {
