@@ -16,6 +16,12 @@ bool isNumeric(const QString& text) {
     return number.match(text).hasMatch();
 }
 
+std::optional<Decimal> typedAmount(const QString& text) {
+    const QString t = text.trimmed();
+    if (!isNumeric(t)) return std::nullopt;
+    return Decimal::parse(t);
+}
+
 namespace {
 
 template <class Checks>

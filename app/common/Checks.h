@@ -4,11 +4,14 @@
 // test themselves at every change.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <initializer_list>
 #include <vector>
 
 class QLineEdit;
 class QWidget;
+
+#include "platform/db/Decimal.h"
 
 namespace zarv {
 class Frame;
@@ -24,6 +27,11 @@ namespace zarv::app {
 // most one decimal point (at least one digit); no blanks, no exponent. An
 // empty text is no number.
 bool isNumeric(const QString& text);
+
+// The one reader of a typed amount, rate or count: blanks around it allowed,
+// then a number as isNumeric takes it; nullopt for anything else (an empty
+// text included). Whether none counts as 0 or is refused is the caller's rule.
+std::optional<Decimal> typedAmount(const QString& text);
 
 // One check of a save: when `fails` holds, `message` is shown ("提示",
 // information icon) and the focus goes to `field`.

@@ -33,6 +33,12 @@ std::optional<DateText> readDateText(const QVariant& value) {
     return out;
 }
 
+std::optional<QDateTime> readMoment(const QString& text) {
+    const std::optional<DateText> d = readDateText(text);
+    if (!d) return std::nullopt;
+    return QDateTime(d->date, d->hasTime ? d->time : QTime(0, 0));
+}
+
 namespace {
 
 bool wholeDay(const DateText& d) { return !d.hasTime || d.time == QTime(0, 0); }

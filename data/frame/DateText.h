@@ -11,18 +11,27 @@
 
 namespace zarv {
 
+// A stored moment: "yyyy-MM-dd HH:mm:ss", to the second.
+inline QString momentText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// The moment of now as it is stored (receipts, entries, stamps).
+inline QString now() { return momentText(QDateTime::currentDateTime()); }
+
 struct DateText {
     QDate date;
     QTime time;
     bool hasTime = false;
     QString isoDate() const { return date.toString(Qt::ISODate); }
-    QString isoDateTime() const { return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+    QString isoDateTime() const { return momentText(QDateTime(date, time)); }
     // The date alone when no time was given.
     QString iso() const { return hasTime ? isoDateTime() : isoDate(); }
 };
 
 // nullopt for an empty value and for one that is no date.
 ZARVDLL_EXPORT std::optional<DateText> readDateText(const QVariant& value);
+
+// A typed or stored moment (any form readDateText takes; a date alone is its
+// midnight); nullopt for an empty text and one that is no date.
+ZARVDLL_EXPORT std::optional<QDateTime> readMoment(const QString& text);
 
 // The bounds of a period, compared as "column >= start AND column < end", as
 // text that sorts right against date and date-time columns alike. A day given

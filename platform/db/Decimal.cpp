@@ -192,6 +192,31 @@ Decimal Decimal::operator*(const Decimal& o) const {
     return Decimal(static_cast<std::int64_t>(std::llround(v)), 0);
 }
 
+std::optional<Decimal> Decimal::divided(const Decimal& divisor, int places, Rounding rounding) const {
+    if (divisor.units_ == 0 || places < 0 || places > kMaxScale) return std::nullopt;
+    // units / 10^scale  /  (d / 10^ds)  =  units * 10^(ds + places - scale) / d, in units of 10^-places.
+    __int128 num = units_;
+    __int128 den = divisor.units_;
+    int shift = divisor.scale_ + places - scale_;
+    for (; shift > 0; --shift) num *= 10;
+    for (; shift < 0; ++shift) den *= 10;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    __int128 q = num / den;
+    const __int128 rem = num % den;
+    if (rem != 0) {
+        const __int128 twice = 2 * (rem < 0 ? -rem : rem);
+        const bool up = twice > den ||
+                        (twice == den && (rounding == Rounding::HalfAwayFromZero || q % 2 != 0));
+        if (up) q += num < 0 ? -1 : 1;
+    }
+    if (q < std::numeric_limits<std::int64_t>::min() || q > std::numeric_limits<std::int64_t>::max())
+        return std::nullopt;
+    return Decimal(static_cast<std::int64_t>(q), places);
+}
+
 int Decimal::compare(const Decimal& o) const {
     const int s = std::max(scale_, o.scale_);
     std::int64_t a = 0, b = 0;

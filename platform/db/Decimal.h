@@ -9,6 +9,12 @@
 
 namespace zarv {
 
+// How a result with more places than it keeps is rounded.
+enum class Rounding {
+    HalfAwayFromZero,  // 0.125 -> 0.13, -0.125 -> -0.13
+    HalfEven,          // 0.125 -> 0.12, 0.135 -> 0.14: an exact half to the even neighbour
+};
+
 class Decimal {
 public:
     static constexpr int kMaxScale = 9;
@@ -44,6 +50,9 @@ public:
     Decimal operator+(const Decimal& o) const;
     Decimal operator-(const Decimal& o) const;
     Decimal operator*(const Decimal& o) const;  // exact while it fits, then rounded to kMaxScale
+    // The quotient to `places` places (0 to kMaxScale), rounded as named;
+    // nullopt for a zero divisor or a quotient beyond 64 bits.
+    std::optional<Decimal> divided(const Decimal& divisor, int places, Rounding rounding) const;
     Decimal operator-() const { return Decimal(-units_, scale_); }
     Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
     Decimal& operator-=(const Decimal& o) { return *this = *this - o; }

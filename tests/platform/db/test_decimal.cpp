@@ -15,6 +15,7 @@ inline void PrintTo(const QStringList& l, std::ostream* os) {
 }
 
 using zarv::Decimal;
+using zarv::Rounding;
 
 namespace {
 
@@ -232,5 +233,44 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{Decimal(1, 1), Decimal(10001, 5), -1},  // 0.1 < 0.10001
         CompareCase{Decimal(-5, 1), Decimal(-25, 2), -1},   // -0.5 < -0.25
         CompareCase{Decimal(-1, 9), Decimal(0, 0), -1}));
+
+struct DivideCase {
+    const char* dividend;
+    const char* divisor;
+    int places;
+    Rounding rounding;
+    const char* quotient;  // nullptr: no quotient
+};
+
+class DecimalDivide : public ::testing::TestWithParam<DivideCase> {};
+
+TEST_P(DecimalDivide, RoundsOnceAsNamed) {
+    const DivideCase& c = GetParam();
+    const std::optional<Decimal> q =
+        Decimal::parse(QString::fromLatin1(c.dividend))->divided(*Decimal::parse(QString::fromLatin1(c.divisor)),
+                                                                   c.places, c.rounding);
+    if (!c.quotient) {
+        EXPECT_FALSE(q.has_value());
+        return;
+    }
+    ASSERT_TRUE(q.has_value());
+    EXPECT_EQ(q->toFixed(c.places), QString::fromLatin1(c.quotient));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecimalDivide,
+    ::testing::Values(DivideCase{"810", "3", 2, Rounding::HalfEven, "270.00"},
+                      DivideCase{"100", "3", 2, Rounding::HalfEven, "33.33"},
+                      DivideCase{"200", "3", 2, Rounding::HalfEven, "66.67"},
+                      DivideCase{"0.25", "2", 2, Rounding::HalfEven, "0.12"},          // exact half, even below
+                      DivideCase{"0.35", "2", 2, Rounding::HalfEven, "0.18"},          // exact half, even above
+                      DivideCase{"0.25", "2", 2, Rounding::HalfAwayFromZero, "0.13"},
+                      DivideCase{"-0.25", "2", 2, Rounding::HalfAwayFromZero, "-0.13"},
+                      DivideCase{"-0.25", "2", 2, Rounding::HalfEven, "-0.12"},
+                      DivideCase{"7", "-2", 0, Rounding::HalfEven, "-4"},              // -3.5 to the even -4
+                      DivideCase{"1", "0.3", 4, Rounding::HalfEven, "3.3333"},
+                      DivideCase{"9999999999.99", "0.01", 2, Rounding::HalfEven, "999999999999.00"},
+                      DivideCase{"5", "0", 2, Rounding::HalfEven, nullptr},
+                      DivideCase{"5", "0.00", 2, Rounding::HalfEven, nullptr}));
 
 }  // namespace
