@@ -83,10 +83,14 @@ QString readPassword(const char* prompt) {
     return line;
 }
 
+// An administrator: a login that holds the rights editor's right, and so can
+// give every other right. The demo users are ordinary users.
+constexpr int kRightsEditorRight = 54;
+
 bool hasAdmin(db::Connection& c) {
     QSqlQuery q = db::runStatement(
         c, QStringLiteral("SELECT COUNT(*) FROM Employee WHERE UserN <> '' AND Password IS NOT NULL AND Powers LIKE ?"),
-        {QStringLiteral("%,%1,%").arg(kRightCount - 1)});
+        {QStringLiteral("%,%1,%").arg(kRightsEditorRight)});
     return q.next() && q.value(0).toInt() > 0;
 }
 

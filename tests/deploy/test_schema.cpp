@@ -184,10 +184,12 @@ TEST_F(SchemaTest, UpgradeStopsOnModelNamesTwoMakesShareAndNamesThem) {
 
 class ZarvdbTest : public SchemaTest {
 protected:
-    int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr) {
+    int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr,
+            const QByteArray& demoPassword = QByteArray()) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!password.isNull()) env.insert(QStringLiteral("ZARV_ADMIN_PASSWORD"), QString::fromUtf8(password));
+        if (!demoPassword.isNull()) env.insert(QStringLiteral("ZARV_DEMO_PASSWORD"), QString::fromUtf8(demoPassword));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZARVDB_PATH), args);
         p.closeWriteChannel();
@@ -217,6 +219,24 @@ TEST_F(ZarvdbTest, MakesTheFirstAdministratorWithEveryRightAndAHashedPassword) {
     EXPECT_TRUE(powers.endsWith(QStringLiteral(",146,,147,")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Posi FROM Employee WHERE UserN = ?"), {QStringLiteral("boss")}).toString(),
               QStringLiteral("总部"));
+}
+
+// The demo users log in but are no administrators: the set-up still makes the
+// first administrator, who alone holds the rights editor and backup.
+TEST_F(ZarvdbTest, DemoUsersWithALoginLeaveTheFirstAdministratorToBeMade) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err, "demo-pw"), 0) << err.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE UserN IN ('manager', 'clerk') AND Password IS "
+                                    "NOT NULL"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 1);
+    EXPECT_EQ(run({QStringLiteral("admin"), QStringLiteral("admin")}, "Adm-1", &err), 0) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 0);
+    const QString powers =
+        scalar(QStringLiteral("SELECT Powers FROM Employee WHERE UserN = ?"), {QStringLiteral("admin")}).toString();
+    for (int right : {53, 54, 0, 147}) EXPECT_TRUE(powers.contains(QStringLiteral(",%1,").arg(right))) << right;
 }
 
 TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
