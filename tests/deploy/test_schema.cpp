@@ -255,6 +255,33 @@ TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM hxyd h JOIN customer c ON c.CustomerID = h.CustomerID")).toInt(), 0);
 }
 
+// The demo customers can be rented to and booked: numbers of digits, as the renting dialogs
+// take them; each on its page (the blacklisted one too); points accrue; the customer reminder
+// has a birthday and an anniversary today.
+TEST_F(ZarvdbTest, DemoCustomersPassTheRentingDialogsAndShowOnTheirPages) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM customer")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerNumber = '' OR CustomerNumber LIKE '%C%' "
+                                    "OR CustomerNumber LIKE '%-%' OR CustomerNumber LIKE '% %'"))
+                  .toInt(),
+              0);
+    ZarvDBCall call;
+    const QStringList blacklisted = [&] {
+        QStringList out;
+        for (const HMD& h : call.HMDSearch()) out << h.text(QStringLiteral("CustomerNumber"));
+        return out;
+    }();
+    ASSERT_FALSE(blacklisted.isEmpty());
+    QStringList listed;
+    for (const Customer& c : call.ShowCustomersDep()) listed << c.text(QStringLiteral("CustomerNumber"));
+    for (const Customer& c : call.ShowCustomersEnp()) listed << c.text(QStringLiteral("CustomerNumber"));
+    EXPECT_EQ(listed.size(), scalar(QStringLiteral("SELECT COUNT(*) FROM customer")).toInt());
+    for (const QString& n : blacklisted) EXPECT_TRUE(listed.contains(n)) << n.toStdString();
+    EXPECT_GT(call.ShowJFZHL().item(1).text(QStringLiteral("JFZHL")).toDouble(), 0);
+    EXPECT_GE(call.ShowCustomersByWH(QDate::currentDate().toString(Qt::ISODate)).count(), 2);
+}
+
 // Every shop has a contract due back today and an overdue one with an inquiry, on
 // vehicles that are out, and a settled one with its fees.
 TEST_F(ZarvdbTest, DemoContractsAreDueTodayOverdueAndSettledInEveryShop) {
