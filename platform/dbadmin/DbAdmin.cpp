@@ -14,7 +14,9 @@
 #include <QUrl>
 #include <filesystem>
 #include <sqlite3.h>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/prctl.h>
@@ -68,6 +70,21 @@ void writeBeside(const QString& name, const QString& path, const ProgressHandler
 }
 
 [[noreturn]] void notABackup(const QString& path) { fail(notBackupMessage(path)); }
+
+// A private copy of the file a restore reads: the bytes checked are the bytes
+// restored, whatever happens to the file meanwhile.
+std::unique_ptr<QTemporaryFile> privateCopy(const QString& path) {
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) notABackup(path);
+    auto copy = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zarv-restore-XXXXXX")));
+    const auto cannot = [&] { fail(QStringLiteral("无法写入还原用的临时文件：%1").arg(copy->errorString())); };
+    if (!copy->open()) cannot();
+    for (QByteArray chunk; !(chunk = original.read(1 << 20)).isEmpty();)
+        if (copy->write(chunk) != chunk.size()) cannot();
+    if (original.error() != QFileDevice::NoError) notABackup(path);
+    if (!copy->flush()) cannot();
+    return copy;
+}
 
 // What a file's tables and schema version say of it, as a backup of this
 // system (`shown` names it in the answer): "" when it is one this program
@@ -124,9 +141,11 @@ void seal(const QString& path) {
     const qint64 length = f.size();
     const QByteArray hash = hashOf(f, length);
     f.seek(length);
-    if (hash.isEmpty() || f.write(kSealMark + lengthBytes(length) + hash) != kSealSize || !f.flush() ||
-        ::fsync(f.handle()) != 0)
-        fail(QStringLiteral("备份文件“%1”无法写入：%2").arg(path, f.errorString()));
+    bool written = !hash.isEmpty() && f.write(kSealMark + lengthBytes(length) + hash) == kSealSize && f.flush();
+#ifdef Q_OS_UNIX
+    written = written && ::fsync(f.handle()) == 0;
+#endif
+    if (!written) fail(QStringLiteral("备份文件“%1”无法写入：%2").arg(path, f.errorString()));
 }
 
 // Why a file's seal says it is not whole ("" when its seal holds, or when it
@@ -237,26 +256,26 @@ QVariantList firstColumn(const SqliteHandle& h, const char* sql) {
     return out;
 }
 
-// Why an opened backup file is no sound backup of this system ("" if it is):
-// its length as its pages say, the engine's integrity check of all of it,
-// then its tables and version.
-QString sqliteRefusal(const SqliteHandle& h, const QString& path, const SystemSchema& schema) {
+// Why the backup file `file`, opened in `h`, is no sound backup of this
+// system ("" if it is; `shown` names it): its length as its pages say, the
+// engine's integrity check of all of it, then its tables and version.
+QString sqliteRefusal(const SqliteHandle& h, const QString& file, const QString& shown, const SystemSchema& schema) {
     try {
         const qint64 pages = firstColumn(h, "PRAGMA page_count").value(0).toLongLong();
         const qint64 pageSize = firstColumn(h, "PRAGMA page_size").value(0).toLongLong();
-        if (pages * pageSize != QFileInfo(path).size())
-            return damagedMessage(path, QStringLiteral("文件长度与数据库的页数不符"));
+        if (pages * pageSize != QFileInfo(file).size())
+            return damagedMessage(shown, QStringLiteral("文件长度与数据库的页数不符"));
         const QVariantList check = firstColumn(h, "PRAGMA integrity_check");
         if (check.size() != 1 || check.first().toString() != QLatin1String("ok"))
-            return damagedMessage(path, check.value(0).toString());
+            return damagedMessage(shown, check.value(0).toString());
         QSet<QString> tables;
         for (const QVariant& t : firstColumn(h, "SELECT name FROM sqlite_master WHERE type = 'table'"))
             tables << t.toString().toLower();
         const QVariantList versions =
             tables.contains(kMarkerTable) ? firstColumn(h, "SELECT version FROM zarv_schema") : QVariantList();
-        return judged(path, tables, versions, schema);
+        return judged(shown, tables, versions, schema);
     } catch (const db::DbError& e) {
-        return damagedMessage(path, e.description());
+        return damagedMessage(shown, e.description());
     }
 }
 
@@ -309,7 +328,7 @@ public:
         if (!hasSqliteHeader(path)) return notBackupMessage(path);
         try {
             SqliteHandle h(path, 0, SqliteHandle::Backup);
-            return sqliteRefusal(h, path, schema);
+            return sqliteRefusal(h, path, path, schema);
         } catch (const db::DbError& e) {
             return damagedMessage(path, e.description());
         }
@@ -320,9 +339,9 @@ public:
         requireGoodName(name);
         requireSchema(schema);
         if (!hasSqliteHeader(path)) notABackup(path);
-        // The pages checked are the pages copied: one handle for both.
-        SqliteHandle from(path, 0, SqliteHandle::Backup);
-        if (const QString why = sqliteRefusal(from, path, schema); !why.isEmpty()) fail(why);
+        const std::unique_ptr<QTemporaryFile> copy = privateCopy(path);
+        SqliteHandle from(copy->fileName(), 0, SqliteHandle::Backup);
+        if (const QString why = sqliteRefusal(from, copy->fileName(), path, schema); !why.isEmpty()) fail(why);
         db::Connection::closeIdle();
         // One write transaction of the live file: a failure rolls it back,
         // an interruption leaves a journal that the next opening rolls back.
@@ -456,19 +475,11 @@ public:
                  const ProgressHandler& progress) override {
         requireGoodName(name);
         requireSchema(schema);
-        // The archive checked is the archive restored: a private copy of it.
-        QTemporaryFile copy(QDir(QDir::tempPath()).filePath(QStringLiteral("zarv-restore-XXXXXX.bak")));
-        QFile original(path);
-        if (!original.open(QIODevice::ReadOnly)) notABackup(path);
-        if (!copy.open()) fail(QStringLiteral("无法写入还原用的临时文件。"));
-        for (QByteArray chunk; !(chunk = original.read(1 << 20)).isEmpty();)
-            if (copy.write(chunk) != chunk.size()) fail(QStringLiteral("无法写入还原用的临时文件。"));
-        if (original.error() != QFileDevice::NoError) notABackup(path);
-        if (!copy.flush()) fail(QStringLiteral("无法写入还原用的临时文件。"));
-        if (const QString why = checked(copy.fileName(), path, schema); !why.isEmpty()) fail(why);
-        const Contents toc = contents(copy.fileName());
+        const std::unique_ptr<QTemporaryFile> copy = privateCopy(path);
+        if (const QString why = checked(copy->fileName(), path, schema); !why.isEmpty()) fail(why);
+        const Contents toc = contents(copy->fileName());
         db::Connection::closeIdle();
-        restoreInto(name, copy.fileName(), toc, {QStringLiteral("--clean"), QStringLiteral("--if-exists")}, progress);
+        restoreInto(name, copy->fileName(), toc, {QStringLiteral("--clean"), QStringLiteral("--if-exists")}, progress);
         if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
     }
 
