@@ -251,10 +251,11 @@ TEST_F(DbAdminTest, DamagedAndForeignBackupsAreRefusedAndTheDatabaseStays) {
 
 // Runs the child's backup or restore and kills it once it has said `percent`
 // (or as it ends); whether it had finished.
-bool killedAt(const QStringList& args, const dbadmin::Server& s, int percent) {
+bool killedAt(const QStringList& args, const dbadmin::Server& s, int percent, const QString& tmp) {
     int said = -1;
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);  // where a killed restore leaves its private copy
     env.insert(QStringLiteral("ZARV_CHILD_USER"), s.user);
     env.insert(QStringLiteral("ZARV_CHILD_PASSWORD"), s.password);
     child.setProcessEnvironment(env);
@@ -288,7 +289,7 @@ TEST_F(DbAdminTest, AKillDuringARestoreLeavesTheOldOrTheWholeNewDatabase) {
         exec(QStringLiteral("DELETE FROM RShop WHERE RShopName LIKE '分店1010%'"));
         const int old = shops();
         ASSERT_LT(old, whole);
-        killedAt({QStringLiteral("restore"), s.name, s.folder, database(), path}, s, percent);
+        killedAt({QStringLiteral("restore"), s.name, s.folder, database(), path}, s, percent, dir.path());
         db::Connection::closeIdle();
         const int now = shops();
         EXPECT_TRUE(now == old || now == whole) << now;
@@ -308,7 +309,7 @@ TEST_F(DbAdminTest, AKillDuringABackupLeavesTheOldFileOrTheWholeNewOne) {
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray old = before.readAll();
     before.close();
-    const bool finished = killedAt({QStringLiteral("backup"), s.name, s.folder, database(), path}, s, 1);
+    const bool finished = killedAt({QStringLiteral("backup"), s.name, s.folder, database(), path}, s, 1, dir.path());
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     if (finished) {
