@@ -1,7 +1,7 @@
 #pragma once
-// What the return and the swap settlement share: reading the boxes as times
-// and numbers, the hour and day counts of a contract, and the contract's
-// customer, vehicle and figures put into a window's controls.
+// What the return and the swap settlement share: the hour and day counts of a
+// contract, the contract's customer, vehicle and figures put into a window's
+// controls and read back for the settlement, and the checks before it is stored.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -36,7 +36,7 @@ void hiddenLabels(QWidget* window, std::initializer_list<const char*> names);
 QString childText(const QWidget* window, const char* name);
 void setChildText(QWidget* window, const char* name, const QString& text);
 
-// A text box of the window, named, with its opening text.
+// A text box of the window, named, with its opening text (kept for frmXCDet).
 QLineEdit* textBox(QWidget* window, const char* name, const QString& value = QString(), bool enabled = true);
 
 // The 原始信息 tab of both settlements: the contract's boxes of `form`,
