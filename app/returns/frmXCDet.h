@@ -4,27 +4,24 @@
 // driver, the rent by the shared tariff, the deposit and the payment (cash
 // or the member account). "确定" stores it through the renting-out commit,
 // in one unit; "打印" prints the stored contract.
-#include <QDialog>
-
+#include "app/common/Form.h"
+#include "app/hire/ContractForm.h"
 #include "app/main/Windows.h"
-#include "data/fleet/Tariff.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
 namespace zarv::app {
-class NullableDate;
 class PageList;
 }  // namespace zarv::app
 
 namespace zarv::app::returns {
 
-class frmXCDet : public QDialog {
+class frmXCDet : public FormDialog {
     Q_OBJECT
 public:
     frmXCDet(const WindowContext& context, int customerId, int vehicleItemId);
@@ -34,34 +31,23 @@ public:
     void commit();           // Command1 "确定"
     void print();            // Command4 "打印"
 
-    QLineEdit* box(const char* name) const;
-    QString text(const char* name) const;
-    QDateEdit* returnDay() const { return end_; }
+    QLineEdit* box(const char* name) const { return field(name); }
+    QDateEdit* returnDay() const;
     QRadioButton* withDriver() const { return withDriver_; }
     QCheckBox* halfDay() const { return halfDay_; }
     QRadioButton* fromAccount() const { return account_; }
-    QComboBox* clerk() const { return clerk_; }
+    QComboBox* clerk() const;
 
 private:
     void build();
     void load();
-    HireMode mode() const;
-    void amountChanged(QLineEdit* b);
 
     const WindowContext context_;
-    const int customerId_;
-    const int vehicleItemId_;
-    QString number_;
-    PageList* customers_ = nullptr;
-    PageList* vehicles_ = nullptr;
-    QDateEdit* end_ = nullptr;
-    QRadioButton* selfDrive_ = nullptr;
+    hire::ContractForm contract_;
+    hire::PartyLists lists_{};
     QRadioButton* withDriver_ = nullptr;
     QCheckBox* halfDay_ = nullptr;
     QRadioButton* account_ = nullptr;
-    QComboBox* clerk_ = nullptr;
-    QPlainTextEdit* remarks_ = nullptr;
-    NullableDate* nextPayment_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 
