@@ -151,7 +151,7 @@ QDateTime ContractForm::plannedReturn() const {
     if (auto* day = qobject_cast<NullableDate*>(end)) {
         const QDateTime from = start();
         if (!day->value().isValid() || !from.isValid()) return QDateTime();
-        return QDateTime(day->value(), QTime(from.time().hour(), from.time().minute()));
+        return QDateTime(day->value(), from.time());
     }
     if (auto* moment = qobject_cast<QDateTimeEdit*>(end)) return moment->dateTime();
     return QDateTime();
@@ -402,6 +402,13 @@ RentalContract ContractForm::contract() const {
 
 FieldCheck ContractForm::check(const char* name, std::function<bool(const QString&)> fails, const char* message) const {
     return {control(name), [this, name, fails] { return fails(text(name)); }, QString::fromUtf8(message)};
+}
+
+FieldCheck ContractForm::driverCheck() const {
+    DriverArea* d = driverArea();
+    return {d ? d->findChild<QAbstractButton*>(QStringLiteral("Check1")) : nullptr,
+            [this, d] { return mode() == HireMode::WithDriver && (!d || d->driverName().isEmpty()); },
+            QStringLiteral("司机不能为空")};
 }
 
 std::vector<FieldCheck> ContractForm::departureChecks() const {

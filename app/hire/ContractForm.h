@@ -153,7 +153,7 @@ public:
     const VehicleItem& rates() const { return rates_; }
     HireMode mode() const;
     QDateTime start() const;          // invalid when the start does not read
-    QDateTime plannedReturn() const;  // the end day at the start's hour and minute, or the end as set
+    QDateTime plannedReturn() const;  // the end day at the start's time of day, or the end as set
     int days() const { return days_; }
     const QString& tier() const { return tier_; }
 
@@ -164,6 +164,8 @@ public:
 
     // A check of a control of the window: `fails` asked with its text, the focus on it.
     FieldCheck check(const char* name, std::function<bool(const QString&)> fails, const char* message) const;
+    // A hire with driver names its driver ("司机不能为空", the focus on the driver area's 是).
+    FieldCheck driverCheck() const;
     // The departure readings: an odometer reading that is a number, a fuel given as a number.
     std::vector<FieldCheck> departureChecks() const;
 

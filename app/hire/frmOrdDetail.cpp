@@ -147,9 +147,7 @@ std::vector<FieldCheck> frmOrdDetail::checks() const {
     out.push_back({nullptr,
                    [this] { return box(kStartHour.name)->currentIndex() < 0 || box(kStartMinute.name)->currentIndex() < 0; },
                    QStringLiteral("租车时间不能为空")});
-    out.push_back({driver_->findChild<QCheckBox*>(QStringLiteral("Check1")),
-                   [this] { return contract_.mode() == HireMode::WithDriver && driver_->driverName().isEmpty(); },
-                   QStringLiteral("司机不能为空")});
+    out.push_back(contract_.driverCheck());
     out.push_back({field(kPaid.name),
                    [this] {
                        const std::optional<Decimal> paid = typedAmount(text(kPaid.name));

@@ -13,6 +13,7 @@
 
 #include "app/common/NullableDate.h"
 #include "app/hire/ContractParts.h"
+#include "app/hire/DriverArea.h"
 #include "app/hire/Rental.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
@@ -39,12 +40,12 @@ hire::ContractSetup swapSetup() {
 
 }  // namespace
 
-frmXCDet::frmXCDet(const WindowContext& context, int customerId, int vehicleItemId)
+frmXCDet::frmXCDet(const WindowContext& context, int customerId, int vehicleItemId, const SwapTerms& terms)
     : FormDialog(context.parent, "frmXCDet", QStringLiteral("换车细节")),
       context_(context),
       contract_(this, form_, swapSetup(), customerId, vehicleItemId) {
     build();
-    load();
+    load(terms);
 }
 
 QDateEdit* frmXCDet::returnDay() const { return date(kEnd.name); }
@@ -73,6 +74,9 @@ void frmXCDet::build() {
     count.add(new QLabel(QStringLiteral("租车模式为")), contract_.tierLabel(period));
     il->addWidget(period);
     FormGrid(form_, hire::gridIn(il), 2).addAll({kOdometer, kFuel, kShop, kClerk});
+    driver_ = new hire::DriverArea;
+    driver_->setVisible(false);
+    il->addWidget(driver_);
     il->addStretch(1);
     tabs->addTab(info, QStringLiteral("填写信息"));
     tabs->addTab(hire::rateTab(form_), QStringLiteral("车辆费用列表"));
@@ -85,15 +89,19 @@ void frmXCDet::build() {
     const hire::CommitButtons buttons = hire::commitButtons(top);
     ok_ = buttons.ok;
 
+    connect(withDriver_, &QRadioButton::toggled, driver_, &QWidget::setVisible);
     connect(pay.calculate, &QPushButton::clicked, this, &frmXCDet::calculate);
     connect(ok_, &QPushButton::clicked, this, &frmXCDet::commit);
     connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(buttons.print, &QPushButton::clicked, this, &frmXCDet::print);
 }
 
-void frmXCDet::load() {
-    setText(kStart.name, momentText(QDateTime::currentDateTime()));
-    date(kEnd.name)->setValue(QDate::currentDate().addDays(1));
+void frmXCDet::load(const SwapTerms& terms) {
+    const QDateTime now = QDateTime::currentDateTime();
+    setText(kStart.name, momentText(now));
+    const bool carried = terms.plannedReturn.isValid() && terms.plannedReturn.date() >= now.date();
+    date(kEnd.name)->setValue(carried ? terms.plannedReturn.date() : now.date().addDays(1));
+    withDriver_->setChecked(terms.mode == HireMode::WithDriver);
     contract_.loadHandler(context_.session.userName());
     contract_.open(lists_);
     contract_.offerOdometer();
@@ -107,6 +115,7 @@ void frmXCDet::commit() {
     std::vector<FieldCheck> checks = contract_.departureChecks();
     checks.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
     checks.push_back(contract_.check(kClerk.name, rule::empty, "经办人不能为空"));
+    checks.push_back(contract_.driverCheck());
     if (!contract_.commit(checks, [](ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
             return commitRental(call, c, now);
         }))
