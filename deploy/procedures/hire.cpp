@@ -481,8 +481,8 @@ ZARV_PROCEDURES(hire) {
                                               "WHERE PactID = :PactID AND HireID = :HireID"));
                      if (r.isEmpty())
                          call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
-                     if (r.value(0).toString().trimmed() == kSettledMark)
-                         call.refuse(QStringLiteral("该合同已经结算，不能续租。"));
+                     const QString settled = QStringLiteral("该合同已经结算，不能续租。");
+                     if (r.value(0).toString().trimmed() == kSettledMark) call.refuse(settled);
                      requireInOrder(call, readDateText(r.value(1)), until,
                                     QStringLiteral("续租后的还车时间不能早于计费起始时间。"));
                      // The vehicle's row is locked as a reservation of it locks it, so the two take turns.
@@ -490,6 +490,10 @@ ZARV_PROCEDURES(hire) {
                                                 {QStringLiteral("Was"), r.value(2)}};
                      call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :Vehicle"),
                                vehicle);
+                     // A settlement takes the vehicle's row first too: one that went ahead has closed it.
+                     if (firstRow(call, QStringLiteral("SELECT Status FROM hire WHERE HireID = :HireID")).value(0)
+                             .toString().trimmed() == kSettledMark)
+                         call.refuse(settled);
                      if (!firstRow(call,
                                    QStringLiteral("SELECT 1 FROM yuding WHERE VehicleItemID = :Vehicle AND "
                                                   "DateOn <= :DateOffYuJu AND DateOff >= COALESCE(:Was, DateOff)"),
