@@ -38,7 +38,7 @@ std::unique_ptr<RowSet> addPrepaid(ProcedureCall& call) {
     bool ok = false;
     call.setArg(QStringLiteral("HireFeeID"), feeId.toInt(&ok));
     if (!ok) call.refuse(QStringLiteral("费用记录编号必须是整数：“%1”。").arg(feeId));
-    asMoney(call, "yj", QStringLiteral("付款金额"), true);
+    asPayment(call, "yj", QStringLiteral("付款金额"));
     updateOrRefuse(call, QStringLiteral("UPDATE hirefee SET yj = COALESCE(yj, 0) + :yj WHERE HireFeeID = :HireFeeID"),
                    QStringLiteral("费用记录“%1”不存在，预交金额未能记入。").arg(feeId));
     return nullptr;
@@ -141,14 +141,11 @@ std::unique_ptr<RowSet> modifyPoints(ProcedureCall& call) {
 
 // ---------------------------------------------------------------------------
 // Top-ups and the member account. The balance lives in jf.ZHYE and in
-// customer.Account; each write here keeps them equal.
+// customer.Account; each write here keeps them equal. Every writer of the two
+// copies (top-ups, payments, the points window, a settlement's points) changes
+// the jf row before the customer row, so that two never wait on each other.
 
-// A top-up amount: a number above 0.
-void topUpAmount(ProcedureCall& call, const char* param) {
-    const Decimal amount = *asMoney(call, param, QStringLiteral("充值金额"), true);
-    if (amount.isZero())
-        call.refuse(QStringLiteral("充值金额必须大于 0：%1。").arg(amount.toString()));
-}
+void topUpAmount(ProcedureCall& call, const char* param) { asPayment(call, param, QStringLiteral("充值金额")); }
 
 std::unique_ptr<RowSet> addTopUp(ProcedureCall& call) {
     topUpAmount(call, "JE");
