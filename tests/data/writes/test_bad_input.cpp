@@ -282,6 +282,7 @@ const std::vector<Write>& writes() {
           {{{"zws", "2.5"}}, QStringLiteral("座位数必须是整数：“2.5”。")},
           negative("zws", "座位数", "-5"), negative("dkje", "贷款金额"), negative("llv", "利率", "-0.1"),
           notNumber("BS", "表公里数"), negative("XBYS", "二级保养公里数"),
+          {{{"bjf", "150.255"}}, QStringLiteral("备件费最多只能有 2 位小数：“150.255”。")},
           {{{"dkqs", "3000000000"}}, QStringLiteral("贷款期数超出允许的范围（-2147483648 至 2147483647）：“3000000000”。")},
           {{{"Number", "京A70001"}}, QStringLiteral("车牌号“京A70001”已被另一辆在营车辆使用。")},
           {{{"DatePurchased", "2024-02-30"}}, QStringLiteral("入户日期不是有效的日期：“2024-02-30”。")}}},
