@@ -101,6 +101,7 @@ frmJFMo::frmJFMo(const WindowContext& context)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+    accountRead_ = form_.value("Text4");
 }
 
 void frmJFMo::save() {
@@ -117,7 +118,7 @@ void frmJFMo::save() {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
         form_.write(call, &ZarvDBCall::ModifyJF, QString::number(context_.id()), "txtLoginName", "Combo1", "Combo2",
-                    form_.value("Text4"), "Text12");
+                    form_.value("Text4"), "Text12", accountRead_);
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -37,6 +37,7 @@ public:
 private:
     const WindowContext context_;
     frmJFGL* owner_;
+    QVariant accountRead_;  // the balance shown at opening: the save moves it by what was changed
 };
 
 class frmJFZHL : public FormDialog {
