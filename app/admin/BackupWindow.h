@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/common/Form.h"
+#include "app/main/Windows.h"
 
 class QComboBox;
 class QGroupBox;
@@ -28,7 +29,7 @@ class BackupWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Kind { Backup, Initialise };
-    BackupWindow(QWidget* parent, Kind kind);
+    BackupWindow(const WindowContext& context, Kind kind);
     ~BackupWindow() override;
 
     bool connected() const { return admin_ != nullptr; }
@@ -47,6 +48,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // 备份 and 还原 of the system menu need the backup right; the initialisation
+    // opens at the login, before anybody is logged in.
+    bool allowed();
     void setAuthentication();
     void applyLayout();
     void fillDatabases(const QString& select = QString());
@@ -54,6 +58,7 @@ private:
     bool adminFails(const std::function<void()>& step, bool prefix = true);
     QString databaseName(bool quietWhenEmpty);
 
+    const WindowContext context_;
     const Kind kind_;
     std::unique_ptr<dbadmin::Admin> admin_;
     QString folder_;  // the default folder of backup files
@@ -80,13 +85,13 @@ private:
 class frmBackup : public BackupWindow {
     Q_OBJECT
 public:
-    explicit frmBackup(QWidget* parent = nullptr) : BackupWindow(parent, Kind::Backup) {}
+    explicit frmBackup(const WindowContext& context = {}) : BackupWindow(context, Kind::Backup) {}
 };
 
 class frmBackRest : public BackupWindow {
     Q_OBJECT
 public:
-    explicit frmBackRest(QWidget* parent = nullptr) : BackupWindow(parent, Kind::Initialise) {}
+    explicit frmBackRest(QWidget* parent = nullptr) : BackupWindow({.parent = parent}, Kind::Initialise) {}
 };
 
 }  // namespace zarv::app
