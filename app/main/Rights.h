@@ -16,10 +16,11 @@ enum class Right : int {
 #include "app/main/Rights.def"
 };
 
+// How many rights there are: the codes run from 0 to kRightCount - 1.
 inline constexpr int kRightCount = 0
 #define ZARV_RIGHT(code, name, group, caption, ...) +1
 #include "app/main/Rights.def"
-    ;  // rights 0 to 147
+    ;
 
 constexpr int rightCode(Right r) { return static_cast<int>(r); }
 

@@ -245,6 +245,9 @@ HMDEntry::HMDEntry(const WindowContext& context, Mode mode, const QString& numbe
 }
 
 void HMDEntry::save() {
+    // Each write asks for its own right, as the page's 新增, 修改 and 删除 (解除).
+    static const Right rights[] = {Right::BlacklistAdd, Right::BlacklistModify, Right::BlacklistRelease};
+    if (!context_.allows(rights[mode_], this)) return;
     const bool lifting = mode_ == Cancel;
     const Check reason{"Text3", rule::empty, QStringLiteral("原因不能为空")};
     const Check when{"Text8", notDate, QStringLiteral("类型错误")};

@@ -11,6 +11,7 @@
 #include "app/main/PageList.h"
 #include "app/main/Rights.h"
 #include "app/main/frmMain.h"
+#include "app/members/Blacklist.h"
 #include "app/members/Points.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "tests/app/admin/AdminTest.h"
@@ -79,6 +80,16 @@ protected:
             script->files = {backupFile};
             w.backup();
         });
+    }
+
+    // A blacklist entry of wang's number added, or the entry of `id` lifted, by 员工甲.
+    void blacklistEntry(app::members::HMDEntry::Mode mode, int id) {
+        app::WindowContext c = main->context();
+        c.key = id ? app::toKey(id) : QString();
+        app::members::HMDEntry w(c, mode, QStringLiteral("1001"));
+        w.setText("Text3", QStringLiteral("逃费"));
+        w.box("Combo1")->setEditText(QStringLiteral("员工甲"));
+        w.save();
     }
 
     // The rate window with the rate typed.
@@ -219,6 +230,13 @@ std::vector<Command> CommandRights::commands() {
              w.save();
          },
          [this](int id) { return scalar(QStringLiteral("SELECT JF FROM customer WHERE CustomerID = ?"), {id}); }},
+        {"黑名单 加入", Right::BlacklistAdd, [this] { return wang; },
+         [this](int) { blacklistEntry(app::members::HMDEntry::Add, 0); },
+         [this](int) { return scalar(QStringLiteral("SELECT COUNT(*) FROM hmd WHERE CustomerNumber = '1001'")); }},
+        {"黑名单 解除", Right::BlacklistRelease,
+         [this] { return scalar(QStringLiteral("SELECT HMDID FROM hmd WHERE CustomerNumber = '1003'")).toInt(); },
+         [this](int id) { blacklistEntry(app::members::HMDEntry::Cancel, id); },
+         [this](int id) { return scalar(QStringLiteral("SELECT DateOff FROM hmd WHERE HMDID = ?"), {id}); }},
         // The rate's menu item is governed by both points rights; the ID is the rate typed.
         {"积分转换率", Right::PointsRate, [] { return 7; }, [this](int typed) { typeRate(typed); },
          [this](int) { return rate(); }},
