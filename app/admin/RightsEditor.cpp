@@ -176,7 +176,7 @@ bool RightsEditor::load(const QVariant& id) {
     held_.clear();
     for (int r = 0; r < kRightCount; ++r)
         if (text.contains(QStringLiteral(",%1,").arg(r), Qt::CaseInsensitive)) held_.insert(r);
-    for (const auto& [box, right] : boxes_) box->setChecked(held_.contains(right));
+    for (const auto& [box, right] : boxes_) box->setChecked(right >= 0 && held_.contains(right));
     rs.close();
     loading_ = false;
     return true;
