@@ -45,6 +45,9 @@ class frmJFZHL : public FormDialog {
 public:
     explicit frmJFZHL(const WindowContext& context);
     void save();  // "确定"
+
+private:
+    const WindowContext context_;
 };
 
 }  // namespace zarv::app::members

@@ -194,6 +194,7 @@ TEST_F(RiskTest, TheArrearsIconShowsCustomersOwingAndTheStatusChanges) {
 
 TEST_F(RiskTest, PointsChecksRunInOrderAndAValidChangeIsStored) {
     const int id = addMember(QStringLiteral("M001"), QStringLiteral("张三"), QStringLiteral("80"));
+    mainFor(rightsText(), QStringLiteral("总部"));  // the points right
     app::WindowContext c;
     std::unique_ptr<QDialog> list = app::createWindow(QStringLiteral("frmJFGL"), c);
     auto* points = static_cast<app::members::frmJFGL*>(list.get());
@@ -277,6 +278,7 @@ TEST_F(RiskTest, APointsSaveKeepsWhatWasToppedUpWhileTheWindowWasOpen) {
 }
 
 TEST_F(RiskTest, ThePointsRateStaysANumberAndIsStoredOnYes) {
+    mainFor(rightsText(), QStringLiteral("总部"));  // both points rights
     app::WindowContext c;
     app::members::frmJFZHL w(c);
     QLineEdit* rate = w.findChild<QLineEdit*>(QStringLiteral("Text1"));
