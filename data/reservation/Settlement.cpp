@@ -52,7 +52,8 @@ QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
 }  // namespace
 
 std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract) {
-    if (const std::optional<Decimal> daily = Decimal::fromVariant(contract.getRZJ())) return daily;
+    if (const std::optional<Decimal> daily = Decimal::fromVariant(contract.getRZJ()); daily && *daily > Decimal())
+        return daily;
     const std::optional<Decimal> rent = Decimal::fromVariant(contract.getHireFee());
     const std::optional<QDateTime> start = readMoment(contract.text(QStringLiteral("DateOn")));
     const std::optional<QDateTime> planned = readMoment(contract.text(QStringLiteral("dateoffyuju")));

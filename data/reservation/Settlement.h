@@ -45,8 +45,8 @@ struct ZARVDLL_EXPORT SettlementFees {
 };
 
 // The daily rent the open contract (as EndHire reads it) agreed: its RZJ; on a
-// contract stored before the daily rent was kept, its rent over its planned
-// days. nullopt when neither reads.
+// contract stored before the daily rent was kept (none, or 0 beside its
+// rent), its rent over its planned days. nullopt when neither reads.
 ZARVDLL_EXPORT std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract);
 
 // The rent incurred at an agreed daily rent (the customer's discount and the

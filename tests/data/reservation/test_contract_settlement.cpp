@@ -232,6 +232,7 @@ TEST_F(ContractSettle, TheRentIncurredIsTheContractsAgreedDailyRentForTheDaysUse
     } contracts[] = {
         {"280", "2024-04-04 09:00:00", "280"},
         {nullptr, "2024-04-04 09:00:00", "266.67"},  // 800 over its 3 days
+        {"0", "2024-04-04 09:00:00", "266.67"},      // stored as 0 beside its rent
         {nullptr, "2024-04-01 18:00:00", "800"},     // within its one day
     };
     for (const auto& c : contracts) {
