@@ -113,8 +113,8 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
                      s.customerName, s.pactId, QStringLiteral("0"));
         step(SettleStep::Receipted);
     }
-    call.HireCompleteCu(s.customerId, (s.returnKm - s.startKm).toString());
-    step(SettleStep::Distance);
+    // The rows in the order every writer takes them, so two desks take turns rather than
+    // deadlock: the member account and the customer, the vehicle, the fee row, the contract.
     if (kind == SettleKind::Return) {
         const Decimal points = (s.pointsRate * s.fees.earning()).rounded(2);
         // Only a member account collects points.
@@ -122,6 +122,10 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
             call.HireCompleteCuJF(s.customerId, points.toString());
         step(SettleStep::Points);
     }
+    call.HireCompleteCu(s.customerId, (s.returnKm - s.startKm).toString());
+    step(SettleStep::Distance);
+    call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
+    step(SettleStep::Vehicle);
     const SettlementFees& f = s.fees;
     const Decimal patch = s.owes() ? paid : s.balance();
     call.HireCompleteHireFee(s.hireId, f.rent.toString(), f.overtime.toString(), f.overKm.toString(),
@@ -130,8 +134,6 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
                              f.depreciation.toString(), f.extra1.toString(), f.extra2.toString(), f.extra1Text,
                              f.extra2Text, patch.toString(), s.arrears().toString());
     step(SettleStep::Fees);
-    call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
-    step(SettleStep::Vehicle);
     QVariant fuelDifference = QStringLiteral("0");
     if (const auto out = Decimal::fromVariant(s.startFuel), back = Decimal::fromVariant(s.returnFuel); out && back)
         fuelDifference = (*back - *out).toString();

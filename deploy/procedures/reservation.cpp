@@ -316,10 +316,12 @@ void returnVehicle(ProcedureCall& call) {
 
 // A whole settlement in one unit, in the order the settlement window writes it.
 std::unique_ptr<RowSet> settleAtOnce(ProcedureCall& call, std::initializer_list<Fee> fees, bool points) {
-    addDistance(call);
+    // The rows in the order every writer takes them: the member account, the customer, the
+    // vehicle, the fee row, the contract.
     if (points) addPoints(call);
-    settleFees(call, fees);
+    addDistance(call);
     returnVehicle(call);
+    settleFees(call, fees);
     closeContract(call);
     return nullptr;
 }
