@@ -26,7 +26,11 @@ using Registration = void (*)(report::Library& library);
 // Keeps an area's declarations for the library; they run when it is first used.
 bool registerReports(Registration r);
 
-// Every command and design the areas declared.
+// The databases the program's commands run on: the main one and the vehicle
+// exchange, each as its connection settings say when an environment is made.
+report::Databases databases();
+
+// Every command and design the areas declared, bound to those databases.
 const report::Library& library();
 
 // The "打印" button of a record window: runs the design's command with the
