@@ -1,10 +1,11 @@
 #pragma once
 // The program's reports: the commands of the three data environments, the
 // designs bound to them, and the print paths the windows take. Each area
-// declares its own commands and designs from its folder:
+// declares its own commands, designs and families (Family.h) from its folder:
 //   ZARV_REPORTS(sellers) {
 //       library.commands.add(report::procedure(kEnv1, "CarSaleByID", "CarSaleSerach1", "CarSaleID integer"));
 //       library.addDesign(report::buildRecord(recordDesign(...)));
+//       addFamily(library, vehicles());
 //   }
 #include <QString>
 #include <QVariantList>
