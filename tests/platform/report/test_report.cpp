@@ -484,6 +484,19 @@ TEST_F(ReportPrint, UnknownCommandOrDesignIsAnError) {
     }
 }
 
+// The report layer knows no database of its own: commands bound to none fail
+// with that, and nothing connects.
+TEST_F(ReportPrint, CommandsBoundToNoDatabaseAreAnError) {
+    report::Library unbound;
+    unbound.commands.add(report::procedure("TestEnv", "CarsAll", "test_RptCars"));
+    try {
+        report::DataEnvironment::access(unbound.commands, kEnv).run(QStringLiteral("CarsAll"), {});
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), report::errc::NoDatabase);
+    }
+}
+
 // A command of the vehicle exchange runs the exchange's procedure on the
 // exchange database, whatever the main connection's settings say.
 TEST_F(ReportPrint, ExchangeCommandRunsOnTheExchangeDatabase) {
