@@ -1,10 +1,12 @@
 // Every report command the program declares, against the deployment's own
 // procedures (the catalog `zarvdb init` installs, the exchange's for a command
-// of the exchange database; no stand-in is linked into this program): its
-// procedure exists and takes the command's parameters by name and in order,
-// each of the kind the library's methods give that procedure, a text at least
-// as wide as those methods' and as the columns of its name; and the command
-// runs with sample values on a fresh database of each engine.
+// of the exchange database; no stand-in is linked into this program): a text
+// parameter is at least as wide as the columns of its name; its procedure
+// exists wherever a design prints the command, and takes the command's
+// parameters by name and in order, each of the kind the library's methods
+// give that procedure and a text at least as wide as theirs; and every command
+// whose procedure exists, and every statement, runs with sample values on a
+// fresh database of each engine.
 #include <QDate>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -95,6 +97,12 @@ TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParamet
     const std::vector<report::CommandDef>& commands = reports::library().commands.all();
     ASSERT_FALSE(commands.empty());
     for (const report::CommandDef& c : commands) {
+        for (const report::CommandParam& q : c.params) {
+            if (q.kind == ParamKind::Text && widest.contains(q.name.toLower())) {
+                EXPECT_GE(q.size, widest.value(q.name.toLower()))
+                    << qPrintable(where(c)) << " @" << qPrintable(q.name) << " narrower than its column";
+            }
+        }
         if (c.kind != report::CommandKind::Procedure) continue;
         const db::Procedure* p = procedureOf(c);
         if (!p) {
@@ -124,12 +132,10 @@ TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParamet
                     const bool same = q.kind == *kind || *kind == ParamKind::Text;
                     EXPECT_TRUE(same) << qPrintable(at) << " is " << kindName(q.kind) << ", " << m.name << " passes "
                                       << kindName(*kind);
-                    if (q.kind == ParamKind::Text && *kind == ParamKind::Text && theirsAt.size > 0)
+                    if (q.kind == ParamKind::Text && *kind == ParamKind::Text && theirsAt.size > 0) {
                         EXPECT_GE(q.size, theirsAt.size) << qPrintable(at) << " narrower than " << m.name << "'s";
+                    }
                 }
-            }
-            if (q.kind == ParamKind::Text && widest.contains(q.name.toLower())) {
-                EXPECT_GE(q.size, widest.value(q.name.toLower())) << qPrintable(at) << " narrower than its column";
             }
         }
     }
