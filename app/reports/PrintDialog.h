@@ -85,7 +85,8 @@ public:
     void criterionClicked(int criterion);
 
     int selectedCriterion() const;
-    // The kind of the selected scope option; none when the dialog has scopes and none is selected.
+    // The selected scope: All in a dialog without scopes; none when it has
+    // scopes and none is selected.
     std::optional<Scope> selectedScope() const;
     // The text of a picker (combo or text box).
     QString pickerText(int picker) const;
