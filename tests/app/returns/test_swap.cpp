@@ -10,6 +10,7 @@
 
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
+#include "app/returns/Settle.h"
 #include "app/returns/frmHCJS.h"
 #include "app/returns/frmXC.h"
 #include "app/returns/frmXCDet.h"
@@ -90,6 +91,36 @@ TEST_F(Swap, AnEndBeforeTheStartIsRefused) {
     w->calculate();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("时间错误")});
     EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("0.00"));
+
+    // Changed to before the start after a computation, the submit refuses it and stores nothing.
+    w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));
+    ASSERT_TRUE(w->calculate());
+    w->box("Text12")->setText(QStringLiteral("2024-04-30 09:00:00"));
+    submitStops(*w, "Command1", QStringLiteral("时间错误"));
+}
+
+TEST_F(Swap, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
+    open(QStringLiteral("东城店"));
+    auto w = settlement();
+    w->box("Text54")->setText(QStringLiteral("100"));  // 1-7 days at 100, discount 0.5
+    w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));
+    w->box("Text1")->setText(QStringLiteral("9000"));
+    w->box("Text5")->setText(QStringLiteral("30"));
+    ASSERT_TRUE(w->calculate());
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("50"));
+    w->box("Text12")->setText(QStringLiteral("2024-05-03 09:00:00"));  // a day more
+    submitStops(*w, "Command1", app::returns::kRecomputed);
+    EXPECT_EQ(label(*w, "Label102"), QStringLiteral("2"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("100"));
+
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT f.HireFee FROM hirefee f JOIN hire h ON h.HireID = "
+                                                         "f.HireID WHERE h.PactID = ?"),
+                                          {kEast}))
+                  ->toString(),
+              QStringLiteral("100"));
 }
 
 TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {
