@@ -6,7 +6,6 @@
 #include "app/common/Errors.h"
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
-#include "app/customers/frmCuDZCJL.h"
 #include "app/customers/frmCustomerPic.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -64,8 +63,7 @@ void frmCuDepOpen::showPicture(int which) {
 }
 
 void frmCuDepOpen::showHistory() {
-    frmCuDZCJL w(context_.over(this), [this] { return text("Text10"); });
-    w.exec();
+    showWindow(context_.over(this), QStringLiteral("frmCuDZCJL"));
 }
 
 ZARV_WINDOWS(individual_record) { windows.add<frmCuDepOpen>("frmCuDepOpen"); }

@@ -210,9 +210,9 @@ frmXSJS::frmXSJS(const WindowContext& context, frmXSPJ* list)
                 "drpPCJSD") {
     connect(Command1, &QPushButton::clicked, this, &frmXSJS::save);
     const auto total = [this] {
-        const auto fee = Decimal::fromVariant(text("Text14"));
-        const auto petrol = text("Text11").isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::fromVariant(text("Text11"));
-        setText("Text12", fee && petrol && isNumeric(text("Text14")) ? (*fee + *petrol).toFixed(2) : QString());
+        const auto fee = form_.amount("Text14");
+        const auto petrol = text("Text11").isEmpty() ? std::optional<Decimal>(Decimal()) : form_.amount("Text11");
+        setText("Text12", fee && petrol ? (*fee + *petrol).toFixed(2) : QString());
     };
     load();
     for (const char* n : {"Text11", "Text14"}) connect(field(n), &QLineEdit::textChanged, this, total);

@@ -6,7 +6,6 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/fleet/frmVeZCJL.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -42,8 +41,7 @@ QString frmVeUpdate::plate() const { return text("txtNumber"); }
 
 // The hire history of the plate as it stands in the plate field, saved or not.
 void frmVeUpdate::showHistory() {
-    frmVeZCJL w(plate(), context_.over(this));
-    w.exec();
+    showWindow(context_.over(this), QStringLiteral("frmVeZCJL"));
 }
 
 void frmVeUpdate::save() {

@@ -105,7 +105,7 @@ ViolationForm::ViolationForm(const WindowContext& context, const char* name, con
     for (const char* name : {"Text6", "Text8"}) {
         QLineEdit* amount = field(name);
         connect(amount, &QLineEdit::textChanged, this, [this, amount](const QString& t) {
-            if (isNumeric(t.trimmed())) return;
+            if (typedAmount(t)) return;
             ui::info(this, kFormatError);
             amount->setText(QStringLiteral("0"));
         });

@@ -2,12 +2,10 @@
 // The contract pages' rows and exports, shared by their fillers and the
 // windows that fill the same lists.
 #include "data/records/Records.h"
-#include "platform/excel/Workbook.h"
 
 namespace zarv::app {
 class PageHost;
 class PageList;
-class RecordTableModel;
 }  // namespace zarv::app
 
 namespace zarv::app::hire {
@@ -21,10 +19,6 @@ inline constexpr int kChangeSettled = 37;
 void onHireList(PageList& list, const Collection<CustomerOrder>& contracts);
 void settledList(PageList& list, const Collection<CustomerOrder>& contracts);
 void paymentList(PageList& list, const Collection<CustomerOrder>& contracts);
-
-// The sheet with one row more: "总金额(元)" in labelColumn and, right of it,
-// the sum of the list's rentColumn (an empty rent counts 0).
-excel::Sheet withTotal(excel::Sheet sheet, const RecordTableModel& list, int rentColumn, int labelColumn);
 
 // The buttons of a contract page: 新增 does nothing; 查询 opens the page's query
 // window; 修改 its correction window for the selected row; 导出 writes the list;

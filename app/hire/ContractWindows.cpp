@@ -20,7 +20,7 @@ constexpr int kOpenModifyRight = 33;
 constexpr int kSettledModifyRight = 37;
 
 // A number as the contract windows read one: blanks around it allowed.
-bool notNumber(const QString& t) { return !isNumeric(t.trimmed()); }
+bool notNumber(const QString& t) { return !typedAmount(t); }
 bool notDate(const QString& t) { return !readDateText(t.trimmed()).has_value(); }
 
 // A box that must be filled with a number, each test with its message.

@@ -224,7 +224,7 @@ void AccidentForm::amountChanged(const char* name) {
 void AccidentForm::recompute() {
     const AccidentTotals t = accidentTotals(accidentParts([this](const AccidentPart& p) -> std::optional<Decimal> {
         const char* b = boxOf(p.name);
-        return b ? Decimal::parse(text(b)) : std::nullopt;
+        return b ? form_.amount(b) : std::nullopt;
     }));
     setText("Text5", t.costs.toString());
     setText("Text15", t.balance.toString());

@@ -236,7 +236,10 @@ void frmHCJS::submit() {
 }
 
 void frmHCJS::chooseVehicle() {
-    frmXC choice(context_.over(this), customerId());
+    // The new contract carries the mode and the planned return of this one.
+    const SwapTerms terms{text("Label67") == QStringLiteral("代驾") ? HireMode::WithDriver : HireMode::SelfDrive,
+                          readMoment(box("Text8")->text()).value_or(QDateTime())};
+    frmXC choice(context_.over(this), customerId(), terms);
     choice.exec();
 }
 

@@ -118,13 +118,14 @@ QVariant DeskAccess::ModifyZX(const QString& sZXID, const QString& sLX, const QS
     if (!DBConnected()) return {};
     const QVariantList values = {orEmpty(sLX),    orEmpty(sMC),    consultationTime(sDateOn), orEmpty(sZXR),
                                  orEmpty(sPhone), orEmpty(sDescri), sZXID};
-    // A consultation deleted meanwhile is refused, as every other change of the desk is.
+    // A consultation deleted meanwhile is refused, as every other change of the desk is
+    // (after the values' own checks, which come first).
     db::Unit unit(*connection());
+    execute(modify, values);
     bool number = false;
     const int id = sZXID.trimmed().toInt(&number);
     if (!number || !db::runStatement(*connection(), QStringLiteral("SELECT 1 FROM zx WHERE zxid = ?"), {id}).next())
         throw db::DbError(db::errc::ProcedureRefused, QStringLiteral("该咨询记录已不存在。"));
-    execute(modify, values);
     unit.commit();
     return {};
 }

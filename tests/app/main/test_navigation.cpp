@@ -216,12 +216,12 @@ TEST_F(MainWindowTest, FillersGetTheShopExactlyAsStored) {
 
 TEST_F(MainWindowTest, FillerErrorIsReportedAndLeavesTheStatusText) {
     PluggedFiller plug(QStringLiteral("维修记录"),
-                       [](const app::FillContext&) { throw db::DbError(50000, QStringLiteral("读不到")); });
+                       [](const app::FillContext&) { throw db::DbError(40001, QStringLiteral("读不到")); });
     frmMain* m = mainFor(rightsText());
     clickNode(m, QStringLiteral("车辆管理"));
     clickNode(m, QStringLiteral("维修记录"));
     ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown().first().contains(QStringLiteral("50000")));
+    EXPECT_TRUE(shown().first().contains(QStringLiteral("40001")));
     EXPECT_TRUE(shown().first().contains(QStringLiteral("读不到")));
     EXPECT_EQ(m->panelText(3), QStringLiteral("车辆管理"));
     EXPECT_EQ(visibleFrames(m), QStringList{QStringLiteral("Frame12")});
