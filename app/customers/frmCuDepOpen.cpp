@@ -16,7 +16,7 @@ namespace zarv::app::customers {
 frmCuDepOpen::frmCuDepOpen(const WindowContext& context)
     : IndividualForm(context, "frmCuDepOpen", QStringLiteral("查看"), true),
       id_(context.id()),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::CustomerModify)) {
     connect(ok_, &QPushButton::clicked, this, &frmCuDepOpen::save);
     connect(second_, &QPushButton::clicked, this, &frmCuDepOpen::print);
     connect(history_, &QPushButton::clicked, this, &frmCuDepOpen::showHistory);
@@ -38,7 +38,7 @@ void frmCuDepOpen::load() {
 }
 
 void frmCuDepOpen::save() {
-    if (!context_.allows(kModifyRight, this) || !checked(true)) return;
+    if (!context_.allows(Right::CustomerModify, this) || !checked(true)) return;
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
     try {
         ZarvDBCall call;

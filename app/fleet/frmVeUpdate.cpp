@@ -10,13 +10,8 @@
 
 namespace zarv::app {
 
-namespace {
-// The vehicle page's right to change a vehicle.
-constexpr int kModifyRight = 80;
-}  // namespace
-
 frmVeUpdate::frmVeUpdate(const WindowContext& context)
-    : VehicleForm(Mode::Modify, context), mayChange_(context.session.holds(kModifyRight)) {
+    : VehicleForm(Mode::Modify, context), mayChange_(context.session.holds(Right::VehicleModify)) {
     setObjectName(QStringLiteral("frmVeUpdate"));
     connect(okButton, &QPushButton::clicked, this, &frmVeUpdate::save);
     connect(Command9, &QPushButton::clicked, this, &frmVeUpdate::showHistory);
@@ -45,7 +40,7 @@ void frmVeUpdate::showHistory() {
 }
 
 void frmVeUpdate::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::VehicleModify, this)) return;
     const int id = context_.id();
     if (!form_.passes({
             {"txtNumber", rule::empty, QStringLiteral("车牌号不能为空")},

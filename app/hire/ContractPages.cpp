@@ -41,7 +41,7 @@ void contractToolbarClicked(PageHost& host, const ContractToolbar& page, int but
             break;
         case 3:
             if (page.modify && host.list(list)->selectedRow() >= 0 &&
-                host.context(list).allows(page.modifyRight, host.hostWidget()))
+                host.context(list).allows(*page.modifyRight, host.hostWidget()))
                 showWindow(host.context(list), QString::fromLatin1(page.modify), QStringLiteral("修改"));
             break;
         case 4:
@@ -75,7 +75,7 @@ QString exportOnHire(PageHost& host) {
 }
 
 void onHireToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", kChangeOnHire, exportOnHire,
+    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", Right::OnHireModify, exportOnHire,
                                       nullptr};
     contractToolbarClicked(host, page, button);
 }

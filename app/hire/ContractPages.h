@@ -1,6 +1,9 @@
 #pragma once
 // The contract pages' rows and exports, shared by their fillers and the
 // windows that fill the same lists.
+#include <optional>
+
+#include "app/main/Rights.h"
 #include "data/records/Records.h"
 
 namespace zarv::app {
@@ -9,10 +12,6 @@ class PageList;
 }  // namespace zarv::app
 
 namespace zarv::app::hire {
-
-// The rights to change an open and a settled contract.
-inline constexpr int kChangeOnHire = 33;
-inline constexpr int kChangeSettled = 37;
 
 // The open contracts into lstOnHire, the settled ones into lstCusOrdHis and
 // the rent payments into lstZF, in place of what the list held, in the order given.
@@ -28,7 +27,7 @@ struct ContractToolbar {
     const char* list;
     const char* search;
     const char* modify;  // nullptr: nothing
-    int modifyRight;     // the right 修改 needs, asked again at the click
+    std::optional<Right> modifyRight;  // the right 修改 needs, asked again at the click
     QString (*exportList)(PageHost&);
     const char* deleteRefills;  // the page a delete refills; nullptr: no delete
 };

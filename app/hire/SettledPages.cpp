@@ -75,14 +75,14 @@ QString exportPayments(PageHost& host) {
 }
 
 void settledToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", kChangeSettled,
+    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", Right::SettledModify,
                                       exportSettled, "结算合同信息"};
     contractToolbarClicked(host, page, button);
 }
 
 // 修改 does nothing here.
 void paymentToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, 0, exportPayments, "租金费用支付信息"};
+    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, std::nullopt, exportPayments, "租金费用支付信息"};
     contractToolbarClicked(host, page, button);
 }
 

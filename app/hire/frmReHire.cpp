@@ -24,7 +24,6 @@ namespace zarv::app::hire {
 
 namespace {
 
-constexpr int kExtendRight = 46;
 
 QDateTime stored(const QString& text) {
     const std::optional<DateText> d = readDateText(text);
@@ -221,14 +220,14 @@ ZARV_WINDOWS(extension) {
     });
     // The toolbar's dialog shows the finder first; the pick stands in its number box.
     windows.setOpener(QStringLiteral("frmReHireDialog"), [](const WindowContext& c) {
-        if (!c.allows(kExtendRight, c.parent)) return;
+        if (!c.allows(Right::Extend, c.parent)) return;
         frmReHireDialog dialog(c);
         dialog.find();
         dialog.exec();
     });
     // The business menu goes from the finder straight to the extension; a cancelled finder opens nothing.
     windows.setOpener(QStringLiteral("frmReHire"), [](const WindowContext& c) {
-        if (!c.allows(kExtendRight, c.parent)) return;
+        if (!c.allows(Right::Extend, c.parent)) return;
         const QString pact = pickedContract(c);
         if (pact.isEmpty()) return;
         frmReHire extension(c, pact);
