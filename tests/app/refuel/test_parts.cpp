@@ -19,6 +19,7 @@
 #include "app/refuel/PartsUse.h"
 #include "app/refuel/Pickers.h"
 #include "app/refuel/StockPage.h"
+#include "tests/app/common/LinesTyping.h"
 #include "tests/app/refuel/RefuelTest.h"
 
 namespace zarv::test {
@@ -210,8 +211,11 @@ TEST_F(Parts, StockInChecksInOrderStoresThePieceAndRefillsTheStockPage) {
     }
     click(d.dealer(), 0, QStringLiteral("汽配中心"));
     d.date("DTPicker1")->setValue(QDate(2024, 7, 1));
+    // The note: several lines, no hundred-and-first character.
+    const QString typed = typePastLimit(d, "Text2", 100);
     d.save();
     EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Description FROM fittingsitem WHERE Tag = 'RK100'")).toString(), typed);
     EXPECT_EQ(scalar(QStringLiteral("SELECT DealerName FROM fittingsitem WHERE Tag = 'RK100'")).toString(),
               QStringLiteral("汽配中心"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT EmployeeName FROM fittingsitem WHERE Tag = 'RK100'")).toString(),
