@@ -80,6 +80,9 @@ QLabel* namedLabel(const QString& text, const char* name, QWidget* parent) {
     return l;
 }
 
+// The backup file box as wide as this many digits.
+constexpr int kPathFigures = 40;
+
 QLineEdit* namedBox(const char* name, QWidget* parent) {
     auto* b = new QLineEdit(parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -159,6 +162,12 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
     grid->addWidget(namedLabel(backup ? QStringLiteral("文件路径") : QStringLiteral("备份文件路径:"), "Label3", this), 1, 0);
     path_ = namedBox("txtDataFileName", this);
     path_->setReadOnly(true);  // filled by the default folder or a file dialog
+    // Wide enough for a usual path, wider for a long one; the whole path as the tooltip.
+    fitBox(path_, kPathFigures);
+    connect(path_, &QLineEdit::textChanged, this, [this](const QString& path) {
+        fitBoxToText(path_);
+        path_->setToolTip(path);
+    });
     grid->addWidget(path_, 1, 1);
     browse_ = button(QStringLiteral("查找..."), "cmdBrowse", this);
     grid->addWidget(browse_, 1, 2);

@@ -134,7 +134,9 @@ void RightsEditor::fill() {
     if (rs.isOpen()) {
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             if (!first.isValid()) first = rs.value(QStringLiteral("EmployeeID"));
-            if (!rs.value(QStringLiteral("UserN")).isNull()) combo1_->addItem(textOf(rs.value(QStringLiteral("UserN"))));
+            // An employee without a login adds no blank row.
+            const QString login = textOf(rs.value(QStringLiteral("UserN")));
+            if (!login.trimmed().isEmpty()) combo1_->addItem(login);
             if (!rs.value(QStringLiteral("EmployeeName")).isNull())
                 combo2_->addItem(textOf(rs.value(QStringLiteral("EmployeeName"))), rs.value(QStringLiteral("EmployeeID")));
         }

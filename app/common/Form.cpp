@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/common/Checks.h"
 #include "app/common/NullableDate.h"
@@ -83,6 +85,50 @@ QWidget* lineEdit(const Field& f, QWidget* parent) {
     return e;
 }
 
+// A box of several lines: Tab moves on, the scroll bar always stands, and a
+// limit is for typing as a line's is: what goes beyond it is cut where it was
+// typed or pasted.
+class LinesBox : public QPlainTextEdit {
+public:
+    LinesBox(const Field& f, QWidget* parent) : QPlainTextEdit(f.value, parent), limit_(f.maxLength) {
+        setTabChangesFocus(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        connect(this, &QPlainTextEdit::textChanged, this, &LinesBox::cut);
+    }
+    // Raised, never lowered, for a stored text longer than the limit.
+    void holdWhole(const QString& text) {
+        if (limit_ > 0 && text.size() > limit_) limit_ = text.size();
+    }
+    QSize sizeHint() const override {
+        const int margins = 2 * (frameWidth() + int(document()->documentMargin()));
+        return {fontMetrics().horizontalAdvance(QString(kWidthFigures, u'0')) + margins +
+                    verticalScrollBar()->sizeHint().width(),
+                fontMetrics().lineSpacing() * kLines + margins};
+    }
+
+private:
+    static constexpr int kLines = 4;
+    static constexpr int kWidthFigures = 30;
+    void cut() {
+        const int over = toPlainText().size() - limit_;
+        if (limit_ <= 0 || over <= 0) return;
+        QTextCursor c = textCursor();
+        const int end = c.position();
+        c.joinPreviousEditBlock();
+        c.setPosition(std::max(0, end - over));
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        c.endEditBlock();
+    }
+    int limit_;
+};
+
+QWidget* linesBox(const Field& f, QWidget* parent) {
+    auto* e = new LinesBox(f, parent);
+    if (f.flags & Field::ReadOnlyFlag) e->setReadOnly(true);
+    return e;
+}
+
 QWidget* list(const Field& f, QWidget* parent) {
     auto* c = new QComboBox(parent);
     const bool editable = f.kind == Field::Editable;
@@ -113,6 +159,9 @@ QWidget* makeWidget(const Field& f, QWidget* parent) {
         case Field::PickOnly:
             w = list(f, parent);
             break;
+        case Field::Lines:
+            w = linesBox(f, parent);
+            break;
         default:
             w = lineEdit(f, parent);
             break;
@@ -130,6 +179,17 @@ void fitBoxToText(QLineEdit* box) {
     const int need = boxMargin(box) + std::min(box->fontMetrics().horizontalAdvance(box->text()),
                                                digitsWidth(box, kWidestText));
     if (need > box->minimumWidth()) box->setMinimumWidth(need);
+}
+
+void fitList(QComboBox* box, int letters) {
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setMinimumContentsLength(letters);
+    // The box's own minimum stays at its first items: it follows them here.
+    const auto fit = [box] { box->setMinimumWidth(box->sizeHint().width()); };
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(box->model(), change, box, fit);
+    QObject::connect(box->model(), &QAbstractItemModel::modelReset, box, fit);
+    fit();
 }
 
 QDateEdit* datePicker(const QString& name, QWidget* parent) {
@@ -175,6 +235,7 @@ QWidget* Form::add(const Field& f, QWidget* parent) {
         label->setObjectName(f.labelName ? QString::fromLatin1(f.labelName)
                                          : QStringLiteral("lbl") + QString::fromLatin1(f.name));
         label->setBuddy(control);
+        if (f.kind == Field::Lines) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     entries_.push_back({f, control, label});
     return control;
@@ -227,12 +288,14 @@ QLabel* Form::label(const char* name) const {
     return e ? e->label : nullptr;
 }
 QLineEdit* Form::field(const char* name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QPlainTextEdit* Form::lines(const char* name) const { return qobject_cast<QPlainTextEdit*>(control(name)); }
 QComboBox* Form::box(const char* name) const { return qobject_cast<QComboBox*>(control(name)); }
 NullableDate* Form::date(const char* name) const { return qobject_cast<NullableDate*>(control(name)); }
 
 QString Form::text(const char* name) const {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* d = qobject_cast<NullableDate*>(w)) return d->text();
     return QString();
@@ -245,6 +308,9 @@ void Form::setText(const char* name, const QString& text) {
         if (text.size() > e->maxLength()) e->setMaxLength(text.size());
         e->setText(text);
         fitBoxToText(e);
+    } else if (auto* p = dynamic_cast<LinesBox*>(w)) {
+        p->holdWhole(text);
+        p->setPlainText(text);
     } else if (auto* c = qobject_cast<QComboBox*>(w))
         pick(c, text);
     else if (auto* d = qobject_cast<NullableDate*>(w))
@@ -291,6 +357,8 @@ void Form::setReadOnly() {
     for (const Entry& e : entries_) {
         if (auto* box = qobject_cast<QLineEdit*>(e.control))
             box->setReadOnly(true);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(e.control))
+            p->setReadOnly(true);
         else if (auto* d = qobject_cast<NullableDate*>(e.control))
             d->setReadOnly(true);
         else

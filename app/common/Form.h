@@ -21,6 +21,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 namespace zarv {
@@ -37,6 +38,7 @@ class NullableDate;
 struct Field {
     enum Kind {
         Text,          // a text box; hands on its text as typed
+        Lines,         // a box of several lines with a vertical scroll bar; hands on its text
         Number,        // a text box for figures, right-aligned; hands on its text
         Money,         // an amount, right-aligned; its value() is a Decimal
         Date,          // a date box that starts at today
@@ -95,6 +97,9 @@ W* makeControl(const Field& f, QWidget* parent = nullptr) {
 // box; a box filled later widens to its text, up to the same bound.
 void fitBox(QLineEdit* box, int figures);
 void fitBoxToText(QLineEdit* box);
+// A list as wide as its longest item, and as `letters` while it has none; it
+// widens as items come.
+void fitList(QComboBox* box, int letters);
 
 // A date box that always holds a date, today at the start (the date scopes
 // of the print dialogs); a form's date fields are NullableDate boxes.
@@ -129,6 +134,7 @@ public:
     QWidget* control(const char* name) const;  // nullptr for no field of that name
     QLabel* label(const char* name) const;
     QLineEdit* field(const char* name) const;
+    QPlainTextEdit* lines(const char* name) const;
     QComboBox* box(const char* name) const;
     NullableDate* date(const char* name) const;
 
@@ -229,6 +235,7 @@ public:
     FormDialog(QWidget* parent, const char* name, const QString& caption);
 
     QLineEdit* field(const char* name) const { return form_.field(name); }
+    QPlainTextEdit* lines(const char* name) const { return form_.lines(name); }
     QComboBox* box(const char* name) const { return form_.box(name); }
     NullableDate* date(const char* name) const { return form_.date(name); }
     QString text(const char* name) const { return form_.text(name); }

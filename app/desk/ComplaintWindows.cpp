@@ -79,22 +79,36 @@ void frmTSCZ::search() {
     }
 }
 
-ComplaintForm::ComplaintForm(const char* name, const QString& title, const WindowContext& context,
-                             const char* shopCaption)
+namespace {
+
+// The complaint's boxes in the order of the acceptance and the change; the view
+// has the telephone before the address and the opinion before the shop.
+std::vector<Field> complaintBoxes(bool view) {
+    const Field shop = {view ? "经办人" : "所属网点", "Combo1", Field::PickOnly, "Employee"};
+    const Field address = Field{"地址", "Text6", Field::Text, "Address"}.disabled();
+    const Field phone = Field{"联系电话", "Text2", Field::Text, "Phone"}.disabled();
+    const Field opinion = Field{"客户意见", "Text5", Field::Text, "KHYJ", 50}.spanning(2);
+    const Field time = {"受理时间", "Text8", Field::Text, "SLSJ"};
+    std::vector<Field> boxes = {Field{"客户名称", "Text1", Field::Text, "Customer"}.disabled(),
+                                view ? phone : address,
+                                view ? address : phone,
+                                Field{"投诉内容", "Text3", Field::Lines, "TSNR", 100}.spanning(2),
+                                Field{"处理结果", "Text4", Field::Text, "CLJG", 100}.spanning(2)};
+    if (view)
+        boxes.insert(boxes.end(), {opinion, shop, time});
+    else
+        boxes.insert(boxes.end(), {shop, time, opinion});
+    boxes.push_back(Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2));
+    return boxes;
+}
+
+}  // namespace
+
+ComplaintForm::ComplaintForm(const char* name, const QString& title, const WindowContext& context, bool view)
     : FormDialog(context.parent, name, title), context_(context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FormGrid g(form_, grid, 2);
-    g.addAll({Field{"客户名称", "Text1", Field::Text, "Customer"}.disabled(),
-              Field{"地址", "Text6", Field::Text, "Address"}.disabled(),
-              Field{"联系电话", "Text2", Field::Text, "Phone"}.disabled(),
-              {shopCaption, "Combo1", Field::PickOnly, "Employee"},
-              {"受理时间", "Text8", Field::Text, "SLSJ"}});
-    g.nextRow();
-    g.addAll({Field{"投诉内容", "Text3", Field::Text, "TSNR", 100}.spanning(2),
-              Field{"处理结果", "Text4", Field::Text, "CLJG", 100}.spanning(2),
-              Field{"客户意见", "Text5", Field::Text, "KHYJ", 50}.spanning(2),
-              Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2)});
+    FormGrid(form_, grid, 2).addAll(complaintBoxes(view));
     top->addLayout(grid);
 }
 
@@ -108,7 +122,7 @@ void ComplaintForm::loadSelected() {
 }
 
 frmTSSL::frmTSSL(const WindowContext& context, const QString& customerNumber)
-    : ComplaintForm("frmTSSL", QStringLiteral("投诉受理"), context, "所属网点") {
+    : ComplaintForm("frmTSSL", QStringLiteral("投诉受理"), context, false) {
     QPushButton* ok = okCancel(this, static_cast<QBoxLayout*>(layout()), "Command2", "Command1");
     connect(ok, &QPushButton::clicked, this, &frmTSSL::save);
     fillShop(form_, context_.session, "Combo1", this);
@@ -139,7 +153,7 @@ void frmTSSL::save() {
 }
 
 frmTSUpdate::frmTSUpdate(const WindowContext& context)
-    : ComplaintForm("frmTSUpdate", QStringLiteral("修改"), context, "所属网点"),
+    : ComplaintForm("frmTSUpdate", QStringLiteral("修改"), context, false),
       mayChange_(context.session.holds(Right::ComplaintModify)) {
     Command2 = okCancel(this, static_cast<QBoxLayout*>(layout()), "Command2", "Command1");
     connect(Command2, &QPushButton::clicked, this, &frmTSUpdate::save);
@@ -163,7 +177,7 @@ void frmTSUpdate::save() {
 }
 
 frmTSShow::frmTSShow(const WindowContext& context)
-    : ComplaintForm("frmTSShow", QStringLiteral("察看"), context, "经办人") {
+    : ComplaintForm("frmTSShow", QStringLiteral("察看"), context, true) {
     QPushButton* print = button(QStringLiteral("打印"), "Command2", this);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command1", this);
     cancel->setDefault(true);

@@ -26,11 +26,12 @@ public:
     void search() override;
 };
 
-// The complaint boxes the acceptance, the change and the view share.
+// The complaint boxes the acceptance, the change and the view share, in the
+// change's order or the view's.
 class ComplaintForm : public FormDialog {
     Q_OBJECT
 protected:
-    ComplaintForm(const char* name, const QString& title, const WindowContext& context, const char* shopCaption);
+    ComplaintForm(const char* name, const QString& title, const WindowContext& context, bool view);
     void loadSelected();
     const WindowContext context_;
 };

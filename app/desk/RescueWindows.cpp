@@ -113,26 +113,37 @@ void frmJYCZ::search() {
 
 // --- The acceptance and the change ----------------------------------------------------------
 
+namespace {
+
+// The boxes of the change (with the place and the shop's three) and of the view,
+// top to bottom, two to a row.
+std::vector<Field> rescueBoxes(std::vector<Field> shop, const Field& clerk) {
+    std::vector<Field> boxes = {Field{"合同编号", "Text1", Field::Text, "HireID"}.disabled(),
+                                Field{"客户名称", "Text2", Field::Text, "Customer"}.disabled(),
+                                {"联系电话", "Text3", Field::Text, "Phone", 50},
+                                Field{"车辆名称", "Text4", Field::Text, "VehicleName"}.disabled(),
+                                Field{"车牌号", "Text5", Field::Text, "SerialNumber"}.disabled()};
+    boxes.insert(boxes.end(), shop.begin(), shop.end());
+    boxes.insert(boxes.end(), {Field{"救援内容", "Text6", Field::Text, "JYNR", 100}.spanning(2),
+                               Field{"处理结果", "Text7", Field::Text, "CLJG", 100}.spanning(2),
+                               clerk,
+                               {"受理时间", "Text8", Field::Text, "SLSJ"},
+                               Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2)});
+    return boxes;
+}
+
+}  // namespace
+
 RescueForm::RescueForm(const char* name, const QString& title, const WindowContext& context)
     : FormDialog(context.parent, name, title), context_(context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FormGrid g(form_, grid, 2);
-    g.addAll({Field{"合同编号", "Text1", Field::Text, "HireID"}.disabled(),
-              Field{"客户名称", "Text2", Field::Text, "Customer"}.disabled(),
-              {"联系电话", "Text3", Field::Text, "Phone", 50},
-              Field{"车辆名称", "Text4", Field::Text, "VehicleName"}.disabled(),
-              Field{"车牌号", "Text5", Field::Text, "SerialNumber"}.disabled(),
-              {"救援地点", "Text10", Field::Text, "Address", 100},
-              {"所属网点", "Combo2", Field::PickOnly, "RShop"},
-              Field{"店长", "Text11"}.disabled(),
-              Field{"电话", "Text12"}.disabled(),
-              {"经办人", "Combo1", Field::PickOnly, "Employee"},
-              {"受理时间", "Text8", Field::Text, "SLSJ"}});
-    g.nextRow();
-    g.addAll({Field{"救援内容", "Text6", Field::Text, "JYNR", 100}.spanning(2),
-              Field{"处理结果", "Text7", Field::Text, "CLJG", 100}.spanning(2),
-              Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2)});
+    FormGrid(form_, grid, 2)
+        .addAll(rescueBoxes({{"救援地点", "Text10", Field::Text, "Address", 100},
+                             Field{"所属网点", "Combo2", Field::PickOnly, "RShop"}.spanning(2),
+                             Field{"电话", "Text12"}.disabled(),
+                             Field{"店长", "Text11"}.disabled()},
+                            {"经办人", "Combo1", Field::PickOnly, "Employee"}));
     top->addLayout(grid);
     Command2 = okCancel(this, top, "Command2", "Command1");
     connect(box("Combo2"), &QComboBox::currentTextChanged, this, &RescueForm::lookUpShop);
@@ -235,15 +246,7 @@ frmJYShow::frmJYShow(const WindowContext& context)
     : FormDialog(context.parent, "frmJYShow", QStringLiteral("查看")), context_(context) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FormGrid g(form_, grid, 2);
-    g.addAll({Field{"合同编号", "Text1", Field::Text, "HireID"}, Field{"客户名称", "Text2", Field::Text, "Customer"},
-              Field{"联系电话", "Text3", Field::Text, "Phone"}, Field{"车辆名称", "Text4", Field::Text, "VehicleName"},
-              Field{"车牌号", "Text5", Field::Text, "SerialNumber"}, Field{"经办人", "Text10", Field::Text, "Employee"},
-              Field{"受理时间", "Text8", Field::Text, "SLSJ"}});
-    g.nextRow();
-    g.addAll({Field{"救援内容", "Text6", Field::Text, "JYNR"}.spanning(2),
-              Field{"处理结果", "Text7", Field::Text, "CLJG"}.spanning(2),
-              Field{"备注", "Text9", Field::Text, "Descri"}.spanning(2)});
+    FormGrid(form_, grid, 2).addAll(rescueBoxes({}, {"经办人", "Text10", Field::Text, "Employee"}));
     top->addLayout(grid);
     QPushButton* print = button(QStringLiteral("打印"), "Command3", this);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command1", this);

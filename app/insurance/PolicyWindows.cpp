@@ -100,7 +100,7 @@ QWidget* PolicyEditor::detailFrame(int numberLimit) {
     kind->addWidget(Command2);
     g.addAll({{"保单编号", "Text3", Field::Text, "BaoDanID", numberLimit},
               {"金额(元)", "Text1", Field::Number, "Price", 7},
-              Field{"备注", "Text2", Field::Text, "Description", 100}.spanning(2)});
+              Field{"备注", "Text2", Field::Lines, "Description", 100}.spanning(2)});
     connect(Command2, &QPushButton::clicked, this, &PolicyEditor::addKind);
     box("Combo1")->installEventFilter(this);
     refreshKinds();

@@ -320,7 +320,7 @@ frmFitNew::frmFitNew(const WindowContext& context)
                       {"价格(元)", "Text1", Field::Number, nullptr, 6},
                       {"购买日期选择", "DTPicker1", Field::Date},
                       {"状态选择", "Combo1", Field::PickOnly, nullptr, 0, {}, kItemStatuses},
-                      {"备注", "Text2", Field::Text, nullptr, 100}});
+                      {"备注", "Text2", Field::Lines, nullptr, 100}});
     top->addLayout(rows);
     auto* Label7 = new QLabel(this);
     Label7->setObjectName(QStringLiteral("Label7"));

@@ -29,6 +29,8 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstFitUseHis");
+// The type and name lists are at least this wide before their items come.
+constexpr int kNameLetters = 10;
 const QStringList kUseRow = {"SerialNumber", "FittingsTypeName", "FittingsName", "DealerName",
                              "PutDate",      "EmployeeName",     "Tag",          "Descr"};
 
@@ -66,6 +68,7 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     auto* left = new QVBoxLayout;
     auto* boxes = new QHBoxLayout;
     form_.line(boxes, {{"零部件类型", "Combo1", Field::PickOnly}, {"零部件名称", "Combo2", Field::PickOnly}});
+    for (const char* n : {"Combo1", "Combo2"}) fitList(box(n), kNameLetters);
     left->addLayout(boxes);
     auto* items = new QGroupBox(QStringLiteral("零部件信息"), this);
     auto* il = new QVBoxLayout(items);

@@ -59,7 +59,7 @@ frmFitModify::frmFitModify(const WindowContext& context)
                       {"价格(元)", "Text1", Field::Number, "Price", 6},
                       {"状态选择", "Combo1", Field::PickOnly, "Status", 0, {}, kItemStatuses},
                       {"购买日期", "DTPicker1", Field::Date, "DatePurchased"},
-                      {"备注", "Text2", Field::Text, "Description", 100}});
+                      {"备注", "Text2", Field::Lines, "Description", 100}});
     top->addLayout(rows);
     auto* stored = new QHBoxLayout;
     stored->addWidget(new QLabel(QStringLiteral("经办人"), this));

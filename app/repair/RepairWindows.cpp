@@ -477,12 +477,14 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
 
     auto* fields = new QGroupBox(this);
     auto* grid = new QGridLayout(fields);
-    FormGrid(form_, grid, 2).addAll({
-        {"维修结束时间", "Text1", Field::Text, nullptr, 25,
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-        {"备注", "Text3", Field::Text, nullptr, 100},
-        {"费用总计(元)", "Text2", Field::Money, nullptr, 6},
-    });
+    // The time over the cost on the left, the remark beside both.
+    FormGrid left(form_, grid, 1);
+    left.addAll({{"维修结束时间", "Text1", Field::Text, nullptr, 25,
+                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                 {"费用总计(元)", "Text2", Field::Money, nullptr, 6}});
+    QWidget* remark = form_.add({"备注", "Text3", Field::Lines, nullptr, 100}, fields);
+    grid->addWidget(form_.label("Text3"), 0, 2);
+    grid->addWidget(remark, 0, 3, 2, 1);
     top->addWidget(fields);
     QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
     ok->setDefault(true);

@@ -73,6 +73,31 @@ protected:
     int loginsAsked = 0;
 };
 
+// The file box of both windows shows a usual path whole, a longer one as far as
+// the box may grow, and always the whole path as its tooltip.
+TEST(BackupFileBox, ShowsAUsualPathWholeAndTheWholePathAsItsTooltip) {
+    const QString usual = QStringLiteral("/home/clerk/.local/share/Zarv/backup/Zarv.bak");
+    const QString dated = QStringLiteral("/home/clerk/.local/share/Zarv/backup/Zarv_2024-07-01.bak");
+    app::frmBackup backup;
+    app::frmBackRest initialise;
+    for (app::BackupWindow* w : {static_cast<app::BackupWindow*>(&backup), static_cast<app::BackupWindow*>(&initialise)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("txtDataFileName"));
+        ASSERT_NE(box, nullptr);
+        w->show();
+        for (const QString& path : {usual, dated}) {
+            box->setText(path);
+            QCoreApplication::processEvents();
+            w->adjustSize();
+            const QFontMetrics& fm = box->fontMetrics();
+            const int beside = box->sizeHint().width() - fm.horizontalAdvance(QLatin1Char('x')) * 17;
+            EXPECT_GE(box->width() - beside, fm.horizontalAdvance(path)) << path.toStdString();
+            EXPECT_EQ(box->toolTip(), path);
+        }
+        w->hide();
+    }
+}
+
 TEST_F(Backup, BackupChangeRestoreWithTheProgressLines) {
     app::frmBackup w;
     EXPECT_TRUE(child<QRadioButton>(w, "optWinNTAuth")->isChecked());

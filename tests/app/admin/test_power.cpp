@@ -162,6 +162,27 @@ TEST_F(Power, LoginNameOfAnotherAccountIsRefused) {
     EXPECT_EQ(shown(), QStringList{QStringLiteral("密码不能为空")});
 }
 
+// An employee without a login (none, empty or blanks) is no row of the login
+// list in either editor; the logins there are listed once each.
+TEST_F(Power, TheLoginListSkipsEmployeesWithoutALogin) {
+    exec(QStringLiteral("UPDATE Employee SET UserN = NULL WHERE EmployeeID = ?"), {first});
+    exec(QStringLiteral("UPDATE Employee SET UserN = '   ' WHERE EmployeeID = ?"), {second});
+    const int noLogin = employee(QStringLiteral("周三"), QStringLiteral("总部"));  // UserN ''
+    exec(QStringLiteral("UPDATE Employee SET UserN = 'zs4' WHERE EmployeeID = ?"),
+         {employee(QStringLiteral("周四"), QStringLiteral("总部"))});
+    const int logins = scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE TRIM(UserN) <> ''")).toInt();
+    app::frmPower1 d(main->context());
+    app::frmPower older(main->context());
+    for (const app::RightsEditor* editor : {static_cast<app::RightsEditor*>(&d), static_cast<app::RightsEditor*>(&older)}) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        const QComboBox* list = editor->Combo1();
+        EXPECT_EQ(list->count(), logins);
+        for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->itemText(i).trimmed().isEmpty()) << i;
+        EXPECT_GE(list->findText(QStringLiteral("zs4")), 0);
+        EXPECT_GE(editor->Combo2()->findData(noLogin), 0);  // still an employee to pick
+    }
+}
+
 TEST_F(Power, OlderEditorWritesTheRightOfTheSameMeaning) {
     exec(QStringLiteral("UPDATE Employee SET Powers = ',5,,28,,141,', UserN = 'old1', Password = ? WHERE EmployeeID = ?"),
          {hashPassword(QStringLiteral("pw")), first});

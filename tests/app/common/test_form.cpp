@@ -4,8 +4,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <stdexcept>
@@ -45,6 +49,7 @@ TEST(FormKit, EachKindMakesItsControlLoadsTheRecordAndHandsOnItsValue) {
     record.letCType(QStringLiteral("铂金会员"));  // not among the list's items
     record.letStatus(QStringLiteral("注销"));     // not among the pick-only items
     record.letImage1(QStringLiteral("/pics/a.jpg"));
+    record.letDescriptio(QStringLiteral("第一行\n第二行"));
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     struct Case {
         Field field;
@@ -73,6 +78,8 @@ TEST(FormKit, EachKindMakesItsControlLoadsTheRecordAndHandsOnItsValue) {
          QStringLiteral("铂金会员")},
         {{"状态", "Combo2", F::PickOnly, "Status", 0, {}, kStates}, "QComboBox", "", "注销", QStringLiteral("注销")},
         {{"", "Text21", F::Hidden, "Image1"}, "QLineEdit", "", "/pics/a.jpg", QStringLiteral("/pics/a.jpg")},
+        {{"备注", "Text9", F::Lines, "Descriptio", 100}, "QPlainTextEdit", "", "第一行\n第二行",
+         QStringLiteral("第一行\n第二行")},
         // No property: a load leaves the field as it was.
         {{"累计公里数", "Text17", F::Text, nullptr, 0, "0"}, "QLineEdit", "0", "0", QStringLiteral("0")},
     };
@@ -140,6 +147,112 @@ TEST(FormKit, ModifiersLockHideAndRename) {
     EXPECT_FALSE(form.field("Text10")->isEnabled());
     EXPECT_EQ(form.field("Text2")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.label("Text2")->objectName(), QStringLiteral("Label2"));
+}
+
+// A box of several lines keeps a line's rules: its limit is for typing and
+// pasting, a loaded text longer than it stays whole, it goes read-only with
+// the form and the checks read and focus it.
+class LinesField : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.add({"备注", "Text3", F::Lines, "Descriptio", 10});
+        form.add({"客户名称", "Text1"});
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        box()->setFocus();
+    }
+    QPlainTextEdit* box() const { return form.lines("Text3"); }
+    ui::ScriptScope script;
+    QWidget window;
+    Form form{&window};
+};
+
+TEST_F(LinesField, TakesSeveralLinesWithAScrollBarAndMovesOnAtTab) {
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(form.field("Text3"), nullptr);  // no line box
+    EXPECT_EQ(box()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_GE(box()->height(), 3 * box()->fontMetrics().lineSpacing());
+    QTest::keyClicks(box(), QStringLiteral("ab"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    QTest::keyClicks(box(), QStringLiteral("c"));
+    EXPECT_EQ(form.text("Text3"), QStringLiteral("ab\nc"));
+    QTest::keyClick(box(), Qt::Key_Tab);
+    EXPECT_EQ(form.text("Text3"), QStringLiteral("ab\nc"));
+    EXPECT_EQ(window.focusWidget(), form.field("Text1"));
+}
+
+TEST_F(LinesField, ItsLimitRefusesTypingAndCutsAPasteWhereItGoes) {
+    const struct {
+        const char* before;  // the text in the box, the cursor at its end
+        bool paste;          // pasted, else typed key by key
+        const char* input;
+        const char* after;
+    } cases[] = {
+        {"", false, "0123456789ab", "0123456789"},
+        {"12345678", false, "\na", "12345678\na"},
+        {"12345678", false, "\nab", "12345678\na"},
+        {"1234", true, "abcdefghij", "1234abcdef"},
+        {"", true, "第一行\n第二行\n第三行", "第一行\n第二行\n第三"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        form.setText("Text3", QString::fromUtf8(c.before));
+        box()->moveCursor(QTextCursor::End);
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.input));
+            box()->paste();
+        } else {
+            const QStringList parts = QString::fromUtf8(c.input).split(u'\n');
+            for (int i = 0; i < parts.size(); ++i) {
+                if (i > 0) QTest::keyClick(box(), Qt::Key_Return);
+                QTest::keyClicks(box(), parts[i]);
+            }
+        }
+        EXPECT_EQ(form.text("Text3"), QString::fromUtf8(c.after));
+    }
+    // Typed in the middle: the text after the cursor stays.
+    form.setText("Text3", QStringLiteral("123456789"));
+    QTextCursor at = box()->textCursor();
+    at.setPosition(3);
+    box()->setTextCursor(at);
+    QTest::keyClicks(box(), QStringLiteral("xy"));
+    EXPECT_EQ(form.text("Text3"), QStringLiteral("123x456789"));
+}
+
+TEST_F(LinesField, ALoadLongerThanTheLimitStaysWholeAndTheFormLocksIt) {
+    Customer r;
+    r.letDescriptio(QStringLiteral("这是一段超过十个字的旧备注\n第二行"));
+    form.load(r);
+    EXPECT_EQ(form.text("Text3"), QStringLiteral("这是一段超过十个字的旧备注\n第二行"));
+    // Shortened, it may be typed back to its loaded length, no further.
+    box()->moveCursor(QTextCursor::End);
+    QTest::keyClick(box(), Qt::Key_Backspace);
+    QTest::keyClicks(box(), QStringLiteral("xy"));
+    EXPECT_EQ(form.text("Text3"), QStringLiteral("这是一段超过十个字的旧备注\n第二x"));
+    form.clear();
+    EXPECT_TRUE(form.text("Text3").isEmpty());
+
+    form.setReadOnly();
+    EXPECT_TRUE(box()->isReadOnly());
+    EXPECT_TRUE(box()->isEnabled());  // shown, its scroll bar still works
+    QTest::keyClicks(box(), QStringLiteral("z"));
+    EXPECT_TRUE(form.text("Text3").isEmpty());
+
+    QWidget other;
+    Form locked(&other);
+    locked.add(F{"备注", "Text9", F::Lines}.readOnly());
+    EXPECT_TRUE(locked.lines("Text9")->isReadOnly());
+}
+
+TEST_F(LinesField, AFailedCheckSpeaksAndFocusesTheBox) {
+    form.field("Text1")->setFocus();
+    const std::vector<Check> checks = {{"Text3", rule::empty, QStringLiteral("投诉内容不能为空")}};
+    EXPECT_FALSE(form.passes(checks));
+    EXPECT_EQ(script->messageTexts(), QStringList{QStringLiteral("投诉内容不能为空")});
+    EXPECT_EQ(window.focusWidget(), box());
+    form.setText("Text3", QStringLiteral(" "));
+    EXPECT_TRUE(form.passes(checks));
 }
 
 TEST(FormKit, ANameNoFieldHasIsAFaultReportedAndReadsAsNothing) {

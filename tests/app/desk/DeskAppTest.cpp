@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "app/desk/DeskWindows.h"
 
@@ -36,6 +37,10 @@ void DeskAppTest::type(QWidget* w, const char* box, const QString& text) {
         e->setText(text);
         return;
     }
+    if (auto* p = w->findChild<QPlainTextEdit*>(QLatin1String(box))) {
+        p->setPlainText(text);
+        return;
+    }
     auto* c = w->findChild<QComboBox*>(QLatin1String(box));
     ASSERT_NE(c, nullptr) << box;
     if (c->isEditable())
@@ -50,6 +55,7 @@ int DeskAppTest::rows(const QString& table) const {
 
 QString DeskAppTest::textOf(QWidget* w, const char* box) {
     if (auto* e = w->findChild<QLineEdit*>(QLatin1String(box))) return e->text();
+    if (auto* p = w->findChild<QPlainTextEdit*>(QLatin1String(box))) return p->toPlainText();
     if (auto* c = w->findChild<QComboBox*>(QLatin1String(box))) return c->currentText();
     return QStringLiteral("(no box)");
 }

@@ -4,6 +4,7 @@
 // and the change dialogs of all three pages without the right to change.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 #include "app/desk/Consultations.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
+#include "tests/app/common/LinesTyping.h"
 #include "tests/app/desk/DeskAppTest.h"
 #include "tests/app/main/SheetCells.h"
 
@@ -109,6 +111,42 @@ TEST_F(Complaints, TheChangeKeepsTheCustomerAndTheSearchNarrowsAsTyped) {
                      {QStringLiteral("东城店")})
                   .toString(),
               QStringLiteral("王五|已清洗|满意"));
+}
+
+// The complaint is a box of several lines with a scroll bar in the acceptance,
+// the change and the view: loaded whole, typed with a line break up to 100
+// characters and stored so; the view only shows it.
+TEST_F(Complaints, TheComplaintTakesSeveralLinesUpToItsLimit) {
+    const QString stored = QStringLiteral("车辆不洁\n座椅有污渍");
+    exec(QStringLiteral("INSERT INTO ts (Customer, address, Phone, TSNR, CLJG, Employee, SLSJ, KHYJ, Descri) "
+                        "VALUES ('王五', '中山路1号', '1380', ?, '', '东城店', '2024-05-03 10:00:00', '', '')"),
+         {stored});
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("投诉管理"));
+    main->list(QStringLiteral("lstTS"))->selectRow(0);
+    const app::WindowContext c = main->context(QStringLiteral("lstTS"));
+    app::frmTSSL acceptance(c, kCustomerNumber);
+    app::frmTSUpdate change(c);
+    app::frmTSShow view(c);
+    const struct {
+        app::FormDialog* window;
+        QString loaded;
+        bool readOnly;
+    } cases[] = {{&acceptance, QString(), false}, {&change, stored, false}, {&view, stored, true}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.window->objectName().toStdString());
+        QPlainTextEdit* box = k.window->lines("Text3");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        EXPECT_EQ(box->toPlainText(), k.loaded);
+        EXPECT_EQ(box->isReadOnly(), k.readOnly);
+    }
+    change.show();
+    const QString typed = typePastLimit(change, "Text3", 100);
+    script->buttons = {ui::Yes};
+    change.save();
+    EXPECT_EQ(change.result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TSNR FROM ts")).toString(), typed);
 }
 
 // The page's export: the export's own headers over the rows the list shows, also after a

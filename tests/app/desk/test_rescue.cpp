@@ -5,10 +5,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+#include <tuple>
 
+#include "app/desk/ComplaintWindows.h"
 #include "app/desk/RescueWindows.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
@@ -175,6 +181,64 @@ TEST_F(Rescue, TheChangeStoresWhatItMayAndKeepsTheRest) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT JYNR || '|' || SLSJ || '|' || Rshop || '|' || Phone FROM jy")).toString(),
               QStringLiteral("拖车|2024-05-03 11:00:00|西城店|1380"));
     EXPECT_EQ(column(main, "lstJY", 6), QStringLiteral("拖车"));
+}
+
+// The captions of a window's grid row by row, left to right.
+QStringList captionsInOrder(const QWidget& w) {
+    const auto* grid = w.findChild<QGridLayout*>();
+    if (!grid) return {};
+    std::vector<std::tuple<int, int, QString>> at;
+    for (int i = 0; i < grid->count(); ++i)
+        if (auto* l = qobject_cast<QLabel*>(grid->itemAt(i)->widget())) {
+            int row, col, rows, cols;
+            grid->getItemPosition(i, &row, &col, &rows, &cols);
+            at.emplace_back(row, col, l->text());
+        }
+    std::sort(at.begin(), at.end());
+    QStringList out;
+    for (const auto& [row, col, text] : at) out << text;
+    return out;
+}
+
+// The rescue and complaint windows lay their boxes out top to bottom in the
+// order of their tables; the complaint's content is the one of several lines.
+TEST_F(Rescue, TheRecordWindowsStandInTheOrderOfTheirBoxes) {
+    addCall(QStringLiteral("王五"), QStringLiteral("2024-05-03 09:00:00"), QStringLiteral("东城店"));
+    exec(QStringLiteral("INSERT INTO ts (Customer, address, Phone, TSNR, CLJG, Employee, SLSJ, KHYJ, Descri) "
+                        "VALUES ('王五', '中山路1号', '1380', '车辆不洁', '', '东城店', '2024-05-03 10:00:00', '', '')"));
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("救援管理"));
+    main->list(QStringLiteral("lstJY"))->selectRow(0);
+    main->OpenPage(QStringLiteral("投诉管理"));
+    main->list(QStringLiteral("lstTS"))->selectRow(0);
+    const app::WindowContext rescue = main->context(QStringLiteral("lstJY"));
+    const app::WindowContext complaint = main->context(QStringLiteral("lstTS"));
+    const QStringList complaintChange = {"客户名称", "地址",     "联系电话", "投诉内容", "处理结果",
+                                         "所属网点", "受理时间", "客户意见", "备注"};
+    const struct {
+        std::function<std::unique_ptr<app::FormDialog>()> open;
+        QStringList captions;
+    } cases[] = {
+        {[&] { return std::make_unique<app::frmJYUpdate>(rescue); },
+         {"合同编号", "客户名称", "联系电话", "车辆名称", "车牌号", "救援地点", "所属网点", "电话", "店长", "救援内容",
+          "处理结果", "经办人", "受理时间", "备注"}},
+        {[&] { return std::make_unique<app::frmJYShow>(rescue); },
+         {"合同编号", "客户名称", "联系电话", "车辆名称", "车牌号", "救援内容", "处理结果", "经办人", "受理时间",
+          "备注"}},
+        {[&] { return std::make_unique<app::frmTSSL>(complaint, kCustomerNumber); }, complaintChange},
+        {[&] { return std::make_unique<app::frmTSUpdate>(complaint); }, complaintChange},
+        {[&] { return std::make_unique<app::frmTSShow>(complaint); },
+         {"客户名称", "联系电话", "地址", "投诉内容", "处理结果", "客户意见", "经办人", "受理时间", "备注"}},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<app::FormDialog> w = c.open();
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(captionsInOrder(*w), c.captions);
+        const bool complaintWindow = w->objectName().startsWith(u"frmTS");
+        // A box of several lines for the complaint, one line for the rest.
+        for (const char* name : {"Text3", "Text6", "Text9"})
+            EXPECT_EQ(w->lines(name) != nullptr, complaintWindow && qstrcmp(name, "Text3") == 0) << name;
+    }
 }
 
 TEST_F(Rescue, TheSearchNarrowsAsTypedOverEveryShop) {

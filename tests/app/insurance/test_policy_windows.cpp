@@ -14,6 +14,7 @@
 #include "app/insurance/PolicyWindows.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
+#include "tests/app/common/LinesTyping.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -234,6 +235,26 @@ TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
     EXPECT_EQ(column(main, "lstSafetyHis", 3), QStringLiteral("京A00003"));
 }
 
+// The remarks of the purchase and of the change are a box of several lines with
+// a scroll bar: typed with a line break up to 100 characters, stored as typed
+// and loaded back whole into the change.
+TEST_F(PolicyWindows, RemarksTakeSeveralLinesUpToTheirLimitInThePurchaseAndTheChange) {
+    const app::WindowContext c = page(QStringLiteral("东城店"));
+    app::frmBuySafety d(c);
+    fill(d);
+    d.show();
+    const QString typed = typePastLimit(d, "Text2", 100);
+    script->buttons = {ui::Yes};
+    d.save();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Description FROM BuySafety WHERE BH = ?"), {d.number()}).toString(), typed);
+
+    main->list(QStringLiteral("lstSafetyHis"))->selectRow(0);
+    app::frmBuySafetyModify change(main->context(QStringLiteral("lstSafetyHis")));
+    ASSERT_NE(change.lines("Text2"), nullptr);
+    EXPECT_EQ(change.text("Text2"), typed);
+}
+
 TEST_F(PolicyWindows, ChangeWithoutTheRightOpensReadOnlyAndTheViewPrints) {
     exec(QStringLiteral("INSERT INTO BuySafety (VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, "
                         "EmployeeName, Price, Description, BaoDanID, BH) VALUES (?, '平安保险', '交强险', '2024-05-03', "
@@ -244,6 +265,8 @@ TEST_F(PolicyWindows, ChangeWithoutTheRightOpensReadOnlyAndTheViewPrints) {
     {
         app::frmBuySafetyModify d(main->context(QStringLiteral("lstSafetyHis")));
         EXPECT_FALSE(d.mayChange());
+        EXPECT_TRUE(d.lines("Text2")->isReadOnly());
+        EXPECT_EQ(d.text("Text2"), QStringLiteral("续保"));
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command3"))->isEnabled());
         script->shown.clear();
         d.save();

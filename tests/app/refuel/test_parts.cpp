@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTreeWidgetItem>
 
@@ -19,6 +21,7 @@
 #include "app/refuel/PartsUse.h"
 #include "app/refuel/Pickers.h"
 #include "app/refuel/StockPage.h"
+#include "tests/app/common/LinesTyping.h"
 #include "tests/app/refuel/RefuelTest.h"
 
 namespace zarv::test {
@@ -210,8 +213,11 @@ TEST_F(Parts, StockInChecksInOrderStoresThePieceAndRefillsTheStockPage) {
     }
     click(d.dealer(), 0, QStringLiteral("汽配中心"));
     d.date("DTPicker1")->setValue(QDate(2024, 7, 1));
+    // The note: several lines, no hundred-and-first character.
+    const QString typed = typePastLimit(d, "Text2", 100);
     d.save();
     EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Description FROM fittingsitem WHERE Tag = 'RK100'")).toString(), typed);
     EXPECT_EQ(scalar(QStringLiteral("SELECT DealerName FROM fittingsitem WHERE Tag = 'RK100'")).toString(),
               QStringLiteral("汽配中心"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT EmployeeName FROM fittingsitem WHERE Tag = 'RK100'")).toString(),
@@ -237,6 +243,34 @@ TEST_F(Parts, StockItemChangeKeepsTheOperatorUnlessANewOneIsChosen) {
         scalar(QStringLiteral("SELECT EmployeeName FROM fittingsitem WHERE FittingsItemID = ?"), {itemA}).toString(),
         QStringLiteral("李四"));
     EXPECT_EQ(pageColumn("lstFitInStore", 5).section(u',', 0, 0), QStringLiteral("不可用"));
+}
+
+// Whether a list's box shows the text whole.
+bool showsWhole(QComboBox* b, const QString& text) {
+    QStyleOptionComboBox opt;
+    opt.initFrom(b);
+    opt.editable = b->isEditable();
+    const QRect field = b->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, b);
+    return field.width() >= b->fontMetrics().horizontalAdvance(text);
+}
+
+// The issue's type and name lists widen to their longest items, also when the
+// names come after the window opened.
+TEST_F(Parts, TheIssuesTypeAndNameListsShowTheirItemsWhole) {
+    const QString type = QStringLiteral("发动机及传动系统配件总成");
+    const QString name = QStringLiteral("高性能铱金火花塞四支装加长型号");
+    part(partType(type), name);
+    app::frmFitUse d(main->context());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    pickIn(combo(&d, "Combo1"), type);
+    pickIn(combo(&d, "Combo2"), name);
+    QCoreApplication::processEvents();
+    const std::pair<const char*, QString> cases[] = {{"Combo1", type}, {"Combo2", name}};
+    for (const auto& [box, text] : cases) {
+        ASSERT_EQ(combo(&d, box)->currentText(), text);
+        EXPECT_TRUE(showsWhole(combo(&d, box), text)) << box;
+    }
 }
 
 TEST_F(Parts, IssueChecksInOrderRefusesASecondIssueAndAMoveFreesTheFirstItem) {

@@ -17,6 +17,7 @@
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
+#include "tests/app/common/LinesTyping.h"
 #include "tests/app/repair/RepairAppTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -205,9 +206,12 @@ TEST_F(CompleteRepair, TheRepairSelectedByKeyboardIsCompletedWithItsLedgerRow) {
     EXPECT_EQ(shown(), QStringList{QStringLiteral("修理费用不能为空")});
     d.setText("Text1", QStringLiteral("2024-05-06 17:30:00"));
     d.setText("Text2", QStringLiteral("352.5"));
+    // The remark: several lines, no hundred-and-first character.
+    const QString typed = typePastLimit(d, "Text3", 100);
     script->buttons = {ui::Yes};
     d.save();
     EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Descr FROM fix WHERE FixID = ?"), {fix}).toString(), typed);
     EXPECT_EQ(status(east), QStringLiteral("修理"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT DateOff FROM fix WHERE FixID = ?"), {fix}).toString(),
               QStringLiteral("2024-05-06 17:30:00"));
