@@ -127,7 +127,7 @@ void frmCusEnpAdd::save() {
                     "Text5", "Combo8");
     });
     if (!stored) return;
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 
@@ -172,7 +172,7 @@ void frmCusEnpShow::save() {
         reportError(this, e);
         return;
     }
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 

@@ -52,7 +52,7 @@ void frmCuDepOpen::save() {
         reportError(this, e);
         return;
     }
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 

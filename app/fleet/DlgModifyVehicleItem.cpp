@@ -115,7 +115,7 @@ void DlgModifyVehicleItem::save() {
         return;
     }
     okButton->setEnabled(false);
-    refillPage();
+    context_.refill(this);
     accept();
 }
 

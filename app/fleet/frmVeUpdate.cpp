@@ -68,7 +68,7 @@ void frmVeUpdate::save() {
         reportError(this, e);
         return;
     }
-    refillPage();
+    context_.refill(this);
     accept();
 }
 

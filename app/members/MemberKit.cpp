@@ -4,10 +4,8 @@
 #include <QLineEdit>
 
 #include "app/common/Checks.h"
-#include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "data/frame/DateText.h"
 #include "data/frame/Frame.h"
@@ -62,15 +60,6 @@ QString exportList(QWidget* parent, const RecordTableModel& list, const QString&
         };
     }
     return excel::exportSheet(parent, sheet, fileName);
-}
-
-void refillPage(const WindowContext& c, const QString& page) {
-    if (!c.host || c.host->currentPage() != page) return;
-    try {
-        c.host->refill(page);
-    } catch (const std::exception& e) {
-        reportError(c.parent, e);
-    }
 }
 
 void rollBack(Frame& call) {

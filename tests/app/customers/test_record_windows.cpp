@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 #include "app/common/NullableDate.h"
 #include "app/customers/CompanyWindows.h"
@@ -15,6 +16,7 @@
 #include "app/customers/frmCuDepOpen.h"
 #include "app/customers/frmCustomerPic.h"
 #include "app/main/PageList.h"
+#include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"
 
@@ -142,6 +144,27 @@ TEST_F(RecordWindowTest, SaveStoresTheChangeAndRefillsTheUsersShop) {
     EXPECT_EQ(column(QStringLiteral("P0100"), QStringLiteral("Discount")).toDouble(), 0.85);
     EXPECT_EQ(column(QStringLiteral("P0100"), QStringLiteral("LJGLS")).toDouble(), 120.0);
     EXPECT_EQ(m->list(QStringLiteral("lstDep"))->records()->rowCount(), 2);  // 东城店's, not the 西城店 customer
+}
+
+// A page whose filler fails after the save: the error is shown once and the
+// window stays open; the change is stored all the same.
+TEST_F(RecordWindowTest, ARefillThatFailsIsShownOnceAndTheWindowStaysOpen) {
+    const int id = gold();
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
+    m->OpenPage(QStringLiteral("个人客户"));
+    const app::Filler before = app::setPageFiller(QStringLiteral("个人客户"), [](const app::FillContext&) {
+        throw std::runtime_error("list gone");
+    });
+    frmCuDepOpen w(recordContext(id, m));
+    w.show();
+    w.field("Text1")->setText(QStringLiteral("改名"));
+    script->buttons = {ui::Yes};
+    EXPECT_NO_THROW(w.save());
+    app::setPageFiller(QStringLiteral("个人客户"), before);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要修改该项记录"), QStringLiteral("错误类型： list gone")}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(column(QStringLiteral("P0100"), QStringLiteral("CustomerName")).toString(), QStringLiteral("改名"));
 }
 
 TEST_F(RecordWindowTest, CompanyRecordChecksTheWithDriverRateFirstAndAcceptsAnEmptyBalance) {
