@@ -187,7 +187,8 @@ void frmTSSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showComplaints(*list, call.TSSearchByWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Text1"), text("Text2"), text("Text3")));
+        showComplaints(*list, call.TSSearchByWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Text1"),
+                                                text("Text2"), text("Text3")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

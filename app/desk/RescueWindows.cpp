@@ -290,7 +290,8 @@ void frmJYSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showRescues(*list, call.ShowJiuYuanByWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Text1"), text("Text2"), text("Text3")));
+        showRescues(*list, call.ShowJiuYuanByWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Text1"),
+                                                text("Text2"), text("Text3")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

@@ -204,7 +204,8 @@ void frmWZSe::search() {
     try {
         list->records()->clear();
         ZarvDBCall call;
-        fillList(list, call.ShowWZWN(period_->from().toString(), period_->to().toString(), text("Text1"), text("Text3"), shop));
+        fillList(list, call.ShowWZWN(period_->from().toString(), period_->to().toString(), text("Text1"), text("Text3"),
+                                     shop));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

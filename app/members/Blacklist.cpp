@@ -307,7 +307,8 @@ void frmHMDSe::BLShowWN() {
     list->records()->clear();
     try {
         ZarvDBCall call;
-        showEntries(list, call.BLSearchByWN(text("Text1"), text("Text2"), text("Text3"), text("Text4"), period_->from(), period_->to()));
+        showEntries(list, call.BLSearchByWN(text("Text1"), text("Text2"), text("Text3"), text("Text4"), period_->from(),
+                                            period_->to()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

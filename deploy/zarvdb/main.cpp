@@ -675,7 +675,8 @@ void loadDeskDemo(db::Connection& c) {
         run("INSERT INTO jy (Customer, Phone, HireID, VehicleName, SerialNumber, JYNR, CLJG, Employee, SLSJ, Descri, "
             "address, Rshop) VALUES (?, ?, ?, ?, ?, ?, ?, '张明', ?, '', ?, ?)",
             {hires.value(1), hires.value(2), hires.value(0), hires.value(3), hires.value(4),
-             QString::fromUtf8(asked[i % 4][0]), QString::fromUtf8(asked[i % 4][1]), momentText(now.addDays(-i).addSecs(-3000 * i)),
+             QString::fromUtf8(asked[i % 4][0]), QString::fromUtf8(asked[i % 4][1]),
+             momentText(now.addDays(-i).addSecs(-3000 * i)),
              QStringLiteral("京通快速路 %1 公里处").arg(3 + i * 2), shop});
     }
     const char* const complaints[][3] = {{"车内有烟味", "已重新清洁并致歉", "满意"},
