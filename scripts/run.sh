@@ -9,7 +9,8 @@ source "$here/setup.sh"
 cd "$ZARV_ROOT"
 
 zarv_install
-zarv_build
+# The program and the database tool only; scripts/test.sh builds the tests and benchmarks.
+zarv_build Zarv zarvdb
 zarv_lookup_files
 
 bin="$ZARV_ROOT/build/bin"

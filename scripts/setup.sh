@@ -57,6 +57,7 @@ zarv_install() {
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}" </dev/null || return 1
 }
 
+# Builds the given targets, or everything without any.
 zarv_build() {
   export CCACHE_DIR="${CCACHE_DIR:-${HOME:-/tmp}/.cache/ccache}"
   # Paths relative to the checkout, so clones in other folders share the cache.
@@ -78,7 +79,10 @@ zarv_build() {
       fi
       cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo || exit 1
     fi
-    cmake --build build --parallel "${ZARV_JOBS:-$(nproc)}"
+    local -a targets=()
+    local t
+    for t in "$@"; do targets+=(--target "$t"); done
+    cmake --build build --parallel "${ZARV_JOBS:-$(nproc)}" "${targets[@]}"
   )
 }
 

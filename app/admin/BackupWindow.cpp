@@ -14,10 +14,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "app/main/Windows.h"
+#include "data/users/PasswordHash.h"
+#include "deploy/schema/Schema.h"
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "platform/ui/Ui.h"
@@ -28,6 +33,46 @@ namespace {
 
 const QString kProgram = QStringLiteral("汽车租赁管理系统");
 const QString kServerTitle = QStringLiteral("Server Connection");
+constexpr int kBackupRight = 53;  // 备份与还原
+
+// What a backup of this system's database holds: the deployment's tables.
+dbadmin::SystemSchema systemSchema() {
+    const deploy::Schema& schema = deploy::Schema::instance();
+    dbadmin::SystemSchema out;
+    out.version = schema.currentVersion();
+    for (const deploy::TableDef& t : schema.tables()) out.tables.push_back({t.name, t.since});
+    return out;
+}
+
+// Whether the database has users: employees with a login name.
+bool hasUsers(db::Connection& c) {
+    if (!c.database().tables().contains(QStringLiteral("employee"), Qt::CaseInsensitive)) return false;
+    QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT COUNT(*) FROM Employee WHERE TRIM(UserN) <> ''"), {});
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+// Whether the login is one of the database's users holding the right, by the
+// login's rules: a password typed that does not start with a blank, trailing
+// blanks counting in neither, a password still in clear accepted; every
+// answer costs one hash check.
+bool loginHolds(db::Connection& c, const QString& user, const QString& password, int right) {
+    bool checked = false;
+    bool holds = false;
+    if (!user.trimmed().isEmpty() && !password.isEmpty() && password.front() != u' ') {
+        QSqlQuery q = db::runStatement(
+            c, QStringLiteral("SELECT Password, Powers FROM Employee WHERE UserN = ? ORDER BY EmployeeID"), {user});
+        while (q.next()) {
+            if (q.value(0).isNull()) continue;
+            const QString stored = q.value(0).toString();
+            checked = checked || isHashedPassword(stored);
+            if (!passwordMatches(stored, password)) continue;
+            holds = q.value(1).toString().contains(QStringLiteral(",%1,").arg(right));
+            break;
+        }
+    }
+    if (!checked) checkAgainstNothing(password);
+    return holds;
+}
 
 QLabel* namedLabel(const QString& text, const char* name, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -286,16 +331,37 @@ void BackupWindow::restore() {
     const QString name = databaseName(false);
     if (name.isEmpty()) return;
     const QString path = path_->text();
-    bool backupFile = false;
-    if (adminFails([&] { backupFile = admin_->isBackup(path); })) return;
-    if (!backupFile) {
-        ui::error(this, dbadmin::notBackupMessage(path), kProgram);
+    const dbadmin::SystemSchema schema = systemSchema();
+    QString refused;
+    if (adminFails([&] { refused = admin_->refusal(path, schema); })) return;
+    if (!refused.isEmpty()) {
+        ui::error(this, refused, kProgram);
         return;
     }
     if (!ui::ask(this, QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name), kProgram)) return;
+    if (!mayReplace(name)) return;
     adminFails([&] {
-        admin_->restore(name, path, [this](const dbadmin::Progress& p) { line(progressLine("oRestoreEvent", p)); });
+        admin_->restore(name, path, schema,
+                        [this](const dbadmin::Progress& p) { line(progressLine("oRestoreEvent", p)); });
     });
+}
+
+bool BackupWindow::mayReplace(const QString& name) {
+    if (kind_ != Kind::Initialise) return true;
+    std::unique_ptr<db::Connection> c;
+    bool users = false;
+    if (adminFails([&] {
+            c = admin_->open(name);
+            users = c && hasUsers(*c);
+        }))
+        return false;
+    if (!users) return true;
+    frmRightLogin prompt(this);
+    if (prompt.exec() != QDialog::Accepted) return false;
+    bool holds = false;
+    if (adminFails([&] { holds = loginHolds(*c, prompt.user(), prompt.password(), kBackupRight); })) return false;
+    if (!holds) ui::info(this, QStringLiteral("对不起，您所输入的账号或密码有误，或该用户没有备份与还原的权限。"), kProgram);
+    return holds;
 }
 
 void BackupWindow::disconnectServer() {
@@ -347,6 +413,7 @@ void BackupWindow::deleteDatabase() {
         ui::error(this, QStringLiteral("尚未连接数据库服务器。"), kProgram);
         return;
     }
+    if (!mayReplace(name)) return;
     if (adminFails([&] { admin_->drop(name); }, false)) return;
     fillDatabases();
 }
@@ -355,6 +422,23 @@ void BackupWindow::closeEvent(QCloseEvent* e) {
     admin_.reset();
     QDialog::closeEvent(e);
 }
+
+frmRightLogin::frmRightLogin(QWidget* parent) : FormDialog(parent, "frmRightLogin", QStringLiteral("用户登录")) {
+    auto* top = new QVBoxLayout(this);
+    auto* why = new QLabel(QStringLiteral("此数据库已有用户：请以有备份与还原权限的用户登录。"), this);
+    why->setObjectName(QStringLiteral("Label1"));
+    why->setWordWrap(true);
+    top->addWidget(why);
+    auto* grid = new QGridLayout;
+    FormGrid(form_, grid, 1).addAll({Field{"帐户名称", "Text1"}, Field{"登录密码", "Text2"}.password()});
+    top->addLayout(grid);
+    QPushButton* ok = okCancel(this, top, "Command1", "Command2", QStringLiteral("登录"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString frmRightLogin::user() const { return text("Text1"); }
+
+QString frmRightLogin::password() const { return text("Text2"); }
 
 ZARV_WINDOWS(backup) {
     windows.add<frmBackup>("frmBackup");

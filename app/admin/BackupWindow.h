@@ -3,7 +3,10 @@
 // two sets of captions; the initialisation adds the list of databases and
 // their creation and deletion. The server is named in the window (blank for
 // this computer's embedded databases) and the credentials typed here are
-// checked by the server and stored nowhere.
+// checked by the server and stored nowhere. The initialisation opens from the
+// login, with nobody logged in: before it restores over or deletes a database
+// that has users, it asks for the login of a user with the right to back up
+// and restore, checked against that database's users.
 #include <QDialog>
 #include <memory>
 
@@ -39,7 +42,7 @@ public:
     void chooseDatabase();    // a pick in the database choice
     void browse();            // 查找...: the file to restore
     void backup();            // 备份: the file to write, asked first when it exists
-    void restore();           // 还原 / 初始化: asked first, a foreign file refused
+    void restore();           // 还原 / 初始化: a file no sound backup refused, then asked
     void createDatabase();    // 新建数据库
     void deleteDatabase();    // 删除数据库
 
@@ -53,6 +56,7 @@ private:
     void line(const QString& text);
     bool adminFails(const std::function<void()>& step, bool prefix = true);
     QString databaseName(bool quietWhenEmpty);
+    bool mayReplace(const QString& name);
 
     const Kind kind_;
     std::unique_ptr<dbadmin::Admin> admin_;
@@ -75,6 +79,15 @@ private:
     QPushButton* restore_;
     QPlainTextEdit* status_;
     QTreeWidget* list_ = nullptr;
+};
+
+// The login asked for before the initialisation replaces a database with users.
+class frmRightLogin : public FormDialog {
+    Q_OBJECT
+public:
+    explicit frmRightLogin(QWidget* parent = nullptr);
+    QString user() const;
+    QString password() const;
 };
 
 class frmBackup : public BackupWindow {

@@ -22,6 +22,13 @@ std::optional<Decimal> typedAmount(const QString& text) {
     return Decimal::parse(t);
 }
 
+bool isCustomerNumber(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 namespace {
 
 template <class Checks>
@@ -47,6 +54,7 @@ bool filledNotNumber(const QString& text) { return !text.isEmpty() && !isNumeric
 bool notAmount(const QString& text) { return !Decimal::parse(text); }
 bool aboveOne(const QString& text) { return text.trimmed().toDouble() > 1; }
 bool belowZero(const QString& text) { return text.trimmed().toDouble() < 0; }
+bool notCustomerNumber(const QString& text) { return !isCustomerNumber(text); }
 }  // namespace rule
 
 void checkNumberWhileTyping(QLineEdit* box, const QString& message) {

@@ -33,6 +33,10 @@ bool isNumeric(const QString& text);
 // text included). Whether none counts as 0 or is refused is the caller's rule.
 std::optional<Decimal> typedAmount(const QString& text);
 
+// A customer number as registration takes it and the renting, reservation and
+// swap dialogs look it up: digits only, at least one.
+bool isCustomerNumber(const QString& text);
+
 // One check of a save: when `fails` holds, `message` is shown ("提示",
 // information icon) and the focus goes to `field`.
 struct FieldCheck {
@@ -53,6 +57,7 @@ bool filledNotNumber(const QString& text);  // not empty and no number
 bool notAmount(const QString& text);        // no amount of money, an empty text included
 bool aboveOne(const QString& text);         // a number above 1
 bool belowZero(const QString& text);        // a number below 0
+bool notCustomerNumber(const QString& text);  // not digits alone
 }  // namespace rule
 
 // Tests the box after every change of its text: a text that is not a number

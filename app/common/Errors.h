@@ -1,6 +1,8 @@
 #pragma once
-// How a window reports a call that failed: a message with the error's number
-// and text; the operation is abandoned and the window stays open.
+// How a window reports a call that failed: a refusal of the system's own rules
+// (a guard, a value refused, a number taken, a record gone) shows its message
+// alone under the information icon; any other failure its number and text under
+// the error icon. The operation is abandoned and the window stays open.
 #include <exception>
 
 class QWidget;

@@ -86,6 +86,8 @@ bool CompanyForm::checked(bool record) {
         {"Text6", rule::filledNotNumber, QStringLiteral("传真应为数字")},
         {"Text8", rule::empty, QStringLiteral("联系人不能为空")},
     };
+    // A new customer's number is digits, as the renting dialogs look it up.
+    if (!record) checks.insert(checks.begin() + 1, {"Text13", rule::notCustomerNumber, QStringLiteral("客户编号应为数字")});
     for (const char* rate : {first, second})
         for (Check& c : rateChecks(rate, QStringLiteral("折扣率不能大于1"))) checks.push_back(std::move(c));
     checks.insert(checks.end(), {

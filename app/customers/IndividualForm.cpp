@@ -116,6 +116,8 @@ bool IndividualForm::checked(bool record) const {
         {"Combo3", rule::empty, QStringLiteral("审核人不能为空")},
     };
     // The record window's balance is shown only and may be empty; payments change it.
+    // A new customer's number is digits, as the renting dialogs look it up.
+    if (!record) checks.insert(checks.begin() + 1, {"Text10", rule::notCustomerNumber, QStringLiteral("客户编号应为数字")});
     if (record)
         checks.push_back({"Text12", [](const QString& t) { return !t.isEmpty() && rule::notAmount(t); },
                           QStringLiteral("类型错误")});

@@ -5,24 +5,73 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/common/Form.h"
-#include "app/common/NullableDate.h"
+#include "app/hire/ContractForm.h"
+#include "app/hire/Rental.h"
 
 namespace zarv::app::hire {
 
 namespace {
 
-QLabel* caption(const char* text, const char* name) {
-    auto* l = new QLabel(QString::fromUtf8(text));
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
+// A rate box with its caption and the unit after it.
+struct RateBox {
+    const char* caption;
+    const char* captionName;
+    const char* box;
+    const char* property;
+    const char* unit;
+    const char* unitName;
+    Field field() const {
+        return Field{caption, box, Field::Number, property, 0, QStringLiteral("0")}.disabled().labelled(captionName);
+    }
+};
+const RateBox kSelfDriveRates[] = {{"1-7天", "Label54", "Text23", "DailyHireCharge", "(元/日)", "Label55"},
+                                   {"8-29天", "Label56", "Text24", "DailyHireChargeW", "(元/日)", "Label57"},
+                                   {"30天以上（月租）", "Label52", "Text22", "MonthHireCharge", "(元/月)", "Label59"},
+                                   {"超时罚金(小时/元)", "Label51", "Text21", "HourPaiy", "", nullptr},
+                                   {"超距罚金(公里/元)", "Label50", "Text20", "UnitPaiy", "", nullptr}};
+const RateBox kDriverRates[] = {{"半日租", "Label44", "Text19", "MonthHireCharge3", "(元/半日)", "Label45"},
+                                {"日租", "Label46", "Text18", "MonthHireCharge6", "(元/日)", "Label47"},
+                                {"月租", "Label48", "Text17", "MonthHireCharge12", "(元/月)", "Label49"},
+                                {"超时罚金(小时/元)", "Label26", "Text15", "HourPaiyD", "", nullptr},
+                                {"超距罚金(公里/元)", "Label27", "Text14", "UnitPaiyD", "", nullptr}};
+
+QGroupBox* rateFrame(Form& form, const QString& title, const char* name, const RateBox (&boxes)[5]) {
+    auto* frame = new QGroupBox(title);
+    frame->setObjectName(QString::fromLatin1(name));
+    FormGrid grid(form, new QGridLayout(frame), 1);
+    for (const RateBox& b : boxes) {
+        QHBoxLayout* cell = grid.addCell(b.field());
+        cell->addWidget(caption(b.unit, b.unitName));
+    }
+    return frame;
 }
 
 }  // namespace
+
+QLabel* caption(const char* text, const char* name) {
+    auto* l = new QLabel(QString::fromUtf8(text));
+    if (name) l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QGridLayout* gridIn(QBoxLayout* layout) {
+    auto* g = new QGridLayout;
+    layout->addLayout(g);
+    return g;
+}
+
+PartyLists rentalLists(QBoxLayout* top) {
+    return {framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1",
+                       "客户名称;地址;电话;自驾折扣率;代驾折扣率;账户金额(元);客户类型;状态;备注"),
+            QStringLiteral("CustomerName;Address;Phone;Discount;DJZK;Account;CType;Status;Descriptio").split(u';'),
+            framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire", "车辆型号;车牌号;颜色;位置;购买时间"),
+            QStringLiteral("VehicleName;SerialNumber;Color;RShopName;DatePurchased").split(u';')};
+}
 
 DriveChoice driveChoice(QGridLayout* grid, int row) {
     DriveChoice d{new QRadioButton(QStringLiteral("自驾")), new QRadioButton(QStringLiteral("代驾")),
@@ -37,44 +86,57 @@ DriveChoice driveChoice(QGridLayout* grid, int row) {
     return d;
 }
 
-PaymentFrame paymentFrame(int amountLength) {
+QWidget* rateTab(Form& form) {
+    auto* tab = new QWidget;
+    auto* row = new QHBoxLayout(tab);
+    row->addWidget(rateFrame(form, QStringLiteral("自驾"), "Frame1(2)", kSelfDriveRates));
+    row->addWidget(rateFrame(form, QStringLiteral("代驾"), "Frame5", kDriverRates));
+    auto* model = new QVBoxLayout;
+    for (const Field& f : {Field{"押金(元)", "Text26", Field::Number, "Deposit", 0, QStringLiteral("0")}.labelled("Label60"),
+                           Field{"日限制公里数", "Text25", Field::Number, "Limit", 0, QStringLiteral("0")}.labelled("Label62")}) {
+        QWidget* box = form.add(f, tab);
+        model->addWidget(form.label(f.name));
+        model->addWidget(box);
+    }
+    model->addStretch();
+    row->addLayout(model);
+    return tab;
+}
+
+QWidget* remarksTab() {
+    auto* tab = new QWidget;
+    auto* row = new QHBoxLayout(tab);
+    row->addWidget(caption("备注", "Label7"), 0, Qt::AlignTop);
+    auto* remarks = new QPlainTextEdit;
+    remarks->setObjectName(QStringLiteral("Text4"));
+    row->addWidget(remarks);
+    return tab;
+}
+
+PaymentFrame paymentFrame(Form& form, int amountLength) {
+    using namespace contract;
     PaymentFrame p{};
     p.frame = new QGroupBox(QStringLiteral("缴纳金额"));
     p.frame->setObjectName(QStringLiteral("Frame2"));
-    auto* grid = new QGridLayout(p.frame);
-    const auto amount = [&](const char* text, const char* labelName, const char* name, int row, int col) {
-        grid->addWidget(caption(text, labelName), row, col);
-        auto* b = new QLineEdit(QStringLiteral("0.00"), p.frame);
-        b->setObjectName(QString::fromLatin1(name));
-        if (amountLength) b->setMaxLength(amountLength);
-        b->setAlignment(Qt::AlignRight);
-        grid->addWidget(b, row, col + 1);
-        return b;
-    };
-    p.rent = amount("租金总计(元)", "Label17", "Text8", 0, 0);
-    p.deposit = amount("实交押金(元)", "Label18", "Text10", 0, 2);
-    p.paid = amount("本次交款(元)", "Label19", "Text9", 0, 4);
-    amount("欠费金额(元)", "Label37", "Text1", 1, 0)->setEnabled(false);
-    grid->addWidget(caption("下次缴款时间", "Label38"), 1, 2);
-    p.nextPayment = makeControl<NullableDate>({"", "DTPicker5", Field::NullableDate}, p.frame);
-    p.nextPayment->setEnabled(false);
-    grid->addWidget(p.nextPayment, 1, 3);
-    grid->addWidget(caption("付款方式", "Label36"), 2, 0);
+    auto* layout = new QGridLayout(p.frame);
+    FormGrid grid(form, layout, 3);
+    for (const Field& f : {kRent, kDeposit, kPaid, kOwed}) grid.add(limited(f, amountLength));
+    grid.add(kNextPayment);
+    grid.nextRow();
+    const int row = grid.row();
+    layout->addWidget(caption("付款方式", "Label36"), row, 0);
     p.account = new QRadioButton(QStringLiteral("帐户付款"));
     p.account->setObjectName(QStringLiteral("Option1"));
     p.cash = new QRadioButton(QStringLiteral("现金方式"));
     p.cash->setObjectName(QStringLiteral("Option2"));
     p.cash->setChecked(true);
-    grid->addWidget(p.account, 2, 1);
-    grid->addWidget(p.cash, 2, 2);
-    grid->addWidget(caption("账户密码", "Label61"), 2, 3);
-    auto* password = new QLineEdit(p.frame);
-    password->setObjectName(QStringLiteral("Text36"));
-    password->setMaxLength(100);
-    password->setEchoMode(QLineEdit::Password);
-    grid->addWidget(password, 2, 4);
+    layout->addWidget(p.account, row, 1);
+    layout->addWidget(p.cash, row, 2);
+    QWidget* password = form.add(kPassword, p.frame);
+    layout->addWidget(form.label(kPassword.name), row, 3);
+    layout->addWidget(password, row, 4);
     p.calculate = button(QStringLiteral("费用计算"), "Command5", p.frame);
-    grid->addWidget(p.calculate, 2, 5);
+    layout->addWidget(p.calculate, row, 5);
     return p;
 }
 

@@ -25,7 +25,7 @@ bool stored(QWidget* parent, const RentalOutcome& out, QWidget* password) {
         return false;
     }
     ui::info(parent, out.message);
-    if (out.refusal == RentalRefusal::WrongPassword) password->setFocus();
+    if (out.refusal == RentalRefusal::WrongPassword && password) password->setFocus();
     return false;
 }
 

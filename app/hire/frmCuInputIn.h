@@ -2,17 +2,17 @@
 // Renting out the vehicle a vehicle view shows ("租车" of the views): the
 // customer number frmCuInputIn "请输入", then the rental form frmOrdDetailIn
 // "租车细节" for that customer and that vehicle. The form prices the period by
-// the tariff's tiers, takes the departure readings, the clerk and a driver, and
-// "确定" stores the contract through the renting-out commit (cash, all paid
-// now). "打印" prints the contract and the inspection sheet.
+// the tariff's tiers, takes the departure readings, the pledge, the clerk and a
+// driver, and "确定" stores the contract through the renting-out commit (cash,
+// all paid now). "打印" prints the contract and the inspection sheet.
 #include <QDialog>
 #include <functional>
 
+#include "app/common/Form.h"
+#include "app/hire/ContractForm.h"
 #include "app/hire/Rental.h"
 #include "app/main/Windows.h"
-#include "data/fleet/Tariff.h"
 
-class QComboBox;
 class QDateTimeEdit;
 class QLabel;
 class QLineEdit;
@@ -41,7 +41,7 @@ private:
     QLabel* id_;
 };
 
-class frmOrdDetailIn : public QDialog {
+class frmOrdDetailIn : public FormDialog {
     Q_OBJECT
 public:
     // `cancelled` runs when "取消" closes the form (and its dialog with it).
@@ -60,22 +60,15 @@ public:
 private:
     void build();
     void load();
-    void totalChanged(QLineEdit* changed);
-    HireMode mode() const;
-    bool stopped();
-    QLineEdit* box(const char* name) const;
-    QLabel* label(const char* name) const;
 
     const WindowContext context_;
-    const RentalContext rental_;
     std::function<void()> cancelled_;
-    QString number_;  // the customer's stored number
-    QString vehicleName_;
+    ContractForm contract_;
     PageList* customers_ = nullptr;
     PageList* vehicles_ = nullptr;
     PageList* employees_ = nullptr;
+    QLabel* clerk_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    QComboBox* pawn_ = nullptr;
     QDateTimeEdit* end_ = nullptr;
     DriverArea* driver_ = nullptr;
     QPushButton* ok_ = nullptr;

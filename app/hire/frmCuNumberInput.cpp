@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/hire/frmOrdCar.h"
@@ -19,13 +20,6 @@ namespace zarv::app::hire {
 namespace {
 
 const QString kUnknown = QStringLiteral("未知的客户编号，请确认该用户已注册");
-
-// Digits with an optional sign, point or exponent, blanks around them allowed.
-bool readsAsNumber(const QString& text) {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok;
-}
 
 }  // namespace
 
@@ -59,7 +53,7 @@ frmCuNumberInput::~frmCuNumberInput() = default;
 void frmCuNumberInput::ok() {
     id_->clear();
     const QString typed = number_->text();
-    if (!readsAsNumber(typed)) {
+    if (!isCustomerNumber(typed.trimmed())) {
         ui::info(this, kUnknown);
         number_->setFocus();
         return;

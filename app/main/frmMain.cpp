@@ -233,8 +233,11 @@ void frmMain::buildMenus() {
             item(sub, QStringLiteral("mnuAC"), "客户", true, "frmAccidentCAdd");
         } else {
             a = addCommand(place(bus, new QAction(u8(mi.caption), this), mi.visible), name, mi.window);
-            if (QLatin1String(mi.caption) == QLatin1String("-"))
+            if (QLatin1String(mi.caption) == QLatin1String("-")) {
+                // A separator with text is drawn as a titled section: it carries none.
+                a->setText(QString());
                 a->setSeparator(true);
+            }
             else
                 connect(a, &QAction::triggered, this, [this, i] { menuClicked(i); });
         }

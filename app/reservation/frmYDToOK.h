@@ -2,21 +2,19 @@
 // The confirmation form of a reservation, "预定生效": the reservation's
 // customer and vehicle, a contract number, the day count and its tier of six
 // (a day rate up to a twelve-month rate), the payment in cash or from the
-// member account. "确定" stores the contract through the conversion of
-// frmYDToOK1, with this form's tier, rent and driver. Nothing opens it.
-#include <QDialog>
+// member account. "确定" needs the right to convert reservations and stores
+// the contract through the conversion of frmYDToOK1, with this form's tier,
+// rent and driver. Nothing opens it.
 #include <optional>
 
+#include "app/common/Form.h"
+#include "app/hire/ContractForm.h"
+#include "app/hire/Rental.h"
 #include "app/main/Windows.h"
 #include "platform/db/Decimal.h"
 
-class QCheckBox;
-class QDateEdit;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace zarv::app {
 
@@ -39,7 +37,7 @@ struct ConfirmationRates {
 std::optional<Decimal> confirmationRent(const ConfirmationRates& r, const QString& tier, int days,
                                         const Decimal& discount);
 
-class frmYDToOK : public QDialog {
+class frmYDToOK : public FormDialog {
     Q_OBJECT
 public:
     explicit frmYDToOK(const WindowContext& context);
@@ -48,33 +46,20 @@ public:
     void calculate();  // Command5 "费用计算"
     void commit();     // Command1 "确定"
     bool print();      // Command4 "打印"
-    QLineEdit* box(const char* name) const;
+    QLineEdit* box(const char* name) const { return field(name); }
     QString labelText(const char* name) const;
     Choice* employee() const { return employee_; }
     hire::DriverArea* driverArea() const { return driver_; }
 
 private:
-    void amountsChanged(QLineEdit* changed);
-    QDateTime start() const;
+    frmYDToOK(const WindowContext& context, const hire::RentalContext& reservation);
 
     const WindowContext context_;
     const int yuDingId_;
-    int customerId_ = 0;
-    int vehicleId_ = 0;
-    QString customerNumber_;
-    Decimal discount_;
-    Decimal deposit_;
-    ConfirmationRates rates_;
-    PageList* customer_;
-    PageList* vehicle_;
-    QDateEdit* end_;
+    hire::ContractForm contract_;
     hire::DriverArea* driver_;
     Choice* employee_;
-    QPlainTextEdit* remarks_;
-    QRadioButton* account_;
-    QDateEdit* nextPayment_;
     QPushButton* ok_;
-    bool cascading_ = false;
 };
 
 }  // namespace zarv::app

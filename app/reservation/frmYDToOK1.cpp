@@ -1,7 +1,5 @@
 #include "app/reservation/frmYDToOK1.h"
 
-#include <QLineEdit>
-
 #include "app/hire/DriverArea.h"
 #include "app/reports/Reports.h"
 #include "app/reservation/ReservationKit.h"
@@ -21,17 +19,19 @@ hire::RentalContext reservationRental(int yuDingId) {
 
 frmYDToOK1::frmYDToOK1(const WindowContext& context)
     : frmOrdDetail(context, reservationRental(context.id()), "frmYDToOK1", QStringLiteral("预订生效"),
-                   [context, this] { refillPage(context, this); }),
+                   [context, this] { refillPage(context, this); }, true),
       yuDingId_(context.id()) {
     driverArea()->setPickerName(QStringLiteral("frmDriverSerachPr"));
 }
+
+bool frmYDToOK1::mayCommit() { return context().allows(kConvertRight, this); }
 
 RentalOutcome frmYDToOK1::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
     return convertReservation(call, yuDingId_, c, now);
 }
 
 void frmYDToOK1::print() {
-    const QString number = findChild<QLineEdit*>(QStringLiteral("Text5"))->text();
+    const QString number = text(hire::contract::kNumber.name);
     for (const char* design : {"drpHireCar", "drpHireCar1", "drpHireCar2", "drpHireCarYCD"})
         if (!reports::printRecord(this, QString::fromLatin1(design), {number})) return;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // A reservation into a rental, "预订生效": the contract window over the
-// reservation's customer and vehicle, billed from today. "确定" closes the
+// reservation's customer and vehicle, billed from today, with the departure
+// readings typed. "确定" needs the right to convert reservations; it closes the
 // reservation and stores the contract, its payment, receipt and reminder in
 // one transaction; a reservation converted or cancelled meanwhile is refused.
 // Its driver picker is frmDriverSerachPr.
 #include "app/hire/frmOrdDetail.h"
 
 namespace zarv::app {
+
+// The right to turn a reservation into a rental (预定车辆: 生效).
+inline constexpr int kConvertRight = 40;
 
 class frmYDToOK1 : public hire::frmOrdDetail {
     Q_OBJECT
@@ -16,6 +20,7 @@ public:
     void print() override;
 
 protected:
+    bool mayCommit() override;
     RentalOutcome store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) override;
 
 private:

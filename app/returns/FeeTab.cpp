@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/Checks.h"
+#include "app/common/Form.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -14,30 +15,29 @@ namespace zarv::app::returns {
 
 namespace {
 
-const QString kRefund = QStringLiteral("退款金额(元)");
-const QString kOwed = QStringLiteral("补交金额(元)");
+const char* const kRefund = "退款金额(元)";
+const char* const kOwed = "补交金额(元)";
 
 // The fee boxes that make the total, with their captions and whether a
-// wrong text is told ("类型错误") rather than put back silently.
+// wrong text is told ("类型错误") rather than put back silently; each further
+// fee has its description beside it.
 struct FeeBox {
     const char* name;
     const char* caption;
     int maxLength;
     bool tells;
+    const char* description = nullptr;
 };
 const FeeBox kFees[] = {
     {"Text64", "实际产生租金(元)", 0, false}, {"Text15", "超时费用(元)", 0, false},
     {"Text18", "超公里费用(元)", 0, false},   {"Text25", "司机费用(元)", 0, false},
     {"Text41", "上门送车费用(元)", 9, true},  {"Text22", "欠油费用(元)", 9, false},
-    {"Text21", "", 9, false},                 {"Text45", "事故救援费(元)", 9, false},
+    {"Text21", nullptr, 9, false},            {"Text45", "事故救援费(元)", 9, false},
     {"Text46", "停驶损失费(元)", 9, false},   {"Text47", "加速折旧费(元)", 9, false},
-    {"Text44", "备注费用1(元)", 9, false},    {"Text48", "备注费用2(元)", 9, false},
+    {"Text44", "备注费用1(元)", 9, false, "Text49"}, {"Text48", "备注费用2(元)", 9, false, "Text50"},
 };
 
-std::optional<Decimal> number(const QString& text) {
-    if (!isNumeric(text.trimmed())) return std::nullopt;
-    return Decimal::parse(text.trimmed());
-}
+const char* const kZero = "0.00";
 
 }  // namespace
 
@@ -45,77 +45,43 @@ QString amountText(const Decimal& d) { return d.normalized().toString(); }
 
 FeeTab::FeeTab(Kind kind, QWidget* parent) : QWidget(parent) {
     auto* top = new QVBoxLayout(this);
-    const auto make = [this](const char* name, const QString& value, int maxLength, bool enabled) {
-        auto* b = new QLineEdit(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAlignment(Qt::AlignRight);
-        if (maxLength) b->setMaxLength(maxLength);
-        b->setText(value);
-        b->setEnabled(enabled);
-        return b;
+    const QString zero = QString::fromLatin1(kZero);
+    const auto money = [&zero](const char* caption, const char* name, int maxLength = 0) {
+        return Field{caption, name, Field::Money, nullptr, maxLength, zero};
     };
-    const QString zero = QStringLiteral("0.00");
 
     auto* basic = new QGroupBox(QStringLiteral("基本租金"));
-    auto* bg = new QGridLayout(basic);
-    const struct {
-        const char* name;
-        const char* caption;
-    } prepaid[] = {{"Text16", "预付租金(元)"}, {"Text43", "分期支付租金(元)"}, {"Text42", "续租租金(元)"}};
-    int col = 0;
-    for (const auto& p : prepaid) {
-        bg->addWidget(new QLabel(QString::fromUtf8(p.caption)), 0, col);
-        bg->addWidget(make(p.name, zero, 0, false), 0, col + 1);
-        col += 2;
-    }
+    FormGrid(form_, new QGridLayout(basic), 3)
+        .addAll({money("预付租金(元)", "Text16").disabled(), money("分期支付租金(元)", "Text43").disabled(),
+                 money("续租租金(元)", "Text42").disabled()});
     top->addWidget(basic);
 
     auto* grid = new QGridLayout;
-    int row = 0;
-    col = 0;
-    const auto place = [&](QWidget* caption, QWidget* control) {
-        grid->addWidget(caption, row, col);
-        grid->addWidget(control, row, col + 1);
-        col += 2;
-        if (col >= 6) col = 0, ++row;
-    };
+    top->addLayout(grid);
+    FormGrid pairs(form_, grid, 3);
     for (const FeeBox& f : kFees) {
-        const QString caption = f.caption[0] ? QString::fromUtf8(f.caption)
-                                             : (kind == Kind::Swap ? QStringLiteral("车损费用(元)")
-                                                                   : QStringLiteral("高速(元)"));
-        QLineEdit* b = make(f.name, zero, f.maxLength, true);
-        place(new QLabel(caption), b);
+        const char* caption = f.caption ? f.caption : (kind == Kind::Swap ? "车损费用(元)" : "高速(元)");
+        auto* b = static_cast<QLineEdit*>(pairs.add(money(caption, f.name, f.maxLength)));
         const QString reset = f.tells ? QStringLiteral("0") : zero;
         connect(b, &QLineEdit::textChanged, this, [this, b, reset, tells = f.tells] { feeChanged(b, reset, tells); });
-        if (QString::fromLatin1(f.name) == QStringLiteral("Text44") || QString::fromLatin1(f.name) == QStringLiteral("Text48")) {
-            auto* text = new QLineEdit(this);
-            text->setObjectName(QString::fromLatin1(f.name) == QStringLiteral("Text44") ? QStringLiteral("Text49")
-                                                                                         : QStringLiteral("Text50"));
-            text->setMaxLength(100);
-            place(new QLabel(QStringLiteral("描述")), text);
-        }
+        if (f.description) pairs.add({"描述", f.description, Field::Text, nullptr, 100});
     }
-    if (col) col = 0, ++row;
-    place(new QLabel(QStringLiteral("费用合计(元)")), make("Text23", zero, 0, false));
-    place(new QLabel(QStringLiteral("预交总金额(元)")), make("Text29", zero, 0, false));
-    QLineEdit* deposit = make("Text34", zero, 0, kind == Kind::Return);
-    auto* depositCaption = new QLabel(QStringLiteral("违章押金(元)"));
-    place(depositCaption, deposit);
-    caption_ = new QLabel(kRefund);
-    caption_->setObjectName(QStringLiteral("Label41"));
-    QLineEdit* balance = make("Text30", zero, 9, false);
-    place(caption_, balance);
-    place(new QLabel(QStringLiteral("欠费金额(元)")), make("Text66", zero, 0, false));
-    top->addLayout(grid);
+    pairs.nextRow();
+    Field held = money("违章押金(元)", "Text34");
+    if (kind == Kind::Swap) held = held.disabled();
+    pairs.addAll({money("费用合计(元)", "Text23").disabled(), money("预交总金额(元)", "Text29").disabled(), held,
+                  money(kRefund, "Text30", 9).disabled().labelled("Label41"), money("欠费金额(元)", "Text66").disabled()});
+    caption_ = form_.label("Text30");
     top->addStretch();
 
-    connect(deposit, &QLineEdit::textChanged, this, [this, deposit] { feeChanged(deposit, QStringLiteral("0.00"), false); });
-    connect(balance, &QLineEdit::textChanged, this, &FeeTab::paidChanged);
+    QLineEdit* deposit = box("Text34");
+    connect(deposit, &QLineEdit::textChanged, this, [this, deposit, zero] { feeChanged(deposit, zero, false); });
+    connect(box("Text30"), &QLineEdit::textChanged, this, &FeeTab::paidChanged);
 }
 
 QLineEdit* FeeTab::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
 
-Decimal FeeTab::amount(const char* name) const { return number(box(name)->text()).value_or(Decimal()); }
+Decimal FeeTab::amount(const char* name) const { return typedAmount(box(name)->text()).value_or(Decimal()); }
 
 void FeeTab::setAmount(const char* name, const Decimal& value) { box(name)->setText(amountText(value)); }
 
@@ -138,10 +104,10 @@ SettlementFees FeeTab::fees() const {
     return f;
 }
 
-bool FeeTab::owes() const { return caption_->text() == kOwed; }
+bool FeeTab::owes() const { return caption_->text() == QString::fromUtf8(kOwed); }
 
 void FeeTab::feeChanged(QLineEdit* b, const QString& reset, bool tells) {
-    if (!number(b->text())) {
+    if (!typedAmount(b->text())) {
         if (tells) ui::info(this, QStringLiteral("类型错误"));
         b->setText(reset);
         return;
@@ -155,7 +121,7 @@ void FeeTab::recompute() {
     setAmount("Text23", total);
     const Decimal b = settlementBalance(amount("Text29"), total, amount("Text34"));
     const bool owed = b.isNegative();
-    caption_->setText(owed ? kOwed : kRefund);
+    caption_->setText(QString::fromUtf8(owed ? kOwed : kRefund));
     setAmount("Text30", owed ? -b : b);
     box("Text30")->setEnabled(owed);
     busy_ = false;
@@ -164,9 +130,9 @@ void FeeTab::recompute() {
 
 void FeeTab::paidChanged() {
     if (busy_) return;
-    if (!number(box("Text30")->text())) {
+    if (!typedAmount(box("Text30")->text())) {
         ui::info(this, QStringLiteral("类型错误"));
-        box("Text30")->setText(QStringLiteral("0.00"));
+        box("Text30")->setText(QString::fromLatin1(kZero));
         return;
     }
     arrears();

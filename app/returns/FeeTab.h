@@ -7,6 +7,7 @@
 // paid now ("补交金额(元)", all of it at first), the rest owed the arrears.
 #include <QWidget>
 
+#include "app/common/Form.h"
 #include "data/reservation/Settlement.h"
 
 class QLabel;
@@ -43,6 +44,7 @@ private:
     void paidChanged();
     void arrears();
 
+    Form form_{this};
     QLabel* caption_ = nullptr;
     bool busy_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 
 #include "app/common/Checks.h"
@@ -11,22 +12,6 @@
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::returns {
-
-std::optional<QDateTime> readMoment(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
-        const QDateTime d = QDateTime::fromString(t, QString::fromLatin1(f));
-        if (d.isValid()) return d;
-    }
-    return std::nullopt;
-}
-
-QString momentText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
-std::optional<Decimal> readAmount(const QString& text) {
-    if (!isNumeric(text.trimmed())) return std::nullopt;
-    return Decimal::parse(text.trimmed());
-}
 
 int hourBoundaries(const QDateTime& from, const QDateTime& to) {
     const auto hourOf = [](const QDateTime& t) { return QDateTime(t.date(), QTime(t.time().hour(), 0)); };
@@ -66,30 +51,48 @@ QLineEdit* textBox(QWidget* window, const char* name, const QString& value, bool
     return b;
 }
 
-void PairRows::add(const QString& caption, QWidget* control) {
-    grid_->addWidget(new QLabel(caption), row_, col_);
-    grid_->addWidget(control, row_, col_ + 1);
-    col_ += 2;
-    if (col_ >= perRow_ * 2) col_ = 0, ++row_;
-}
-
-QWidget* originalTab(QWidget* window, std::initializer_list<ContractBox> boxes, int perRow) {
+QWidget* originalTab(Form& form, const std::vector<Field>& boxes, int perRow) {
     auto* tab = new QWidget;
     auto* grid = new QGridLayout(tab);
-    PairRows pairs(grid, perRow);
-    for (const ContractBox& b : boxes)
-        pairs.add(QString::fromUtf8(b.caption), textBox(window, b.name, QString(), false));
+    FormGrid pairs(form, grid, perRow);
+    for (const Field& b : boxes) pairs.add(b.disabled());
     auto* driveMode = new QLabel;
     driveMode->setObjectName(QStringLiteral("Label67"));
-    grid->addWidget(driveMode, pairs.row(), pairs.col());
+    pairs.add(nullptr, driveMode);
+    pairs.nextRow();
     grid->setRowStretch(pairs.row() + 1, 1);
     return tab;
 }
 
+QStringList ComputedInputs::current() const {
+    QStringList texts;
+    for (const char* name : names_) texts << childText(window_, name);
+    return texts;
+}
+
+bool endInOrder(QWidget* w) {
+    const std::optional<QDateTime> start = zarv::readMoment(childText(w, "Text7"));
+    const std::optional<QDateTime> end = zarv::readMoment(childText(w, "Text12"));
+    if (!start || !end || *end >= *start) return true;
+    ui::info(w, QStringLiteral("时间错误"));
+    if (auto* b = w->findChild<QLineEdit*>(QStringLiteral("Text12"))) b->setFocus();
+    return false;
+}
+
+bool readyToStore(QWidget* w, const ComputedInputs& computed, const std::function<bool()>& calculate, QTabWidget* tabs) {
+    if (!endInOrder(w)) return false;
+    if (!computed.changed()) return true;
+    if (calculate()) {
+        tabs->setCurrentIndex(2);
+        ui::info(w, kRecomputed);
+    }
+    return false;
+}
+
 std::optional<ContractSettlement> readSettlement(QWidget* w, const QString& computeFirst) {
-    const std::optional<QDateTime> end = readMoment(childText(w, "Text12"));
-    const std::optional<Decimal> back = readAmount(childText(w, "Text1"));
-    const std::optional<Decimal> fuel = readAmount(childText(w, "Text5"));
+    const std::optional<QDateTime> end = zarv::readMoment(childText(w, "Text12"));
+    const std::optional<Decimal> back = typedAmount(childText(w, "Text1"));
+    const std::optional<Decimal> fuel = typedAmount(childText(w, "Text5"));
     if (!end || !back || !fuel || fuel->isNegative()) {
         ui::info(w, computeFirst);
         return std::nullopt;
@@ -100,7 +103,7 @@ std::optional<ContractSettlement> readSettlement(QWidget* w, const QString& comp
     s.pactId = childText(w, "Text6");
     s.plate = childText(w, "Label58");
     s.actualEnd = *end;
-    s.startKm = readAmount(childText(w, "Text2")).value_or(Decimal());
+    s.startKm = typedAmount(childText(w, "Text2")).value_or(Decimal());
     s.returnKm = *back;
     s.startFuel = childText(w, "Text3").trimmed();
     s.returnFuel = fuel->toString();

@@ -1,27 +1,29 @@
 #pragma once
-// What the return and the swap settlement share: reading the boxes as times
-// and numbers, the hour and day counts of a contract, and the contract's
-// customer, vehicle and figures put into a window's controls.
+// What the return and the swap settlement share: the hour and day counts of a
+// contract, the contract's customer, vehicle and figures put into a window's
+// controls and read back for the settlement, and the checks before it is stored.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "app/common/Checks.h"
+#include "app/common/Form.h"
+#include "data/frame/DateText.h"
 #include "data/reservation/Settlement.h"
 #include "data/records/Record.h"
 #include "platform/db/Decimal.h"
 
-class QGridLayout;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 namespace zarv::app::returns {
 
-// A date and time as the windows write them ("yyyy-MM-dd HH:mm:ss"; without
-// seconds or time of day too); nullopt for another text.
-std::optional<QDateTime> readMoment(const QString& text);
-QString momentText(const QDateTime& t);
-// A typed number, blanks around it allowed.
-std::optional<Decimal> readAmount(const QString& text);
+// kept for frmXCDet
+inline std::optional<Decimal> readAmount(const QString& text) { return typedAmount(text); }
 
 // Clock-hour boundaries passed from `from` to `to` (negative when earlier).
 int hourBoundaries(const QDateTime& from, const QDateTime& to);
@@ -34,32 +36,43 @@ void hiddenLabels(QWidget* window, std::initializer_list<const char*> names);
 QString childText(const QWidget* window, const char* name);
 void setChildText(QWidget* window, const char* name, const QString& text);
 
-// A text box of the window, named, with its opening text.
+// A text box of the window, named, with its opening text (kept for frmXCDet).
 QLineEdit* textBox(QWidget* window, const char* name, const QString& value = QString(), bool enabled = true);
 
-// Caption and control pairs left to right in a grid, `perRow` pairs to a row.
-class PairRows {
+// The 原始信息 tab of both settlements: the contract's boxes of `form`,
+// disabled and empty, `perRow` to a row, then the label of the drive mode
+// (Label67).
+QWidget* originalTab(Form& form, const std::vector<Field>& boxes, int perRow);
+
+// The inputs of the last fee computation, so that a change made since is found.
+class ComputedInputs {
 public:
-    PairRows(QGridLayout* grid, int perRow) : grid_(grid), perRow_(perRow) {}
-    void add(const QString& caption, QWidget* control);
-    int row() const { return row_; }
-    int col() const { return col_; }
+    ComputedInputs(const QWidget* window, std::initializer_list<const char*> names) : window_(window), names_(names) {}
+    void take() { taken_ = current(); }
+    bool computed() const { return !taken_.isEmpty(); }
+    // A computation ran and a box of its inputs changed since.
+    bool changed() const { return computed() && taken_ != current(); }
 
 private:
-    QGridLayout* grid_;
-    int perRow_;
-    int row_ = 0;
-    int col_ = 0;
+    QStringList current() const;
+    const QWidget* window_;
+    std::vector<const char*> names_;
+    QStringList taken_;
 };
 
-// The 原始信息 tab of both settlements: the contract's boxes, read-only and
-// empty, as caption and box pairs `perRow` to a row, then the label of the
-// drive mode (Label67).
-struct ContractBox {
-    const char* caption;
-    const char* name;
-};
-QWidget* originalTab(QWidget* window, std::initializer_list<ContractBox> boxes, int perRow);
+// What a submit says when it computed the fees anew instead of storing.
+inline const QString kRecomputed = QStringLiteral("还车信息在上次计算后已修改，费用已重新计算，请核对后再提交。");
+
+// The actual end (Text12) before the contract's start (Text7): "时间错误"
+// shown, the focus on the end; false. True when in order or not comparable.
+bool endInOrder(QWidget* window);
+
+// Whether a submit may go on to store: the end in order, and no input changed
+// since the last computation. A changed one runs `calculate` again and shows
+// its figures on the fee tab (the third of `tabs`) with kRecomputed, for the
+// clerk to check before submitting again.
+bool readyToStore(QWidget* window, const ComputedInputs& computed, const std::function<bool()>& calculate,
+                  QTabWidget* tabs);
 
 // The contract, the return and its readings as a settlement window's boxes
 // hold them (both settlements name them alike); nullopt, with `computeFirst`

@@ -54,14 +54,10 @@ int frmHCJS::customerId() const { return text("Label49").toInt(); }
 void frmHCJS::build() {
     auto* top = new QVBoxLayout(this);
     hiddenLabels(this, {"Label49", "Label29", "Label32", "Label58"});
-    const auto make = [this](const char* name, const QString& value = QString(), bool enabled = true) {
-        return textBox(this, name, value, enabled);
-    };
-    for (const auto& t : kTariff) make(t.box, QStringLiteral("0"))->hide();
+    for (const auto& t : kTariff) form_.add({"", t.box, Field::Hidden, nullptr, 0, QStringLiteral("0")});
 
     auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("合同编号")));
-    head->addWidget(make("Text6", customer_.pactId, false));
+    form_.line(head, {Field{"合同编号", "Text6", Field::Text, nullptr, 0, customer_.pactId}.disabled()});
     head->addWidget(new QLabel(QStringLiteral("换车原因：")));
     auto* vehicleReason = new QRadioButton(QStringLiteral("车辆原因"));
     vehicleReason->setObjectName(QStringLiteral("Option1"));
@@ -76,7 +72,7 @@ void frmHCJS::build() {
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     top->addWidget(tabs_, 1);
-    QWidget* original = originalTab(this,
+    QWidget* original = originalTab(form_,
                                     {{"租车时间", "Text7"}, {"还车时间", "Text8"}, {"抵押证件", "Text9"}, {"自驾折扣率", "Text11"},
                                      {"代驾折扣率", "Text65"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"}, {"租车模式", "Text13"},
                                      {"租车位置", "Text27"}, {"备注", "Text4"}},
@@ -84,28 +80,24 @@ void frmHCJS::build() {
 
     auto* back = new QWidget;
     auto* bg = new QGridLayout(back);
-    PairRows pairs(bg, 2);
-    QLineEdit* end = make("Text12");
-    pairs.add(QStringLiteral("实际结束时间"), end);
-    shop_ = makeControl<QComboBox>({"", "Combo1", Field::Editable});
-    pairs.add(QStringLiteral("还车位置"), shop_);
-    QLineEdit* km = make("Text1", QStringLiteral("0"));
-    pairs.add(QStringLiteral("回车公里数"), km);
-    QLineEdit* fuel = make("Text5");
-    pairs.add(QStringLiteral("回车油量"), fuel);
-    pairs.add(QStringLiteral("租车经办人"), make("Text28", QString(), false));
-    clerk_ = makeControl<QComboBox>({"", "Combo2", Field::Editable});
-    clerk_->setEnabled(false);
-    pairs.add(QStringLiteral("还车经办人"), clerk_);
-    pairs.add(QStringLiteral("超过时间"), make("Text14", QString(), false));
-    pairs.add(QStringLiteral("超过公里数"), make("Text17", QString(), false));
+    FormGrid pairs(form_, bg, 2);
+    pairs.addAll({{"实际结束时间", "Text12"},
+                  {"还车位置", "Combo1", Field::Editable},
+                  {"回车公里数", "Text1", Field::Text, nullptr, 0, QStringLiteral("0")},
+                  {"回车油量", "Text5"},
+                  Field{"租车经办人", "Text28"}.disabled(),
+                  Field{"还车经办人", "Combo2", Field::Editable}.disabled(),
+                  Field{"超过时间", "Text14"}.disabled(),
+                  Field{"超过公里数", "Text17"}.disabled()});
+    shop_ = form_.box("Combo1");
+    clerk_ = form_.box("Combo2");
     for (const char* name : {"Label97", "Label102"}) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
         l->setStyleSheet(QStringLiteral("color: blue"));
-        pairs.add(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数"), l);
+        pairs.add(new QLabel(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数")), l);
     }
-    pairs.add(QStringLiteral("换车备注"), make("Text26", QStringLiteral("车辆原因"), false));
+    pairs.add(Field{"换车备注", "Text26", Field::Text, nullptr, 0, QStringLiteral("车辆原因")}.disabled());
     QPushButton* calc = button(QStringLiteral("时间计算"), "Command2");
     bg->addWidget(calc, pairs.row() + 1, 3);
     bg->setRowStretch(pairs.row() + 2, 1);
@@ -125,14 +117,17 @@ void frmHCJS::build() {
 
     connect(vehicleReason, &QRadioButton::clicked, this, [this] { box("Text26")->setText(QStringLiteral("车辆原因")); });
     connect(customerReason, &QRadioButton::clicked, this, [this] { box("Text26")->setText(QStringLiteral("客户原因")); });
-    connect(end, &QLineEdit::textChanged, this, [this, end] {
-        if (!readMoment(end->text())) end->setText(momentText(QDateTime::currentDateTime()));
+    QLineEdit* end = box("Text12");
+    QLineEdit* km = box("Text1");
+    QLineEdit* fuel = box("Text5");
+    connect(end, &QLineEdit::textChanged, this, [end] {
+        if (!zarv::readMoment(end->text())) end->setText(zarv::now());
     });
     connect(km, &QLineEdit::textChanged, this, [km] {
-        if (!readAmount(km->text())) km->setText(QStringLiteral("0"));
+        if (!typedAmount(km->text())) km->setText(QStringLiteral("0"));
     });
     connect(fuel, &QLineEdit::textChanged, this, [fuel] {
-        if (!fuel->text().isEmpty() && !readAmount(fuel->text())) fuel->setText(QStringLiteral("0"));
+        if (!fuel->text().isEmpty() && !typedAmount(fuel->text())) fuel->setText(QStringLiteral("0"));
     });
     connect(calc, &QPushButton::clicked, this, &frmHCJS::calculate);
     connect(submit_, &QPushButton::clicked, this, &frmHCJS::submit);
@@ -146,7 +141,7 @@ void frmHCJS::load() {
     try {
         ZarvDBCall call;
         for (const YJ& r : call.ShowYJ()) fees_->box("Text34")->setText(r.text(QStringLiteral("YJ")));
-        box("Text12")->setText(momentText(QDateTime::currentDateTime()));
+        box("Text12")->setText(zarv::now());
         shop_->addItems(shopNames());
         clerk_->setEditText(clerkName(s.userName()));
         shop_->setEditText(s.shop());
@@ -171,10 +166,10 @@ void frmHCJS::load() {
     fees_->recompute();
 }
 
-void frmHCJS::calculate() {
-    const Decimal back = readAmount(box("Text1")->text()).value_or(Decimal());
-    const Decimal out = readAmount(box("Text2")->text()).value_or(Decimal());
-    const std::optional<Decimal> fuel = readAmount(box("Text5")->text());
+bool frmHCJS::calculate() {
+    const Decimal back = typedAmount(box("Text1")->text()).value_or(Decimal());
+    const Decimal out = typedAmount(box("Text2")->text()).value_or(Decimal());
+    const std::optional<Decimal> fuel = typedAmount(box("Text5")->text());
     if (!passChecks(this, {{box("Text1"), [&] { return back < out; }, QStringLiteral("回车公里数不能小于出车公里数")},
                            {box("Text5"), [this] { return box("Text5")->text().isEmpty(); },
                             QStringLiteral("回车油量不能为空")},
@@ -182,13 +177,13 @@ void frmHCJS::calculate() {
                            {nullptr, [this] { return shop_->currentText().isEmpty(); }, QStringLiteral("还车位置不能为空")},
                            {clerk_, [this] { return clerk_->currentText().isEmpty(); },
                             QStringLiteral("还车经办人不能为空")}}))
-        return;
-    const std::optional<QDateTime> start = readMoment(box("Text7")->text());
-    const std::optional<QDateTime> planned = readMoment(box("Text8")->text());
-    const std::optional<QDateTime> end = readMoment(box("Text12")->text());
+        return false;
+    const std::optional<QDateTime> start = zarv::readMoment(box("Text7")->text());
+    const std::optional<QDateTime> planned = zarv::readMoment(box("Text8")->text());
+    const std::optional<QDateTime> end = zarv::readMoment(box("Text12")->text());
     if (!start || !planned || !end || *end < *start) {
         ui::info(this, QStringLiteral("时间错误"));
-        return;
+        return false;
     }
     if (*planned > *end) ui::info(this, QStringLiteral("重要提示：该客户提前还车，将重新确定租车模式以及计算租金。"));
     const int d = dayBoundaries(*start, *end);
@@ -199,11 +194,12 @@ void frmHCJS::calculate() {
     VehicleItem r;
     for (const auto& t : kTariff) r.let(QString::fromLatin1(t.property), box(t.box)->text());
     const RentRates rates = RentRates::fromRecord(r);
-    const std::optional<Decimal> discount = readAmount(box(withDriver ? "Text65" : "Text11")->text());
+    const std::optional<Decimal> discount = typedAmount(box(withDriver ? "Text65" : "Text11")->text());
     if (!discount) {
         ui::info(this, QStringLiteral("客户的折扣率不是数字，无法计算租金。"));
-        return;
+        return false;
     }
+    computed_.take();
     // A half day with driver returned the same day keeps its tier.
     const bool halfDay = withDriver && d == 0 && box("Text13")->text() == QStringLiteral("半日租");
     const QString tier = rentalTier(mode, days, halfDay, text("Label97"));
@@ -216,9 +212,11 @@ void frmHCJS::calculate() {
     const Decimal k = back - out - rates.limitKm * Decimal::fromInt(days);
     box("Text17")->setText(amountText(k));
     fees_->setAmount("Text18", k > Decimal() ? (withDriver ? rates.perKmD : rates.perKm) * k : Decimal());
+    return true;
 }
 
 void frmHCJS::submit() {
+    if (!readyToStore(this, computed_, [this] { return calculate(); }, tabs_)) return;
     if (!confirm(this, QStringLiteral("您是否确定要提交该项记录"))) return;
     std::optional<ContractSettlement> read = readSettlement(this, QStringLiteral("请先点击“时间计算”，确认回车时间、公里数和油量。"));
     if (!read) return;
@@ -238,7 +236,10 @@ void frmHCJS::submit() {
 }
 
 void frmHCJS::chooseVehicle() {
-    frmXC choice(context_.over(this), customerId());
+    // The new contract carries the mode and the planned return of this one.
+    const SwapTerms terms{text("Label67") == QStringLiteral("代驾") ? HireMode::WithDriver : HireMode::SelfDrive,
+                          readMoment(box("Text8")->text()).value_or(QDateTime())};
+    frmXC choice(context_.over(this), customerId(), terms);
     choice.exec();
 }
 

@@ -2,11 +2,16 @@
 // The swap settlement "换车结算": the running contract settled as if its
 // vehicle came back now. "时间计算" re-determines the tier from the days used
 // and prices the rent by the shared tariff, the overtime and the distance
-// beyond the allowance; "提交" stores the settlement in one unit; "选车"
-// (after the submit) chooses the new vehicle; "打印" prints the settlement.
+// beyond the allowance; "提交" refuses an actual end before the start
+// ("时间错误"), computes anew what the time or a reading changed since
+// "时间计算" (for the clerk to check), and stores the settlement in one
+// unit; "选车" (after the submit) chooses the new vehicle; "打印" prints the
+// settlement.
 #include <QDialog>
 
+#include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "app/returns/Settle.h"
 #include "app/returns/frmHC.h"
 
 class QComboBox;
@@ -24,7 +29,7 @@ class frmHCJS : public QDialog {
 public:
     frmHCJS(const WindowContext& context, const SwapCustomer& customer);
 
-    void calculate();      // Command2 "时间计算"
+    bool calculate();      // Command2 "时间计算"; false when a check refused
     void submit();         // Command1 "提交"
     void chooseVehicle();  // Command3 "选车"
     void print();          // Command5 "打印"
@@ -41,6 +46,8 @@ private:
 
     const WindowContext context_;
     const SwapCustomer customer_;
+    Form form_{this};
+    ComputedInputs computed_{this, {"Text12", "Text1", "Text5"}};
     QTabWidget* tabs_ = nullptr;
     FeeTab* fees_ = nullptr;
     QComboBox* shop_ = nullptr;

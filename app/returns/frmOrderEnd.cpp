@@ -36,7 +36,7 @@ QString setting(const char* key) {
 
 // A receipt's number line: the shortest text of the figure, the text as it is otherwise.
 QString asNumber(const QString& text) {
-    const std::optional<Decimal> d = readAmount(text);
+    const std::optional<Decimal> d = typedAmount(text);
     return d ? d->normalized().toString() : text;
 }
 
@@ -57,13 +57,10 @@ void frmOrderEnd::build() {
     auto* top = new QVBoxLayout(this);
     hiddenLabels(this, {"Label29", "Label32", "Label49", "Label50", "Label56", "Label57", "Label58", "Label63",
                         "Label19", "Label35", "Label46"});
-    const auto make = [this](const char* name, const QString& value = QString(), bool enabled = true) {
-        return textBox(this, name, value, enabled);
-    };
     // Values kept out of sight: the points rate, the tariff and the payment of the receipts.
     for (const char* name : {"Text67", "Text52", "Text57", "Text61", "Text62", "Text20", "Text35", "Text31", "Text39",
                              "Text40"})
-        make(name, QStringLiteral("0"))->hide();
+        form_.add({"", name, Field::Hidden, nullptr, 0, QStringLiteral("0")});
 
     auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
     customers_ = new PageList(QStringLiteral("ListView1"),
@@ -86,35 +83,30 @@ void frmOrderEnd::build() {
     top->addWidget(settle, 1);
 
     // 原始信息: the contract as it was made.
-    QWidget* original = originalTab(this,
+    QWidget* original = originalTab(form_,
                                     {{"合同编号", "Text6"}, {"租车时间", "Text7"}, {"还车时间", "Text8"}, {"手写合同编号", "Text9"},
                                      {"押金(元)", "Text10"}, {"自驾折扣率", "Text11"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"},
                                      {"租车模式", "Text13"}, {"租车位置", "Text27"}, {"备注", "Text4"}},
                                     3);
 
-    // 还车基本信息: the return.
+    // 还车基本信息: the return; the logged-in user takes the vehicle back.
     auto* back = new QWidget;
     auto* bg = new QGridLayout(back);
-    PairRows pairs(bg, 2);
-    QLineEdit* end = make("Text12");
-    pairs.add(QStringLiteral("实际结束时间"), end);
-    shop_ = makeControl<QComboBox>({"", "Combo1", Field::Editable});
-    shop_->setEnabled(false);
-    pairs.add(QStringLiteral("还车位置"), shop_);
-    pairs.add(QStringLiteral("租车经办人"), make("Text28", QString(), false));
-    // The logged-in user takes the vehicle back.
-    clerk_ = makeControl<QComboBox>({"", "Combo2", Field::Editable});
-    clerk_->setEnabled(false);
-    pairs.add(QStringLiteral("还车经办人"), clerk_);
-    pairs.add(QStringLiteral("回车公里数"), make("Text1", QStringLiteral("0")));
-    QLineEdit* fuel = make("Text5");
-    pairs.add(QStringLiteral("回车油量"), fuel);
-    pairs.add(QStringLiteral("超过时间"), make("Text14", QString(), false));
-    pairs.add(QStringLiteral("超过公里数"), make("Text17", QString(), false));
+    FormGrid pairs(form_, bg, 2);
+    pairs.addAll({{"实际结束时间", "Text12"},
+                  Field{"还车位置", "Combo1", Field::Editable}.disabled(),
+                  Field{"租车经办人", "Text28"}.disabled(),
+                  Field{"还车经办人", "Combo2", Field::Editable}.disabled(),
+                  {"回车公里数", "Text1", Field::Text, nullptr, 0, QStringLiteral("0")},
+                  {"回车油量", "Text5"},
+                  Field{"超过时间", "Text14"}.disabled(),
+                  Field{"超过公里数", "Text17"}.disabled()});
+    shop_ = form_.box("Combo1");
+    clerk_ = form_.box("Combo2");
     for (const char* name : {"Label97", "Label102"}) {
         auto* l = new QLabel;
         l->setObjectName(QString::fromLatin1(name));
-        pairs.add(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数"), l);
+        pairs.add(new QLabel(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数")), l);
     }
     calc_ = button(QStringLiteral("计算费用"), "Command1");
     bg->addWidget(calc_, pairs.row() + 1, 3);
@@ -122,10 +114,7 @@ void frmOrderEnd::build() {
 
     fees_ = new FeeTab(FeeTab::Kind::Return);
     auto* remark = new QHBoxLayout;
-    remark->addWidget(new QLabel(QStringLiteral("备注")));
-    QLineEdit* note = make("Text26");
-    note->setMaxLength(100);
-    remark->addWidget(note);
+    form_.line(remark, {{"备注", "Text26", Field::Text, nullptr, 100}});
     static_cast<QVBoxLayout*>(fees_->layout())->insertLayout(fees_->layout()->count() - 1, remark);
 
     tabs_->addTab(original, QStringLiteral("原始信息"));
@@ -147,10 +136,10 @@ void frmOrderEnd::build() {
     QPushButton* printButton = button(QStringLiteral("打印"), "Command5");
     top->addLayout(buttonRow({submit_, printButton, cancel}));
 
-    connect(end, &QLineEdit::textChanged, this, &frmOrderEnd::endTimeChanged);
-    connect(fuel, &QLineEdit::textChanged, this, &frmOrderEnd::fuelChanged);
+    connect(box("Text12"), &QLineEdit::textChanged, this, &frmOrderEnd::endTimeChanged);
+    connect(box("Text5"), &QLineEdit::textChanged, this, &frmOrderEnd::fuelChanged);
     connect(box("Text1"), &QLineEdit::textChanged, this, [this] {
-        if (!readAmount(box("Text1")->text())) box("Text1")->setText(QStringLiteral("0"));
+        if (!typedAmount(box("Text1")->text())) box("Text1")->setText(QStringLiteral("0"));
     });
     connect(fees_->box("Text30"), &QLineEdit::textChanged, this, [this] {
         box("Text31")->setText(fees_->box("Text30")->text());
@@ -162,12 +151,12 @@ void frmOrderEnd::build() {
 }
 
 void frmOrderEnd::endTimeChanged() {
-    if (!readMoment(box("Text12")->text())) box("Text12")->setText(momentText(QDateTime::currentDateTime()));
+    if (!zarv::readMoment(box("Text12")->text())) box("Text12")->setText(zarv::now());
 }
 
 void frmOrderEnd::fuelChanged() {
     const QString t = box("Text5")->text();
-    if (!t.isEmpty() && !readAmount(t)) box("Text5")->setText(QStringLiteral("0"));
+    if (!t.isEmpty() && !typedAmount(t)) box("Text5")->setText(QStringLiteral("0"));
 }
 
 void frmOrderEnd::load(const QString& pactId) {
@@ -176,7 +165,7 @@ void frmOrderEnd::load(const QString& pactId) {
         ZarvDBCall call;
         for (const JFZHL& r : call.ShowJFZHL()) box("Text67")->setText(r.text(QStringLiteral("JFZHL")));
         for (const YJ& r : call.ShowYJ()) fees_->box("Text34")->setText(r.text(QStringLiteral("YJ")));
-        box("Text12")->setText(momentText(QDateTime::currentDateTime()));
+        box("Text12")->setText(zarv::now());
         clerk_->setEditText(clerkName(s.userName()));
         shop_->setEditText(s.shop());
 
@@ -227,54 +216,59 @@ void frmOrderEnd::load(const QString& pactId) {
     fees_->recompute();
 }
 
-void frmOrderEnd::calculate() {
-    const std::optional<QDateTime> end = readMoment(box("Text12")->text());
+bool frmOrderEnd::calculate() {
+    const std::optional<QDateTime> end = zarv::readMoment(box("Text12")->text());
     if (!end) {
         ui::info(this, QStringLiteral("时间类型错误"));
         box("Text12")->setFocus();
-        return;
+        return false;
     }
-    const std::optional<Decimal> fuel = readAmount(box("Text5")->text());
+    if (!endInOrder(this)) return false;
+    const std::optional<Decimal> fuel = typedAmount(box("Text5")->text());
     if (!fuel || fuel->isNegative()) {
         ui::info(this, QStringLiteral("回车油量不能小于0"));
         box("Text5")->setFocus();
-        return;
+        return false;
     }
-    const Decimal back = readAmount(box("Text1")->text()).value_or(Decimal());
-    const Decimal out = readAmount(box("Text2")->text()).value_or(Decimal());
+    const Decimal back = typedAmount(box("Text1")->text()).value_or(Decimal());
+    const Decimal out = typedAmount(box("Text2")->text()).value_or(Decimal());
     if (back < out) {
         ui::info(this, QStringLiteral("回车公里数不能小于出车公里数"));
         box("Text1")->setFocus();
-        return;
+        return false;
     }
     if (back.isNegative()) {
         ui::info(this, QStringLiteral("回车公里数不能小于0"));
-        return;
+        return false;
     }
+    computed_.take();
     const bool withDriver = text("Label67") == QStringLiteral("代驾");
-    const std::optional<QDateTime> planned = readMoment(box("Text8")->text());
-    const std::optional<QDateTime> start = readMoment(box("Text7")->text());
+    const std::optional<QDateTime> planned = zarv::readMoment(box("Text8")->text());
+    const std::optional<QDateTime> start = zarv::readMoment(box("Text7")->text());
     if (planned) {
         const int h = hourBoundaries(*planned, *end);
         box("Text14")->setText(QString::number(std::max(0, h)));
-        const Decimal rate = readAmount(text(withDriver ? "Text62" : "Label19")).value_or(Decimal());
+        const Decimal rate = typedAmount(text(withDriver ? "Text62" : "Label19")).value_or(Decimal());
         fees_->setAmount("Text15", rate * Decimal::fromInt(std::max(0, h)));
     }
     if (start) {
         // A return on the day of the start allows one day's distance.
         const int d = std::max(1, dayBoundaries(*start, *end));
-        const Decimal limit = readAmount(box("Text52")->text()).value_or(Decimal());
+        const Decimal limit = typedAmount(box("Text52")->text()).value_or(Decimal());
         const Decimal k = back - out - limit * Decimal::fromInt(d);
         const QString type = text("Label50");
-        const Decimal perKm = readAmount(box(withDriver ? "Text61" : "Text57")->text()).value_or(Decimal());
-        if (!k.isNegative() && !k.isZero() && type != QStringLiteral("会员") && type != QStringLiteral("临时")) return;
+        const Decimal perKm = typedAmount(box(withDriver ? "Text61" : "Text57")->text()).value_or(Decimal());
+        if (!k.isNegative() && !k.isZero() && type != QStringLiteral("会员") && type != QStringLiteral("临时"))
+            return true;
         box("Text17")->setText(amountText(k));
         const bool charged = k > Decimal() && type == QStringLiteral("临时");
         fees_->setAmount("Text18", charged ? perKm * k : Decimal());
     }
+    return true;
 }
 
 void frmOrderEnd::submit() {
+    if (!readyToStore(this, computed_, [this] { return calculate(); }, tabs_)) return;
     if (!confirm(this, QStringLiteral("您是否确定要提交该项记录"))) return;
     if (fees_->box("Text30")->text().isEmpty()) {
         ui::info(this, QStringLiteral("费用不能为空"));
@@ -288,7 +282,7 @@ void frmOrderEnd::submit() {
     s.customerName = text("Label57");
     s.shop = shop_->currentText();
     s.clerk = clerk_->currentText();
-    s.pointsRate = readAmount(box("Text67")->text()).value_or(Decimal());
+    s.pointsRate = typedAmount(box("Text67")->text()).value_or(Decimal());
     s.depositFrom = box("Text7")->text();
     s.depositTo = box("Text8")->text();
     fees_->fill(s);
@@ -346,7 +340,7 @@ void printLines(QWidget* parent, const std::vector<members::ReceiptLine>& lines)
 
 void frmOrderEnd::PrintAccountReceipt() {
     std::vector<members::ReceiptLine> lines = commonLines(*this);
-    const Decimal after = readAmount(text("Text35")).value_or(Decimal()) - readAmount(text("Text31")).value_or(Decimal());
+    const Decimal after = typedAmount(text("Text35")).value_or(Decimal()) - typedAmount(text("Text31")).value_or(Decimal());
     const QString dash = QStringLiteral("-");
     lines.push_back({1, -1, QStringLiteral("账户余额(元)：   ") + after.normalized().toString()});
     lines.push_back({1, -1, QStringLiteral("收银:") + context_.session.userName() + QStringLiteral("     ") + today()});

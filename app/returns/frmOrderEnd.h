@@ -2,13 +2,17 @@
 // The return settlement "还车结算": the contract with its customer, vehicle
 // and advance, the return (actual end, readings, the shop and the clerk, who
 // is the logged-in user), the fees with their live totals. "计算费用" prices
-// overtime and distance beyond the allowance; "提交" stores the settlement in
-// one unit (a refusal or failure stores nothing and leaves it enabled);
+// overtime and distance beyond the allowance; "提交" refuses an actual end
+// before the start ("时间错误"), computes anew what the time or a reading
+// changed since "计算费用" (for the clerk to check), and stores the settlement
+// in one unit (a refusal or failure stores nothing and leaves it enabled);
 // "打印" prints the settlement sheet the database holds. The two receipts
 // print the settlement as it stands.
 #include <QDialog>
 
+#include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "app/returns/Settle.h"
 
 class QComboBox;
 class QLabel;
@@ -30,7 +34,7 @@ class frmOrderEnd : public QDialog {
 public:
     frmOrderEnd(const WindowContext& context, const QString& pactId);
 
-    void calculate();  // Command1 "计算费用"
+    bool calculate();  // Command1 "计算费用"; false when a check refused
     void submit();     // Command6 "提交"
     void print();      // Command5 "打印"
     void PrintAccountReceipt();
@@ -48,6 +52,8 @@ private:
     void fuelChanged();
 
     const WindowContext context_;
+    Form form_{this};
+    ComputedInputs computed_{this, {"Text12", "Text1", "Text5"}};
     PageList* customers_ = nullptr;
     PageList* vehicles_ = nullptr;
     QTabWidget* tabs_ = nullptr;

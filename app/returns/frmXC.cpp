@@ -9,7 +9,6 @@
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/main/PageList.h"
-#include "app/returns/frmXCDet.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -22,8 +21,8 @@ const QStringList kColumns{QStringLiteral("VehicleName"), QStringLiteral("Serial
 
 }  // namespace
 
-frmXC::frmXC(const WindowContext& context, int customerId)
-    : QDialog(context.parent), context_(context), customerId_(customerId) {
+frmXC::frmXC(const WindowContext& context, int customerId, const SwapTerms& terms)
+    : QDialog(context.parent), context_(context), customerId_(customerId), terms_(terms) {
     setObjectName(QStringLiteral("frmXC"));
     setWindowTitle(QStringLiteral("选车"));
     resize(520, 420);
@@ -108,7 +107,7 @@ void frmXC::clicked() {
         ui::info(this, QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
         return;
     }
-    frmXCDet contract(context_.over(this), customerId_, vehicle);
+    frmXCDet contract(context_.over(this), customerId_, vehicle, terms_);
     contract.exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "app/main/Windows.h"
+#include "app/returns/frmXCDet.h"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +19,7 @@ namespace zarv::app::returns {
 class frmXC : public QDialog {
     Q_OBJECT
 public:
-    frmXC(const WindowContext& context, int customerId);
+    frmXC(const WindowContext& context, int customerId, const SwapTerms& terms = {});
 
     void makeChosen();   // a make picked from "车辆厂牌"
     void modelChosen();  // a model picked from "车辆型号"
@@ -30,6 +31,7 @@ public:
 private:
     const WindowContext context_;
     const int customerId_;
+    const SwapTerms terms_;
     QComboBox* makes_;
     QComboBox* models_;
     PageList* list_;

@@ -1,8 +1,12 @@
 #include "data/desk/DeskAccess.h"
 
+#include <QSqlQuery>
+
 #include "data/frame/Conditions.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 
 namespace zarv {
 
@@ -38,7 +42,7 @@ struct TextField {
 };
 void addContains(ConditionList& conditions, std::initializer_list<TextField> fields) {
     for (const TextField& f : fields) requireFits(f.param, f.size, f.value);
-    for (const TextField& f : fields) addWhenGiven(conditions, f.column, Compare::Contains, f.value);
+    for (const TextField& f : fields) addWhenTyped(conditions, f.column, Compare::Contains, f.value);
 }
 
 // A consultation's time as the column keeps it: ISO date and time, or empty.
@@ -112,9 +116,17 @@ QVariant DeskAccess::ModifyZX(const QString& sZXID, const QString& sLX, const QS
                      {"@descri", adWChar, 120},
                      {"@zxid", adWChar, 20}});
     if (!DBConnected()) return {};
-    execute(modify,
-            {orEmpty(sLX), orEmpty(sMC), consultationTime(sDateOn), orEmpty(sZXR), orEmpty(sPhone), orEmpty(sDescri),
-             sZXID});
+    const QVariantList values = {orEmpty(sLX),    orEmpty(sMC),    consultationTime(sDateOn), orEmpty(sZXR),
+                                 orEmpty(sPhone), orEmpty(sDescri), sZXID};
+    // A consultation deleted meanwhile is refused, as every other change of the desk is
+    // (after the values' own checks, which come first).
+    db::Unit unit(*connection());
+    execute(modify, values);
+    bool number = false;
+    const int id = sZXID.trimmed().toInt(&number);
+    if (!number || !db::runStatement(*connection(), QStringLiteral("SELECT 1 FROM zx WHERE zxid = ?"), {id}).next())
+        throw db::DbError(db::errc::ProcedureRefused, QStringLiteral("该咨询记录已不存在。"));
+    unit.commit();
     return {};
 }
 

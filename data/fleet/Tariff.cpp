@@ -99,6 +99,11 @@ std::optional<Decimal> tierRent(const RentRates& rates, HireMode mode, const QSt
     return std::nullopt;
 }
 
+Decimal dailyRent(const Decimal& rent, const Decimal& days) {
+    if (!(days > Decimal())) return Decimal();
+    return rent.divided(days, 2, Rounding::HalfEven).value_or(Decimal());
+}
+
 Decimal excessKm(const RentRates& rates, int days, const Decimal& drivenKm) {
     const Decimal allowed = rates.limitKm * Decimal::fromInt(std::max(days, 1));
     const Decimal over = drivenKm - allowed;

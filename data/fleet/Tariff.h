@@ -49,6 +49,11 @@ ZARVDLL_EXPORT QString rentalTier(HireMode mode, int days, bool halfDay, const Q
 ZARVDLL_EXPORT std::optional<Decimal> tierRent(const RentRates& rates, HireMode mode, const QString& tier, int days,
                                                const Decimal& factor);
 
+// The daily rent a contract stores: the rent over its days to the fen, an
+// exact half to the even neighbour (810 over 3 days: 270; 188 over 3: 62.67).
+// No days (or a count the division cannot take) give 0.
+ZARVDLL_EXPORT Decimal dailyRent(const Decimal& rent, const Decimal& days);
+
 // To whole units, an exact half to the even neighbour.
 ZARVDLL_EXPORT Decimal roundHalfEven(const Decimal& value);
 

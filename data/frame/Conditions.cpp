@@ -78,6 +78,10 @@ void addWhenGiven(ConditionList& list, const char* column, Compare compare, cons
         list << Condition{QString::fromLatin1(column), compare, value};
 }
 
+void addWhenTyped(ConditionList& list, const char* column, Compare compare, const QString& value) {
+    if (!value.isEmpty()) list << Condition{QString::fromLatin1(column), compare, value};
+}
+
 void requireFits(const char* param, int size, const QString& value) {
     db::convertParameter(QString::fromLatin1(param), db::ParamType::VarWChar, size, value);
 }

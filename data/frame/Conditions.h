@@ -56,6 +56,9 @@ ZARVDLL_EXPORT BuiltSearch buildSearch(const SearchDef& def, const ConditionList
 
 // Adds the condition only when the window filled the value in.
 ZARVDLL_EXPORT void addWhenGiven(ConditionList& list, const char* column, Compare compare, const QVariant& value);
+// Adds the condition for any text typed, blanks alone included (searches whose
+// blanks still search); only an empty text adds none.
+ZARVDLL_EXPORT void addWhenTyped(ConditionList& list, const char* column, Compare compare, const QString& value);
 
 // Refuses a text longer than the column it is matched against, naming the parameter.
 ZARVDLL_EXPORT void requireFits(const char* param, int size, const QString& value);

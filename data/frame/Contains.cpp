@@ -5,7 +5,11 @@ namespace zarv {
 QString containsSql(const QString& column) { return column + QStringLiteral(" LIKE ? ESCAPE '\\'"); }
 
 QString containsPattern(const QString& typed) {
-    QString escaped = typed;
+    // Blanks after the text do not count, as they do not in the stored values; a text of
+    // blanks alone is searched as typed.
+    qsizetype end = typed.size();
+    while (end > 0 && typed.at(end - 1) == u' ') --end;
+    QString escaped = end > 0 ? typed.left(end) : typed;
     escaped.replace(u'\\', QStringLiteral("\\\\"));
     return u'%' + escaped + u'%';
 }

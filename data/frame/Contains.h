@@ -4,7 +4,8 @@
 // characters, any one character); a backslash is a plain character on both
 // engines, being the LIKE's escape character and doubled in the pattern. Latin
 // case does not count, the text columns being of the dialect's case-blind type,
-// and neither do blanks stored after a value.
+// and neither do blanks stored after a value or typed after the text (a text
+// of blanks alone is searched as it stands).
 #include <QString>
 
 #include "data/ZarvExport.h"

@@ -72,8 +72,8 @@ Collection<Dealer> RefuelAccess::DealerSerachWN(const QString& sDealerName, cons
     requireFits("@DealerName", 30, sDealerName);
     requireFits("@Phone", 15, sPhone);
     ConditionList conditions;
-    addWhenGiven(conditions, "DealerName", Compare::Contains, sDealerName);
-    addWhenGiven(conditions, "Phone", Compare::Contains, sPhone);
+    addWhenTyped(conditions, "DealerName", Compare::Contains, sDealerName);
+    addWhenTyped(conditions, "Phone", Compare::Contains, sPhone);
     const BuiltSearch s = buildSearch(def, conditions);
     return run(cols, s.method, s.values);
 }

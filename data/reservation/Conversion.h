@@ -3,7 +3,8 @@
 // freed for the guarded hire write, and the contract stored by the renting-out
 // commit, all in one transaction. A reservation converted or cancelled
 // meanwhile is refused, so two desks converting one reservation store one
-// contract; any refusal or failure leaves account, reservation and vehicle as
+// contract; a contract span that meets another reservation of the vehicle is
+// refused; any refusal or failure leaves account, reservation and vehicle as
 // they were.
 #include <QDateTime>
 
@@ -12,6 +13,7 @@
 namespace zarv {
 
 inline const QString kReservationGoneText = QStringLiteral("该预定已生效或已取消，不能再次生效。");
+inline const QString kReservationTakenText = QStringLiteral("对不起，该车在所选时间段已被预定。");
 
 // Commits the contract for the reservation `yuDingId`; an engine error (the
 // reservation gone, another desk's contract) is thrown after the rollback.

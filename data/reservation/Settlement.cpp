@@ -1,6 +1,9 @@
 #include "data/reservation/Settlement.h"
 
+#include <QStringList>
+
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -8,11 +11,42 @@ namespace zarv {
 
 namespace {
 
-QString when(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 SettleOutcome refused(SettleRefusal r, const QString& message) { return {r, message}; }
 
 QVariant orZero(const QVariant& v) { return v.isValid() && !v.toString().isEmpty() ? v : QVariant(QStringLiteral("0")); }
+
+// The open contract of the settlement's number with its vehicle and customer,
+// as the database holds them.
+struct OpenContract {
+    bool found = false;
+    int hireId = 0, vehicleItemId = 0, customerId = 0;
+    QString plate, customerNumber;
+    std::optional<QDateTime> start;
+};
+
+OpenContract openContract(ZarvDBCall& call, const QString& pactId) {
+    OpenContract c;
+    for (const HuanCheJieSuan& h : call.EndHire(pactId)) {
+        c.found = true;
+        c.hireId = h.text(QStringLiteral("ID")).toInt();
+        c.vehicleItemId = h.text(QStringLiteral("VehicleItemID")).toInt();
+        c.customerId = h.text(QStringLiteral("CustomerID")).toInt();
+        c.plate = h.text(QStringLiteral("SerialNumber"));
+        c.start = readMoment(h.text(QStringLiteral("DateOn")));
+    }
+    for (const Customer& r : call.ShowCustomerByPactID(pactId)) c.customerNumber = r.text(QStringLiteral("CustomerNumber"));
+    return c;
+}
+
+// What the caller gave that is not the contract's, by name; empty when all agree.
+QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
+    QStringList out;
+    if (s.hireId != c.hireId) out << QStringLiteral("合同ID");
+    if (s.vehicleItemId != c.vehicleItemId) out << QStringLiteral("车辆");
+    if (s.plate.trimmed() != c.plate) out << QStringLiteral("车牌号");
+    if (s.customerId != c.customerId || s.customerNumber.trimmed() != c.customerNumber) out << QStringLiteral("客户");
+    return out;
+}
 
 }  // namespace
 
@@ -45,12 +79,17 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
         return refused(SettleRefusal::ReturnBelowStart, QStringLiteral("回车公里数不能小于出车公里数"));
 
     db::Unit unit(*call.connection());
+    const OpenContract c = openContract(call, s.pactId);
     // Settled by another desk since the window loaded it.
-    if (call.EndHire(s.pactId).isEmpty()) return refused(SettleRefusal::Settled, kSettledText);
+    if (!c.found) return refused(SettleRefusal::Settled, kSettledText);
+    if (const QStringList wrong = mismatches(s, c); !wrong.isEmpty())
+        return refused(SettleRefusal::Mismatch, QStringLiteral("所给的%1与合同“%2”不符，结算未保存。")
+                                                    .arg(wrong.join(QStringLiteral("、")), s.pactId));
+    if (c.start && s.actualEnd < *c.start) return refused(SettleRefusal::OutOfOrder, QStringLiteral("时间错误"));
 
     const Decimal paid = s.owes() ? s.paidNow : Decimal();
     if (kind == SettleKind::Swap && paid > Decimal()) {
-        call.AddSKJL(s.clerk, when(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
+        call.AddSKJL(s.clerk, momentText(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
                      s.customerName, s.pactId, QStringLiteral("0"));
         step(SettleStep::Receipted);
     }
@@ -76,12 +115,12 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     QVariant fuelDifference = QStringLiteral("0");
     if (const auto out = Decimal::fromVariant(s.startFuel), back = Decimal::fromVariant(s.returnFuel); out && back)
         fuelDifference = (*back - *out).toString();
-    call.HireCompleteHire(s.hireId, when(s.actualEnd), s.returnKm.toString(), orZero(s.returnFuel), s.remark,
+    call.HireCompleteHire(s.hireId, momentText(s.actualEnd), s.returnKm.toString(), orZero(s.returnFuel), s.remark,
                           orZero(s.outKm), orZero(s.outHours), fuelDifference, s.clerk);
     step(SettleStep::Closed);
     if (kind == SettleKind::Return) {
-        call.AddYZHSZJ(s.plate, when(s.actualEnd), f.earning().toString(), s.pactId);
-        call.AddYZHSQT1(s.plate, when(s.actualEnd), f.other().toString(), s.pactId);
+        call.AddYZHSZJ(s.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
+        call.AddYZHSQT1(s.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
         step(SettleStep::Ledger);
     }
     call.AddDZYJ(s.pactId, s.customerNumber, s.depositFrom, s.depositTo, s.customerName,

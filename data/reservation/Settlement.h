@@ -80,8 +80,10 @@ struct ZARVDLL_EXPORT ContractSettlement {
     Decimal arrears() const;
 };
 
-// Why a settlement stored nothing; None: it was stored.
-enum class SettleRefusal { None, Settled, BadPayment, ReturnBelowStart };
+// Why a settlement stored nothing; None: it was stored. Mismatch: the IDs,
+// plate or customer number given are not those of the contract of that number;
+// OutOfOrder: the actual end lies before the contract's start.
+enum class SettleRefusal { None, Settled, BadPayment, ReturnBelowStart, Mismatch, OutOfOrder };
 
 struct ZARVDLL_EXPORT SettleOutcome {
     SettleRefusal refusal = SettleRefusal::None;
@@ -95,7 +97,10 @@ inline const QString kSettledText = QStringLiteral("该合同已经结算，请�
 enum class SettleStep { Receipted, Distance, Points, Fees, Vehicle, Closed, Ledger, Deposit, Reminded };
 using SettleStepHook = std::function<void(SettleStep)>;
 
-// Stores the settlement; `today` dates the reminder and the swap's deposit row.
+// Stores the settlement; `now` dates the reminder. The contract, its vehicle
+// and its customer are read by the contract number: IDs, a plate or a customer
+// number that are not theirs, or an actual end before the contract's start,
+// are refused.
 // A refusal comes back with its message; an engine error is thrown after the
 // transaction was rolled back. Throws on an unconnected object.
 ZARVDLL_EXPORT SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind,

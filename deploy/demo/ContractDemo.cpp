@@ -39,8 +39,8 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
         return out;
     };
     QVector<Customer> customers;
-    for (QSqlQuery q = run("SELECT CustomerID, CustomerNumber FROM customer WHERE CustomerNumber IN ('C0001', 'C0002', "
-                           "'C0003') ORDER BY CustomerNumber",
+    for (QSqlQuery q = run("SELECT CustomerID, CustomerNumber FROM customer WHERE CustomerNumber IN ('10001', '10002', "
+                           "'10003') ORDER BY CustomerNumber",
                            {});
          q.next();)
         customers.push_back({q.value(0), q.value(1).toString()});

@@ -4,7 +4,7 @@
 // one with an inquiry, each on a free vehicle of the shop that goes out for
 // it (or, where none is free, an open contract of the rental demo moved to
 // those days), and a settled contract with its fees. Customers are those of
-// the rental demo (C0001 to C0003).
+// the rental demo (10001 to 10003).
 #include <QDate>
 
 #include "data/ZarvExport.h"

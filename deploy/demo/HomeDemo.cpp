@@ -67,7 +67,7 @@ void loadHomeDemo(db::Connection& c, const QDate& today) {
                                         {});
     QList<QStringList> customers;
     while (people.next() && customers.size() < 3) customers.append({people.value(0).toString(), people.value(1).toString()});
-    if (customers.isEmpty()) customers.append({QStringLiteral("C0001"), QStringLiteral("散客")});
+    if (customers.isEmpty()) customers.append({QStringLiteral("10001"), QStringLiteral("散客")});
     const QDate monthStart(today.year(), today.month(), 1), yearStart(today.year(), 1, 1);
     const struct {
         QDate date;

@@ -76,6 +76,8 @@ const QString kEntry = QStringLiteral(
     "h.Descri, h.DateOff, h.Employee FROM hmd h LEFT JOIN customer c ON c.CustomerNumber = h.CustomerNumber");
 const QString kInForce = QStringLiteral("h.DateOn <= :Now AND (h.DateOff IS NULL OR h.DateOff > :Now)");
 const QString kLifted = QStringLiteral("h.DateOff IS NOT NULL AND h.DateOff <= :Now");
+// The blacklist page: every entry not yet lifted, one whose time is still ahead included.
+const QString kNotLifted = QStringLiteral("(h.DateOff IS NULL OR h.DateOff > :Now)");
 
 std::unique_ptr<RowSet> entriesAt(ProcedureCall& call, const QString& where) {
     return call.rows(kEntry + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY h.HMDID"),
@@ -233,7 +235,7 @@ ZARV_PROCEDURES(members) {
                      return nullptr;
                  }});
     catalog.add({.name = QStringLiteral("HMDSearch"),
-                 .body = [](ProcedureCall& call) { return entriesAt(call, kInForce); }});
+                 .body = [](ProcedureCall& call) { return entriesAt(call, kNotLifted); }});
     // The entries of one customer number in force now: whoever rents to a customer reads this.
     catalog.add({.name = QStringLiteral("HMDInForce"),
                  .params = names({"CustomerNumber"}),

@@ -207,24 +207,27 @@ const QString kHireFrom = QStringLiteral(
 const QString kDriverId = QStringLiteral(
     "(SELECT MIN(e.EmployeeID) FROM Employee e WHERE e.EmployeeName = h.Driver AND e.EType = '司机车管员')");
 
-// The contract being settled: refused when it is gone or settled already.
-void requireOpen(ProcedureCall& call) {
-    const QSqlRecord r = firstRow(call, QStringLiteral("SELECT Status FROM hire WHERE HireID = :HireID"));
+// The contract being settled: refused when it is gone or settled already. Its start.
+std::optional<DateText> requireOpen(ProcedureCall& call) {
+    const QSqlRecord r = firstRow(call, QStringLiteral("SELECT Status, DateOn FROM hire WHERE HireID = :HireID"));
     if (r.isEmpty()) call.refuse(QStringLiteral("该合同已不存在，未能结算。"));
     if (!r.value(0).isNull()) call.refuse(QStringLiteral("该合同已经结算，不能再次结算。"));
+    return readDateText(r.value(1));
 }
 
-// The closing data of the contract; it is settled from here on.
+// The closing data of the contract; it is settled from here on. An actual end
+// before the start is refused.
 void closeContract(ProcedureCall& call) {
     asRecordId(call, "HireID", QStringLiteral("合同ID"));
-    asMoment(call, "DateOff", QStringLiteral("实际结束时间"), true);
+    const std::optional<DateText> end =
+        asWhen(call, "DateOff", QStringLiteral("实际结束时间"), true, WhenForm::DateTime);
     asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4);
     asNumber(call, "FYL", QStringLiteral("回车油量"), 4);
     // Differences against the allowance, the planned return and the fuel at hand-over: either sign.
     asNumber(call, "OutD", QStringLiteral("超过公里数"), 4, false, Sign::Any);
     asNumber(call, "OutT", QStringLiteral("超过时间"), 4, false, Sign::Any);
     asNumber(call, "OutOil", QStringLiteral("油量差"), 4, false, Sign::Any);
-    requireOpen(call);
+    requireInOrder(call, requireOpen(call), end, QStringLiteral("时间错误"));
     // A second desk settling the same contract waits for the first, then finds it settled.
     updateOrRefuse(call,
                    QStringLiteral("UPDATE hire SET DateOff = :DateOff, FGLS = :FGLS, FYL = :FYL, Descriptio = :Descriptio, "

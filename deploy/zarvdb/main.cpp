@@ -84,10 +84,14 @@ QString readPassword(const char* prompt) {
     return line;
 }
 
+// An administrator: a login that holds the rights editor's right, and so can
+// give every other right. The demo users are ordinary users.
+constexpr int kRightsEditorRight = 54;
+
 bool hasAdmin(db::Connection& c) {
     QSqlQuery q = db::runStatement(
         c, QStringLiteral("SELECT COUNT(*) FROM Employee WHERE UserN <> '' AND Password IS NOT NULL AND Powers LIKE ?"),
-        {QStringLiteral("%,%1,%").arg(kRightCount - 1)});
+        {QStringLiteral("%,%1,%").arg(kRightsEditorRight)});
     return q.next() && q.value(0).toInt() > 0;
 }
 
@@ -187,23 +191,31 @@ void loadAdminDemo(db::Connection& c) {
 // gives the first one a password of its own), a suspended and a blacklisted one, a driver, and an open contract for every
 // vehicle on hire.
 void loadRentalDemo(db::Connection& c) {
-    const char* const people[][5] = {{"C0001", "王建国", "13800010001", "东城店", "使用"},
-                                     {"C0002", "李晓梅", "13800010002", "西城店", "使用"},
-                                     {"C0003", "赵子龙", "13800010003", "南城店", "使用"},
-                                     {"C0004", "孙悟能", "13800010004", "东城店", "暂停"},
-                                     {"C0005", "钱多多", "13800010005", "总部", "使用"}};
+    const char* const people[][5] = {{"10001", "王建国", "13800010001", "东城店", "使用"},
+                                     {"10002", "李晓梅", "13800010002", "西城店", "使用"},
+                                     {"10003", "赵子龙", "13800010003", "南城店", "使用"},
+                                     {"10004", "孙悟能", "13800010004", "东城店", "暂停"},
+                                     {"10005", "钱多多", "13800010005", "总部", "使用"}};
     for (const auto& p : people) {
         db::runStatement(c,
                          QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, DPhone, Phone, RShop, CType, "
-                                        "Status, Discount, DJZK, Account, Address) VALUES (?, ?, ?, ?, ?, '个人', ?, 0.9, 1, "
-                                        "2000, '城区大道 9 号')"),
+                                        "MyType, Status, Discount, DJZK, Account, Address) VALUES (?, ?, ?, ?, ?, '普卡会员', "
+                                        "'个人', ?, 0.9, 1, 2000, '城区大道 9 号')"),
                          {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), QString::fromUtf8(p[2]),
                           QString::fromUtf8(p[3]), QString::fromUtf8(p[4])});
         db::runStatement(c, QStringLiteral("INSERT INTO jf (CustomerNumber, ZHYE, JF, MM) VALUES (?, 2000, 0, NULL)"),
                          {QString::fromUtf8(p[0])});
     }
+    // A birthday and a wedding anniversary today, for the customer reminder.
+    const QString monthDay = QDate::currentDate().toString(QStringLiteral("MM-dd"));
+    db::runStatement(c, QStringLiteral("UPDATE customer SET BDate = ? WHERE CustomerNumber = '10002'"),
+                     {QString(QStringLiteral("1990-") + monthDay)});
+    db::runStatement(c, QStringLiteral("UPDATE customer SET MDate = ? WHERE CustomerNumber = '10003'"),
+                     {QString(QStringLiteral("2015-") + monthDay)});
+    // One point for each yuan paid.
+    db::runStatement(c, QStringLiteral("UPDATE JFZHL SET JFZHL = 1"), {});
     db::runStatement(c,
-                     QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG) VALUES ('C0005', '拖欠租金', ?, "
+                     QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG) VALUES ('10005', '拖欠租金', ?, "
                                     "'停止服务')"),
                      {QString(QDate::currentDate().addDays(-30).toString(Qt::ISODate) + QStringLiteral(" 00:00:00"))});
     db::runStatement(c,
@@ -302,13 +314,14 @@ void loadReservationDemo(db::Connection& c) {
         return out;
     };
     if (rows("SELECT CustomerID, CustomerNumber FROM customer").isEmpty()) {
-        const char* const people[][4] = {{"C0001", "王建国", "13800010001", "东城店"},
-                                         {"C0002", "李晓梅", "13800010002", "西城店"},
-                                         {"C0003", "赵子龙", "13800010003", "南城店"}};
+        const char* const people[][4] = {{"10001", "王建国", "13800010001", "东城店"},
+                                         {"10002", "李晓梅", "13800010002", "西城店"},
+                                         {"10003", "赵子龙", "13800010003", "南城店"}};
         for (const auto& p : people) {
             db::runStatement(c,
                              QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, DPhone, RShop, CType, "
-                                            "Status, Discount, DJZK) VALUES (?, ?, ?, ?, '个人', '使用', 1, 1)"),
+                                            "MyType, Status, Discount, DJZK) VALUES (?, ?, ?, ?, '普卡会员', '个人', "
+                                            "'使用', 1, 1)"),
                              {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]),
                               QString::fromUtf8(p[3])});
             db::runStatement(c, QStringLiteral("INSERT INTO jf (CustomerNumber) VALUES (?)"), {QString::fromUtf8(p[0])});

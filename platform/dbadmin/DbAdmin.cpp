@@ -1,14 +1,26 @@
 #include "platform/dbadmin/DbAdmin.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <filesystem>
 #include <sqlite3.h>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -59,12 +71,125 @@ void writeBeside(const QString& name, const QString& path, const ProgressHandler
 
 [[noreturn]] void notABackup(const QString& path) { fail(notBackupMessage(path)); }
 
+// A private copy of the file a restore reads: the bytes checked are the bytes
+// restored, whatever happens to the file meanwhile.
+std::unique_ptr<QTemporaryFile> privateCopy(const QString& path) {
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly)) notABackup(path);
+    auto copy = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zarv-restore-XXXXXX")));
+    const auto cannot = [&] { fail(QStringLiteral("无法写入还原用的临时文件：%1").arg(copy->errorString())); };
+    if (!copy->open()) cannot();
+    for (QByteArray chunk; !(chunk = original.read(1 << 20)).isEmpty();)
+        if (copy->write(chunk) != chunk.size()) cannot();
+    if (original.error() != QFileDevice::NoError) notABackup(path);
+    if (!copy->flush()) cannot();
+    return copy;
+}
+
+// What a file's tables and schema version say of it, as a backup of this
+// system (`shown` names it in the answer): "" when it is one this program
+// may restore. `versions` are the rows of the marker table.
+QString judged(const QString& shown, const QSet<QString>& tables, const QVariantList& versions,
+               const SystemSchema& schema) {
+    if (!tables.contains(kMarkerTable)) return notBackupMessage(shown);
+    bool number = false;
+    const int version = versions.size() == 1 ? versions.first().toInt(&number) : 0;
+    if (!number || version < 1) return notBackupMessage(shown, QStringLiteral("没有可读的数据库版本"));
+    if (version > schema.version) return newerMessage(shown, version, schema.version);
+    QStringList missing;
+    for (const SystemSchema::Table& t : schema.tables)
+        if (t.since <= version && !tables.contains(t.name.toLower())) missing << t.name;
+    if (!missing.isEmpty()) return notBackupMessage(shown, QStringLiteral("缺少表 ") + missing.join(QStringLiteral("、")));
+    return QString();
+}
+
+// A schema that says nothing would let any file pass.
+void requireSchema(const SystemSchema& schema) {
+    if (schema.tables.empty() || schema.version < 1) fail(QStringLiteral("未给出本系统的数据表，无法检查备份。"));
+}
+
+// --- The seal of a server backup ----------------------------------------------
+// An archive of the server's tool ends with a seal: a mark, the archive's
+// length and its SHA-256. The tool reads past it; a restore checks the whole
+// file by it (the archive itself carries no check of its own).
+
+const QByteArray kSealMark = QByteArrayLiteral("ZARVSUM1");
+constexpr qint64 kSealSize = 8 + 8 + 32;
+
+QByteArray hashOf(QFile& f, qint64 length) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    f.seek(0);
+    for (qint64 left = length; left > 0;) {
+        const QByteArray chunk = f.read(std::min<qint64>(left, 1 << 20));
+        if (chunk.isEmpty()) return QByteArray();
+        hash.addData(chunk);
+        left -= chunk.size();
+    }
+    return hash.result();
+}
+
+QByteArray lengthBytes(qint64 n) {
+    QByteArray out(8, '\0');
+    for (int i = 7; i >= 0; --i, n >>= 8) out[i] = char(n & 0xff);
+    return out;
+}
+
+// Seals a finished archive and puts it on disk.
+void seal(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) fail(QStringLiteral("备份文件“%1”无法写入：%2").arg(path, f.errorString()));
+    const qint64 length = f.size();
+    const QByteArray hash = hashOf(f, length);
+    f.seek(length);
+    bool written = !hash.isEmpty() && f.write(kSealMark + lengthBytes(length) + hash) == kSealSize && f.flush();
+#ifdef Q_OS_UNIX
+    written = written && ::fsync(f.handle()) == 0;
+#endif
+    if (!written) fail(QStringLiteral("备份文件“%1”无法写入：%2").arg(path, f.errorString()));
+}
+
+// Why a file's seal says it is not whole ("" when its seal holds, or when it
+// has none: an archive the tool made alone, checked by its restore only).
+QString sealRefusal(const QString& file, const QString& shown) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return notBackupMessage(shown);
+    const qint64 size = f.size();
+    if (size >= kSealSize) {
+        f.seek(size - kSealSize);
+        const QByteArray tail = f.read(kSealSize);
+        if (tail.startsWith(kSealMark) && tail.mid(8, 8) == lengthBytes(size - kSealSize))
+            return hashOf(f, size - kSealSize) == tail.mid(16) ? QString()
+                                                                : damagedMessage(shown, QStringLiteral("校验值不符"));
+    }
+    // A seal anywhere else: bytes were added after it, or it was damaged.
+    f.seek(0);
+    QByteArray carry;
+    while (!f.atEnd()) {
+        const QByteArray chunk = carry + f.read(1 << 20);
+        if (chunk.contains(kSealMark)) return damagedMessage(shown, QStringLiteral("文件末尾有多余的数据或校验值已损坏"));
+        carry = chunk.right(kSealMark.size() - 1);
+    }
+    return QString();
+}
+
+bool hasArchiveHeader(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(5) == QByteArrayLiteral("PGDMP");
+}
+
 // --- Embedded files ----------------------------------------------------------
 
 class SqliteHandle {
 public:
-    SqliteHandle(const QString& path, int flags) {
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, flags, nullptr) != SQLITE_OK) {
+    // A backup opens read-only and unchangeable: nothing is made or read
+    // beside the file (no journal, no -wal), and nothing of it is written.
+    enum Kind { Live, Backup };
+    SqliteHandle(const QString& path, int flags, Kind kind = Live) {
+        const QByteArray file =
+            kind == Live ? QFile::encodeName(path)
+                         : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+        if (kind == Backup) flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        if (sqlite3_open_v2(file.constData(), &db_, flags, nullptr) != SQLITE_OK) {
             const QString why = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
             sqlite3_close(db_);
             db_ = nullptr;
@@ -108,23 +233,49 @@ void copyPages(const SqliteHandle& from, const SqliteHandle& to, const ProgressH
     if (finish != SQLITE_OK) fail(to.error());
 }
 
-bool isSystemFile(const QString& path) {
+bool hasSqliteHeader(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.read(16) != QByteArray("SQLite format 3\0", 16)) return false;
-    f.close();
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+// The first column of every row of a statement; throws with the engine's
+// words when it fails (a damaged file fails here).
+QVariantList firstColumn(const SqliteHandle& h, const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(h.get(), sql, -1, &s, nullptr) != SQLITE_OK) fail(h.error());
+    QVariantList out;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (sqlite3_column_type(s, 0) == SQLITE_INTEGER)
+            out << QVariant(qlonglong(sqlite3_column_int64(s, 0)));
+        else
+            out << QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0))));
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) fail(h.error());
+    return out;
+}
+
+// Why the backup file `file`, opened in `h`, is no sound backup of this
+// system ("" if it is; `shown` names it): its length as its pages say, the
+// engine's integrity check of all of it, then its tables and version.
+QString sqliteRefusal(const SqliteHandle& h, const QString& file, const QString& shown, const SystemSchema& schema) {
     try {
-        SqliteHandle h(path, SQLITE_OPEN_READONLY);
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(h.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = ?", -1, &s,
-                               nullptr) != SQLITE_OK)
-            return false;
-        const QByteArray marker = kMarkerTable.toUtf8();
-        sqlite3_bind_text(s, 1, marker.constData(), int(marker.size()), SQLITE_TRANSIENT);
-        const bool found = sqlite3_step(s) == SQLITE_ROW;
-        sqlite3_finalize(s);
-        return found;
-    } catch (const db::DbError&) {
-        return false;
+        const qint64 pages = firstColumn(h, "PRAGMA page_count").value(0).toLongLong();
+        const qint64 pageSize = firstColumn(h, "PRAGMA page_size").value(0).toLongLong();
+        if (pages * pageSize != QFileInfo(file).size())
+            return damagedMessage(shown, QStringLiteral("文件长度与数据库的页数不符"));
+        const QVariantList check = firstColumn(h, "PRAGMA integrity_check");
+        if (check.size() != 1 || check.first().toString() != QLatin1String("ok"))
+            return damagedMessage(shown, check.value(0).toString());
+        QSet<QString> tables;
+        for (const QVariant& t : firstColumn(h, "SELECT name FROM sqlite_master WHERE type = 'table'"))
+            tables << t.toString().toLower();
+        const QVariantList versions =
+            tables.contains(kMarkerTable) ? firstColumn(h, "SELECT version FROM zarv_schema") : QVariantList();
+        return judged(shown, tables, versions, schema);
+    } catch (const db::DbError& e) {
+        return damagedMessage(shown, e.description());
     }
 }
 
@@ -158,7 +309,7 @@ public:
         if (!QFileInfo::exists(path)) fail(QStringLiteral("数据库“%1”不存在。").arg(name));
         db::Connection::closeIdle();
         if (!QFile::remove(path)) fail(QStringLiteral("数据库“%1”无法删除。").arg(name));
-        for (const char* extra : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(extra));
+        removeFiles(path);
     }
 
     void backup(const QString& name, const QString& path, const ProgressHandler& progress) override {
@@ -172,20 +323,56 @@ public:
         });
     }
 
-    void restore(const QString& name, const QString& path, const ProgressHandler& progress) override {
+    QString refusal(const QString& path, const SystemSchema& schema) override {
+        requireSchema(schema);
+        if (!hasSqliteHeader(path)) return notBackupMessage(path);
+        try {
+            SqliteHandle h(path, 0, SqliteHandle::Backup);
+            return sqliteRefusal(h, path, path, schema);
+        } catch (const db::DbError& e) {
+            return damagedMessage(path, e.description());
+        }
+    }
+
+    void restore(const QString& name, const QString& path, const SystemSchema& schema,
+                 const ProgressHandler& progress) override {
         requireGoodName(name);
-        if (!isBackup(path)) notABackup(path);
+        requireSchema(schema);
+        if (!hasSqliteHeader(path)) notABackup(path);
+        const std::unique_ptr<QTemporaryFile> copy = privateCopy(path);
+        SqliteHandle from(copy->fileName(), 0, SqliteHandle::Backup);
+        if (const QString why = sqliteRefusal(from, copy->fileName(), path, schema); !why.isEmpty()) fail(why);
         db::Connection::closeIdle();
-        SqliteHandle from(path, SQLITE_OPEN_READONLY);
-        SqliteHandle to(fileOf(name), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        copyPages(from, to, progress, true);
+        // One write transaction of the live file: a failure rolls it back,
+        // an interruption leaves a journal that the next opening rolls back.
+        const QString live = fileOf(name);
+        const bool existed = QFileInfo::exists(live);
+        try {
+            SqliteHandle to(live, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            copyPages(from, to, progress, true);
+        } catch (...) {
+            if (!existed) removeFiles(live);
+            throw;
+        }
         if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
     }
 
-    bool isBackup(const QString& path) override { return isSystemFile(path); }
+    std::unique_ptr<db::Connection> open(const QString& name) override {
+        requireGoodName(name);
+        if (!QFileInfo::exists(fileOf(name))) return nullptr;
+        db::ConnectionOptions o;
+        o.engine = db::Engine::Sqlite;
+        o.database = fileOf(name);
+        return db::Connection::open(o);
+    }
 
 private:
     QString fileOf(const QString& name) const { return QDir(folder_).filePath(name + QStringLiteral(".db")); }
+    // A database file and the engine's files beside it.
+    static void removeFiles(const QString& path) {
+        QFile::remove(path);
+        for (const char* extra : {"-wal", "-shm", "-journal"}) QFile::remove(path + QLatin1String(extra));
+    }
     QString folder_;
 };
 
@@ -275,52 +462,133 @@ public:
             const QStringList args = {QStringLiteral("--format=custom"), QStringLiteral("--verbose"),
                                       QStringLiteral("--file=") + part, QStringLiteral("--dbname=") + name};
             runTool(QStringLiteral("pg_dump"), args, tables, done, progress, false);
+            seal(part);
         });
     }
 
-    void restore(const QString& name, const QString& path, const ProgressHandler& progress) override {
+    QString refusal(const QString& path, const SystemSchema& schema) override {
+        requireSchema(schema);
+        return checked(path, path, schema);
+    }
+
+    void restore(const QString& name, const QString& path, const SystemSchema& schema,
+                 const ProgressHandler& progress) override {
         requireGoodName(name);
-        Contents toc = contents(path);
-        if (!toc.ours) notABackup(path);
+        requireSchema(schema);
+        const std::unique_ptr<QTemporaryFile> copy = privateCopy(path);
+        if (const QString why = checked(copy->fileName(), path, schema); !why.isEmpty()) fail(why);
+        const Contents toc = contents(copy->fileName());
         db::Connection::closeIdle();
+        restoreInto(name, copy->fileName(), toc, {QStringLiteral("--clean"), QStringLiteral("--if-exists")}, progress);
+        if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
+    }
+
+    std::unique_ptr<db::Connection> open(const QString& name) override {
+        requireGoodName(name);
+        {
+            auto c = db::Connection::open(options_);
+            QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"), {name});
+            if (!q.next()) return nullptr;
+        }
+        db::ConnectionOptions o = options_;
+        o.database = name;
+        return db::Connection::open(o);
+    }
+
+private:
+    struct Contents {
+        bool listed = false;      // a custom-format archive the tool reads
+        bool ours = false;        // holding this system's marker table
+        QStringList entries;      // the items to restore
+        QStringList extensions;   // the extensions it needs
+    };
+
+    // One transaction: a failure or an interruption leaves the database as it was.
+    void restoreInto(const QString& name, const QString& file, const Contents& toc, const QStringList& extra,
+                     const ProgressHandler& progress) {
         // Extensions belong to the server's owner: they are made when missing and
         // left out of the restore, which could not drop them.
         {
             db::ConnectionOptions o = options_;
             o.database = name;
             auto c = db::Connection::open(o);
-            for (const QString& e : toc.extensions) c->execDirect(QStringLiteral("CREATE EXTENSION IF NOT EXISTS ") + quoted(e));
+            for (const QString& e : toc.extensions) {
+                QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = ?"), {e});
+                if (!q.next()) c->execDirect(QStringLiteral("CREATE EXTENSION ") + quoted(e));
+            }
         }
         QTemporaryFile list;
         if (!list.open()) fail(QStringLiteral("无法写入还原清单。"));
         list.write(toc.entries.join(QLatin1Char('\n')).toUtf8());
         list.flush();
-        // One transaction: a failure leaves the database as it was.
-        const QStringList args = {QStringLiteral("--verbose"),   QStringLiteral("--single-transaction"),
-                                  QStringLiteral("--clean"),     QStringLiteral("--if-exists"),
-                                  QStringLiteral("--no-owner"),  QStringLiteral("--no-privileges"),
-                                  QStringLiteral("--use-list=") + list.fileName(), QStringLiteral("--dbname=") + name, path};
+        QStringList args = {QStringLiteral("--verbose"), QStringLiteral("--single-transaction")};
+        args << extra;
+        args << QStringLiteral("--no-owner") << QStringLiteral("--no-privileges")
+             << QStringLiteral("--use-list=") + list.fileName() << QStringLiteral("--dbname=") + name
+             << QFileInfo(file).absoluteFilePath();
         const auto done = [](const QString& line) {
             return line.contains(QLatin1String("creating")) || line.contains(QLatin1String("processing data"));
         };
         runTool(QStringLiteral("pg_restore"), args, int(toc.entries.size()), done, progress, true);
-        if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
     }
 
-    bool isBackup(const QString& path) override { return contents(path).ours; }
+    // Why the archive `file` (named `shown` to the user) is no sound backup of
+    // this system: its contents list, then the whole archive restored into a
+    // scratch database of this process, whose tables and version are read.
+    QString checked(const QString& file, const QString& shown, const SystemSchema& schema) {
+        if (const QString why = sealRefusal(file, shown); !why.isEmpty()) return why;
+        const Contents toc = contents(file);
+        if (!toc.listed && hasArchiveHeader(file)) return damagedMessage(shown, QStringLiteral("无法读出内容清单"));
+        if (!toc.listed || !toc.ours) return notBackupMessage(shown);
+        const QString scratch = QStringLiteral("zarv_check_%1_%2")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QRandomGenerator::global()->bounded(1000000));
+        {
+            auto c = db::Connection::open(options_);
+            try {
+                c->execDirect(QStringLiteral("CREATE DATABASE ") + quoted(scratch));
+            } catch (const db::DbError& e) {
+                fail(QStringLiteral("无法建立检查备份用的临时数据库：%1").arg(e.description()));
+            }
+        }
+        // Dropped however the check ends; one left by a kill is the
+        // administrator's to delete.
+        struct Dropped {
+            const db::ConnectionOptions& server;
+            const QString& name;
+            ~Dropped() {
+                try {
+                    db::Connection::closeIdle();
+                    db::Connection::open(server)->execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+                } catch (const std::exception&) {
+                }
+            }
+        } dropped{options_, scratch};
+        try {
+            restoreInto(scratch, file, toc, {}, {});
+        } catch (const db::DbError& e) {
+            return damagedMessage(shown, e.description());
+        }
+        db::ConnectionOptions o = options_;
+        o.database = scratch;
+        auto c = db::Connection::open(o);
+        QSet<QString> tables;
+        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'"), {});
+        while (q.next()) tables << q.value(0).toString().toLower();
+        QVariantList versions;
+        if (tables.contains(kMarkerTable)) {
+            QSqlQuery v = db::runStatement(*c, QStringLiteral("SELECT version FROM public.zarv_schema"), {});
+            while (v.next()) versions << v.value(0);
+        }
+        return judged(shown, tables, versions, schema);
+    }
 
-private:
-    struct Contents {
-        bool ours = false;        // a custom-format backup holding this system's tables
-        QStringList entries;      // the items to restore
-        QStringList extensions;   // the extensions it needs
-    };
     Contents contents(const QString& path) {
         Contents out;
         QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path});
+        start(p, QStringLiteral("pg_restore"), {QStringLiteral("--list"), QFileInfo(path).absoluteFilePath()});
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return out;
+        out.listed = true;
         static const QRegularExpression extension(QStringLiteral("^\\d+; \\d+ \\d+ EXTENSION - (\\S+)"));
         static const QRegularExpression ofExtension(QStringLiteral("^\\d+; \\d+ \\d+ COMMENT - EXTENSION "));
         for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -352,13 +620,23 @@ private:
         return env;
     }
 
+    // Starts a tool with its argument list (no shell). It ends with this
+    // program: a backup cut short is never completed unseen, and a restore's
+    // transaction is rolled back.
+    void start(QProcess& p, const QString& tool, const QStringList& args) const {
+        p.setProcessEnvironment(environment());
+#ifdef Q_OS_LINUX
+        p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+        p.start(tool, args);
+    }
+
     // Runs a tool with its argument list (no shell); its verbose lines count
     // the items done out of `items`.
     void runTool(const QString& tool, const QStringList& args, int items, const std::function<bool(const QString&)>& done,
                  const ProgressHandler& progress, bool restoring) {
         QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(tool, args);
+        start(p, tool, args);
         if (!p.waitForStarted(30000)) fail(QStringLiteral("无法启动 %1。").arg(tool));
         QString pending, errors;
         int count = 0, last = -1;
@@ -408,8 +686,20 @@ QString refusedNameMessage(const QString& name) {
         .arg(name);
 }
 
-QString notBackupMessage(const QString& path) {
-    return QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path);
+QString notBackupMessage(const QString& path, const QString& why) {
+    if (why.isEmpty()) return QStringLiteral("文件“%1”不是本系统数据库的备份，未还原。").arg(path);
+    return QStringLiteral("文件“%1”不是本系统数据库的备份（%2），未还原。").arg(path, why);
+}
+
+QString damagedMessage(const QString& path, const QString& why) {
+    return QStringLiteral("备份文件“%1”已损坏（%2），未还原。").arg(path, why);
+}
+
+QString newerMessage(const QString& path, int version, int known) {
+    return QStringLiteral("备份文件“%1”的数据库版本（%2）比本程序新（%3），未还原。请先升级程序。")
+        .arg(path)
+        .arg(version)
+        .arg(known);
 }
 
 QString defaultBackupFolder() {

@@ -4,12 +4,17 @@
 // reported as events. A blank server name means this computer's embedded
 // database files (a database "N" is the file N.db in the data folder); any
 // other names a PostgreSQL server. A backup is written beside its file and
-// renamed when complete; a restore takes only a backup of this system's
-// database and leaves the database as it was when it fails.
+// renamed when complete; a restore takes only a sound backup of this
+// system's database, checked whole apart from the live one, and leaves the
+// database as it was when it fails.
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace zarv::db {
+class Connection;
+}
 
 namespace zarv::dbadmin {
 
@@ -30,6 +35,18 @@ struct Progress {
 };
 using ProgressHandler = std::function<void(const Progress&)>;
 
+// What a backup of this system's database holds, as the caller's schema
+// says: each table with the schema version that added it, and the newest
+// version this program knows.
+struct SystemSchema {
+    struct Table {
+        QString name;
+        int since = 1;
+    };
+    std::vector<Table> tables;
+    int version = 0;
+};
+
 struct DatabaseInfo {
     QString name;
     QString location;  // the file, or where the server keeps it
@@ -41,7 +58,11 @@ enum class NameCheck { Good, Silent, Refused };
 NameCheck checkName(const QString& name);
 QString refusedNameMessage(const QString& name);
 // What a restore says of a file that is no backup of this system's database.
-QString notBackupMessage(const QString& path);
+QString notBackupMessage(const QString& path, const QString& why = QString());
+// ... of a backup that is damaged, and why.
+QString damagedMessage(const QString& path, const QString& why);
+// ... of a backup of a schema newer than this program knows.
+QString newerMessage(const QString& path, int version, int known);
 
 // The folder proposed for backup files: "backup" in the user's data folder,
 // made when missing.
@@ -56,12 +77,20 @@ public:
     virtual void create(const QString& name) = 0;
     virtual void drop(const QString& name) = 0;
     virtual void backup(const QString& name, const QString& path, const ProgressHandler& progress) = 0;
-    // Refuses a file that is no backup of this system's database before
-    // anything else; closes the pooled connections first.
-    virtual void restore(const QString& name, const QString& path, const ProgressHandler& progress) = 0;
-    // Whether the file is a backup of this system's database that this
-    // server's kind takes.
-    virtual bool isBackup(const QString& path) = 0;
+    // Why the file is no sound backup of this system's database that this
+    // server's kind takes ("" when it is one). It is checked whole, read-only
+    // and apart from every live database: the engine's own check of all of
+    // it, the schema's tables, a version not newer than the schema's.
+    virtual QString refusal(const QString& path, const SystemSchema& schema) = 0;
+    bool isBackup(const QString& path, const SystemSchema& schema) { return refusal(path, schema).isEmpty(); }
+    // Checks the file as refusal does and throws db::DbError with its answer
+    // before anything is touched; then replaces the database in one step
+    // that leaves the old one on any failure or interruption. Closes the
+    // pooled connections first.
+    virtual void restore(const QString& name, const QString& path, const SystemSchema& schema,
+                         const ProgressHandler& progress) = 0;
+    // A connection to the named database; nullptr when there is none.
+    virtual std::unique_ptr<db::Connection> open(const QString& name) = 0;
 };
 
 // Connects with the credentials given, checked by the server; stores none of

@@ -184,10 +184,12 @@ TEST_F(SchemaTest, UpgradeStopsOnModelNamesTwoMakesShareAndNamesThem) {
 
 class ZarvdbTest : public SchemaTest {
 protected:
-    int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr) {
+    int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr,
+            const QByteArray& demoPassword = QByteArray()) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!password.isNull()) env.insert(QStringLiteral("ZARV_ADMIN_PASSWORD"), QString::fromUtf8(password));
+        if (!demoPassword.isNull()) env.insert(QStringLiteral("ZARV_DEMO_PASSWORD"), QString::fromUtf8(demoPassword));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZARVDB_PATH), args);
         p.closeWriteChannel();
@@ -219,6 +221,24 @@ TEST_F(ZarvdbTest, MakesTheFirstAdministratorWithEveryRightAndAHashedPassword) {
               QStringLiteral("总部"));
 }
 
+// The demo users log in but are no administrators: the set-up still makes the
+// first administrator, who alone holds the rights editor and backup.
+TEST_F(ZarvdbTest, DemoUsersWithALoginLeaveTheFirstAdministratorToBeMade) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err, "demo-pw"), 0) << err.toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee WHERE UserN IN ('manager', 'clerk') AND Password IS "
+                                    "NOT NULL"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 1);
+    EXPECT_EQ(run({QStringLiteral("admin"), QStringLiteral("admin")}, "Adm-1", &err), 0) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("has-admin")}), 0);
+    const QString powers =
+        scalar(QStringLiteral("SELECT Powers FROM Employee WHERE UserN = ?"), {QStringLiteral("admin")}).toString();
+    for (int right : {53, 54, 0, 147}) EXPECT_TRUE(powers.contains(QStringLiteral(",%1,").arg(right))) << right;
+}
+
 TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
     QString err;
     ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
@@ -233,6 +253,33 @@ TEST_F(ZarvdbTest, DemoDataReservesEveryReservedVehicleAndSomeRentedOnes) {
                   .toInt(),
               0);
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM hxyd h JOIN customer c ON c.CustomerID = h.CustomerID")).toInt(), 0);
+}
+
+// The demo customers can be rented to and booked: numbers of digits, as the renting dialogs
+// take them; each on its page (the blacklisted one too); points accrue; the customer reminder
+// has a birthday and an anniversary today.
+TEST_F(ZarvdbTest, DemoCustomersPassTheRentingDialogsAndShowOnTheirPages) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM customer")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerNumber = '' OR CustomerNumber LIKE '%C%' "
+                                    "OR CustomerNumber LIKE '%-%' OR CustomerNumber LIKE '% %'"))
+                  .toInt(),
+              0);
+    ZarvDBCall call;
+    const QStringList blacklisted = [&] {
+        QStringList out;
+        for (const HMD& h : call.HMDSearch()) out << h.text(QStringLiteral("CustomerNumber"));
+        return out;
+    }();
+    ASSERT_FALSE(blacklisted.isEmpty());
+    QStringList listed;
+    for (const Customer& c : call.ShowCustomersDep()) listed << c.text(QStringLiteral("CustomerNumber"));
+    for (const Customer& c : call.ShowCustomersEnp()) listed << c.text(QStringLiteral("CustomerNumber"));
+    EXPECT_EQ(listed.size(), scalar(QStringLiteral("SELECT COUNT(*) FROM customer")).toInt());
+    for (const QString& n : blacklisted) EXPECT_TRUE(listed.contains(n)) << n.toStdString();
+    EXPECT_GT(call.ShowJFZHL().item(1).text(QStringLiteral("JFZHL")).toDouble(), 0);
+    EXPECT_GE(call.ShowCustomersByWH(QDate::currentDate().toString(Qt::ISODate)).count(), 2);
 }
 
 // Every shop has a contract due back today and an overdue one with an inquiry, on

@@ -1,7 +1,9 @@
 // The backup window on both engines: the layouts, connect, backup with its
 // progress lines, an existing file replaced only after Yes, a foreign file
 // refused, restore bringing the data back, disconnect asked first; the
-// initialisation window's create and delete.
+// initialisation window's create and delete, and the login it asks for
+// before it replaces a database that has users.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/admin/BackupWindow.h"
+#include "data/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "platform/settings/Settings.h"
@@ -60,7 +64,38 @@ protected:
         w.chooseDatabase();
     }
     int shops() const { return scalar(QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopName <> '总部'")).toInt(); }
+    // Answers the next login the window asks for: a user name and password,
+    // or Cancel for none; counts the logins asked.
+    void answerLogin(std::optional<std::pair<QString, QString>> login, int tries = 300) {
+        QTimer::singleShot(10, [this, login, tries] {
+            auto* w = qobject_cast<app::frmRightLogin*>(QApplication::activeModalWidget());
+            if (!w) {
+                if (tries > 0) answerLogin(login, tries - 1);
+                return;
+            }
+            ++loginsAsked;
+            if (!login) {
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+                return;
+            }
+            w->field("Text1")->setText(login->first);
+            w->field("Text2")->setText(login->second);
+            w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+    }
+    bool listed(app::BackupWindow& w, const QString& n) {
+        QTreeWidget* list = child<QTreeWidget>(w, "lstDatabase");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == n) return true;
+        return false;
+    }
+    void selectRow(app::BackupWindow& w, const QString& n) {
+        QTreeWidget* list = child<QTreeWidget>(w, "lstDatabase");
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0) == n) list->setCurrentItem(list->topLevelItem(i));
+    }
     QString name;
+    int loginsAsked = 0;
 };
 
 TEST_F(Backup, BackupChangeRestoreWithTheProgressLines) {
@@ -166,11 +201,7 @@ TEST_F(Backup, InitialisationCreatesAndDeletesWithTheirQuestions) {
     logIn(w);
     ASSERT_TRUE(w.connected());
     QTreeWidget* list = child<QTreeWidget>(w, "lstDatabase");
-    const auto listed = [&](const QString& n) {
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            if (list->topLevelItem(i)->text(0) == n) return true;
-        return false;
-    };
+    const auto listed = [&](const QString& n) { return this->listed(w, n); };
     EXPECT_TRUE(listed(name));
     const QString fresh = QStringLiteral("zarv_new_%1").arg(QCoreApplication::applicationPid());
 
@@ -194,8 +225,7 @@ TEST_F(Backup, InitialisationCreatesAndDeletesWithTheirQuestions) {
     script->shown.clear();
     w.deleteDatabase();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("要删除的数据库名称不能为空。 ")});
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(0) == fresh) list->setCurrentItem(list->topLevelItem(i));
+    selectRow(w, fresh);
     script->shown.clear();
     script->buttons = {ui::No};
     w.deleteDatabase();
@@ -204,6 +234,95 @@ TEST_F(Backup, InitialisationCreatesAndDeletesWithTheirQuestions) {
     script->buttons = {ui::Yes};
     w.deleteDatabase();
     EXPECT_FALSE(listed(fresh)) << shown().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace zarv::test
+
+namespace zarv::test {
+namespace {
+
+TEST_F(Backup, InitialisationAsksARightedLoginBeforeItReplacesADatabaseWithUsers) {
+    addUser(QStringLiteral("keeper"), hashPassword(QStringLiteral("pw")), rightsText());
+    addUser(QStringLiteral("clerk"), hashPassword(QStringLiteral("pw")), rightsText({53}));
+    addUser(QStringLiteral("elder"), QStringLiteral("clear"), rightsText());  // a password still in clear
+    app::frmBackRest w;
+    logIn(w);
+    ASSERT_TRUE(w.connected());
+    pickTestDatabase(w);
+    const QString path = QDir(dbadmin::defaultBackupFolder()).filePath(QStringLiteral("users.bak"));
+    script->files = {path};
+    w.backup();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shown().join(u'|').toStdString();
+    exec(QStringLiteral("DELETE FROM RShop WHERE RShopName = '东城店'"));
+    script->files = {path};
+    w.browse();
+
+    // Each refused: the database keeps its one shop.
+    const QString wrong = QStringLiteral("对不起，您所输入的账号或密码有误，或该用户没有备份与还原的权限。");
+    const struct {
+        std::optional<std::pair<QString, QString>> login;
+        QStringList says;
+    } refused[] = {
+        {std::nullopt, {}},
+        {std::pair{QStringLiteral("keeper"), QStringLiteral("wrong")}, {wrong}},
+        {std::pair{QStringLiteral("keeper"), QStringLiteral(" pw")}, {wrong}},
+        {std::pair{QStringLiteral("nobody"), QStringLiteral("pw")}, {wrong}},
+        {std::pair{QStringLiteral("clerk"), QStringLiteral("pw")}, {wrong}},  // no right 53
+    };
+    const QString question = QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.login ? c.login->first.toStdString() + "/" + c.login->second.toStdString() : "cancelled");
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        loginsAsked = 0;
+        answerLogin(c.login);
+        w.restore();
+        EXPECT_EQ(loginsAsked, 1);
+        EXPECT_EQ(shown(), QStringList{question} + c.says);
+        EXPECT_EQ(shops(), 1);
+        // Nor is it deleted.
+        selectRow(w, name);
+        script->buttons = {ui::Yes};
+        answerLogin(c.login);
+        w.deleteDatabase();
+        EXPECT_EQ(loginsAsked, 2);
+        EXPECT_TRUE(listed(w, name));
+        EXPECT_EQ(shops(), 1);
+    }
+
+    // A user with right 53, or one whose password is still in clear, restores.
+    for (const auto& [user, password] : {std::pair{QStringLiteral("keeper"), QStringLiteral("pw ")},
+                                         std::pair{QStringLiteral("elder"), QStringLiteral("clear")}}) {
+        exec(QStringLiteral("DELETE FROM RShop WHERE RShopName = '东城店'"));
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        loginsAsked = 0;
+        answerLogin(std::pair{user, password});
+        w.restore();
+        EXPECT_EQ(loginsAsked, 1);
+        EXPECT_EQ(shops(), 2) << shown().join(u'|').toStdString();
+        EXPECT_TRUE(w.status().split(u'\n').last().startsWith(QStringLiteral("oRestoreEvent_Complete -- ")));
+    }
+
+    // A database without users is filled without a login; once it has users, its deletion asks.
+    const QString fresh = QStringLiteral("zarv_users_%1").arg(QCoreApplication::applicationPid());
+    script->texts = {fresh};
+    w.createDatabase();
+    ASSERT_TRUE(listed(w, fresh)) << shown().join(u'|').toStdString();
+    script->files = {path};
+    w.browse();
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    loginsAsked = 0;
+    w.restore();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(fresh)});
+    selectRow(w, fresh);
+    script->buttons = {ui::Yes};
+    answerLogin(std::pair{QStringLiteral("keeper"), QStringLiteral("pw")});
+    w.deleteDatabase();
+    EXPECT_EQ(loginsAsked, 1);
+    EXPECT_FALSE(listed(w, fresh)) << shown().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <stdexcept>
 
 #include "app/common/Checks.h"
+#include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/common/NullableDate.h"
 #include "data/records/Records.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
 
@@ -362,6 +365,36 @@ TEST(FormKit, ButtonsLeaveReturnToTheDefaultButton) {
     EXPECT_EQ(b->text(), QStringLiteral("确定"));
     EXPECT_FALSE(b->autoDefault());
     delete b;
+}
+
+// A refusal of the system's own rules is the clerk's message alone; any other failure
+// carries its number and text under the error icon.
+TEST(ReportError, RuleRefusalsShowTheirMessageAloneOtherFailuresTheirNumber) {
+    const struct {
+        int number;
+        ui::Icon icon;
+        const char* text;
+    } cases[] = {
+        {db::errc::ProcedureRefused, ui::Icon::Information, "该车已租出。"},
+        {db::errc::Duplicate, ui::Icon::Information, "该车已租出。"},
+        {db::errc::ValueTooLong, ui::Icon::Information, "该车已租出。"},
+        {db::errc::RowNotFound, ui::Icon::Information, "该车已租出。"},
+        {db::errc::NotConnected, ui::Icon::Information, "该车已租出。"},
+        {db::errc::Busy, ui::Icon::Critical, "错误代号： 50012    错误类型： 该车已租出。"},
+        {db::errc::UnknownProcedure, ui::Icon::Critical, "错误代号： 50003    错误类型： 该车已租出。"},
+        {23505, ui::Icon::Critical, "错误代号： 23505    错误类型： 该车已租出。"},
+    };
+    for (const auto& c : cases) {
+        ui::ScriptScope script;
+        app::reportError(nullptr, db::DbError(c.number, QStringLiteral("该车已租出。")));
+        ASSERT_EQ(script->shown.size(), 1) << c.number;
+        EXPECT_EQ(script->shown[0].icon, c.icon) << c.number;
+        EXPECT_EQ(script->shown[0].text, QString::fromUtf8(c.text)) << c.number;
+    }
+    ui::ScriptScope script;
+    app::reportError(nullptr, std::runtime_error("disk full"));
+    EXPECT_EQ(script->shown[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(script->shown[0].text, QStringLiteral("错误类型： disk full"));
 }
 
 }  // namespace

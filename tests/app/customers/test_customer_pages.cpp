@@ -99,7 +99,10 @@ TEST_F(CustomerPageTest, RefusedDeleteIsShownAndTheListStays) {
     script->buttons = {ui::Yes, ui::Yes};
     m->pageToolbarClicked(QStringLiteral("Toolbar20"), 5);
     ASSERT_EQ(script->shown.size(), 3);
-    EXPECT_TRUE(script->shown.last().text.startsWith(QStringLiteral("错误代号：")));
+    // The delete procedure's own refusal: its message alone, under the information icon.
+    EXPECT_FALSE(script->shown.last().text.startsWith(QStringLiteral("错误代号：")));
+    EXPECT_FALSE(script->shown.last().text.isEmpty());
+    EXPECT_EQ(script->shown.last().icon, ui::Icon::Information);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerID = ?"), {id}).toInt(), 1);
 }
 

@@ -22,7 +22,7 @@ using app::customers::frmCusDepAdd;
 using app::customers::frmCusEnpAdd;
 
 void fillValid(frmCusDepAdd& w) {
-    w.field("Text10")->setText(QStringLiteral("P1001"));
+    w.field("Text10")->setText(QStringLiteral("1001"));
     w.field("Text1")->setText(QStringLiteral("新客户"));
     w.field("Text5")->setText(QStringLiteral("13811112222"));
     w.box("Combo1")->setEditText(QStringLiteral("普卡会员"));
@@ -30,7 +30,7 @@ void fillValid(frmCusDepAdd& w) {
 }
 
 void fillValid(frmCusEnpAdd& w) {
-    w.field("Text13")->setText(QStringLiteral("E1001"));
+    w.field("Text13")->setText(QStringLiteral("2001"));
     w.field("Text1")->setText(QStringLiteral("新公司"));
     w.field("Text5")->setText(QStringLiteral("13811113333"));
     w.field("Text8")->setText(QStringLiteral("联系人甲"));
@@ -84,7 +84,8 @@ protected:
 
 TEST_F(RegistrationTest, IndividualChecksInTheirOrder) {
     const CheckCase cases[] = {
-        {"Text10", "", "客户编号不能为空", "Text10"},   {"Text1", "", "客户名称不能为空", "Text1"},
+        {"Text10", "", "客户编号不能为空", "Text10"},   {"Text10", "P1001", "客户编号应为数字", "Text10"},
+        {"Text1", "", "客户名称不能为空", "Text1"},
         {"Text6", "12a", "电话应为数字", "Text6"},      {"Text5", "", "客户手机不能为空", "Text5"},
         {"Text5", "138x", "电话应为数字", "Text5"},     {"Combo1", "", "客户类型不能为空", "Combo1"},
         {"Combo2", "", "状态不能为空", "Combo2"},       {"Combo8", "", "所属分部不能为空", "Combo8"},
@@ -97,7 +98,8 @@ TEST_F(RegistrationTest, IndividualChecksInTheirOrder) {
 
 TEST_F(RegistrationTest, CompanyChecksInTheirOrder) {
     const CheckCase cases[] = {
-        {"Text13", "", "客户编号不能为空", "Text13"}, {"Text1", "", "客户名称不能为空", "Text1"},
+        {"Text13", "", "客户编号不能为空", "Text13"}, {"Text13", "E-1", "客户编号应为数字", "Text13"},
+        {"Text1", "", "客户名称不能为空", "Text1"},
         {"Text5", "", "电话不能为空", "Text5"},       {"Text5", "abc", "电话应为数字", "Text5"},
         {"Text6", "abc", "传真应为数字", "Text6"},    {"Text8", "", "联系人不能为空", "Text8"},
         {"Text30", "", "折扣率不能为空", "Text30"},   {"Text30", "x", "折扣率应为数字", "Text30"},
@@ -122,7 +124,7 @@ TEST_F(RegistrationTest, RatesZeroAndOneArePassedByTheCompanyChecks) {
     for (const char* rate : {"0", "1"}) {
         frmCusEnpAdd w(main->context());
         fillValid(w);
-        w.field("Text13")->setText(QStringLiteral("E-%1").arg(QString::fromLatin1(rate)));
+        w.field("Text13")->setText(QStringLiteral("30%1").arg(QString::fromLatin1(rate)));
         w.field("Text30")->setText(QString::fromLatin1(rate));
         w.field("Text14")->setText(QString::fromLatin1(rate));
         script->shown.clear();
@@ -155,8 +157,8 @@ TEST_F(RegistrationTest, PresetsReviewerAndShopOfTheUser) {
 }
 
 TEST_F(RegistrationTest, TakenNumberIsRefusedForBothKinds) {
-    addCustomer(QStringLiteral("企业"), QStringLiteral("P1001"), QStringLiteral("旧"), QStringLiteral("东城店"));
-    addCustomer(QStringLiteral("个人"), QStringLiteral("E1001"), QStringLiteral("旧"), QStringLiteral("东城店"));
+    addCustomer(QStringLiteral("企业"), QStringLiteral("1001"), QStringLiteral("旧"), QStringLiteral("东城店"));
+    addCustomer(QStringLiteral("个人"), QStringLiteral("2001"), QStringLiteral("旧"), QStringLiteral("东城店"));
     frmCusDepAdd dep(main->context());
     fillValid(dep);
     dep.save();
@@ -185,12 +187,12 @@ TEST_F(RegistrationTest, StoresTheIndividualAndRefillsTheShopsPage) {
     script->buttons = {ui::No};
     w.save();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerNumber = 'P1001'")).toInt(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerNumber = '1001'")).toInt(), 0);
     script->buttons = {ui::Yes};
     w.save();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要添加该项记录"), QStringLiteral("您是否确定要添加该项记录")}));
-    const QString n = QStringLiteral("P1001");
+    const QString n = QStringLiteral("1001");
     EXPECT_EQ(column(n, QStringLiteral("MyType")).toString(), QStringLiteral("个人"));
     EXPECT_EQ(column(n, QStringLiteral("Phone")).toString(), QStringLiteral("01066668888"));
     EXPECT_EQ(column(n, QStringLiteral("PhoneJ")).toString(), QStringLiteral("01055557777"));
@@ -202,7 +204,7 @@ TEST_F(RegistrationTest, StoresTheIndividualAndRefillsTheShopsPage) {
     EXPECT_EQ(column(n, QStringLiteral("LRSJ")).toString().left(10), QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(column(n, QStringLiteral("Image1")).toString(), QStringLiteral("/pics/hkb.jpg"));
     EXPECT_EQ(column(n, QStringLiteral("Image4")).toString(), QStringLiteral("/pics/zp.jpg"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM jf WHERE CustomerNumber = 'P1001'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM jf WHERE CustomerNumber = '1001'")).toInt(), 1);
     // The branch user's page: the shop's customers, not the new one of 西城店.
     const app::RecordTableModel* r = main->list(QStringLiteral("lstDep"))->records();
     EXPECT_EQ(r->rowCount(), 2);
@@ -217,7 +219,7 @@ TEST_F(RegistrationTest, StoresTheCompany) {
     script->buttons = {ui::Yes};
     w.save();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    const QString n = QStringLiteral("E1001");
+    const QString n = QStringLiteral("2001");
     EXPECT_EQ(column(n, QStringLiteral("MyType")).toString(), QStringLiteral("企业"));
     EXPECT_EQ(column(n, QStringLiteral("Phone")).toString(), QStringLiteral("01012345678"));
     EXPECT_EQ(column(n, QStringLiteral("PhoneJ")).toString(), QStringLiteral("01087654321"));
@@ -235,7 +237,7 @@ TEST_F(RegistrationTest, UnconnectedSaveKeepsTheWindowAndWhatWasTyped) {
     w.save();
     EXPECT_NE(w.result(), QDialog::Accepted);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.field("Text10")->text(), QStringLiteral("P1001"));
+    EXPECT_EQ(w.field("Text10")->text(), QStringLiteral("1001"));
     EXPECT_TRUE(shown().contains(QStringLiteral("数据库连接不成功，记录未保存。")));
 }
 

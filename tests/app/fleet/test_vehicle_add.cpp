@@ -306,7 +306,7 @@ TEST_F(AddDialog, NoToTheQuestionOrNoConnectionStoresNothingAndKeepsTheDialog) {
     EXPECT_EQ(count(), 0);
 }
 
-TEST_F(AddDialog, RefusedSaveIsShownWithItsNumberAndTheDialogStays) {
+TEST_F(AddDialog, RefusedSaveIsShownAsItsMessageAndTheDialogStays) {
     vehicle(QStringLiteral("京A12345"), redModel, QStringLiteral("东城店"));
     open(QStringLiteral("东城店"));
     DlgModifyVehicleItem d(main->context(QStringLiteral("lstVe")));
@@ -315,7 +315,9 @@ TEST_F(AddDialog, RefusedSaveIsShownWithItsNumberAndTheDialogStays) {
     script->buttons = {ui::Yes};
     d.save();
     ASSERT_EQ(shown().size(), 2);
-    EXPECT_TRUE(shown()[1].startsWith(QStringLiteral("错误代号： "))) << shown()[1].toStdString();
+    // A plate taken is a refusal of the system's rules: its message alone.
+    EXPECT_FALSE(shown()[1].startsWith(QStringLiteral("错误代号： "))) << shown()[1].toStdString();
+    EXPECT_TRUE(shown()[1].contains(QStringLiteral("京A12345"))) << shown()[1].toStdString();
     EXPECT_TRUE(d.isVisible());
     EXPECT_EQ(count(), 1);
 }

@@ -23,15 +23,15 @@ TEST_F(HireScreens, Take) {
     ASSERT_TRUE(loadDemo());
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
     ASSERT_NE(m, nullptr);
-    const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'C0001'")).toInt();
-    app::hire::frmOrdCar choice(m->context(), {customer, QStringLiteral("C0001"), 0});
+    const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = '10001'")).toInt();
+    app::hire::frmOrdCar choice(m->context(), {customer, QStringLiteral("10001"), 0});
     choice.resize(720, 460);
     choice.show();
     choice.list()->selectRow(0);
     savePicture(&choice, "vehicle_choice.png");
 
     const int vehicle = app::fromKey(choice.list()->selectedKey()).toInt();
-    app::hire::frmOrdDetail detail(m->context(), {customer, QStringLiteral("C0001"), vehicle});
+    app::hire::frmOrdDetail detail(m->context(), {customer, QStringLiteral("10001"), vehicle});
     detail.resize(900, 760);
     detail.show();
     detail.calculate();

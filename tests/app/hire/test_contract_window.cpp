@@ -15,6 +15,7 @@
 #include "app/hire/frmOrdDetail.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
+#include "platform/db/Decimal.h"
 #include "tests/app/hire/HireTest.h"
 
 namespace zarv::test {
@@ -186,6 +187,45 @@ TEST_F(ContractWindow, ACashCommitStoresTheContractOnceAndTakesTheVehicle) {
                   .toInt(),
               1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM fktx WHERE HTBH = ?"), {pact}).toInt(), 1);
+}
+
+TEST_F(ContractWindow, DaysAndDailyRentFollowThePricingUntilTheClerkTypesThem) {
+    const QString back = QDate::currentDate().addDays(3).toString(Qt::ISODate) + QStringLiteral(" 10:30:00");
+    const auto stored = [this](const QString& pact) {
+        QStringList out;
+        for (const char* c : {"h.DateOffYuJu", "h.ZCTS", "h.RZJ", "f.HireFee"}) {
+            const QVariant v = scalar(QStringLiteral("SELECT %1 FROM hire h JOIN hirefee f ON f.HireID = h.HireID WHERE "
+                                                     "h.PactID = ?")
+                                          .arg(QLatin1String(c)),
+                                      {pact});
+            out << (qstrcmp(c, "h.DateOffYuJu") == 0 ? v.toString() : Decimal::fromVariant(v).value_or(Decimal()).toString());
+        }
+        return out.join(u'|');
+    };
+    // Priced: three days at 125, half price; the daily rent is the rent over the days.
+    auto w = window(wang);
+    period(w.get(), 3);
+    QTest::mouseClick(child<QPushButton>(w.get(), "Command5"), Qt::LeftButton);
+    EXPECT_EQ(text(w.get(), "Text3"), QStringLiteral("3"));
+    EXPECT_EQ(text(w.get(), "Text2"), QStringLiteral("62.67"));
+    QTest::mouseClick(child<QPushButton>(w.get(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(stored(text(w.get(), "Text5")), back + QStringLiteral("|3|62.67|188"));
+
+    // A daily rent the clerk types makes the rent and is stored as typed.
+    exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = ?"), {east});
+    auto typed = window(wang);
+    box(typed.get(), "Text5")->setText(text(w.get(), "Text5") + QStringLiteral("-2"));
+    period(typed.get(), 3);
+    QTest::mouseClick(child<QPushButton>(typed.get(), "Command5"), Qt::LeftButton);
+    QLineEdit* daily = box(typed.get(), "Text2");
+    daily->selectAll();
+    QTest::keyClicks(daily, QStringLiteral("60"));
+    QTest::keyClick(daily, Qt::Key_Return);
+    EXPECT_EQ(text(typed.get(), "Text8"), QStringLiteral("180"));
+    child<QDateEdit>(typed.get(), "DTPicker1")->setDate(QDate::currentDate().addDays(3));  // a recount keeps it
+    EXPECT_EQ(text(typed.get(), "Text2"), QStringLiteral("60"));
+    QTest::mouseClick(child<QPushButton>(typed.get(), "Command1"), Qt::LeftButton);
+    EXPECT_EQ(stored(text(typed.get(), "Text5")), back + QStringLiteral("|3|60|180"));
 }
 
 TEST_F(ContractWindow, AnAccountPaymentWithAWrongPasswordStoresNothing) {

@@ -159,7 +159,7 @@ TEST_F(Extension, RefusalsStoreNothing) {
          QStringLiteral("时间错误:续租至的时间不能小于原来还车时间！"), 1},
         {"a negative extra rent", kOpen, QDate(2024, 5, 8), "-5", QStringLiteral("续交租金不能为负数。"), 0},
         {"into a reservation", kOpen, QDate(2024, 5, 10), "10",
-         QStringLiteral("错误代号： 50000    错误类型： 该车在续租期内已被预定，不能续租到所选日期。"), 1},
+         QStringLiteral("该车在续租期内已被预定，不能续租到所选日期。"), 1},
     };
     for (const Case& c : cases) {
         const QString before = stored(c.pact);

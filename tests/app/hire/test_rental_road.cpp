@@ -39,8 +39,10 @@ struct NumberCase {
 
 TEST_F(RentalRoad, AnEmptyLetteredOrUnknownNumberIsRefused) {
     open(QStringLiteral("东城店"));
-    // A number with blanks around it is a number, looked up with its blanks.
-    const NumberCase cases[] = {{"", true}, {"abc", true}, {"9999", false}, {" 1001", false}};
+    // A customer number is digits, as registration takes it; blanks around it are allowed and
+    // looked up with it.
+    const NumberCase cases[] = {{"", true},     {"abc", true},    {"1e3", true},     {"-5", true},
+                                {"10.5", true}, {"9999", false},  {" 1001", false}};
     for (const NumberCase& c : cases) {
         SCOPED_TRACE(c.typed);
         auto d = numberDialog();

@@ -1,6 +1,7 @@
 // The main window: what the load builds, the tree, the pages and their right
 // gate, the shop given to the fillers, the icon list, the main toolbar and
 // the closing question.
+#include <QMenu>
 #include <QAction>
 #include <QScreen>
 #include <QGroupBox>
@@ -76,6 +77,23 @@ TEST_F(MainWindowTest, LoadShowsTheHomeViewTreeAndStartGroup) {
     EXPECT_EQ(m->tree()->selectedItems().size(), 0);
     EXPECT_TRUE(m->panelText(3).isEmpty());
     EXPECT_FALSE(m->list(QStringLiteral("lstVe"))->isVisibleTo(m));
+}
+
+// The business menu's separators are plain rules: no text, which a style would draw as a title.
+TEST_F(MainWindowTest, BusinessMenuSeparatorsCarryNoText) {
+    frmMain* m = mainFor(rightsText());
+    ASSERT_NE(m, nullptr);
+    auto* bus = m->findChild<QMenu*>(QStringLiteral("mnuBus"));
+    ASSERT_NE(bus, nullptr);
+    int separators = 0;
+    for (QAction* a : bus->actions()) {
+        EXPECT_NE(a->text(), QStringLiteral("-"));
+        if (a->isSeparator()) {
+            ++separators;
+            EXPECT_TRUE(a->text().isEmpty());
+        }
+    }
+    EXPECT_GT(separators, 0);
 }
 
 // Maximized at the start; restored, a window to work in, not its bare minimum.
@@ -198,12 +216,12 @@ TEST_F(MainWindowTest, FillersGetTheShopExactlyAsStored) {
 
 TEST_F(MainWindowTest, FillerErrorIsReportedAndLeavesTheStatusText) {
     PluggedFiller plug(QStringLiteral("维修记录"),
-                       [](const app::FillContext&) { throw db::DbError(50000, QStringLiteral("读不到")); });
+                       [](const app::FillContext&) { throw db::DbError(40001, QStringLiteral("读不到")); });
     frmMain* m = mainFor(rightsText());
     clickNode(m, QStringLiteral("车辆管理"));
     clickNode(m, QStringLiteral("维修记录"));
     ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown().first().contains(QStringLiteral("50000")));
+    EXPECT_TRUE(shown().first().contains(QStringLiteral("40001")));
     EXPECT_TRUE(shown().first().contains(QStringLiteral("读不到")));
     EXPECT_EQ(m->panelText(3), QStringLiteral("车辆管理"));
     EXPECT_EQ(visibleFrames(m), QStringList{QStringLiteral("Frame12")});

@@ -27,8 +27,8 @@ TEST_F(ReservationScreens, Take) {
     m->OpenPage(QStringLiteral("预定车辆信息"));
     savePicture(window, "reservation_page.png");
 
-    const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'C0001'")).toInt();
-    app::frmOrdCarPr choice(m->context(), {customer, QStringLiteral("C0001")});
+    const int customer = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = '10001'")).toInt();
+    app::frmOrdCarPr choice(m->context(), {customer, QStringLiteral("10001")});
     auto* shop = choice.findChild<QComboBox*>(QStringLiteral("Combo3"));
     shop->setCurrentIndex(shop->findText(QStringLiteral("东城店")));
     choice.resize(760, 520);

@@ -273,6 +273,7 @@ TEST_F(Changes, AReservationBecomesAStoredContractOnceWithItsDriverPicker) {
     app::frmYDToOK1 late(recordContext(c, main));
     exec(QStringLiteral("DELETE FROM yuding"));
     pickPeriod(late);
+    box(late, "Text2")->setText(QStringLiteral("5000"));  // the departure reading the window asks for
     late.calculate();
     script->shown.clear();
     script->buttons = {ui::Yes};

@@ -5,6 +5,7 @@
 // back at 10:50), a free vehicle of the east shop for a swap and a violation
 // deposit of 50.
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "app/returns/FeeTab.h"
 #include "tests/app/hire/HireTest.h"
@@ -39,6 +40,22 @@ protected:
 
     QString vehicleStatus(int id) const {
         return scalar(QStringLiteral("SELECT Status FROM vehicleitem WHERE VehicleItemID = ?"), {id}).toString();
+    }
+    // The contract, its vehicle and its deposit rows, as "open/租出/0" while nothing of a settlement is stored.
+    QString contractState(const QString& pact, int vehicleId) const {
+        return scalar(QStringLiteral("SELECT COALESCE(Status, 'open') FROM hire WHERE PactID = ?"), {pact}).toString() +
+               u'/' + vehicleStatus(vehicleId) + u'/' +
+               scalar(QStringLiteral("SELECT COUNT(*) FROM dzyj WHERE HTBH = ?"), {pact}).toString();
+    }
+    // A submit of kEast's settlement that stops at `message` (the question answered yes) and stores nothing.
+    template <class W>
+    void submitStops(W& w, const char* submitButton, const QString& message) {
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        w.submit();
+        EXPECT_EQ(shown(), QStringList{message});
+        EXPECT_TRUE(w.template findChild<QPushButton*>(QString::fromLatin1(submitButton))->isEnabled());
+        EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
     }
     static QString boxText(const app::returns::FeeTab* fees, const char* name) { return fees->box(name)->text(); }
 

@@ -12,6 +12,7 @@
 
 #include "app/members/Receipt.h"
 #include "app/reports/Reports.h"
+#include "app/returns/Settle.h"
 #include "app/returns/frmOrderEnd.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
@@ -186,6 +187,56 @@ TEST_F(ReturnSettlement, ASubmitClosesTheContractAndItsVehicleIsBackAtTheUsersSh
     auto again = window(kEast);
     EXPECT_EQ(shown(), QStringList{kSettledText});
     EXPECT_FALSE(again->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+}
+
+TEST_F(ReturnSettlement, AnEndBeforeTheStartIsRefusedAndNothingIsStored) {
+    open(QStringLiteral("东城店"));
+    // Out at 2024-05-01 09:00; the end typed before the computation, or changed after it.
+    for (const bool computedFirst : {false, true}) {
+        SCOPED_TRACE(computedFirst);
+        auto w = window(kEast);
+        w->box("Text1")->setText(QStringLiteral("9220"));
+        w->box("Text5")->setText(QStringLiteral("30"));
+        w->box("Text12")->setText(QStringLiteral("2024-05-01 08:59:00"));
+        script->shown.clear();
+        EXPECT_FALSE(w->calculate());
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("时间错误")});
+        EXPECT_EQ(w->box("Text14")->text(), QString());
+        if (computedFirst) {
+            w->box("Text12")->setText(QStringLiteral("2024-05-01 16:00:00"));
+            ASSERT_TRUE(w->calculate());
+            w->box("Text12")->setText(QStringLiteral("2024-04-30 16:00:00"));
+        }
+        submitStops(*w, "Command6", QStringLiteral("时间错误"));
+    }
+}
+
+TEST_F(ReturnSettlement, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
+    open(QStringLiteral("东城店"));
+    auto w = window(kEast);
+    w->box("Text12")->setText(QStringLiteral("2024-05-01 16:00:00"));
+    w->box("Text1")->setText(QStringLiteral("9220"));
+    w->box("Text5")->setText(QStringLiteral("30"));
+    ASSERT_TRUE(w->calculate());
+    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("120"));
+    w->tabs()->setCurrentIndex(1);
+    w->box("Text12")->setText(QStringLiteral("2024-05-01 12:00:00"));  // two hours over
+    submitStops(*w, "Command6", app::returns::kRecomputed);
+    EXPECT_EQ(w->box("Text14")->text(), QStringLiteral("2"));
+    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("40"));
+    EXPECT_EQ(w->tabs()->currentIndex(), 2);
+
+    // Submitted again, the new figures are stored.
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DateOff FROM hire WHERE PactID = ?"), {kEast}).toString(),
+              QStringLiteral("2024-05-01 12:00:00"));
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT f.TFee FROM hirefee f JOIN hire h ON h.HireID = f.HireID "
+                                                         "WHERE h.PactID = ?"),
+                                          {kEast}))
+                  ->toString(),
+              QStringLiteral("40"));
 }
 
 TEST_F(ReturnSettlement, TheReceiptsPrintTheSettlementAndEndWithTheGreeting) {

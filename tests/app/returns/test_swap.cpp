@@ -2,17 +2,23 @@
 // shared tariff, its submit settles the running contract and only then lets
 // the clerk choose the new vehicle, which must stand in the user's shop; the
 // new contract is stored through the renting-out commit and prints.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
+#include "app/hire/DriverArea.h"
 #include "app/main/PageList.h"
+#include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
+#include "app/returns/Settle.h"
 #include "app/returns/frmHCJS.h"
 #include "app/returns/frmXC.h"
 #include "app/returns/frmXCDet.h"
+#include "platform/db/Decimal.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/returns/ReturnTest.h"
@@ -90,6 +96,36 @@ TEST_F(Swap, AnEndBeforeTheStartIsRefused) {
     w->calculate();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("时间错误")});
     EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("0.00"));
+
+    // Changed to before the start after a computation, the submit refuses it and stores nothing.
+    w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));
+    ASSERT_TRUE(w->calculate());
+    w->box("Text12")->setText(QStringLiteral("2024-04-30 09:00:00"));
+    submitStops(*w, "Command1", QStringLiteral("时间错误"));
+}
+
+TEST_F(Swap, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
+    open(QStringLiteral("东城店"));
+    auto w = settlement();
+    w->box("Text54")->setText(QStringLiteral("100"));  // 1-7 days at 100, discount 0.5
+    w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));
+    w->box("Text1")->setText(QStringLiteral("9000"));
+    w->box("Text5")->setText(QStringLiteral("30"));
+    ASSERT_TRUE(w->calculate());
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("50"));
+    w->box("Text12")->setText(QStringLiteral("2024-05-03 09:00:00"));  // a day more
+    submitStops(*w, "Command1", app::returns::kRecomputed);
+    EXPECT_EQ(label(*w, "Label102"), QStringLiteral("2"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("100"));
+
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT f.HireFee FROM hirefee f JOIN hire h ON h.HireID = "
+                                                         "f.HireID WHERE h.PactID = ?"),
+                                          {kEast}))
+                  ->toString(),
+              QStringLiteral("100"));
 }
 
 TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {
@@ -153,6 +189,109 @@ TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {
     report::DataEnvironment::release(reports::kEnv1);
     keepPagePng(pdf, QStringLiteral("swap-drpHT"));
     EXPECT_TRUE(squeezed(pdfPages(pdf).join(QString())).contains(QStringLiteral("京A10003")));
+}
+
+// The new contract of a swap alone, over the user's shop's free vehicle.
+class SwapContract : public Swap {
+protected:
+    void SetUp() override {
+        Swap::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        open(QStringLiteral("东城店"));
+    }
+    QString stored(const char* columns) const {
+        return scalar(QStringLiteral("SELECT %1 FROM hire WHERE VehicleItemID = ?").arg(QLatin1String(columns)), {spare})
+            .toString();
+    }
+    int contracts() const {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM hire WHERE VehicleItemID = ?"), {spare}).toInt();
+    }
+};
+
+TEST_F(SwapContract, ItCarriesTheModeAndPlannedReturnOfTheOldContractAndTakesADriver) {
+    exec(QStringLiteral("INSERT INTO Employee (EmployeeName, EType, Sex) VALUES ('司机甲', '司机车管员', '男')"));
+    const int driver = scalar(QStringLiteral("SELECT EmployeeID FROM Employee WHERE EmployeeName = '司机甲'")).toInt();
+    const QDate back = QDate::currentDate().addDays(4);
+    frmXCDet w(main->context(), wang, spare, {HireMode::WithDriver, QDateTime(back, QTime(10, 50))});
+    w.show();
+    w.box("Text2")->setText(QStringLiteral("5000"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("计费终止时间"));
+    EXPECT_TRUE(w.withDriver()->isChecked());
+    EXPECT_TRUE(w.driverArea()->isVisibleTo(&w));
+    EXPECT_EQ(w.returnDay()->date(), back);
+    EXPECT_EQ(label(w, "Label9"), QStringLiteral("4"));
+    EXPECT_EQ(label(w, "Label12"), QStringLiteral("日租"));
+    w.calculate();
+    EXPECT_EQ(w.box("Text8")->text(), QStringLiteral("1200"));  // 300 a day with driver, factor 1
+
+    // Without a driver nothing is stored.
+    script->shown.clear();
+    w.commit();
+    EXPECT_EQ(shown().last(), QStringLiteral("司机不能为空"));
+    EXPECT_EQ(contracts(), 0);
+
+    w.driverArea()->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    w.driverArea()->setDriverId(driver);
+    w.driverArea()->refresh();
+    w.commit();
+    ASSERT_EQ(contracts(), 1) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(stored("Driver || '/' || HireModal1 || '/' || HireModal || '/' || DateOffYuJu"),
+              QStringLiteral("司机甲/代驾/日租/%1 %2")
+                  .arg(back.toString(Qt::ISODate), w.box("Text13")->text().mid(11)));
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT RZJ FROM hire WHERE VehicleItemID = ?"), {spare}))
+                  ->toString(),
+              QStringLiteral("300"));
+}
+
+TEST_F(SwapContract, TheSettlementHandsTheOldModeAndReturnToTheNewContract) {
+    const QDate back = QDate::currentDate().addDays(5);
+    exec(QStringLiteral("UPDATE hire SET HireModal1 = '代驾', HireModal = '日租', DateOffYuJu = ? WHERE PactID = ?"),
+         {QVariant(back.toString(Qt::ISODate) + QStringLiteral(" 10:50:00")), QVariant(kEast)});
+    auto w = settlement();
+    QString opened;
+    onModal<frmXC>([&](frmXC* choice) {
+        choice->list()->selectRow(rowOf(choice->list(), QStringLiteral("京A10003")));
+        onModal<frmXCDet>([&](frmXCDet* contract) {
+            opened = (contract->withDriver()->isChecked() ? QStringLiteral("代驾 ") : QStringLiteral("自驾 ")) +
+                     contract->returnDay()->date().toString(Qt::ISODate);
+        });
+        choice->clicked();
+    });
+    w->chooseVehicle();
+    EXPECT_EQ(opened, QStringLiteral("代驾 ") + back.toString(Qt::ISODate));
+}
+
+TEST_F(SwapContract, ASameDaySwapCountsOneDayAndAnEndBeforeTheStartIsRefused) {
+    const struct {
+        int back;          // the planned return, days from today
+        const char* days;  // shown
+        const char* rent;  // 王五 at half price, 125 a day
+        const char* refused;
+    } cases[] = {{0, "1", "62", nullptr}, {-1, "-1", "0.00", "时间错误"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.back);
+        exec(QStringLiteral("DELETE FROM hire WHERE VehicleItemID = ?"), {spare});
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = ?"), {spare});
+        frmXCDet w(main->context(), wang, spare);
+        w.box("Text2")->setText(QStringLiteral("5000"));
+        w.returnDay()->setDate(QDate::currentDate().addDays(c.back));
+        EXPECT_EQ(label(w, "Label9"), QString::fromLatin1(c.days));
+        script->shown.clear();
+        w.calculate();
+        EXPECT_EQ(w.box("Text8")->text(), QString::fromLatin1(c.rent));
+        w.commit();
+        if (c.refused) {
+            EXPECT_EQ(shown(), QStringList({QString::fromUtf8(c.refused), QStringLiteral("您是否确定要提交该项记录"),
+                                            QString::fromUtf8(c.refused)}));
+            EXPECT_EQ(contracts(), 0);
+            continue;
+        }
+        ASSERT_EQ(contracts(), 1) << qPrintable(shown().join(u'|'));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ZCTS FROM hire WHERE VehicleItemID = ?"), {spare}).toDouble(), 1);
+        EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT RZJ FROM hire WHERE VehicleItemID = ?"), {spare}))
+                      ->toString(),
+                  QStringLiteral("62"));
+    }
 }
 
 }  // namespace

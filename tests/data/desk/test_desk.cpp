@@ -43,6 +43,8 @@ TEST_F(Desk, SearchesTakeWholeDaysAndContainedTexts) {
         {"a percent sign keeps its wildcard meaning", false, {}, {}, "%", all},
         {"a character in the middle", false, {}, {}, "折", {"50%折扣客户"}},
         {"date and name joined", true, kDay, QStringLiteral("2024-05-04"), "王", {"王五"}},
+        {"a blank typed after the text does not count", false, {}, {}, "o'b  ", {"O'Brien"}},
+        {"blanks alone search for blanks", false, {}, {}, " ", {}},
     };
     ZarvDBCall call;
     for (const Case& c : cases) {
@@ -150,6 +152,10 @@ TEST_F(Desk, BadValuesAndRecordsThatAreGoneAreRefused) {
         {"consultation change at a bad time",
          [zx](ZarvDBCall& c) { c.ModifyZX(QString::number(zx), "车辆咨询", "车型咨询", "x", "", "", ""); }},
         {"consultation delete of one gone", [gone](ZarvDBCall& c) { c.DeleteZX(gone); }},
+        {"consultation change of one gone",
+         [gone](ZarvDBCall& c) { c.ModifyZX(gone, "车辆咨询", "车型咨询", "2024-05-03", "", "", ""); }},
+        {"consultation change of no number",
+         [](ZarvDBCall& c) { c.ModifyZX("e1", "车辆咨询", "车型咨询", "2024-05-03", "", "", ""); }},
         {"a name longer than its column",
          [](ZarvDBCall& c) { c.AddZX("车辆咨询", "车型咨询", "2024-05-03", QString(16, u'名'), "", ""); }},
     };

@@ -171,5 +171,17 @@ TEST(Tariff, HalvesRoundToTheEvenNeighbour) {
     for (const auto& [in, out] : cases) EXPECT_EQ(roundHalfEven(d(in)).toString(), QString::fromLatin1(out)) << in;
 }
 
+TEST(Tariff, TheDailyRentIsTheRentOverTheDaysToTheFen) {
+    const struct {
+        const char* rent;
+        const char* days;
+        const char* daily;
+    } cases[] = {{"810", "3", "270"},     {"188", "3", "62.67"},  {"100", "3", "33.33"}, {"0.25", "10", "0.02"},
+                 {"0.35", "10", "0.04"},  // exact halves to the even fen
+                 {"125", "1.5", "83.33"}, {"810", "0", "0"},     {"0", "3", "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dailyRent(d(c.rent), d(c.days)).toString(), QString::fromLatin1(c.daily)) << c.rent << "/" << c.days;
+}
+
 }  // namespace
 }  // namespace zarv

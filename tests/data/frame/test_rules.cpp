@@ -151,9 +151,10 @@ TEST_F(SharedRules, ContainsKeepsWildcardsAndTakesTheEscapeCharacterPlainly) {
         byProcedure.append(QStringLiteral("@Part"), db::ParamType::VarWChar, 30, typed);
         EXPECT_EQ(column(*byProcedure.execute()), c.words) << c.what << " (procedure)";
     }
-    // A statement takes the text as typed: a blank is a character. (A procedure's
-    // text arguments come without trailing blanks, as every argument.)
-    EXPECT_EQ(byStatement(QStringLiteral("张 ")), QStringList{QStringLiteral("张 三")});
+    // Blanks typed after the text do not count, in a statement as in a procedure (whose
+    // text arguments come without trailing blanks); a blank inside the text is a character.
+    EXPECT_EQ(byStatement(QStringLiteral("张 ")), (QStringList{QStringLiteral("张 三"), QStringLiteral("张三")}));
+    EXPECT_EQ(byStatement(QStringLiteral("张 三")), QStringList{QStringLiteral("张 三")});
 }
 
 TEST_F(SharedRules, RowsWrittenWithTheirOwnKeysAreFollowedByTheNextKey) {

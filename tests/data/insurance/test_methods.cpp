@@ -23,7 +23,7 @@ const DeclaredMethod kDeclared[] = {
      "@Descri v 100"},
     {"SafetySerach1", "SafetySerach1", "@SafetyID int 4"},
     {"ModifySafety", "SafetyUpdate",
-     "@SafetyID w 20, @SafetyName w 30, @Address w 50, @PostID w 30, @Phone w 30, @Fax w 30, @Email w 30, "
+     "@SafetyID w 20, @SafetyName w 30, @Address w 50, @PostID w 50, @Phone w 50, @Fax w 50, @Email w 50, "
      "@Contract w 30, @Descri w 100"},
     {"ShowSafetyType", "SafetyTypeSerach", ""},
     {"AddSafetyType", "SafetyTypeAdd", "@SafetyTypeName w 30"},
@@ -204,6 +204,24 @@ TEST_F(InsuranceReads, EachInsurerArgumentLandsInItsOwnColumn) {
                       .toString(),
                   changed[i])
             << "change, " << columns[i];
+}
+
+// What the add takes, the change takes too: an insurer stored with values at the
+// columns' full width can be changed to others as wide.
+TEST_F(InsuranceReads, AnInsurerStoredAtFullWidthCanBeChanged) {
+    const QString wide = QString(50, u'5');
+    ZarvDBCall call;
+    call.AddSafety(QStringLiteral("宽值保险"), QString(), wide, wide, wide, wide, QString(), QString());
+    const QString id =
+        scalar(QStringLiteral("SELECT SafetyID FROM safety WHERE SafetyName = ?"), {QStringLiteral("宽值保险")}).toString();
+    ASSERT_FALSE(id.isEmpty());
+    const QString other = QString(50, u'6');
+    call.ModifySafety(id, QStringLiteral("宽值保险"), QString(), other, other, other, other, QString(), QString());
+    for (const char* column : {"PostID", "Phone", "Fax", "Email"})
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM safety WHERE SafetyID = ?").arg(QLatin1String(column)), {id})
+                      .toString(),
+                  other)
+            << column;
 }
 
 // Nothing runs on an object whose connection failed; the readers give nothing.

@@ -23,8 +23,8 @@ struct EntryReader {
 
 TEST_F(Blacklist, EntriesAreInForceFromTheirTimeUntilLifted) {
     const std::vector<EntryReader> cases{
-        {"the blacklist: in force, also without a customer", [](ZarvDBCall& c) { return c.HMDSearch(); },
-         {"92001", "92004"}},
+        {"the blacklist: not lifted, one from a later time and one without a customer too",
+         [](ZarvDBCall& c) { return c.HMDSearch(); }, {"92001", "92003", "92004"}},
         {"the bad records: lifted", [](ZarvDBCall& c) { return c.BLSearch(); }, {"92002"}},
         {"in force for the number", [](ZarvDBCall& c) { return c.HMDInForce(QStringLiteral("C0801")); }, {"92001"}},
         {"letters in other case", [](ZarvDBCall& c) { return c.HMDInForce(QStringLiteral("c0801")); }, {"92001"}},

@@ -204,6 +204,9 @@ TEST_F(Stock, DealersAreKeptAndFoundByNameAndTelephone) {
     EXPECT_EQ(texts(call.DealerSerachWN(QStringLiteral("城"), QStringLiteral("654")), "ID"),
               QStringList{QString::number(kDealerNoMail)});
     EXPECT_EQ(call.DealerSerachWN(QStringLiteral("城"), QStringLiteral("123")).count(), 0);
+    // A blank after the text does not count; blanks alone still search, for names holding them.
+    EXPECT_EQ(texts(call.DealerSerachWN(QStringLiteral("o'b "), QString()), "DealerName"), QStringList{"O'Brien Parts"});
+    EXPECT_EQ(texts(call.DealerSerachWN(QStringLiteral(" "), QString()), "DealerName"), QStringList{"O'Brien Parts"});
     call.ModifyDealer(QString::number(kDealerNoMail), "西城汽配", "西街2号", "020654321", "west@parts.example", "赵六", "");
     EXPECT_EQ(call.DealerSerach1(QString::number(kDealerNoMail)).item(1).getEmail().toString(),
               QStringLiteral("west@parts.example"));

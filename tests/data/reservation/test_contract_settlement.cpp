@@ -1,7 +1,9 @@
 // Settling an open contract as one unit: the reminders come to what is still
 // owed, the points and the ledger follow the fees that earn them, a failure at
 // any step stores nothing and a repeat stores once; two desks settling one
-// contract settle it once.
+// contract settle it once; an end before the start, or IDs that are not those
+// of the contract of that number, store nothing.
+#include <functional>
 #include <latch>
 #include <stdexcept>
 #include <thread>
@@ -194,6 +196,73 @@ TEST_F(ContractSettle, TheSwapTakesAReceiptForTheMoneyTakenAndLeavesOneReminder)
     reopen();
     ASSERT_TRUE(settleContract(call, settlement("500", "0", "300", "0"), SettleKind::Swap, kNow).stored());
     EXPECT_EQ(count(QStringLiteral("skjl")), 0);
+}
+
+TEST_F(ContractSettle, AnEndBeforeTheContractsStartIsRefusedAndStoresNothing) {
+    // kOpenEast started 2024-04-01 09:00.
+    const struct {
+        QDateTime end;
+        bool stored;
+    } cases[] = {{QDateTime(QDate(2024, 3, 31), QTime(23, 59, 59)), false},
+                 {QDateTime(QDate(2024, 4, 1), QTime(8, 59, 59)), false},
+                 {QDateTime(QDate(2024, 4, 1), QTime(9, 0)), true}};
+    for (const SettleKind kind : {SettleKind::Return, SettleKind::Swap})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(int(kind));
+            SCOPED_TRACE(qPrintable(c.end.toString(Qt::ISODate)));
+            reopen();
+            ContractSettlement s = settlement("300", "0", "400", "60");
+            s.actualEnd = c.end;
+            ZarvDBCall call;
+            const SettleOutcome out = settleContract(call, s, kind, kNow);
+            EXPECT_EQ(out.stored(), c.stored) << qPrintable(out.message);
+            if (c.stored) continue;
+            EXPECT_EQ(out.refusal, SettleRefusal::OutOfOrder);
+            EXPECT_EQ(out.message, QStringLiteral("时间错误"));
+            EXPECT_EQ(written(), kUntouched);
+        }
+}
+
+TEST_F(ContractSettle, IdsThatAreNotThoseOfTheContractsNumberAreRefusedAndBothContractsStayOpen) {
+    // kOpenNoFee is 王五's too, on kVanRented (京D70008).
+    const struct {
+        const char* what;
+        std::function<void(ContractSettlement&)> change;
+        const char* named;
+    } cases[] = {
+        {"the other contract under this number",
+         [](ContractSettlement& s) {
+             s.hireId = kOpenNoFee;
+             s.vehicleItemId = kVanRented;
+             s.plate = QStringLiteral("京D70008");
+         },
+         "合同ID、车辆、车牌号"},
+        {"the hire ID alone", [](ContractSettlement& s) { s.hireId = kOpenWest; }, "合同ID"},
+        {"the vehicle alone", [](ContractSettlement& s) { s.vehicleItemId = kVanRented; }, "车辆"},
+        {"another customer", [](ContractSettlement& s) { s.customerId = kZhao; }, "客户"},
+        {"another customer number", [](ContractSettlement& s) { s.customerNumber = QStringLiteral("C0802"); }, "客户"},
+    };
+    const auto otherContract = [this]() -> QString {
+        return scalar(QStringLiteral("SELECT COALESCE(Status, 'open') FROM hire WHERE HireID = ?"), {kOpenNoFee}).toString() +
+               u'/' + vehicleStatus(kVanRented) + u'/' +
+               amount(QStringLiteral("SELECT COUNT(*) FROM hirefee WHERE HireID = ?"), {kOpenNoFee});
+    };
+    const QString otherBefore = otherContract();
+    ASSERT_EQ(otherBefore, QStringLiteral("open/租出/0"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractSettlement s = settlement("1000", "0", "300", "0");
+        c.change(s);
+        ZarvDBCall call;
+        for (const SettleKind kind : {SettleKind::Return, SettleKind::Swap}) {
+            const SettleOutcome out = settleContract(call, s, kind, kNow);
+            EXPECT_EQ(out.refusal, SettleRefusal::Mismatch);
+            EXPECT_EQ(out.message,
+                      QStringLiteral("所给的%1与合同“%2”不符，结算未保存。").arg(QString::fromUtf8(c.named), kPactOpenEast));
+            EXPECT_EQ(written(), kUntouched);
+            EXPECT_EQ(otherContract(), otherBefore);
+        }
+    }
 }
 
 TEST_F(ContractSettle, TwoDesksSettlingOneContractSettleItOnce) {

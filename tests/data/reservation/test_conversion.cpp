@@ -73,6 +73,35 @@ TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
 }
 
+// The vehicle's later reservation kR2 (10 to 12 May) bounds the rental made from kR1: a
+// planned return that meets it is refused and stores nothing.
+TEST_F(Conversion, AReturnIntoTheVehiclesNextReservationIsRefused) {
+    const struct {
+        QDateTime plannedReturn;
+        bool stored;
+    } cases[] = {
+        {QDateTime(QDate(2098, 5, 11), QTime(9, 30)), false},
+        {QDateTime(QDate(2098, 5, 10), QTime(9, 0)), false},  // touching its start
+        {QDateTime(QDate(2098, 5, 13), QTime(9, 30)), false},  // over the whole of it
+        {QDateTime(QDate(2098, 5, 9), QTime(9, 30)), true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.plannedReturn.toString(Qt::ISODate).toStdString());
+        RentalContract c = contract();
+        c.plannedReturn = k.plannedReturn;
+        ZarvDBCall call;
+        if (k.stored) {
+            ASSERT_TRUE(convertReservation(call, kR1, c, kNow).stored());
+            EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
+        } else {
+            const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kNow); });
+            EXPECT_EQ(e.description(), kReservationTakenText);
+            EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
+        }
+        EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR2}), 1);
+    }
+}
+
 TEST_F(Conversion, AnAccountPaymentFollowsTheAccountRuleAndARefusalKeepsTheReservation) {
     const struct {
         const char* name;

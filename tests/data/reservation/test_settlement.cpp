@@ -125,6 +125,8 @@ TEST_F(Settlement, BadValuesAreRefusedNamingTheFieldAndChangeNothing) {
          "实际结束时间不是有效的时间：“2098-04-20 24:00:00”。"},
         {"a reading no number", [&] { call.HireCompleteHire(kOpenEast, "2098-04-20 11:00:00", "9.5.1", 1, "", 0, 0, 0, ""); },
          "回车公里数必须是数字：“9.5.1”。"},
+        {"an end before the start",
+         [&] { call.HireCompleteHire(kOpenEast, "2024-04-01 08:59:59", 12350, 1, "", 0, 0, 0, ""); }, "时间错误"},
         {"a contract gone", [&] { call.HireCompleteHire(89999, "2098-04-20 11:00:00", 1, 1, "", 0, 0, 0, ""); },
          "该合同已不存在，未能结算。"},
     };

@@ -1,13 +1,17 @@
 // Backing up, changing, restoring and reading the data back; the progress
-// events; the name rule; a failed backup that keeps the old file; a foreign
-// file refused with the database left as it was; create and delete.
+// events; the name rule; a failed backup that keeps the old file; damaged and
+// foreign files refused with the database left as it was; a kill during a
+// backup or a restore; create and delete.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
 
 #include "platform/db/DbError.h"
 #include "platform/dbadmin/DbAdmin.h"
+#include "tests/platform/dbadmin/SystemSchema.h"
 #include "tests/support/DbTest.h"
 
 namespace zarv::test {
@@ -36,10 +40,49 @@ protected:
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     int shops() const { return scalar(QStringLiteral("SELECT COUNT(*) FROM RShop")).toInt(); }
+    // The engine's own check of the live database (the server keeps its own whole).
+    bool liveIsSound() const {
+        return isPostgres() || scalar(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok");
+    }
+    int version() const { return scalar(QStringLiteral("SELECT version FROM zarv_schema")).toInt(); }
+    // Shops enough for a file of some hundred pages.
+    void addShops(int n) const {
+        exec(QStringLiteral("INSERT INTO RShop (RShopName) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+                            "n WHERE i < ?) SELECT '分店' || (i + 100000) || '号甲乙丙丁戊己庚辛壬癸子丑寅卯' FROM n"),
+             {n});
+    }
+    // A database of other statements on the same server, backed up into `path` and dropped.
+    void backupOfOther(dbadmin::Admin& admin, const QStringList& statements, const QString& path) const {
+        const QString name = QStringLiteral("zarv_other_%1").arg(QCoreApplication::applicationPid());
+        admin.create(name);
+        {
+            std::unique_ptr<db::Connection> c = admin.open(name);
+            for (const QString& sql : statements) c->execDirect(sql);
+        }
+        admin.backup(name, path, {});
+        admin.drop(name);
+    }
+    // A copy of a file with some of its bytes changed.
+    QString damaged(const QString& from, const char* to, const std::function<void(QByteArray&)>& change) const {
+        QFile in(from);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        change(bytes);
+        QFile out(file(to));
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    }
+    static QByteArray noise(qsizetype n) {
+        QByteArray b(n, '\0');
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(b.data()), n / 4);
+        return b;
+    }
     // A name of this program's own on a server shared by several programs.
     static QString scratch() { return QStringLiteral("zarv_scratch_%1").arg(QCoreApplication::applicationPid()); }
 
     QTemporaryDir dir;
+    const dbadmin::SystemSchema schema = systemSchema();
     std::vector<dbadmin::Progress> events;
     dbadmin::ProgressHandler record = [this](const dbadmin::Progress& p) { events.push_back(p); };
 };
@@ -57,13 +100,13 @@ TEST_F(DbAdminTest, BackupChangeRestoreBringsTheDataBack) {
     EXPECT_EQ(events[events.size() - 2].event, Event::PercentComplete);
     EXPECT_EQ(events[events.size() - 2].percent, 100);
     for (size_t i = 1; i + 1 < events.size(); ++i) EXPECT_GE(events[i].percent, events[i - 1].percent);
-    EXPECT_TRUE(admin->isBackup(path));
+    EXPECT_TRUE(admin->isBackup(path, schema)) << admin->refusal(path, schema).toStdString();
 
     exec(QStringLiteral("DELETE FROM RShop WHERE RShopName = '东城店'"));
     exec(QStringLiteral("INSERT INTO RShop (RShopName) VALUES ('新店'), ('又一店')"));
     ASSERT_EQ(shops(), before + 1);
     events.clear();
-    admin->restore(database(), path, record);
+    admin->restore(database(), path, schema, record);
     EXPECT_EQ(shops(), before);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopName = '东城店'")).toInt(), 1);
     ASSERT_FALSE(events.empty());
@@ -110,7 +153,7 @@ TEST_F(DbAdminTest, FailedBackupKeepsTheOldFile) {
     EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".part")));
     // A good backup replaces it.
     admin->backup(database(), path, record);
-    EXPECT_TRUE(admin->isBackup(path));
+    EXPECT_TRUE(admin->isBackup(path, schema));
 }
 
 TEST_F(DbAdminTest, ForeignFileIsRefusedAndTheDatabaseStays) {
@@ -123,16 +166,157 @@ TEST_F(DbAdminTest, ForeignFileIsRefusedAndTheDatabaseStays) {
         f.write("SQLite format 3 but not really");
     }
     auto admin = dbadmin::connect(server());
-    EXPECT_FALSE(admin->isBackup(text));
-    EXPECT_FALSE(admin->isBackup(file("absent.bak")));
+    EXPECT_FALSE(admin->isBackup(text, schema));
+    EXPECT_FALSE(admin->isBackup(file("absent.bak"), schema));
     try {
-        admin->restore(database(), text, record);
+        admin->restore(database(), text, schema, record);
         ADD_FAILURE() << "restored a foreign file";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.description().contains(QStringLiteral("不是本系统数据库的备份"))) << e.what();
     }
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(shops(), before);
+}
+
+TEST_F(DbAdminTest, DamagedAndForeignBackupsAreRefusedAndTheDatabaseStays) {
+    addShops(3000);
+    const int full = shops();
+    auto admin = dbadmin::connect(server());
+    const QString good = file("good.bak");
+    admin->backup(database(), good, {});
+    const int known = version();
+    exec(QStringLiteral("UPDATE zarv_schema SET version = ?"), {known + 1});
+    const QString newer = file("newer.bak");
+    admin->backup(database(), newer, {});
+    exec(QStringLiteral("UPDATE zarv_schema SET version = ?"), {known});
+    const QString markerOnly = file("marker.bak");
+    backupOfOther(*admin,
+                  {QStringLiteral("CREATE TABLE zarv_schema (version INTEGER NOT NULL)"),
+                   QStringLiteral("INSERT INTO zarv_schema (version) VALUES (1)")},
+                  markerOnly);
+    // Another program's database that carries a marker of its own.
+    const QString other = file("other.bak");
+    backupOfOther(*admin,
+                  {QStringLiteral("CREATE TABLE zarv_schema (version INTEGER NOT NULL)"),
+                   QStringLiteral("INSERT INTO zarv_schema (version) VALUES (99)"),
+                   QStringLiteral("CREATE TABLE notes (line TEXT)"), QStringLiteral("INSERT INTO notes VALUES ('x')")},
+                  other);
+
+    const struct {
+        QString path;
+        QString says;
+    } cases[] = {
+        {damaged(good, "appended.bak", [](QByteArray& b) { b += noise(64 * 1024); }), QStringLiteral("已损坏")},
+        {damaged(good, "middle.bak",
+                 [](QByteArray& b) {
+                     const qsizetype n = std::min<qsizetype>(64 * 1024, b.size() / 4);
+                     b.replace(b.size() / 2 - n / 2, n, noise(n));
+                 }),
+         QStringLiteral("已损坏")},
+        {damaged(good, "truncated.bak", [](QByteArray& b) { b.truncate(b.size() / 2); }), QStringLiteral("已损坏")},
+        {markerOnly, QStringLiteral("缺少表")},
+        {other, QStringLiteral("比本程序新")},
+        {newer, QStringLiteral("比本程序新")},
+    };
+
+    // The live database differs from every file.
+    exec(QStringLiteral("DELETE FROM RShop WHERE RShopName LIKE '分店1000%'"));
+    const int before = shops();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QFileInfo(c.path).fileName().toStdString());
+        const QString why = admin->refusal(c.path, schema);
+        EXPECT_TRUE(why.contains(c.says) && why.contains(c.path)) << why.toStdString();
+        try {
+            admin->restore(database(), c.path, schema, record);
+            ADD_FAILURE() << "restored";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description(), why);
+        }
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(shops(), before);
+        EXPECT_EQ(version(), known);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer")).toInt(), 0);
+        EXPECT_TRUE(liveIsSound());
+    }
+    // A file read as a backup is only read: nothing of the engine's is left beside it.
+    for (const char* beside : {"-wal", "-shm", "-journal"}) {
+        EXPECT_FALSE(QFileInfo::exists(cases[0].path + QLatin1String(beside))) << beside;
+    }
+
+    // The sound one is taken.
+    EXPECT_EQ(admin->refusal(good, schema), QString());
+    admin->restore(database(), good, schema, record);
+    EXPECT_EQ(shops(), full);
+}
+
+// Runs the child's backup or restore and kills it once it has said `percent`
+// (or as it ends); whether it had finished.
+bool killedAt(const QStringList& args, const dbadmin::Server& s, int percent, const QString& tmp) {
+    int said = -1;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), tmp);  // where a killed restore leaves its private copy
+    env.insert(QStringLiteral("ZARV_CHILD_USER"), s.user);
+    env.insert(QStringLiteral("ZARV_CHILD_PASSWORD"), s.password);
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(ZARV_DBADMIN_CHILD), args);
+    EXPECT_TRUE(child.waitForStarted());
+    bool done = false;
+    while (!done && child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(100);
+        while (child.canReadLine()) {
+            const QString line = QString::fromUtf8(child.readLine()).trimmed();
+            if (line != QLatin1String("done")) said = line.toInt();
+            done = done || line == QLatin1String("done") || line.toInt() >= percent;
+        }
+    }
+    child.kill();
+    child.waitForFinished();
+    // It got under way: no failure before its first step.
+    EXPECT_GE(said, 0) << child.readAllStandardError().toStdString();
+    return child.exitStatus() == QProcess::NormalExit;
+}
+
+TEST_F(DbAdminTest, AKillDuringARestoreLeavesTheOldOrTheWholeNewDatabase) {
+    addShops(2000);
+    const int whole = shops();
+    auto admin = dbadmin::connect(server());
+    const QString path = file("whole.bak");
+    admin->backup(database(), path, {});
+    const dbadmin::Server s = server();
+    for (int percent : {1, 30, 70}) {
+        SCOPED_TRACE(percent);
+        exec(QStringLiteral("DELETE FROM RShop WHERE RShopName LIKE '分店1010%'"));
+        const int old = shops();
+        ASSERT_LT(old, whole);
+        killedAt({QStringLiteral("restore"), s.name, s.folder, database(), path}, s, percent, dir.path());
+        db::Connection::closeIdle();
+        const int now = shops();
+        EXPECT_TRUE(now == old || now == whole) << now;
+        EXPECT_EQ(version(), schema.version);
+        EXPECT_TRUE(liveIsSound());
+    }
+}
+
+TEST_F(DbAdminTest, AKillDuringABackupLeavesTheOldFileOrTheWholeNewOne) {
+    addShops(2000);
+    auto admin = dbadmin::connect(server());
+    const QString path = file("kept.bak");
+    admin->backup(database(), path, {});
+    exec(QStringLiteral("DELETE FROM RShop WHERE RShopName LIKE '分店1010%'"));
+    const dbadmin::Server s = server();
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    const bool finished = killedAt({QStringLiteral("backup"), s.name, s.folder, database(), path}, s, 1, dir.path());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    if (finished) {
+        EXPECT_EQ(admin->refusal(path, schema), QString());
+    } else {
+        EXPECT_EQ(after.readAll(), old);
+    }
 }
 
 TEST_F(DbAdminTest, CreateListAndDelete) {
