@@ -283,8 +283,8 @@ TEST_F(RecordWindowTest, HireHistoryListsSettledContractsOfTheCustomerWithAnExac
         app::SettledOrders w(app::kCustomerOrders, app::WindowContext{}, [] { return QStringLiteral("P0100"); });
         if (c.range) {
             w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-            w.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2026, 2, 1));
-            w.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->setValue(QDate(2026, 2, 10));
+            w.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2026, 2, 1));
+            w.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2026, 2, 10));
             w.ShowCusOrdHisWN();
         }
         EXPECT_EQ(w.count(), QString::fromLatin1(c.count)) << c.shop << c.range;
