@@ -12,8 +12,8 @@
 
 #include "bench/BenchSupport.h"
 #include "data/exchange/ZarvDBCall1.h"
-#include "deploy/procedures/ExchangeCatalog.h"
 #include "deploy/schema/Schema.h"
+#include "platform/db/Catalog.h"
 #include "platform/db/Connection.h"
 
 namespace {

@@ -1,9 +1,16 @@
-// The record designs the employee and shop view dialogs print.
+// The employees' and shops' report commands, and the record designs the
+// employee and shop view dialogs print.
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
 
 ZARV_REPORTS(admin) {
+    using report::procedure;
+    report::CommandCatalog& c = library.commands;
+    c.add(procedure(kEnv2, "EmployeeAll", "EmployeeSerach"));
+    c.add(procedure(kEnv2, "EmployeeByID", "EmployeeSerach1", "EmployeeID integer"));
+    c.add(procedure(kEnv3, "RShopAll", "RShopSerach"));
+    c.add(procedure(kEnv3, "RShopByID", "RShopSerachByID", "RShopID integer"));
     library.addDesign(report::buildRecord(recordDesign(
         "drpEmployeeByID", "员工表", kEnv2, "EmployeeByID",
         {field("员工姓名", "EmployeeName"), field("性别", "Sex"), field("年龄", "Age"), field("身份证号", "License"),

@@ -71,14 +71,13 @@ void records(report::Library& lib) {
 
 ZARV_REPORTS(customers) {
     using report::procedure;
-    const char* env1 = "DataEnvironment1";
     report::CommandCatalog& c = library.commands;
-    c.add(procedure(env1, "CusPerByID", "CustomerSerachByID", "CustomerID integer"));
-    c.add(procedure(env1, "CusDepByID", "CustomerSerachDep1", "CustomerID text 50"));
-    c.add(procedure(env1, "CusEnpByID", "CustomerSerachEnp1", "CustomerID text 50"));
-    c.add(procedure(env1, "CuPerAll", "CustomerSerach"));
-    c.add(procedure(env1, "CusDepAll", "CustomerSerachDep"));
-    c.add(procedure(env1, "CusEnpAll", "CustomerSerachEnp"));
+    c.add(procedure(kEnv1, "CusPerByID", "CustomerSerachByID", "CustomerID integer"));
+    c.add(procedure(kEnv1, "CusDepByID", "CustomerSerachDep1", "CustomerID text 50"));
+    c.add(procedure(kEnv1, "CusEnpByID", "CustomerSerachEnp1", "CustomerID text 50"));
+    c.add(procedure(kEnv1, "CuPerAll", "CustomerSerach"));
+    c.add(procedure(kEnv1, "CusDepAll", "CustomerSerachDep"));
+    c.add(procedure(kEnv1, "CusEnpAll", "CustomerSerachEnp"));
 
     lists(library);
     records(library);

@@ -1,5 +1,6 @@
 // The fleet's report commands and designs: the vehicle lists of the report
 // menu by name, colour, status or shop, the vehicle sheets, the sellers.
+#include "app/reports/Family.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -10,33 +11,26 @@ using report::Align;
 using report::count;
 using report::sum;
 
-void vehicleLists(report::Library& lib) {
-    const std::vector<report::Column> columns = {
-        column("车牌号", "SerialNumber"), column("颜色", "color", Align::Left, 1000),
-        column("购买时间", "datepurchased"), column("发动机号", "moid", Align::Left, 2000),
-        column("车身号", "bodyid", Align::Left, 2000), column("购买价格(元)", "PurchasePrice", Align::Right)};
-    const struct {
-        const char* name;
-        const char* command;
-        const char* groupField;
-        const char* groupCaption;
-        bool groupTotals;
-    } family[] = {
-        {"drpVehicleSerachAll", "VehicleAll_Grouping", "vehiclename", "车辆名称", true},
-        {"drpVehicleSerachByName", "VehicleByName_Grouping", "vehiclename", "车辆名称", false},
-        {"drpVehicleSerachByColor", "VehicleByColor_Grouping", "color", "颜色", false},
-        {"drpVehicleSerachByST", "VehicleByST_Grouping", "vehiclename", "车辆名称", false},
-        {"drpVehicleSerachByRShop", "VehicleByRShop_Grouping", "rshopname", "车辆位置", false},
+// The fleet by model (all of them, or one), colour, status or shop.
+Family vehicles() {
+    Family f{kEnv1, "车辆信息表",
+             {column("车牌号", "SerialNumber"), column("颜色", "color", Align::Left, 1000),
+              column("购买时间", "datepurchased"), column("发动机号", "moid", Align::Left, 2000),
+              column("车身号", "bodyid", Align::Left, 2000), column("购买价格(元)", "PurchasePrice", Align::Right)},
+             {count("vehicleitemid", "车辆总数："), sum("PurchasePrice", "总价值(元)：")}};
+    f.criteria = {
+        {"", "vehiclename", "车辆名称", {{Scope::All, "VehicleAll_Grouping", "VehicleSerach", "drpVehicleSerachAll"}},
+         {count("vehicleitemid", "车辆数"), sum("PurchasePrice", "价值")}},
+        {"sVehicleName text 100", "vehiclename", "车辆名称",
+         {{Scope::All, "VehicleByName_Grouping", "VehicleItemSearch", "drpVehicleSerachByName"}}},
+        {"Color text 50", "color", "颜色",
+         {{Scope::All, "VehicleByColor_Grouping", "VehicleItemSearchByColor", "drpVehicleSerachByColor"}}},
+        {"Status text 50", "vehiclename", "车辆名称",
+         {{Scope::All, "VehicleByST_Grouping", "VehicleItemSearchByStatus", "drpVehicleSerachByST"}}},
+        {"RShopName text 50", "rshopname", "车辆位置",
+         {{Scope::All, "VehicleByRShop_Grouping", "VehicleItemSearchByRShop", "drpVehicleSerachByRShop"}}},
     };
-    for (const auto& f : family) {
-        report::ListDef s = listDesign(f.name, "车辆信息表", kEnv1, f.command);
-        s.columns = columns;
-        s.groupField = QString::fromUtf8(f.groupField);
-        s.groupCaption = QString::fromUtf8(f.groupCaption);
-        if (f.groupTotals) s.groupTotals = {count("vehicleitemid", "车辆数"), sum("PurchasePrice", "价值")};
-        s.totals = {count("vehicleitemid", "车辆总数："), sum("PurchasePrice", "总价值(元)：")};
-        lib.addDesign(report::buildList(s));
-    }
+    return f;
 }
 
 void records(report::Library& lib) {
@@ -74,21 +68,14 @@ void sellerList(report::Library& lib) {
 }  // namespace
 
 ZARV_REPORTS(fleet) {
-    using report::grouping;
     using report::procedure;
-    const char* env1 = "DataEnvironment1";
     report::CommandCatalog& c = library.commands;
-    c.add(procedure(env1, "VehicleByID", "VehicleSerachByID", "vehicleitemid integer"));
-    c.add(procedure(env1, "VehicleBySN", "VehicleItemSearchByNumber", "SerialNumber text 50"));
-    c.add(procedure(env1, "CarSaleByID", "CarSaleSerach1", "CarSaleID integer"));
-    c.add(procedure(env1, "CarSaleAll", "CarSaleSerach"));
-    c.add(grouping(env1, "VehicleAll_Grouping", "VehicleSerach", "vehiclename"));
-    c.add(grouping(env1, "VehicleByName_Grouping", "VehicleItemSearch", "vehiclename", "VehicleName text 55"));
-    c.add(grouping(env1, "VehicleByColor_Grouping", "VehicleItemSearchByColor", "color", "Color text 10"));
-    c.add(grouping(env1, "VehicleByST_Grouping", "VehicleItemSearchByStatus", "vehiclename", "Status text 10"));
-    c.add(grouping(env1, "VehicleByRShop_Grouping", "VehicleItemSearchByRShop", "rshopname", "RShopName text 20"));
+    c.add(procedure(kEnv1, "VehicleByID", "VehicleSerachByID", "vehicleitemid integer"));
+    c.add(procedure(kEnv1, "VehicleBySN", "VehicleItemSearchByNumber", "Number text 50"));
+    c.add(procedure(kEnv1, "CarSaleByID", "CarSaleSerach1", "CarSaleID integer"));
+    c.add(procedure(kEnv1, "CarSaleAll", "CarSaleSerach"));
 
-    vehicleLists(library);
+    addFamily(library, vehicles());
     sellerList(library);
     records(library);
 }

@@ -3,9 +3,11 @@
 // (drpHireCar), the handover sheet (drpHireCar1), the full contract
 // (drpHireCar2), the inspection sheet (drpHireCarYCD) and the extension detail
 // (drpHireCarRe). Captioned values come from the record builder; the ruled
-// tables and the clauses are added below them as rows of text.
+// tables and the clauses are added below them as rows of text. The families of
+// the open contracts and of the rental history, and the single-contract commands.
 #include <QStringList>
 
+#include "app/reports/Family.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::app::hire {
@@ -17,6 +19,7 @@ using reports::field;
 using reports::kEnv1;
 using reports::kEnv2;
 using reports::kEnv3;
+using reports::Scope;
 
 const Font kForm{QStringLiteral("宋体"), 12, false};
 const Font kSmall{QStringLiteral("宋体"), 10.5, false};
@@ -300,21 +303,101 @@ Design settledContract() {
     return buildRecord(r);
 }
 
-// One open contract as the on-hire list prints it.
-Design onHireByNumber() {
-    ListDef l = reports::listDesign("drpOnHireByPactID", "在租车辆表", reports::kEnv2, "OnHireByPactID");
-    l.columns = {reports::column("合同编号", "pactid", Align::Left, 2000), reports::column("客户名称", "customername"),
-                 reports::column("车牌号", "SerialNumber"), reports::column("租车时间", "dateon", Align::Left, 1700),
-                 reports::column("还车时间", "dateoffyuju", Align::Left, 1700),
-                 reports::column("押金(元)", "deposit", Align::Right), reports::column("租金(元)", "hirefee", Align::Right)};
-    l.totals = {count("hireid", "记录总数:")};
-    return buildList(l);
+// The open contracts by number, customer, model, plate, due or overdue today, or all.
+reports::Family onHire() {
+    using reports::column;
+    reports::Family f{kEnv2, "在租车辆表",
+                      {column("合同编号", "pactid", Align::Left, 2000), column("客户名称", "customername"),
+                       column("车牌号", "SerialNumber"), column("租车时间", "dateon", Align::Left, 1700),
+                       column("还车时间", "dateoffyuju", Align::Left, 1700), column("押金(元)", "deposit", Align::Right),
+                       column("租金(元)", "hirefee", Align::Right)},
+                      {count("hireid", "记录总数:")}};
+    f.criteria = {
+        {"PactID text 100", "", "", {{Scope::All, "OnHireByPactID", "OnHireSerachByPactID", "drpOnHireByPactID"}}},
+        {"CustomerNumber text 50", "vehiclename", "车辆名称", {{Scope::All, "OnHireByCN_Grouping", "OnHireSerachByCN"}}},
+        {"vehiclename text 100", "", "", {{Scope::All, "OnHireByVN", "OnHireSerachByVN"}}},
+        {"SerialNumber text 50", "", "", {{Scope::All, "OnHireBySN", "OnHireSerachBySN"}}},
+        // Due back today, and overdue at today.
+        {"", "", "",
+         {{Scope::All, "OnHireByDate", "OnHireSerachByDate", "", "yy integer, mm integer, dd integer", "",
+           {{reports::ArgKind::TodayYear}, {reports::ArgKind::TodayMonth}, {reports::ArgKind::TodayDay}}}}},
+        {"", "", "",
+         {{Scope::All, "OnHireByDateOut", "OnHireSerachByDateOut", "", "dateoffyuju date", "",
+           {{reports::ArgKind::Today}}}}},
+        {"", "", "", {{Scope::All, "OnHireByAll", "OnHireSerach"}}},
+    };
+    return f;
+}
+
+// The settled contracts: all, by model, by customer and by plate, each of all of
+// them or of one, over the four scopes of the return date; the one-plate rows on
+// the second environment.
+reports::Family rentalHistory() {
+    reports::Family f{kEnv1};  // its designs are still to come
+    f.dates("DateOff", "Date1", "Date2");
+    f.criteria = {
+        {"", "", "",
+         {{Scope::All, "HireHisPactIDAll", "CustomerOrderHisPactID"},
+          {Scope::After, "HireHisPactIDD", "CustomerOrderHisByDateOffD"},
+          {Scope::Before, "HireHisPactIDX", "CustomerOrderHisByDateOffX"},
+          {Scope::Between, "HireHisPactIDIn", "CustomerOrderHisByDateOffIn"}}},
+        {"", "vehiclename", "车辆名称",
+         {{Scope::All, "Command4_Grouping", "CustomerOrderHisByVehicleNameDrp"},
+          {Scope::After, "HireHisVeNameAllD_Grouping", "CustomerOrderHisByDateOffD"},
+          {Scope::Before, "HireHisVeNameAllX_Grouping", "CustomerOrderHisByDateOffX"},
+          {Scope::Between, "HireHisVeNameAllIn_Grouping", "CustomerOrderHisByDateOffIn"}}},
+        // One model: the after and before calls take the date first.
+        {"VehicleName text 100", "vehiclename", "车辆名称",
+         {{Scope::All, "Command7_Grouping", "CustomerOrderHisVehicleNameDrp"},
+          {Scope::After, "HireHisVeNameD_Grouping", "CustomerOrderHisByVeNameDateOffD", "",
+           "DateOff date, Vehiclename text 100"},
+          {Scope::Before, "HireHisVeNameX_Grouping", "CustomerOrderHisByVeNameDateOffX", "",
+           "DateOff date, Vehiclename text 100"},
+          {Scope::Between, "HireHisVeNameIn_Grouping", "CustomerOrderHisByVeNameDateOffIn"}}},
+        {"", "customername", "客户名称",
+         {{Scope::All, "Command5_Grouping", "CustomerOrderHisByVehicleNameDrp"},
+          {Scope::After, "HireHisByCuNameD_Grouping", "CustomerOrderHisByCuNumberDateOffD"},
+          {Scope::Before, "HireHisByCuNameX_Grouping", "CustomerOrderHisByCuNumberDateOffX"},
+          {Scope::Between, "HireHisByCuNameIn_Grouping", "CustomerOrderHisByCuNameDateOffIn"}}},
+        {"CustomerNumber text 50", "customername", "客户名称",
+         {{Scope::All, "HireHisCuNameAll_Grouping", "CustomerOrderHisCuNameAll"},
+          {Scope::After, "HireHisCuNameD_Grouping", "CustomerOrderHisCuNameDateOffD"},
+          {Scope::Before, "HireHisCuNameX_Grouping", "CustomerOrderHisCuNameDateOffX"},
+          {Scope::Between, "HireHisCuNameIn_Grouping", "CustomerOrderHisCuNameDateOffIn"}}},
+        {"", "SerialNumber", "车牌号",
+         {{Scope::All, "HireHisSNAll_Grouping", "CustomerOrderHis"},
+          {Scope::After, "HireHisSND_Grouping", "CustomerOrderHisSNOffD"},
+          {Scope::Before, "HireHisSNX_Grouping", "CustomerOrderHisSNOffX"},
+          {Scope::Between, "HireHisSNIn_Grouping", "CustomerOrderHisSNOffIn"}}},
+        // One plate: its dates come before it.
+        {"SerialNumber text 50", "SerialNumber", "车牌号",
+         {{Scope::All, "HireHisPSNAll_Grouping", "HireHisPSNAll"},
+          {Scope::After, "HireHisPSND_Grouping", "CustomerOrderHisPSNOffD", "", "DateOff date, SerialNumber text 50"},
+          {Scope::Before, "HireHisPSNX_Grouping", "CustomerOrderHisPSNOffX", "", "DateOff date, SerialNumber text 50"},
+          {Scope::Between, "HireHisPSNIn_Grouping", "CustomerOrderHisPSNOffIn", "",
+           "Date1 date, Date2 date, SerialNumber text 50"}},
+         {}, {}, kEnv2},
+        // Groupings that no dialog offers.
+        {"", "SerialNumber", "车牌号", {{Scope::All, "Command6_Grouping", "CustomerOrderHisByVehicleNameDrp"}}},
+        {"vehiclename text 100", "vehiclename", "车辆名称", {{Scope::All, "HireHisVe_Grouping", "HireHisPVEAll"}}},
+        {"", "customername", "客户名称", {{Scope::All, "HireHisCuNumberAll_Grouping", "CustomerOrderHis"}}},
+        {"SerialNumber text 50", "SerialNumber", "车牌号",
+         {{Scope::All, "HireHisSN_Grouping", "CustomerOrderHisVehicleSerialNumberDrp"}}},
+    };
+    return f;
 }
 
 }  // namespace
 
 ZARV_REPORTS(hire) {
-    library.addDesign(onHireByNumber());
+    using report::procedure;
+    report::CommandCatalog& c = library.commands;
+    c.add(procedure(kEnv1, "dbo_HireCarDrp", "HireCarDrp", "PactID text 100"));
+    c.add(procedure(kEnv3, "HireCarRe", "HireCarDrp", "PactID text 100"));
+    c.add(procedure(kEnv2, "EndHireByPactID", "EndHireByID", "pactid text 100"));
+    c.add(procedure(kEnv3, "AskByPactID", "AskSearchByPactID", "PactID text 100"));
+    reports::addFamily(library, onHire());
+    reports::addFamily(library, rentalHistory());
     library.addDesign(contractForm());
     library.addDesign(hireForm());
     library.addDesign(handoverSheet());

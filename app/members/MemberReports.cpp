@@ -1,5 +1,6 @@
 // The prints of the membership windows: a payment receipt, a deposit refund,
-// a blacklist entry, a bad record and a customer in arrears.
+// a blacklist entry, a bad record and a customer in arrears; and the lists of
+// the blacklist and of the customers in arrears.
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -7,14 +8,15 @@ namespace zarv::reports {
 ZARV_REPORTS(members) {
     using report::procedure;
     using report::statement;
-    const char* env3 = "DataEnvironment3";
     report::CommandCatalog& c = library.commands;
-    c.add(procedure(env3, "HMDByID", "HMDSearchByID", "HMDID integer"));
-    c.add(procedure(env3, "BLByID", "BLSearchbyid", "HMDID integer"));
-    c.add(procedure(env3, "QFByID", "CustomerByAccountbyid", "CustomerID integer"));
+    c.add(procedure(kEnv3, "HMDAll", "HMDSearch"));
+    c.add(procedure(kEnv3, "HMDByID", "HMDSearchByID", "HMDID integer"));
+    c.add(procedure(kEnv3, "BLByID", "BLSearchbyid", "HMDID integer"));
+    c.add(procedure(kEnv3, "QFAll", "CustomerByAccount"));
+    c.add(procedure(kEnv3, "QFByID", "CustomerByAccountbyid", "CustomerID integer"));
     // The one payment row a receipt is for, and the one deposit a refund form is for.
-    c.add(statement(env3, "SKD", "select * from fktx where FKTXID = ?", "FKTXID integer"));
-    c.add(statement(env3, "TK", "select * from dzyj where DZYJID = ?", "DZYJID integer"));
+    c.add(statement(kEnv3, "SKD", "select * from fktx where FKTXID = ?", "FKTXID integer"));
+    c.add(statement(kEnv3, "TK", "select * from dzyj where DZYJID = ?", "DZYJID integer"));
 
     library.addDesign(report::buildRecord(recordDesign(
         "drpFK", "收款单", kEnv3, "SKD",

@@ -1,6 +1,8 @@
 // The refuelling and spare-parts prints: one refuelling (from the entry and
 // from the view), one dealer, one stock item, the issues of one stock item,
-// one issue and every issue.
+// one issue; and the families of the refuellings, the stock items and the
+// issues (every issue).
+#include "app/reports/Family.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -56,36 +58,104 @@ void records(report::Library& lib) {
     lib.addDesign(report::buildRecord(use));
 }
 
-void useList(report::Library& lib) {
-    report::ListDef all = listDesign("drpFitUseAll", "零部件领用表", kEnv2, "FitUseAll");
-    all.columns = {column("部件编号", "tag", Align::Left, 1200), column("车牌号", "SerialNumber", Align::Left, 1200),
-                   column("部件类别", "fittingstypename", Align::Left, 1200),
-                   column("零部件名", "fittingsname", Align::Left, 1400), column("经办人", "employeename"),
-                   column("领用时间", "putdate", Align::Left, 1200), column("价格(元)", "price", Align::Right),
-                   column("备注", "descr", Align::Left, 1400)};
-    all.totals = {count("fittingsuseid", "记录总数:"), sum("price", "总金额(元):")};
-    lib.addDesign(report::buildList(all));
+// The refuellings by employee, model, plate or date, and by filling station,
+// which no dialog offers, over the scopes of the refuelling date.
+Family refuellingFamily() {
+    Family f{kEnv1};  // its designs are still to come
+    f.dates("dateon", "dateon1", "dateon2");
+    f.criteria = {
+        {"employeename text 30", "employeename", "经办人",
+         {{Scope::All, "AddOilByEmAll_Grouping", "AddOilSreachByEm"},
+          {Scope::After, "AddOilByEmD_Grouping", "AddOilSreachByEmD"},
+          {Scope::Before, "AddOilByEmX_Grouping", "AddOilSreachByEmX"},
+          {Scope::Between, "AddOilByEmIn_Grouping", "AddOilSreachByEmIn"}}},
+        {"vehiclename text 100", "vehiclename", "车辆名称",
+         {{Scope::All, "AddOilByVeAll_Grouping", "AddOilSreachByVe"},
+          {Scope::After, "AddOilByVeD_Grouping", "AddOilSreachByVeD"},
+          {Scope::Before, "AddOilByVeX_Grouping", "AddOilSreachByVeX"},
+          {Scope::Between, "AddOilByVeIn_Grouping", "AddOilSreachByVeIn"}}},
+        {"SerialNumber text 50", "SerialNumber", "车牌号",
+         {{Scope::All, "AddOilBySNAll_Grouping", "AddOilSreachBySN"},
+          {Scope::After, "AddOilBySND_Grouping", "AddOilSreachBySND"},
+          {Scope::Before, "AddOilBySNX_Grouping", "AddOilSreachBySNX"},
+          {Scope::Between, "AddOilBySNIn_Grouping", "AddOilSreachBySNIn"}}},
+        {"", "dateon", "加油时间",
+         {{Scope::All, "AddOilAll_Grouping", "AddOilSreach"},
+          {Scope::After, "AddOilByDateD_Grouping", "AddOilSreachByDateD"},
+          {Scope::Before, "AddOilByDateX_Grouping", "AddOilSreachByDateX"},
+          {Scope::Between, "AddOilByDateIn_Grouping", "AddOilSreachByDateIn"}}},
+        {"gasname text 15", "gasname", "加油站",
+         {{Scope::All, "AddOilByGasAll_Grouping", "AddOilSreachByGas"},
+          {Scope::After, "AddOilByGasD_Grouping", "AddOilSreachByGasD"},
+          {Scope::Before, "AddOilByGasX_Grouping", "AddOilSreachByGasX"},
+          {Scope::Between, "AddOilByGasIn_Grouping", "AddOilSreachByGasIn"}}},
+    };
+    return f;
+}
+
+// The stock items by part type, part, dealer, employee, purchase date, or all.
+Family stockFamily() {
+    Family f{kEnv1};  // its designs are still to come
+    f.dates("DatePurchased", "DatePurchased1", "DatePurchased2");
+    f.criteria = {
+        {"fittingstypename text 30", "fittingstypename", "部件类别",
+         {{Scope::All, "FittingsItemByType_Grouping", "FittingsInStoreSerachByType"}}},
+        {"fittingsname text 30", "fittingsname", "部件名称",
+         {{Scope::All, "FittingsItemByName_Grouping", "FittingsInStoreSerachByName"}}},
+        {"dealername text 30", "dealername", "经销商",
+         {{Scope::All, "FittingsItemByDealer_Grouping", "FittingsInStoreSerachByDealerName"}}},
+        {"employeename text 30", "employeename", "经办人",
+         {{Scope::All, "FittingsItemByEmployee_Grouping", "FittingsInStoreSerachByEmployeeName"}}},
+        {"", "fittingsname", "部件名称",
+         {{Scope::After, "FittingsItemByDateD_Grouping", "FittingsInStoreSerachByDateD"},
+          {Scope::Before, "FittingsItemByDateX_Grouping", "FittingsInStoreSerachByDateX"},
+          {Scope::Between, "FittingsItemByDateIn_Grouping", "FittingsInStoreSerachByDateIn"},
+          {Scope::Day, "FittingsItemByDate_Grouping", "FittingsInStoreSerachByDate"}}},
+        {"", "fittingsname", "部件名称", {{Scope::All, "FittingsItemAll_Grouping", "FittingsInStoreSerach"}}},
+    };
+    return f;
+}
+
+// The parts issued, by plate, part type, part or employee, or all.
+Family useFamily() {
+    Family f{kEnv2, "零部件领用表",
+             {column("部件编号", "tag", Align::Left, 1200), column("车牌号", "SerialNumber", Align::Left, 1200),
+              column("部件类别", "fittingstypename", Align::Left, 1200),
+              column("零部件名", "fittingsname", Align::Left, 1400), column("经办人", "employeename"),
+              column("领用时间", "putdate", Align::Left, 1200), column("价格(元)", "price", Align::Right),
+              column("备注", "descr", Align::Left, 1400)},
+             {count("fittingsuseid", "记录总数:"), sum("price", "总金额(元):")}};
+    f.criteria = {
+        {"SerialNumber text 50", "SerialNumber", "车牌号",
+         {{Scope::All, "FitUseBySN_Grouping", "FittingsUseSerachBySN"}}},
+        {"fittingstypename text 30", "fittingstypename", "零部件类别",
+         {{Scope::All, "FitUseByType_Grouping", "FittingsUseSerachByType"}}},
+        {"fittingsname text 30", "fittingsname", "零部件名称",
+         {{Scope::All, "FitUseByName_Grouping", "FittingsUseSerachByName"}}},
+        {"employeename text 30", "employeename", "经办人", {{Scope::All, "FitUseByEm_Grouping", "FittingsUseSerachByEm"}}},
+        {"", "", "", {{Scope::All, "FitUseAll", "FittingsUseSerachDrp", "drpFitUseAll"}}},
+    };
+    return f;
 }
 
 }  // namespace
 
 ZARV_REPORTS(refuel) {
     using report::procedure;
-    const char* env1 = "DataEnvironment1";
-    const char* env2 = "DataEnvironment2";
-    const char* env3 = "DataEnvironment3";
     report::CommandCatalog& c = library.commands;
-    c.add(procedure(env1, "dbo_AddOilPrint", "AddOilPrint", "AddOilID text 10"));
-    c.add(procedure(env1, "AddOilByID", "AddOilPrint", "AddOilID text 10"));
-    c.add(procedure(env2, "DealerByID", "DearlerSerach1", "DealerID integer"));
-    c.add(procedure(env2, "FitUseAll", "FittingsUseSerachDrp"));
-    c.add(procedure(env2, "FitUseByID", "FittingsUseSerachByIDDrp", "fittingsitemid integer"));
-    c.add(procedure(env2, "FitUseByUID", "FittingsUseSerachByID", "fittingsuseid integer"));
-    c.add(procedure(env3, "FitInStoreByID", "FittingsInStoreSerachByID", "fittingsitemid integer"));
+    c.add(procedure(kEnv1, "dbo_AddOilPrint", "AddOilPrint", "AddOilID text 10"));
+    c.add(procedure(kEnv1, "AddOilByID", "AddOilPrint", "AddOilID text 10"));
+    c.add(procedure(kEnv2, "DealerAll", "DealerSerach"));
+    c.add(procedure(kEnv2, "DealerByID", "DearlerSerach1", "DealerID integer"));
+    c.add(procedure(kEnv2, "FitUseByID", "FittingsUseSerachByIDDrp", "fittingsitemid integer"));
+    c.add(procedure(kEnv2, "FitUseByUID", "FittingsUseSerachByID", "fittingsuseid integer"));
+    c.add(procedure(kEnv3, "FitInStoreByID", "FittingsInStoreSerachByID", "fittingsitemid integer"));
 
     refuellings(library);
     records(library);
-    useList(library);
+    addFamily(library, refuellingFamily());
+    addFamily(library, stockFamily());
+    addFamily(library, useFamily());
 }
 
 }  // namespace zarv::reports

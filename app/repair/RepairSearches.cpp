@@ -16,6 +16,7 @@
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "platform/db/Scope.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -92,7 +93,7 @@ struct Criterion {
     const char* frameCaption;
     const char* picker;
     const char* empty;  // the message for an empty picker
-    Find find[4];       // none, after, before, between
+    Find find[4];       // by scope, in the order of db::kDateScopes
 };
 
 #define ZARV_FIND(Call) [](ZarvDBCall& c, const QString& t, const QVariant& a, const QVariant& b) { return Call; }
@@ -224,10 +225,12 @@ void frmFixHisSerach::search() {
     const auto day = [this](const char* name) {
         return QVariant(findChild<QDateEdit*>(QLatin1String(name))->date());
     };
+    // Each scope reads only its own date pickers.
+    const db::Scope scope = db::kDateScopes[condition];
     QVariant first, second;
-    if (condition == 1) first = day("DTPicker1");
-    if (condition == 2) first = day("DTPicker2");
-    if (condition == 3) {
+    if (scope == db::Scope::After) first = day("DTPicker1");
+    if (scope == db::Scope::Before) first = day("DTPicker2");
+    if (scope == db::Scope::Between) {
         first = day("DTPicker3");
         second = day("DTPicker4");
     }

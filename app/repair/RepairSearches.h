@@ -28,7 +28,7 @@ class frmFixHisSerach : public FormDialog {
 public:
     explicit frmFixHisSerach(const WindowContext& context);
     // The criterion (0 repair shop, 1 employee, 2 model, 3 plate, 4 repair type, 5 the
-    // date alone) and the date condition (0 none, 1 after, 2 before, 3 between).
+    // date alone) and the date condition, the scope of db::kDateScopes at that place.
     void choose(int criterion);
     void setCondition(int condition);
     void search();

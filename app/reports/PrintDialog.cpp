@@ -80,22 +80,23 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
             option->setObjectName(s.name);
             sg->addWidget(option, int(i), 0);
             scopes_.push_back(option);
-            switch (s.kind) {
-                case ScopeKind::After:
+            switch (s.scope) {
+                case Scope::After:
                     after_ = app::datePicker(def_.afterDateName, box);
                     sg->addWidget(after_, int(i), 1);
                     break;
-                case ScopeKind::Before:
+                case Scope::Before:
                     before_ = app::datePicker(def_.beforeDateName, box);
                     sg->addWidget(before_, int(i), 1);
                     break;
-                case ScopeKind::Between:
+                case Scope::Between:
                     from_ = app::datePicker(def_.fromDateName, box);
                     to_ = app::datePicker(def_.toDateName, box);
                     sg->addWidget(from_, int(i), 1);
                     sg->addWidget(to_, int(i), 2);
                     break;
-                case ScopeKind::All:
+                case Scope::All:
+                case Scope::Day:
                     break;
             }
         }
@@ -122,10 +123,16 @@ int PrintDialog::selectedCriterion() const {
     return -1;
 }
 
-int PrintDialog::selectedScope() const {
+std::optional<Scope> PrintDialog::selectedScope() const {
+    if (scopes_.empty()) return Scope::All;
     for (size_t i = 0; i < scopes_.size(); ++i)
-        if (scopes_[i]->isChecked()) return int(i);
-    return -1;
+        if (scopes_[i]->isChecked()) return def_.scopes[i].scope;
+    return std::nullopt;
+}
+
+const Criterion& PrintDialog::familyCriterion(int criterion) const {
+    const int f = def_.criteria[criterion].family;
+    return def_.family.criteria.at(f < 0 ? criterion : f);
 }
 
 QWidget* PrintDialog::pickerWidget(int picker) const {
@@ -167,11 +174,11 @@ void PrintDialog::criterionClicked(int criterion) {
     if (c.picker >= 0 && c.refillOnClick) fillPicker(c.picker);
 }
 
-QVariant PrintDialog::argValue(const ArgDef& a, const RowDef& row) const {
+QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
     const QDate today = QDate::currentDate();
     switch (a.kind) {
         case ArgKind::PickerText:
-            return pickerText(def_.criteria[row.criterion].picker);
+            return pickerText(def_.criteria[criterion].picker);
         case ArgKind::AfterDate:
             return after_ ? QVariant(after_->date()) : QVariant();
         case ArgKind::BeforeDate:
@@ -196,28 +203,31 @@ QVariant PrintDialog::argValue(const ArgDef& a, const RowDef& row) const {
 
 void PrintDialog::print() {
     const int criterion = selectedCriterion();
-    const int scope = selectedScope();
-    const RowDef* row = nullptr;
-    for (const RowDef& r : def_.rows)
-        if (r.criterion == criterion && (r.scope < 0 || r.scope == scope)) {
-            row = &r;
+    if (criterion < 0) return;
+    const Criterion& c = familyCriterion(criterion);
+    const std::optional<Scope> scope = selectedScope();
+    const Member* member = nullptr;
+    for (const Member& m : c.members)
+        if (!m.design.isEmpty() && (!c.dated() || (scope && m.scope == *scope))) {
+            member = &m;
             break;
         }
-    if (!row) return;  // no scope selected: nothing to print
+    if (!member) return;  // no scope selected: nothing to print
 
-    const int picker = def_.criteria[criterion].picker;
-    if (picker >= 0 && pickerText(picker).isEmpty()) {
-        ui::info(this, row->emptyMessage);
-        pickerWidget(picker)->setFocus();
+    const CriterionDef& chosen = def_.criteria[criterion];
+    if (chosen.picker >= 0 && pickerText(chosen.picker).isEmpty()) {
+        ui::info(this, chosen.emptyMessage);
+        pickerWidget(chosen.picker)->setFocus();
         return;
     }
 
     QVariantList values;
-    for (const ArgDef& a : row->args) values << argValue(a, *row);
+    for (const ArgDef& a : def_.family.args(c, *member)) values << argValue(a, criterion);
+    const QString environment = def_.family.environmentOf(c);
     try {
-        report::EnvironmentRelease release(row->environment);
-        report::DataEnvironment::access(lib_.commands, row->environment).run(row->command, values);
-        lib_.show(row->report, this);
+        report::EnvironmentRelease release(environment);
+        report::DataEnvironment::access(lib_.commands, environment).run(member->command, values);
+        lib_.show(member->design, this);
     } catch (const db::DbError& e) {
         ui::error(this, report::errorText(e));
     }

@@ -1,15 +1,19 @@
 #pragma once
 // The print dialog frame: a window captioned "打印" with a group of criteria,
 // one picker per criterion that needs a value, optional date scopes, a print
-// button and "取消". A dialog is declared by its criteria table; the frame
-// checks the picker, runs the row's command with the user's values, shows the
-// row's report and releases the data environment.
+// button and "取消". A dialog is its pickers, criteria and scopes over one
+// report family (Family.h), whose members are its rows: the frame finds the
+// member of the selected criterion and scope, checks the picker, runs the
+// member's command with the user's values, shows its design and releases the
+// data environment.
 #include <QDialog>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "app/reports/Family.h"
 #include "app/reports/Reports.h"
 #include "platform/report/Library.h"
 
@@ -35,44 +39,15 @@ struct CriterionDef {
     QString name;     // the option's object name
     QString caption;
     int picker = -1;  // index into the pickers; -1 for a criterion without a value
+    QString emptyMessage;       // shown when the picker's text is empty
     bool refillOnClick = true;  // a click refills the picker's list
+    int family = -1;            // the family's criterion it prints; -1: the one at its own place
 };
-
-enum class ScopeKind { All, After, Before, Between };
 
 struct ScopeDef {
     QString name;  // the option's object name
     QString caption;
-    ScopeKind kind = ScopeKind::All;
-};
-
-// Where a command's value comes from.
-enum class ArgKind {
-    PickerText,  // the text of the criterion's picker, unchanged
-    AfterDate,   // the date picker of the after scope
-    BeforeDate,  // the date picker of the before scope
-    FromDate,    // the from and to pickers of the between scope
-    ToDate,
-    Today,
-    TodayYear,
-    TodayMonth,
-    TodayDay,
-    Fixed,
-};
-
-struct ArgDef {
-    ArgKind kind;
-    QVariant value;  // Fixed
-};
-
-struct RowDef {
-    int criterion;   // index into the criteria
-    int scope = -1;  // index into the scopes; -1: the row does not depend on a scope
-    QString emptyMessage;
-    QString environment;
-    QString command;
-    std::vector<ArgDef> args;
-    QString report;
+    Scope scope = Scope::All;
 };
 
 struct PrintDialogDef {
@@ -94,23 +69,25 @@ struct PrintDialogDef {
     QString beforeDateName = QStringLiteral("dtpBefore");
     QString fromDateName = QStringLiteral("dtpFrom");
     QString toDateName = QStringLiteral("dtpTo");
-    std::vector<RowDef> rows;
+    Family family;  // its rows
 };
 
 class PrintDialog : public QDialog {
 public:
     explicit PrintDialog(PrintDialogDef def, const report::Library& lib = library(), QWidget* parent = nullptr);
 
-    // The print button: finds the row of the selected criterion and scope,
-    // checks its picker, runs its command, shows its report and releases the
-    // environment. A failure is shown with its number and text and ends the
-    // print; the dialog stays open as it was.
+    // The print button: finds the family's member of the selected criterion
+    // and scope, checks the criterion's picker, runs the member's command,
+    // shows its design and releases the environment. A failure is shown with
+    // its number and text and ends the print; the dialog stays open as it was.
     void print();
     // What a click on a criterion's option does.
     void criterionClicked(int criterion);
 
     int selectedCriterion() const;
-    int selectedScope() const;
+    // The selected scope: All in a dialog without scopes; none when it has
+    // scopes and none is selected.
+    std::optional<Scope> selectedScope() const;
     // The text of a picker (combo or text box).
     QString pickerText(int picker) const;
     QWidget* pickerWidget(int picker) const;
@@ -118,7 +95,8 @@ public:
 private:
     void fillPicker(int picker);
     void showPickerOf(int criterion);
-    QVariant argValue(const ArgDef& a, const RowDef& row) const;
+    const Criterion& familyCriterion(int criterion) const;
+    QVariant argValue(const ArgDef& a, int criterion) const;
 
     PrintDialogDef def_;
     const report::Library& lib_;

@@ -1,5 +1,8 @@
 #include "app/reports/Reports.h"
 
+#include "data/connection/ConnectDB.h"
+#include "data/exchange/ConnectDB1.h"
+#include "platform/db/Catalog.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Ui.h"
@@ -22,9 +25,15 @@ bool registerReports(Registration r) {
     return true;
 }
 
+report::Databases databases() {
+    return {{[] { return ConnectionSettings::fromStored().options; }, QString()},
+            {[] { return ConnectDB1::settings().options; }, QLatin1String(db::kExchangeCatalog)}};
+}
+
 const report::Library& library() {
     static const report::Library lib = [] {
         report::Library l;
+        l.commands.databases = databases();
         for (Registration r : registrations()) r(l);
         return l;
     }();

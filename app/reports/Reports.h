@@ -1,10 +1,11 @@
 #pragma once
 // The program's reports: the commands of the three data environments, the
 // designs bound to them, and the print paths the windows take. Each area
-// declares its own commands and designs from its folder:
+// declares its own commands, designs and families (Family.h) from its folder:
 //   ZARV_REPORTS(sellers) {
 //       library.commands.add(report::procedure(kEnv1, "CarSaleByID", "CarSaleSerach1", "CarSaleID integer"));
 //       library.addDesign(report::buildRecord(recordDesign(...)));
+//       addFamily(library, vehicles());
 //   }
 #include <QString>
 #include <QVariantList>
@@ -26,7 +27,11 @@ using Registration = void (*)(report::Library& library);
 // Keeps an area's declarations for the library; they run when it is first used.
 bool registerReports(Registration r);
 
-// Every command and design the areas declared.
+// The databases the program's commands run on: the main one and the vehicle
+// exchange, each as its connection settings say when an environment is made.
+report::Databases databases();
+
+// Every command and design the areas declared, bound to those databases.
 const report::Library& library();
 
 // The "打印" button of a record window: runs the design's command with the

@@ -1,4 +1,4 @@
-// The settlement sheet of a returned or swapped contract.
+// The settlement sheet of a returned or swapped contract, over its command.
 #include "app/reports/Reports.h"
 
 namespace zarv::app::returns {
@@ -24,6 +24,9 @@ report::Design settlementSheet() {
 
 }  // namespace
 
-ZARV_REPORTS(returns) { library.addDesign(settlementSheet()); }
+ZARV_REPORTS(returns) {
+    library.commands.add(report::procedure(reports::kEnv1, "dbo_HireCompleteDrp", "HireCompleteDrp", "pactid text 100"));
+    library.addDesign(settlementSheet());
+}
 
 }  // namespace zarv::app::returns

@@ -1,7 +1,7 @@
 #include "data/exchange/ZarvDBCall1.h"
 
 #include "data/exchange/ConnectDB1.h"
-#include "deploy/procedures/ExchangeCatalog.h"
+#include "platform/db/Catalog.h"
 
 namespace zarv {
 

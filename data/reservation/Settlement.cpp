@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/Tariff.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -50,6 +51,25 @@ QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
 
 }  // namespace
 
+std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract) {
+    if (const std::optional<Decimal> daily = Decimal::fromVariant(contract.getRZJ()); daily && *daily > Decimal())
+        return daily;
+    const std::optional<Decimal> rent = Decimal::fromVariant(contract.getHireFee());
+    const std::optional<QDateTime> start = readMoment(contract.text(QStringLiteral("DateOn")));
+    const std::optional<QDateTime> planned = readMoment(contract.text(QStringLiteral("dateoffyuju")));
+    if (!rent || !start || !planned) return std::nullopt;
+    const std::optional<int> days = hireDays(start->date(), planned->date());
+    if (!days) return std::nullopt;
+    return dailyRent(*rent, Decimal::fromInt(*days));
+}
+
+std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start, const QDateTime& end) {
+    if (!start.isValid() || !end.isValid() || end < start) return std::nullopt;
+    const std::optional<int> days = hireDays(start.date(), end.date());
+    if (!days) return std::nullopt;
+    return roundHalfEven(daily * Decimal::fromInt(*days));
+}
+
 Decimal SettlementFees::total() const { return earning() + other(); }
 
 Decimal SettlementFees::earning() const { return rent + overtime + overKm + driverFee + delivery + extra1; }
@@ -88,13 +108,13 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     if (c.start && s.actualEnd < *c.start) return refused(SettleRefusal::OutOfOrder, QStringLiteral("时间错误"));
 
     const Decimal paid = s.owes() ? s.paidNow : Decimal();
-    if (kind == SettleKind::Swap && paid > Decimal()) {
+    if (paid > Decimal()) {
         call.AddSKJL(s.clerk, momentText(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
                      s.customerName, s.pactId, QStringLiteral("0"));
         step(SettleStep::Receipted);
     }
-    call.HireCompleteCu(s.customerId, (s.returnKm - s.startKm).toString());
-    step(SettleStep::Distance);
+    // The rows in the order every writer takes them, so two desks take turns rather than
+    // deadlock: the member account and the customer, the vehicle, the fee row, the contract.
     if (kind == SettleKind::Return) {
         const Decimal points = (s.pointsRate * s.fees.earning()).rounded(2);
         // Only a member account collects points.
@@ -102,6 +122,10 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
             call.HireCompleteCuJF(s.customerId, points.toString());
         step(SettleStep::Points);
     }
+    call.HireCompleteCu(s.customerId, (s.returnKm - s.startKm).toString());
+    step(SettleStep::Distance);
+    call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
+    step(SettleStep::Vehicle);
     const SettlementFees& f = s.fees;
     const Decimal patch = s.owes() ? paid : s.balance();
     call.HireCompleteHireFee(s.hireId, f.rent.toString(), f.overtime.toString(), f.overKm.toString(),
@@ -110,8 +134,6 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
                              f.depreciation.toString(), f.extra1.toString(), f.extra2.toString(), f.extra1Text,
                              f.extra2Text, patch.toString(), s.arrears().toString());
     step(SettleStep::Fees);
-    call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
-    step(SettleStep::Vehicle);
     QVariant fuelDifference = QStringLiteral("0");
     if (const auto out = Decimal::fromVariant(s.startFuel), back = Decimal::fromVariant(s.returnFuel); out && back)
         fuelDifference = (*back - *out).toString();

@@ -5,10 +5,10 @@
 namespace zarv::db {
 
 QStringList scopeParams(Scope s, const char* one, const char* first, const char* second) {
-    switch (s) {
-        case Scope::All:
+    switch (scopeDates(s)) {
+        case 0:
             return {};
-        case Scope::Between:
+        case 2:
             return {QLatin1String(first), QLatin1String(second)};
         default:
             return {QLatin1String(one)};

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "ProcedureValues.h"
+#include "platform/db/Scope.h"
 
 namespace zarv::db {
-
-enum class Scope { All, After, Before, Between, Day };
 
 // The date parameters of a scope: none, `one`, or `first` and `second`.
 QStringList scopeParams(Scope s, const char* one, const char* first, const char* second);

@@ -293,6 +293,8 @@ ZARV_PROCEDURES(customers) {
     catalog.add({QStringLiteral("CustomerSerachEnprshop"), names({"Rshop"}), {{select(both(kCompany, QStringLiteral("RShop = :Rshop")))}}});
     catalog.add({QStringLiteral("CustomerSerachEnp1"), names({"CustomerID"}), {{select(both(kCompany, byId))}}});
     catalog.add({QStringLiteral("CustomerByID"), names({"CustomerID"}), {{select(byId)}}});
+    // The customer a printed customer sheet is of.
+    catalog.add({QStringLiteral("CustomerSerachByID"), names({"CustomerID"}), {{select(byId)}}});
 
     // Numbers match whole; the Dep and Enp variants keep to their kind.
     catalog.add({QStringLiteral("CustomerIDByNumber"), names({"CustomerNumber"}), {{select(byNumber)}}});

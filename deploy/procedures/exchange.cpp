@@ -10,7 +10,7 @@
 // its sender, both while unanswered; offered vehicles ("待租", "租出") are
 // changed only in the company's own shops; shops and people registered belong
 // to the acting company.
-#include "deploy/procedures/ExchangeCatalog.h"
+#include "platform/db/Catalog.h"
 
 #include <QDateTime>
 
@@ -211,8 +211,9 @@ void addWrites(Catalog& catalog) {
     move("VehicleGuiHuan", kOut, kFree);
 }
 
-Catalog makeCatalog() {
-    Catalog catalog;
+}  // namespace
+
+ZARV_PROCEDURES_OF(QLatin1String(kExchangeCatalog), exchange) {
     timeSearch(catalog, "DCSQSerachByJSFSJ", "JSF");
     timeSearch(catalog, "DCSQSerachByFCFSJ", "FCF");
     requestSearch(catalog, "DCSQSerachByJSFZT", {"JSF", "Status"});
@@ -246,14 +247,6 @@ Catalog makeCatalog() {
     vehicleSearch(catalog, "VehicleSerachByCP", "cp", "CP");
     catalog.add({QStringLiteral("VehicleSerach"), {}, {{kVehicleRow + QStringLiteral(" ORDER BY DCVehicleID")}}});
     addWrites(catalog);
-    return catalog;
-}
-
-}  // namespace
-
-Catalog& exchangeCatalog() {
-    static Catalog catalog = makeCatalog();  // its searches and writes, made once
-    return catalog;
 }
 
 }  // namespace zarv::db

@@ -234,15 +234,11 @@ ZARV_PROCEDURES(refuel) {
                            {"Ve", "v.VehicleName", "VehicleName"},
                            {"Em", "a.EmployeeName", "EmployeeName"},
                            {"Date", nullptr, nullptr}};
-    const struct {
-        const char* suffix;
-        Scope scope;
-    } scopes[] = {{"", Scope::All}, {"D", Scope::After}, {"X", Scope::Before}, {"In", Scope::Between}};
     for (const Key& k : oilKeys)
-        for (const auto& s : scopes) {
-            if (!k.column && s.scope == Scope::All) continue;
-            const QByteArray name = QByteArray("AddOilSreachBy") + k.suffix + s.suffix;
-            addFinder(catalog, {name.constData(), &kOilFound, k.column, k.param, false, s.scope, "a.DateOn",
+        for (const Scope scope : kDateScopes) {
+            if (!k.column && scope == Scope::All) continue;
+            const QByteArray name = QByteArray("AddOilSreachBy") + k.suffix + scopeSuffix(scope);
+            addFinder(catalog, {name.constData(), &kOilFound, k.column, k.param, false, scope, "a.DateOn",
                                 "DateOn", "DateOn1", "DateOn2", "a.AddOilID"});
         }
 

@@ -298,14 +298,10 @@ ZARV_PROCEDURES(repair) {
                         {"FixHisByVeName", "v.VehicleName", "VehicleName"},
                         {"FixHisBySN", "vi.SerialNumber", "SerialNumber"},
                         {"FixHisByFixType", "f.FixTypeName", "FixTypeName"}};
-    const struct {
-        const char* suffix;
-        Scope scope;
-    } scopes[] = {{"", Scope::All}, {"D", Scope::After}, {"X", Scope::Before}, {"In", Scope::Between}};
     for (const Key& k : keys)
-        for (const auto& s : scopes) {
-            const QByteArray name = QByteArray(k.name) + s.suffix;
-            addFinder(catalog, {name.constData(), &kFixRow, k.column, k.param, false, s.scope, "f.DateOff", "DateOff",
+        for (const Scope scope : kDateScopes) {
+            const QByteArray name = QByteArray(k.name) + scopeSuffix(scope);
+            addFinder(catalog, {name.constData(), &kFixRow, k.column, k.param, false, scope, "f.DateOff", "DateOff",
                                 "DateOff1", "DateOff2", "f.FixID"});
         }
     for (const auto& [name, scope] : {std::pair{"FixHisByFixDateD", Scope::After},

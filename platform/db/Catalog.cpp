@@ -100,6 +100,14 @@ Catalog& Catalog::instance() {
     return *c;
 }
 
+Catalog& Catalog::named(const QString& name) {
+    if (name.isEmpty()) return instance();
+    static auto* others = new QHash<QString, Catalog*>;  // as the main one: filled at load, kept to the end
+    Catalog*& c = (*others)[name.toLower()];
+    if (!c) c = new Catalog;
+    return *c;
+}
+
 namespace {
 
 bool isQuery(const QString& sql) {

@@ -80,7 +80,11 @@ private:
 
 class Catalog {
 public:
+    // The main database's procedures.
     static Catalog& instance();
+    // The procedures of another database, by the catalog's name (kExchangeCatalog);
+    // an empty name is the main database's. Made at its first use.
+    static Catalog& named(const QString& name);
     void add(Procedure p);
     const Procedure* find(const QString& name) const;  // names compare without case
     QStringList names() const;
@@ -102,13 +106,19 @@ private:
     QHash<QString, Entry> procs_;
 };
 
+// The vehicle-exchange database's procedures: a catalog of their own, since
+// several of their names are also procedures of the main database.
+inline constexpr char kExchangeCatalog[] = "exchange";
+inline Catalog& exchangeCatalog() { return Catalog::named(QLatin1String(kExchangeCatalog)); }
 
 }  // namespace zarv::db
 
-// Registers procedures at load time:
+// Registers procedures at load time, into the main catalog or a named one:
 //   ZARV_PROCEDURES(users) { catalog.add({...}); }
-#define ZARV_PROCEDURES(tag)                                                                       \
+//   ZARV_PROCEDURES_OF(QLatin1String(kExchangeCatalog), exchange) { catalog.add({...}); }
+#define ZARV_PROCEDURES_OF(catalogName, tag)                                                       \
     static void zarvRegisterProcedures_##tag(::zarv::db::Catalog& catalog);                        \
     [[maybe_unused]] static const bool zarvProceduresRegistered_##tag =                            \
-        (zarvRegisterProcedures_##tag(::zarv::db::Catalog::instance()), true);                     \
+        (zarvRegisterProcedures_##tag(::zarv::db::Catalog::named(catalogName)), true);             \
     static void zarvRegisterProcedures_##tag(::zarv::db::Catalog& catalog)
+#define ZARV_PROCEDURES(tag) ZARV_PROCEDURES_OF(QString(), tag)

@@ -43,23 +43,23 @@ std::vector<CommandParam> parseParams(const char* text) {
     return out;
 }
 
-CommandDef procedure(const char* environment, const char* name, const char* proc, const char* params) {
+CommandDef procedure(const QString& environment, const char* name, const char* proc, const char* params) {
     CommandDef c;
-    c.environment = QString::fromUtf8(environment);
+    c.environment = environment;
     c.name = QString::fromUtf8(name);
     c.source = QString::fromUtf8(proc);
     c.params = parseParams(params);
     return c;
 }
 
-CommandDef grouping(const char* environment, const char* name, const char* proc, const char* groupField,
+CommandDef grouping(const QString& environment, const char* name, const char* proc, const char* groupField,
                     const char* params) {
     CommandDef c = procedure(environment, name, proc, params);
     c.groupField = QString::fromUtf8(groupField);
     return c;
 }
 
-CommandDef statement(const char* environment, const char* name, const char* sql, const char* params) {
+CommandDef statement(const QString& environment, const char* name, const char* sql, const char* params) {
     CommandDef c = procedure(environment, name, sql, params);
     c.kind = CommandKind::Statement;
     return c;

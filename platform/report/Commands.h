@@ -4,7 +4,10 @@
 // fixed order; a grouped command gathers its rows by one field.
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
+
+#include "platform/db/Connection.h"
 
 namespace zarv::report {
 
@@ -40,13 +43,29 @@ struct CommandDef {
 std::vector<CommandParam> parseParams(const char* text);
 
 // Declarations, one line per command.
-CommandDef procedure(const char* environment, const char* name, const char* proc, const char* params = "");
-CommandDef grouping(const char* environment, const char* name, const char* proc, const char* groupField,
+CommandDef procedure(const QString& environment, const char* name, const char* proc, const char* params = "");
+CommandDef grouping(const QString& environment, const char* name, const char* proc, const char* groupField,
                     const char* params = "");
-CommandDef statement(const char* environment, const char* name, const char* sql, const char* params);
+CommandDef statement(const QString& environment, const char* name, const char* sql, const char* params);
+
+// A database the commands run on: where it is, read each time an environment
+// is created, and the named procedure catalog of its procedures (empty: the
+// main database's).
+struct Database {
+    std::function<db::ConnectionOptions()> options;
+    QString catalog;
+};
+
+struct Databases {
+    Database main;
+    Database exchange;  // the vehicle-exchange database
+};
 
 class CommandCatalog {
 public:
+    // Given from above: the program binds its own connection settings.
+    Databases databases;
+
     void add(CommandDef c);
     // Environment and command names compare without case.
     const CommandDef* find(const QString& environment, const QString& name) const;

@@ -2,9 +2,7 @@
 
 #include <map>
 
-#include "data/connection/ConnectDB.h"
-#include "data/exchange/ConnectDB1.h"
-#include "deploy/procedures/ExchangeCatalog.h"
+#include "platform/db/Catalog.h"
 #include "platform/db/Command.h"
 #include "platform/report/ReportError.h"
 
@@ -37,12 +35,6 @@ db::ParamType typeOf(ParamKind k) {
 
 }  // namespace
 
-db::ConnectionOptions exchangeOptions() {
-    db::ConnectionOptions o = ConnectDB1::settings().options;
-    o.connectTimeoutSeconds = kConnectTimeoutSeconds;
-    return o;
-}
-
 DataEnvironment& DataEnvironment::access(const CommandCatalog& catalog, const QString& name) {
     auto& m = instances();
     auto it = m.find(keyOf(name));
@@ -55,20 +47,28 @@ void DataEnvironment::release(const QString& name) { instances().erase(keyOf(nam
 
 bool DataEnvironment::exists(const QString& name) { return instances().count(keyOf(name)) > 0; }
 
-// Settings are read here, once per instance: a print after a change of the
-// connection settings connects with the new ones.
+// The databases' options are read here, once per instance: a print after a
+// change of the connection settings connects with the new ones.
 DataEnvironment::DataEnvironment(const CommandCatalog& catalog, QString name)
     : catalog_(catalog), name_(std::move(name)) {
-    main_ = ConnectionSettings::fromStored().options;
-    main_.connectTimeoutSeconds = kConnectTimeoutSeconds;
-    exchange_ = exchangeOptions();
+    const auto read = [](const Database& d) -> std::optional<db::ConnectionOptions> {
+        if (!d.options) return std::nullopt;
+        db::ConnectionOptions o = d.options();
+        o.connectTimeoutSeconds = kConnectTimeoutSeconds;
+        return o;
+    };
+    main_ = read(catalog_.databases.main);
+    exchange_ = read(catalog_.databases.exchange);
 }
 
 DataEnvironment::~DataEnvironment() = default;
 
 db::Connection& DataEnvironment::connection(bool exchange) {
     std::unique_ptr<db::Connection>& c = exchange ? exchangeConnection_ : mainConnection_;
-    if (!c) c = db::Connection::open(exchange ? exchange_ : main_);
+    const std::optional<db::ConnectionOptions>& options = exchange ? exchange_ : main_;
+    if (!options)
+        throw ReportError(errc::NoDatabase, QStringLiteral("数据环境 %1 没有可连接的数据库。").arg(name_));
+    if (!c) c = db::Connection::open(*options);
     return *c;
 }
 
@@ -83,8 +83,9 @@ void DataEnvironment::run(const QString& command, const QVariantList& values) {
                                                             .arg(values.size()));
     rows_.remove(command.toLower());
     db::Connection& c = connection(def->exchange);
+    const Database& database = def->exchange ? catalog_.databases.exchange : catalog_.databases.main;
     db::Command cmd(c, def->kind == CommandKind::Procedure ? db::CommandKind::StoredProcedure : db::CommandKind::Text,
-                    def->source, def->exchange ? &db::exchangeCatalog() : nullptr);
+                    def->source, &db::Catalog::named(database.catalog));
     for (size_t i = 0; i < def->params.size(); ++i) {
         const CommandParam& p = def->params[i];
         const QString pname = def->kind == CommandKind::Procedure ? u'@' + p.name : p.name;

@@ -1,12 +1,14 @@
 #pragma once
 // A report data environment: its commands over the database layer, one
-// process-wide instance per name. An instance reads the connection settings
-// when it is created and keeps the rows of each command it ran until it is
-// released; the next access creates it afresh.
+// process-wide instance per name. An instance asks for the options of the
+// databases its commands are bound to when it is created, and keeps the rows
+// of each command it ran until it is released; the next access creates it
+// afresh.
 #include <QHash>
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 #include "platform/db/Connection.h"
 #include "platform/report/Commands.h"
@@ -42,8 +44,8 @@ private:
 
     const CommandCatalog& catalog_;
     QString name_;
-    db::ConnectionOptions main_;
-    db::ConnectionOptions exchange_;
+    std::optional<db::ConnectionOptions> main_;
+    std::optional<db::ConnectionOptions> exchange_;
     std::unique_ptr<db::Connection> mainConnection_;
     std::unique_ptr<db::Connection> exchangeConnection_;
     QHash<QString, ReportData> rows_;  // by command name in lower case
@@ -61,9 +63,5 @@ public:
 private:
     QString name_;
 };
-
-// The options of the vehicle-exchange database, from its own settings as the
-// exchange connection reads them.
-db::ConnectionOptions exchangeOptions();
 
 }  // namespace zarv::report

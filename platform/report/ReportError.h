@@ -11,6 +11,7 @@ inline constexpr int UnknownCommand = 50102;
 inline constexpr int MissingField = 50103;   // a field the design names and the rowset lacks
 inline constexpr int NotANumber = 50104;     // a sum over a value that is no number
 inline constexpr int OutputFailed = 50105;   // the PDF file could not be written
+inline constexpr int NoDatabase = 50106;     // no database bound to the commands
 }  // namespace errc
 
 using ReportError = db::DbError;

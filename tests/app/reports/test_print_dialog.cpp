@@ -37,26 +37,99 @@ namespace {
 
 using reports::ArgKind;
 using reports::PrintDialog;
+using reports::Scope;
 
 const QString kEnv = QStringLiteral("DlgEnv");
 
+// The dialog's table: by name in three scopes, by plate, and everything.
+reports::Family echoes() {
+    reports::Family f{kEnv, QStringLiteral("回显"), {{QStringLiteral("值"), QStringLiteral("v1")}}};
+    f.dates("D", "D1", "D2");
+    f.criteria = {{QStringLiteral("Name text 20"), {}, {},
+                   {{Scope::All, QStringLiteral("Echo1"), QStringLiteral("test_DlgEcho1"), QStringLiteral("tstEcho1")},
+                    {Scope::After, QStringLiteral("Echo2"), QStringLiteral("test_DlgEcho2"), QStringLiteral("tstEcho2")},
+                    {Scope::Between, QStringLiteral("Echo3"), QStringLiteral("test_DlgEcho3"),
+                     QStringLiteral("tstEcho3")}}},
+                  {QStringLiteral("Name text 20"), {}, {},
+                   {{Scope::All, QStringLiteral("EchoPlate"), QStringLiteral("test_DlgEcho1"),
+                     QStringLiteral("tstEchoPlate")}}},
+                  {{}, {}, {},
+                   {{Scope::All, QStringLiteral("EchoAll"), QStringLiteral("test_DlgEchoAll"),
+                     QStringLiteral("tstEchoAll")}}}};
+    return f;
+}
+
 report::Library dialogLibrary() {
     report::Library lib;
-    lib.commands.add(report::procedure("DlgEnv", "Echo1", "test_DlgEcho1", "Name text 20"));
-    lib.commands.add(report::procedure("DlgEnv", "Echo2", "test_DlgEcho2", "Name text 20, D date"));
-    lib.commands.add(report::procedure("DlgEnv", "Echo3", "test_DlgEcho3", "Name text 20, D1 date, D2 date"));
-    lib.commands.add(report::procedure("DlgEnv", "EchoAll", "test_DlgEchoAll"));
+    lib.commands.databases = reports::databases();
+    reports::addFamily(lib, echoes());
     lib.commands.add(report::procedure("DlgEnv", "Broken", "test_DlgNoSuchProcedure", "Name text 20"));
-    for (const char* command : {"Echo1", "Echo2", "Echo3", "EchoAll", "Broken"}) {
-        report::ListDef s;
-        s.name = QStringLiteral("tst") + QString::fromUtf8(command);
-        s.caption = QStringLiteral("回显");
-        s.environment = kEnv;
-        s.command = QString::fromUtf8(command);
-        s.columns = {{QStringLiteral("值"), QStringLiteral("v1")}};
-        lib.addDesign(report::buildList(s));
-    }
+    report::ListDef s;
+    s.name = QStringLiteral("tstBroken");
+    s.caption = QStringLiteral("回显");
+    s.environment = kEnv;
+    s.command = QStringLiteral("Broken");
+    s.columns = {{QStringLiteral("值"), QStringLiteral("v1")}};
+    lib.addDesign(report::buildList(s));
     return lib;
+}
+
+// A family by plate, grouped, in every scope (one call taking its date first),
+// and one of everything, flat, in two.
+TEST(ReportFamily, OneDeclarationGivesCommandsDesignsAndTheDialogsValues) {
+    reports::Family f{QStringLiteral("FamEnv"), QStringLiteral("表"), {{QStringLiteral("金额"), QStringLiteral("fee")}}};
+    f.criteria = {{QStringLiteral("SerialNumber text 20"), QStringLiteral("SerialNumber"), QStringLiteral("车牌号"),
+                   {{Scope::All, QStringLiteral("BySN"), QStringLiteral("p"), QStringLiteral("tstBySN")},
+                    {Scope::After, QStringLiteral("BySND"), QStringLiteral("pD"), QStringLiteral("tstBySND")},
+                    {Scope::Before, QStringLiteral("BySNX"), QStringLiteral("pX"), QStringLiteral("tstBySNX"),
+                     QStringLiteral("DateOff date, SerialNumber text 20")},
+                    {Scope::Between, QStringLiteral("BySNIn"), QStringLiteral("pIn"), QString()}}},
+                  {{}, {}, {},
+                   {{Scope::All, QStringLiteral("All"), QStringLiteral("a"), QStringLiteral("tstAll")},
+                    {Scope::Between, QStringLiteral("AllIn"), QStringLiteral("aIn"), QStringLiteral("tstAllIn")}}}};
+    const struct {
+        int criterion, member;
+        const char* params;  // name kind, in call order
+        std::vector<ArgKind> args;
+    } cases[] = {
+        {0, 0, "SerialNumber text", {ArgKind::PickerText}},
+        {0, 1, "SerialNumber text,DateOff date", {ArgKind::PickerText, ArgKind::AfterDate}},
+        {0, 2, "DateOff date,SerialNumber text", {ArgKind::BeforeDate, ArgKind::PickerText}},
+        {0, 3, "SerialNumber text,DateOff1 date,DateOff2 date", {ArgKind::PickerText, ArgKind::FromDate, ArgKind::ToDate}},
+        {1, 0, "", {}},
+        {1, 1, "DateOff1 date,DateOff2 date", {ArgKind::FromDate, ArgKind::ToDate}},
+    };
+    for (const auto& c : cases) {
+        const reports::Criterion& crit = f.criteria[c.criterion];
+        const reports::Member& m = crit.members[c.member];
+        const report::CommandDef cmd = f.command(crit, m);
+        QStringList params;
+        for (const report::CommandParam& p : cmd.params)
+            params << p.name + (p.kind == report::ParamKind::Date ? QStringLiteral(" date") : QStringLiteral(" text"));
+        EXPECT_EQ(params.join(u','), QString::fromUtf8(c.params)) << qPrintable(m.command);
+        std::vector<ArgKind> args;
+        for (const reports::ArgDef& a : f.args(crit, m)) args.push_back(a.kind);
+        EXPECT_EQ(args, c.args) << qPrintable(m.command);
+        // The group field is written once: the command groups by it, the design's footer prints it.
+        EXPECT_EQ(cmd.groupField, crit.groupField) << qPrintable(m.command);
+        const std::optional<report::Design> d = f.design(crit, m);
+        ASSERT_EQ(d.has_value(), !m.design.isEmpty()) << qPrintable(m.command);
+        if (!d) continue;
+        EXPECT_EQ(d->command, m.command);
+        EXPECT_EQ(d->environment, QStringLiteral("FamEnv"));
+        bool footerPrintsTheField = false;
+        for (const report::Control& ctl : d->section(report::SectionKind::GroupFooter).controls)
+            footerPrintsTheField = footerPrintsTheField || (ctl.kind == report::ControlKind::TextBox &&
+                                                            ctl.field == QStringLiteral("SerialNumber"));
+        EXPECT_EQ(footerPrintsTheField, cmd.grouped()) << qPrintable(m.command);
+    }
+
+    // A member without a design is a command alone.
+    report::Library lib;
+    reports::addFamily(lib, f);
+    EXPECT_EQ(lib.commands.all().size(), 6u);
+    EXPECT_NE(lib.commands.find(QStringLiteral("FamEnv"), QStringLiteral("BySNIn")), nullptr);
+    EXPECT_EQ(lib.designNames(), (QStringList{"tstAll", "tstAllIn", "tstBySN", "tstBySND", "tstBySNX"}));
 }
 
 class PrintDialogTest : public DbTest {
@@ -85,23 +158,15 @@ protected:
                           return QStringList{QStringLiteral("桑塔纳"), QStringLiteral("捷达")};
                       }},
                      {QStringLiteral("txtPlate"), QStringLiteral("lblPlate"), QStringLiteral("车牌号"), false, {}}};
-        d.criteria = {{QStringLiteral("optName"), QStringLiteral("按车名"), 0},
-                      {QStringLiteral("optPlate"), QStringLiteral("按车牌"), 1},
+        d.criteria = {{QStringLiteral("optName"), QStringLiteral("按车名"), 0, QStringLiteral("请选择车辆名称")},
+                      {QStringLiteral("optPlate"), QStringLiteral("按车牌"), 1, QStringLiteral("请输入车牌号")},
                       {QStringLiteral("optAll"), QStringLiteral("全部"), -1}};
-        d.scopes = {{QStringLiteral("optAllTime"), QStringLiteral("全部时间"), reports::ScopeKind::All},
-                    {QStringLiteral("optAfter"), QStringLiteral("时间大于"), reports::ScopeKind::After},
-                    {QStringLiteral("optBetween"), QStringLiteral("时间介于"), reports::ScopeKind::Between}};
+        d.scopes = {{QStringLiteral("optAllTime"), QStringLiteral("全部时间"), Scope::All},
+                    {QStringLiteral("optAfter"), QStringLiteral("时间大于"), Scope::After},
+                    {QStringLiteral("optBetween"), QStringLiteral("时间介于"), Scope::Between}};
         d.preselectedScope = preselectedScope;
         d.fillAtLoad = {0};
-        d.rows = {{0, 0, QStringLiteral("请选择车辆名称"), kEnv, QStringLiteral("Echo1"), {{ArgKind::PickerText}},
-                   QStringLiteral("tstEcho1")},
-                  {0, 1, QStringLiteral("请选择车辆名称"), kEnv, QStringLiteral("Echo2"),
-                   {{ArgKind::PickerText}, {ArgKind::AfterDate}}, QStringLiteral("tstEcho2")},
-                  {0, 2, QStringLiteral("请选择车辆名称"), kEnv, QStringLiteral("Echo3"),
-                   {{ArgKind::PickerText}, {ArgKind::FromDate}, {ArgKind::ToDate}}, QStringLiteral("tstEcho3")},
-                  {1, -1, QStringLiteral("请输入车牌号"), kEnv, QStringLiteral("Echo1"), {{ArgKind::PickerText}},
-                   QStringLiteral("tstEcho1")},
-                  {2, -1, QString(), kEnv, QStringLiteral("EchoAll"), {}, QStringLiteral("tstEchoAll")}};
+        d.family = echoes();
         return d;
     }
     template <class W>
@@ -240,8 +305,8 @@ TEST_F(PrintDialogTest, NoScopeSelectedPrintsNothing) {
 
 TEST_F(PrintDialogTest, FailureEndsThePrintWithTheErrorsNumberAndText) {
     reports::PrintDialogDef d = def();
-    d.rows[0].command = QStringLiteral("Broken");
-    d.rows[0].report = QStringLiteral("tstBroken");
+    d.family.criteria[0].members[0].command = QStringLiteral("Broken");
+    d.family.criteria[0].members[0].design = QStringLiteral("tstBroken");
     PrintDialog dlg(d, lib);
     child<QComboBox>(dlg, "cboName")->setEditText(QStringLiteral("捷达"));
     dlg.print();

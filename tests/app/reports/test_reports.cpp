@@ -77,14 +77,15 @@ TEST(ReportCommands, CarryTheirProcedureGroupFieldAndParametersInCallOrder) {
         {"DataEnvironment1", "CusPerByID", "CustomerSerachByID", "", {{"CustomerID", ParamKind::Integer, 0}}, false, false},
         {"DataEnvironment1", "CusEnpByID", "CustomerSerachEnp1", "", {{"CustomerID", ParamKind::Text, 50}}, false, false},
         {"DataEnvironment1", "VehicleAll_Grouping", "VehicleSerach", "vehiclename", {}, false, false},
+        // The procedure's own parameter name; model names as wide as their widest column.
         {"DataEnvironment1", "VehicleByName_Grouping", "VehicleItemSearch", "vehiclename",
-         {{"VehicleName", ParamKind::Text, 55}}, false, false},
+         {{"sVehicleName", ParamKind::Text, 100}}, false, false},
         {"DataEnvironment1", "HireHisVeNameD_Grouping", "CustomerOrderHisByVeNameDateOffD", "vehiclename",
-         {{"DateOff", ParamKind::Date, 0}, {"Vehiclename", ParamKind::Text, 20}}, false, false},
+         {{"DateOff", ParamKind::Date, 0}, {"Vehiclename", ParamKind::Text, 100}}, false, false},
         {"DataEnvironment1", "HireHisVeNameIn_Grouping", "CustomerOrderHisByVeNameDateOffIn", "vehiclename",
-         {{"VehicleName", ParamKind::Text, 20}, {"Date1", ParamKind::Date, 0}, {"Date2", ParamKind::Date, 0}}, false, false},
+         {{"VehicleName", ParamKind::Text, 100}, {"Date1", ParamKind::Date, 0}, {"Date2", ParamKind::Date, 0}}, false, false},
         {"DataEnvironment2", "HireHisPSND_Grouping", "CustomerOrderHisPSNOffD", "SerialNumber",
-         {{"DateOff", ParamKind::Date, 0}, {"SerialNumber", ParamKind::Text, 15}}, false, false},
+         {{"DateOff", ParamKind::Date, 0}, {"SerialNumber", ParamKind::Text, 50}}, false, false},
         {"DataEnvironment2", "OnHireByDate", "OnHireSerachByDate", "",
          {{"yy", ParamKind::Integer, 0}, {"mm", ParamKind::Integer, 0}, {"dd", ParamKind::Integer, 0}}, false, false},
         // A receipt prints the one payment row it is for.
@@ -237,6 +238,7 @@ TEST(ReportDesigns, EveryDesignPrintsEachValueWholeHoweverLong) {
 // The program's designs, their commands answered by the fixture's procedures.
 report::Library fixtureLibrary() {
     report::Library lib;
+    lib.commands.databases = reports::databases();
     for (const QString& name : reports::library().designNames()) lib.addDesign(*reports::library().design(name));
     lib.commands.add(report::grouping("DataEnvironment1", "VehicleAll_Grouping", "test_AppVehicles", "vehiclename"));
     lib.commands.add(report::procedure("DataEnvironment1", "VehicleByID", "test_AppVehicleByID", "vehicleitemid integer"));

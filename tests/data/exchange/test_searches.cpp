@@ -3,7 +3,7 @@
 // one request and one vehicle; a not-connected object.
 #include <gtest/gtest.h>
 
-#include "deploy/procedures/ExchangeCatalog.h"
+#include "platform/db/Catalog.h"
 #include "tests/data/exchange/ExchangeFixture.h"
 
 namespace zarv::test {

@@ -7,6 +7,8 @@
 #include <QPrintPreviewWidget>
 #include <optional>
 
+#include "data/connection/ConnectDB.h"
+#include "data/exchange/ConnectDB1.h"
 #include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
@@ -66,6 +68,9 @@ report::ListDef carList(const char* name, const char* command) {
 
 report::Library testLibrary() {
     report::Library lib;
+    // Bound as the program binds its commands: to the stored connection settings.
+    lib.commands.databases = {{[] { return ConnectionSettings::fromStored().options; }, QString()},
+                              {[] { return ConnectDB1::settings().options; }, QLatin1String(db::kExchangeCatalog)}};
     lib.commands.add(report::grouping("TestEnv", "CarsAll_Grouping", "test_RptCars", "vehiclename"));
     lib.commands.add(report::procedure("TestEnv", "CarsAll", "test_RptCars"));
     lib.commands.add(report::procedure("TestEnv", "CarByID", "test_RptCarByID", "ID integer"));
@@ -476,6 +481,19 @@ TEST_F(ReportPrint, UnknownCommandOrDesignIsAnError) {
         FAIL();
     } catch (const db::DbError& e) {
         EXPECT_EQ(e.number(), report::errc::UnknownDesign);
+    }
+}
+
+// The report layer knows no database of its own: commands bound to none fail
+// with that, and nothing connects.
+TEST_F(ReportPrint, CommandsBoundToNoDatabaseAreAnError) {
+    report::Library unbound;
+    unbound.commands.add(report::procedure("TestEnv", "CarsAll", "test_RptCars"));
+    try {
+        report::DataEnvironment::access(unbound.commands, kEnv).run(QStringLiteral("CarsAll"), {});
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), report::errc::NoDatabase);
     }
 }
 
