@@ -129,7 +129,7 @@ void frmCusEnpAdd::save() {
                     "Text5", "Combo8");
     });
     if (!stored) return;
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 
@@ -174,7 +174,7 @@ void frmCusEnpShow::save() {
         reportError(this, e);
         return;
     }
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 

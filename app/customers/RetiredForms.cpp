@@ -12,6 +12,7 @@
 #include "app/common/Lists.h"
 #include "app/customers/CustomerForms.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
 
@@ -34,8 +35,9 @@ std::vector<Check> operator+(std::vector<Check> a, const std::vector<Check>& b) 
 bool isDateText(const QString& text) {
     if (text.isEmpty()) return true;
     const QString t = text.trimmed();
-    for (const char* f : {"yyyy-MM-dd", "yyyy-M-d", "yyyy/M/d", "yyyy.M.d", "yyyy-MM-dd HH:mm:ss"})
-        if (QDateTime::fromString(t, QString::fromLatin1(f)).isValid()) return true;
+    for (const QString& f : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"),
+                             QStringLiteral("yyyy.M.d"), momentFormat()})
+        if (QDateTime::fromString(t, f).isValid()) return true;
     return false;
 }
 
@@ -126,7 +128,7 @@ void frmCusDepMod::save() {
         };
     if (!form_.passes(checks)) return;
     // This form writes nothing: the page is refilled and the form closes.
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 
@@ -207,7 +209,7 @@ void frmCusEnpMod::save() {
             {"Text23", notDate, QStringLiteral("类型错误")},
         };
     if (!form_.passes(checks)) return;
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 

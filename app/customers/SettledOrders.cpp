@@ -1,6 +1,5 @@
 #include "app/customers/SettledOrders.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +9,7 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/common/NullableDate.h"
+#include "app/common/PeriodBar.h"
 #include "app/hire/ContractPages.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
@@ -36,16 +35,9 @@ SettledOrders::SettledOrders(const SettledOrdersOf& of, const WindowContext& con
     resize(900, 480);
     auto* top = new QVBoxLayout(this);
     auto* conditions = new QHBoxLayout;
-    range_ = new QCheckBox(QStringLiteral("发生时间"), this);
-    range_->setObjectName(QStringLiteral("Check1"));
-    from_ = makeControl<NullableDate>({"", "DTPicker1", Field::Date}, this);
-    to_ = makeControl<NullableDate>({"", "DTPicker2", Field::Date}, this);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
     QPushButton* search = button(QStringLiteral("查询"), "Command2", this);
-    conditions->addWidget(range_);
-    conditions->addWidget(new QLabel(QStringLiteral("起")));
-    conditions->addWidget(from_);
-    conditions->addWidget(new QLabel(QStringLiteral("至")));
-    conditions->addWidget(to_);
+    conditions->addWidget(period_);
     conditions->addWidget(search);
     conditions->addStretch();
     top->addLayout(conditions);
@@ -90,10 +82,9 @@ QString SettledOrders::total() const { return total_->text(); }
 void SettledOrders::ShowCusOrdHisWN() {
     ConditionList conditions{{QString::fromLatin1(of_.condition), Compare::Equals, key_()}};
     // The range takes in the whole of its last day.
-    if (range_->isChecked()) {
-        if (!from_->isNull()) conditions << Condition{QStringLiteral("dateon"), Compare::NotBefore, from_->value()};
-        if (!to_->isNull()) conditions << Condition{QStringLiteral("dateon"), Compare::NotAfter, to_->value()};
-    }
+    if (period_->ticked())
+        conditions << Condition{QStringLiteral("dateon"), Compare::NotBefore, period_->from()}
+                   << Condition{QStringLiteral("dateon"), Compare::NotAfter, period_->to()};
     if (!session_.isHeadOffice())
         conditions << Condition{QStringLiteral("rshopname"), Compare::Equals, session_.shop()};
     RecordTableModel& rows = *list_->records();

@@ -10,12 +10,11 @@
 
 #include "app/main/Windows.h"
 
-class QCheckBox;
 class QLabel;
 
 namespace zarv::app {
 
-class NullableDate;
+class PeriodBar;
 class PageList;
 
 // What the two windows differ in.
@@ -45,9 +44,7 @@ private:
     const SettledOrdersOf& of_;
     const Session session_;
     std::function<QString()> key_;
-    QCheckBox* range_;
-    NullableDate* from_;
-    NullableDate* to_;
+    PeriodBar* period_;
     PageList* list_;
     QLabel* count_;
     QLabel* total_;

@@ -51,7 +51,7 @@ void frmCuDepOpen::save() {
         reportError(this, e);
         return;
     }
-    context_.refill();
+    if (!context_.refill(this)) return;
     accept();
 }
 

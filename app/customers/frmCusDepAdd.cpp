@@ -69,7 +69,7 @@ void frmCusDepAdd::save() {
         storePicturePaths(call, number, paths);
     });
     if (!stored) return;
-    context_.refill();
+    if (!context_.refill(this)) return;
     ok_->setEnabled(false);
     accept();
 }

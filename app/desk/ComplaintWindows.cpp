@@ -11,11 +11,13 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PeriodBar.h"
 #include "app/desk/DeskPages.h"
 #include "app/desk/DeskWindows.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -136,7 +138,7 @@ frmTSSL::frmTSSL(const WindowContext& context, const QString& customerNumber)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    setText("Text8", nowText());
+    setText("Text8", now());
 }
 
 void frmTSSL::save() {
@@ -144,12 +146,11 @@ void frmTSSL::save() {
                        {"Combo1", rule::empty, QStringLiteral("所属网点不能为空")},
                        {"Text8", notWhen, QStringLiteral("类型错误")}}))
         return;
-    if (confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::AddTS, "Text1", "Text6", "Text2", "Text3", "Text4", "Combo1", "Text8",
-                        "Text5", "Text9");
-            context_.refill();
-        }))
-        accept();
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::AddTS, "Text1", "Text6", "Text2", "Text3", "Text4", "Combo1", "Text8",
+                    "Text5", "Text9");
+    });
+    if (stored && context_.refill(this)) accept();
 }
 
 frmTSUpdate::frmTSUpdate(const WindowContext& context)
@@ -169,11 +170,10 @@ void frmTSUpdate::save() {
                        {"Combo1", rule::empty, QStringLiteral("所属网点不能为空")}}))
         return;
     const QString id = QString::number(context_.id());
-    if (confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::UpdateTS, id, "Text3", "Text4", "Combo1", "Text8", "Text5", "Text9");
-            context_.refill();
-        }))
-        accept();
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::UpdateTS, id, "Text3", "Text4", "Combo1", "Text8", "Text5", "Text9");
+    });
+    if (stored && context_.refill(this)) accept();
 }
 
 frmTSShow::frmTSShow(const WindowContext& context)
@@ -197,7 +197,8 @@ void frmTSSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showComplaints(*list, call.TSSearchByWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Text1"), text("Text2"), text("Text3")));
+        showComplaints(*list, call.TSSearchByWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Text1"),
+                                                text("Text2"), text("Text3")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

@@ -1,8 +1,6 @@
 #include "app/desk/Consultations.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,10 +11,12 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PeriodBar.h"
 #include "app/desk/DeskPages.h"
 #include "app/desk/DeskWindows.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 
 namespace zarv::app {
 
@@ -82,11 +82,11 @@ frmZY::frmZY(const WindowContext& context)
     QPushButton* add = okCancel(this, top, "Command1", "Command2", QStringLiteral("添加"));
     findChild<QPushButton*>(QStringLiteral("Command2"))->setText(QStringLiteral("离开"));
     connect(add, &QPushButton::clicked, this, &frmZY::add);
-    setText("Text4", nowText());
+    setText("Text4", now());
     // The time always reads as one: anything else gives way to now.
     QLineEdit* time = field("Text4");
     connect(time, &QLineEdit::textChanged, this, [time](const QString& t) {
-        if (notWhen(t)) time->setText(nowText());
+        if (notWhen(t)) time->setText(now());
     });
 }
 
@@ -95,12 +95,8 @@ void frmZY::add() {
             form_.write(call, &ZarvDBCall::AddZX, "Combo3", "Combo1", "Text4", "Text1", "Text2", "Text3");
         }))
         return;
-    try {
-        context_.refill();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-    setText("Text4", nowText());
+    context_.refill(this);
+    setText("Text4", now());
     for (const char* n : {"Text1", "Text2", "Text3"}) field(n)->clear();
 }
 
@@ -132,11 +128,10 @@ void frmZX::save() {
     if (!context_.allows(Right::ConsultationModify, this)) return;
     if (!form_.passes({{"Text4", notWhen, QStringLiteral("类型错误")}})) return;
     const QString id = QString::number(context_.id());
-    if (confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::ModifyZX, id, "Combo3", "Combo1", "Text4", "Text1", "Text2", "Text3");
-            context_.refill();
-        }))
-        accept();
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::ModifyZX, id, "Combo3", "Combo1", "Text4", "Text1", "Text2", "Text3");
+    });
+    if (stored && context_.refill(this)) accept();
 }
 
 // --- The search ------------------------------------------------------------------------------
@@ -150,7 +145,8 @@ frmZXSe::frmZXSe(const WindowContext& context)
     form_.rows(new QFormLayout(conditions), fields);
     top->addWidget(conditions);
     followCategory(form_, this);
-    top->addLayout(dayRange(this));
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
     QPushButton* go = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(go, &QPushButton::clicked, this, &frmZXSe::search);
     for (const char* n : {"Combo3", "Combo1"})
@@ -163,7 +159,7 @@ void frmZXSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showConsultations(*list, call.ShowZXWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Combo3"),
+        showConsultations(*list, call.ShowZXWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Combo3"),
                                                text("Combo1"), text("Text1"), text("Text2")));
     } catch (const std::exception& e) {
         list->records()->clear();

@@ -48,6 +48,7 @@ public:
 
 private:
     const WindowContext context_;
+    PeriodBar* period_;
 };
 
 }  // namespace zarv::app

@@ -1,11 +1,6 @@
 #include "app/desk/DeskWindows.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QDateTime>
 #include <QDialog>
 
 #include "app/common/Errors.h"
@@ -23,8 +18,6 @@ ModalRunner& runner() {
     return r;
 }
 }  // namespace
-
-QString nowText() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 bool notWhen(const QString& text) { return !readDateText(text); }
 
@@ -51,24 +44,6 @@ void fillClerkAndShop(Form& form, const Session& session, const char* clerk, con
         reportError(w, e);
     }
     fillShop(form, session, shop, w);
-}
-
-QHBoxLayout* dayRange(QWidget* owner) {
-    auto* days = new QHBoxLayout;
-    auto* tick = new QCheckBox(QStringLiteral("发生时间"), owner);
-    tick->setObjectName(QStringLiteral("Check1"));
-    days->addWidget(tick);
-    for (const auto& [caption, picker] : {std::pair{"起", "DTPicker1"}, std::pair{"至", "DTPicker2"}}) {
-        days->addWidget(new QLabel(QString::fromUtf8(caption), owner));
-        days->addWidget(datePicker(QLatin1String(picker), owner));
-    }
-    return days;
-}
-
-bool dayTicked(const QWidget* owner) { return owner->findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked(); }
-
-QVariant dayPicked(const QWidget* owner, int picker) {
-    return owner->findChild<QDateEdit*>(QStringLiteral("DTPicker%1").arg(picker))->date();
 }
 
 void runModal(QDialog& window) {

@@ -3,11 +3,9 @@
 // time, the clerk and shop boxes by the session, and a modal window run over
 // its opener (tests replace the runner and look at the window instead).
 #include <QString>
-#include <QVariant>
 #include <functional>
 
 class QDialog;
-class QHBoxLayout;
 class QWidget;
 
 namespace zarv::app {
@@ -15,8 +13,6 @@ namespace zarv::app {
 class Form;
 class Session;
 
-// Now as "yyyy-MM-dd HH:mm:ss".
-QString nowText();
 // True when the text reads as no date or time.
 bool notWhen(const QString& text);
 
@@ -26,12 +22,6 @@ bool notWhen(const QString& text);
 void fillClerkAndShop(Form& form, const Session& session, const char* clerk, const char* shop, QWidget* w);
 // The shop box alone, as above.
 void fillShop(Form& form, const Session& session, const char* shop, QWidget* w);
-
-// The day range of a search: the box "发生时间" (Check1) and the days 起 (DTPicker1) and
-// 至 (DTPicker2), today at the start; a search reads the box and the day picked (1 or 2).
-QHBoxLayout* dayRange(QWidget* owner);
-bool dayTicked(const QWidget* owner);
-QVariant dayPicked(const QWidget* owner, int picker);
 
 using ModalRunner = std::function<void(QDialog&)>;
 // Shows the window modally (exec) unless a test put its own runner in.

@@ -14,6 +14,7 @@
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/desk/OrderNumber.h"
+#include "data/frame/DateText.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
 
@@ -92,7 +93,7 @@ void frmXSYY::save() {
                        {"Text3", rule::empty, QStringLiteral("电话不能为空")},
                        {"Text5", [timeGiven](const QString&) { return !timeGiven; }, kTypeError}}))
         return;
-    const QString appointment = QDateTime(day, at).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString appointment = momentText(QDateTime(day, at));
     const QString number = text("Text1");
     try {
         ZarvDBCall call;
@@ -170,7 +171,7 @@ frmXSOK::frmXSOK(const WindowContext& context, frmXSPJ* list)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    setText("Text9", nowText());
+    setText("Text9", now());
     load();
 }
 

@@ -1,8 +1,6 @@
 #include "app/desk/RescueWindows.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -15,6 +13,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PeriodBar.h"
 #include "app/desk/DeskPages.h"
 #include "app/desk/DeskWindows.h"
 #include "app/main/PageList.h"
@@ -173,7 +172,7 @@ frmJYSL::frmJYSL(const WindowContext& context, const QString& pactId)
     static_cast<QBoxLayout*>(layout())->addLayout(buttonRow({print}));
     connect(Command2, &QPushButton::clicked, this, &frmJYSL::save);
     connect(print, &QPushButton::clicked, this, &frmJYSL::print);
-    setText("Text8", nowText());
+    setText("Text8", now());
     fillPeople();
     setText("Text1", pactId);
     try {
@@ -202,12 +201,11 @@ void frmJYSL::save() {
                        {"Combo2", rule::empty, QStringLiteral("所属网点不能为空")},
                        {"Text8", notWhen, QStringLiteral("类型错误")}}))
         return;
-    if (confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::AddJiuYuan, "Text2", "Text3", "Text1", "Text4", "Text5", "Text6", "Text7",
-                        "Combo1", "Text8", "Text9", "Text10", "Combo2");
-            context_.refill();
-        }))
-        accept();
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::AddJiuYuan, "Text2", "Text3", "Text1", "Text4", "Text5", "Text6", "Text7",
+                    "Combo1", "Text8", "Text9", "Text10", "Combo2");
+    });
+    if (stored && context_.refill(this)) accept();
 }
 
 bool frmJYSL::print() { return reports::printRecord(this, QStringLiteral("drpJY"), {text("Text1")}); }
@@ -234,12 +232,11 @@ void frmJYUpdate::save() {
                        {"Combo1", rule::empty, QStringLiteral("经办人不能为空")}}))
         return;
     const QString id = QString::number(context_.id());
-    if (confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::UpdateJY, id, "Text6", "Text7", "Text8", "Combo1", "Text9", "Text10",
-                        "Combo2");
-            context_.refill();
-        }))
-        accept();
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
+        form_.write(call, &ZarvDBCall::UpdateJY, id, "Text6", "Text7", "Text8", "Combo1", "Text9", "Text10",
+                    "Combo2");
+    });
+    if (stored && context_.refill(this)) accept();
 }
 
 frmJYShow::frmJYShow(const WindowContext& context)
@@ -270,7 +267,8 @@ bool frmJYShow::print() { return reports::printRecord(this, QStringLiteral("drpJ
 DeskSearch::DeskSearch(const char* name, const WindowContext& context, const char* third)
     : FormDialog(context.parent, name, QStringLiteral("查询")), context_(context) {
     auto* top = new QVBoxLayout(this);
-    top->addLayout(dayRange(this));
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
     auto* conditions = new QGroupBox(QStringLiteral("查询条件"), this);
     form_.rows(new QFormLayout(conditions),
                {{"客户名称", "Text1"}, {"电话号码", "Text2"}, {third, "Text3"}});
@@ -289,7 +287,8 @@ void frmJYSe::search() {
     if (!list) return;
     try {
         ZarvDBCall call;
-        showRescues(*list, call.ShowJiuYuanByWN(dayTicked(this), dayPicked(this, 1), dayPicked(this, 2), text("Text1"), text("Text2"), text("Text3")));
+        showRescues(*list, call.ShowJiuYuanByWN(period_->ticked(), period_->fromDay(), period_->toDay(), text("Text1"),
+                                                text("Text2"), text("Text3")));
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

@@ -11,6 +11,7 @@ class QPushButton;
 namespace zarv::app {
 
 class PageList;
+class PeriodBar;
 
 class frmJYInput : public FormDialog {
     Q_OBJECT
@@ -105,6 +106,7 @@ public:
 protected:
     DeskSearch(const char* name, const WindowContext& context, const char* third);
     const WindowContext context_;
+    PeriodBar* period_;
 };
 
 class frmJYSe : public DeskSearch {

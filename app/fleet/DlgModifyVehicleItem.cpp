@@ -113,7 +113,7 @@ void DlgModifyVehicleItem::save() {
         return;
     }
     okButton->setEnabled(false);
-    refillPage();
+    context_.refill(this);
     accept();
 }
 

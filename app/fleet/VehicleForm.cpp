@@ -132,14 +132,4 @@ void VehicleForm::fillLists() {
     }
 }
 
-bool VehicleForm::refillPage() {
-    try {
-        context_.refill();
-        return true;
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return false;
-    }
-}
-
 }  // namespace zarv::app

@@ -23,9 +23,6 @@ protected:
 
     // Sellers, employees and shops, each in the order the call gives them.
     void fillLists();
-    // The refill of the page that opened the form, after a write; false when
-    // it failed (shown).
-    bool refillPage();
 
     QComboBox* Combo1;  // make
     QComboBox* Combo2;  // model

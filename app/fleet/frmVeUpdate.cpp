@@ -61,7 +61,7 @@ void frmVeUpdate::save() {
         reportError(this, e);
         return;
     }
-    refillPage();
+    context_.refill(this);
     accept();
 }
 

@@ -36,20 +36,11 @@ QString composed(const QDate& day, const QString& hour, const QString& minute) {
     const int h = hour.trimmed().toInt(&okH), m = minute.trimmed().toInt(&okM);
     const QTime t(h, m);
     if (!okH || !okM || !t.isValid()) return QString();
-    return QDateTime(day, t).toString(kTimeFormat);
+    return momentText(QDateTime(day, t));
 }
 
 bool noAmount(const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); }
 bool notTime(const QString& t) { return !readTime(t).isValid(); }
-
-void refillLoans(const WindowContext& c, QWidget* over) {
-    if (!c.host) return;
-    try {
-        c.host->refill(kLoanPage);
-    } catch (const std::exception& e) {
-        reportError(over, e);
-    }
-}
 
 }  // namespace
 
@@ -197,7 +188,7 @@ void frmJD::save() {
         reportError(this, e);
         return;
     }
-    refillLoans(context_, this);
+    context_.refill(this, kLoanPage);
     accept();
 }
 
@@ -300,7 +291,7 @@ void frmJDUpdate::save() {
         reportError(this, e);
         return;
     }
-    refillLoans(context_, this);
+    context_.refill(this, kLoanPage);
     accept();
 }
 

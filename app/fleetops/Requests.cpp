@@ -36,7 +36,7 @@ frmAskMove::frmAskMove(const WindowContext& context)
                            {"申请方", "Combo1", Field::Editable, nullptr, 50},
                            {"接受方", "Combo2", Field::Editable, nullptr, 50},
                            {"车牌号", "Text1", Field::Text, nullptr, 20},
-                           {"请求时间", "Text2", Field::Text, nullptr, 50, nowText()},
+                           {"请求时间", "Text2", Field::Text, nullptr, 50, now()},
                            {"备注", "Text3", Field::Text, nullptr, 100},
                        });
     top->addLayout(fields);
@@ -136,7 +136,7 @@ frmAskMoveSL::frmAskMoveSL(const WindowContext& context)
                            Field{"请求时间", "Text2", Field::Text, "QQSJ"}.disabled(),
                            {"备注", "Text3", Field::Text, "Descri", 100},
                            {"受理结果", "Combo3", Field::PickOnly, nullptr, 0, {}, {"接受", "拒绝"}},
-                           {"受理时间", "Text4", Field::Text, nullptr, 50, nowText()},
+                           {"受理时间", "Text4", Field::Text, nullptr, 50, now()},
                        });
     top->addLayout(fields);
     QPushButton* Command1 = okCancel(this, top, "Command1", "Command2");

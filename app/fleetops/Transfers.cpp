@@ -164,9 +164,7 @@ frmMove::frmMove(const WindowContext& context)
     auto* time = new QGroupBox(QStringLiteral("时间"), this);
     time->setObjectName(QStringLiteral("Frame2"));
     auto* t = new QGridLayout(time);
-    form_.add({"开始时间", "Text1", Field::Text, nullptr, 30,
-               nowText()},
-              time);
+    form_.add({"开始时间", "Text1", Field::Text, nullptr, 30, now()}, time);
     t->addWidget(form_.label("Text1"), 0, 0);
     t->addWidget(form_.control("Text1"), 0, 1, 1, 4);
     DTPicker1 = datePicker(QStringLiteral("DTPicker1"), time);
@@ -280,8 +278,8 @@ void frmMove::save() {
     const QDateTime end(DTPicker1->date(), QTime(hour, minute));
     if (hour < 0 || minute < 0 || end < start) return refuse(QStringLiteral("时间错误"), field("Text2"));
     const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [&](ZarvDBCall& call) {
-        call.VehicleMove(vehicleId_, shopNow(), Combo1->currentText(), start.toString(kTimeFormat),
-                         end.toString(kTimeFormat), driver_->text(), employee_->text(), text("Text4"), driver_->id());
+        call.VehicleMove(vehicleId_, shopNow(), Combo1->currentText(), momentText(start), momentText(end),
+                         driver_->text(), employee_->text(), text("Text4"), driver_->id());
     });
     if (stored) accept();
 }
@@ -308,15 +306,6 @@ bool TransferDialog::load() {
         reportError(this, e);
     }
     return found;
-}
-
-void TransferDialog::refillPage() {
-    if (!context_.host) return;
-    try {
-        context_.host->refill(kTransferPage);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
 }
 
 frmMoveVSerach::frmMoveVSerach(const WindowContext& context)
@@ -351,9 +340,7 @@ frmMoveComplete::frmMoveComplete(const WindowContext& context)
     form_.rows(fields, {
                            Field{"车牌号", "Text1", Field::Text, "SerialNumber"}.readOnly(),
                            Field{"移库至", "Text2", Field::Text, "PositionTo"}.readOnly(),
-                           Field{"完成时间", "Text3", Field::Text, nullptr, 30,
-                                 nowText()}
-                               .readOnly(),
+                           Field{"完成时间", "Text3", Field::Text, nullptr, 30, now()}.readOnly(),
                            {"备注", "Text4", Field::Text, nullptr, 90},
                        });
     top->addLayout(fields);
@@ -374,7 +361,7 @@ void frmMoveComplete::save() {
                                      employeeId_.toString(), context_.session.shop());
         }))
         return;
-    refillPage();
+    context_.refill(this, kTransferPage);
     accept();
 }
 
@@ -406,7 +393,7 @@ void frmMoveCancel::save() {
                                    context_.session.shop());
         }))
         return;
-    refillPage();
+    context_.refill(this, kTransferPage);
     accept();
 }
 

@@ -59,7 +59,6 @@ protected:
     const WindowContext context_;
     QVariant vehicleId_, employeeId_;
     QString dateOff_, positionNow_, positionTo_;
-    void refillPage();
 };
 
 class frmMoveVSerach : public TransferDialog {

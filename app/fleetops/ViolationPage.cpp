@@ -1,11 +1,8 @@
 #include "app/fleetops/ViolationPage.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +10,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PeriodBar.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
@@ -30,15 +28,6 @@ namespace {
 const QString kList = QStringLiteral("lstWZ");
 const QStringList kColumns = {"BH", "SN", "DateOn", "DD", "YY", "CLDD", "WZJE", "ZRR", "CLFF", "SKJE", "Descri"};
 const QString kFormatError = QStringLiteral("数据格式不正确");
-
-void refillPage(const WindowContext& c, QWidget* over) {
-    if (!c.host) return;
-    try {
-        c.host->refill(kViolationPage);
-    } catch (const std::exception& e) {
-        reportError(over, e);
-    }
-}
 
 void fillList(PageList* list, const Collection<WZ>& rows) { list->records()->setRecords(rows, kColumns); }
 
@@ -153,7 +142,7 @@ void frmWZAdd::save() {
         Label11->setText(nextNumber());
         return;
     }
-    refillPage(context_, this);
+    context_.refill(this, kViolationPage);
     accept();
 }
 
@@ -183,7 +172,7 @@ void frmWZMo::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, this);
+    context_.refill(this, kViolationPage);
     accept();
 }
 
@@ -196,17 +185,8 @@ frmWZSe::frmWZSe(const WindowContext& context)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     form_.rows(new QFormLayout(Frame1), {{"车牌号", "Text3"}, {"责任人", "Text1"}});
     top->addWidget(Frame1);
-    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    top->addWidget(Check1);
-    auto* dates = new QHBoxLayout;
-    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
-    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
-    dates->addWidget(new QLabel(QStringLiteral("起"), this));
-    dates->addWidget(DTPicker1, 1);
-    dates->addWidget(new QLabel(QStringLiteral("至"), this));
-    dates->addWidget(DTPicker2, 1);
-    top->addLayout(dates);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"}, PeriodBar::TickAbove);
+    top->addWidget(period_);
     QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(Command5, &QPushButton::clicked, this, &frmWZSe::search);
     // Each change of a text runs the search; the dates wait for the next one.
@@ -217,16 +197,12 @@ frmWZSe::frmWZSe(const WindowContext& context)
 void frmWZSe::search() {
     PageList* list = context_.hostList(kList);
     if (!list) return;
-    QString from, to;
-    if (Check1->isChecked()) {
-        from = DTPicker1->date().toString(Qt::ISODate);
-        to = DTPicker2->date().toString(Qt::ISODate);
-    }
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     try {
         list->records()->clear();
         ZarvDBCall call;
-        fillList(list, call.ShowWZWN(from, to, text("Text1"), text("Text3"), shop));
+        fillList(list, call.ShowWZWN(period_->from().toString(), period_->to().toString(), text("Text1"), text("Text3"),
+                                     shop));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

@@ -7,8 +7,6 @@
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 
-class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
@@ -19,6 +17,7 @@ struct Violation;
 namespace zarv::app {
 
 class PageHost;
+class PeriodBar;
 struct FillContext;
 
 inline const QString kViolationPage = QStringLiteral("交通违章记录");
@@ -77,9 +76,7 @@ public:
 
 private:
     const WindowContext context_;
-    QCheckBox* Check1;
-    QDateEdit* DTPicker1;
-    QDateEdit* DTPicker2;
+    PeriodBar* period_;
 };
 
 }  // namespace zarv::app

@@ -1,17 +1,14 @@
 #include "app/hire/ContractSearches.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/PeriodBar.h"
 #include "app/hire/ContractPages.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -56,17 +53,8 @@ ContractSearch::ContractSearch(const WindowContext& context, const char* name, c
                                             Field{"车牌号", "Text3"}.labelled("Label4"),
                                         });
     top->addWidget(Frame1);
-    auto* days = new QHBoxLayout;
-    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
-    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
-    days->addWidget(Check1);
-    days->addWidget(new QLabel(QStringLiteral("起"), this));
-    days->addWidget(DTPicker1, 1);
-    days->addWidget(new QLabel(QStringLiteral("至"), this));
-    days->addWidget(DTPicker2, 1);
-    top->addLayout(days);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
     QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(Command5, &QPushButton::clicked, this, &ContractSearch::search);
     try {
@@ -82,10 +70,8 @@ ContractSearch::ContractSearch(const WindowContext& context, const char* name, c
 
 ContractConditions ContractSearch::conditions() const {
     ContractConditions c;
-    if (Check1->isChecked()) {
-        c.from = DTPicker1->date();
-        c.to = DTPicker2->date();
-    }
+    c.from = period_->from();
+    c.to = period_->to();
     c.model = text("Combo1");
     c.pact = text("Text1");
     c.customerNumber = text("Text2");

@@ -11,6 +11,7 @@
 #include <QDate>
 
 #include "app/common/Form.h"
+#include "app/common/PeriodBar.h"
 #include "app/main/Windows.h"
 #include "data/records/Records.h"
 
@@ -40,9 +41,9 @@ public:
     // Gathers the conditions and fills the page's list with what they find.
     void search();
     ContractConditions conditions() const;
-    QCheckBox* dated() const { return Check1; }
-    QDateEdit* fromDay() const { return DTPicker1; }
-    QDateEdit* toDay() const { return DTPicker2; }
+    QCheckBox* dated() const { return period_->check(); }
+    QDateEdit* fromDay() const { return period_->fromPicker(); }
+    QDateEdit* toDay() const { return period_->toPicker(); }
 
 protected:
     ContractSearch(const WindowContext& context, const char* name, const char* list);
@@ -53,9 +54,7 @@ protected:
 
 private:
     QString list_;
-    QCheckBox* Check1;
-    QDateEdit* DTPicker1;
-    QDateEdit* DTPicker2;
+    PeriodBar* period_;
 };
 
 class frmOnHireSerach : public ContractSearch {

@@ -38,15 +38,6 @@ QVBoxLayout* gridOf(QWidget* w, Form& form, const std::vector<Field>& fields) {
     return top;
 }
 
-// After a correction: the page it was opened from, by its own filler.
-void refillAfter(const WindowContext& c) {
-    try {
-        c.refill();
-    } catch (const std::exception& e) {
-        reportError(c.parent, e);
-    }
-}
-
 }  // namespace
 
 // --- The open contract's view --------------------------------------------------------------
@@ -145,7 +136,7 @@ void frmOnHireModify::save() {
                              trimmed("Text15"), text("Text23"), text("Text12"));
     });
     if (!saved) return;
-    refillAfter(context_);
+    context_.refill(this);
     accept();
 }
 
@@ -237,7 +228,7 @@ void frmHireHisModify::save() {
                     "Text49", "Text50", "Text24");
     });
     if (!saved) return;
-    refillAfter(context_);
+    context_.refill(this);
     accept();
 }
 

@@ -16,12 +16,9 @@
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 
 namespace zarv::app::hire {
-
-namespace {
-const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-}
 
 frmOnHireSerachYQ::frmOnHireSerachYQ(const WindowContext& context)
     : FormDialog(context.parent, "frmOnHireSerachYQ", QStringLiteral("询问")), context_(context) {
@@ -63,7 +60,7 @@ frmOnHireSerachYQ::frmOnHireSerachYQ(const WindowContext& context)
              {QStringLiteral("电话询问"), QStringLiteral("拜访")}});
     DTPicker1 = new QDateTimeEdit(QDateTime::currentDateTime(), Frame3);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setDisplayFormat(kStamp);
+    DTPicker1->setDisplayFormat(momentFormat());
     DTPicker1->setCalendarPopup(true);
     now.add(new QLabel(QStringLiteral("询问时间"), Frame3), DTPicker1);
     now.add({"逾期原因", "Text12", F::Text, nullptr, 100});
@@ -132,7 +129,7 @@ void frmOnHireSerachYQ::record() {
         if (!connectedForSave(this, call)) return;
         // A contract that was not found has no number: the inquiry is refused.
         call.AskAdd(text("Text1"), Label6->text().toInt(), Label7->text().toInt(), text("Combo1"), text("Text12"),
-                    text("Text13"), text("Combo2"), DTPicker1->dateTime().toString(kStamp));
+                    text("Text13"), text("Combo2"), momentText(DTPicker1->dateTime()));
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -1,6 +1,5 @@
 #include "app/insurance/AccidentWindows.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -17,6 +16,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PeriodBar.h"
 #include "app/insurance/AccidentPage.h"
 #include "app/insurance/SearchPeriod.h"
 #include "app/main/PageHost.h"
@@ -393,7 +393,7 @@ AccidentSearch::AccidentSearch(const char* name, const WindowContext& context, A
                                          {"投保公司", "Combo1", Field::Editable, nullptr, 30},
                                          {"车牌号", "Text3", Field::Text, nullptr, 50}});
     top->addWidget(Frame1);
-    Check1 = searchPeriod(this, form_, top, [this] { search(); });
+    period_ = searchPeriod(this, top, [this] { search(); });
     try {
         form_.setItems("Combo1", insurerNames());
     } catch (const std::exception& e) {
@@ -408,8 +408,8 @@ AccidentSearch::AccidentSearch(const char* name, const WindowContext& context, A
 void AccidentSearch::search() {
     PageList* list = context_.hostList(accidentList(kind_));
     if (!list) return;
-    const bool byDate = Check1->isChecked();
-    const QVariant from = date("DTPicker1")->value(), to = date("DTPicker2")->value();
+    const bool byDate = period_->ticked();
+    const QVariant from = period_->fromDay(), to = period_->toDay();
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     list->records()->clear();
     fillFrom(list, accidentColumns(kind_), [&](ZarvDBCall& call) {

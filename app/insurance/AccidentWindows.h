@@ -10,11 +10,12 @@
 #include "app/refuel/RecordView.h"
 #include "data/insurance/InsuranceLedger.h"
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
 namespace zarv::app {
+
+class PeriodBar;
 
 class AccidentForm : public FormDialog {
     Q_OBJECT
@@ -116,7 +117,7 @@ protected:
 private:
     const WindowContext context_;
     const AccidentKind kind_;
-    QCheckBox* Check1;
+    PeriodBar* period_;
 };
 
 class frmAccidentESerach : public AccidentSearch {

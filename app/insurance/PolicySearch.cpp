@@ -1,16 +1,14 @@
 #include "app/insurance/PolicySearch.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
-#include "app/common/NullableDate.h"
+#include "app/common/PeriodBar.h"
 #include "app/insurance/SearchPeriod.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
@@ -24,7 +22,7 @@ frmBuySafetyHisSerach::frmBuySafetyHisSerach(const WindowContext& context)
     form_.rows(new QFormLayout(box), {{"车辆型号", "Combo1", Field::Editable, nullptr, 30},
                                       {"车牌号", "Text3", Field::Text, nullptr, 50}});
     top->addWidget(box);
-    Check1 = searchPeriod(this, form_, top, [this] { search(); });
+    period_ = searchPeriod(this, top, [this] { search(); });
     try {
         ZarvDBCall call;
         QStringList models;
@@ -48,8 +46,8 @@ void frmBuySafetyHisSerach::search() {
     list->records()->clear();
     try {
         ZarvDBCall call;
-        list->records()->setRecords(call.ShowBuySafeSerachWN(Check1->isChecked(), date("DTPicker1")->value(),
-                                                             date("DTPicker2")->value(), text("Combo1"),
+        list->records()->setRecords(call.ShowBuySafeSerachWN(period_->ticked(), period_->fromDay(),
+                                                             period_->toDay(), text("Combo1"),
                                                              text("Text3"), shop),
                                     columns);
     } catch (const std::exception& e) {

@@ -4,9 +4,9 @@
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 
-class QCheckBox;
-
 namespace zarv::app {
+
+class PeriodBar;
 
 class frmBuySafetyHisSerach : public FormDialog {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
 
 private:
     const WindowContext context_;
-    QCheckBox* Check1;
+    PeriodBar* period_;
 };
 
 }  // namespace zarv::app

@@ -175,15 +175,6 @@ BuySafety PolicyEditor::detailsOf() const {
     return p;
 }
 
-void PolicyEditor::refillPage() {
-    if (!context_.host) return;
-    try {
-        context_.host->refill(kPage);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
 // --- 保险: buying a policy --------------------------------------------------------------
 
 frmBuySafety::frmBuySafety(const WindowContext& context)
@@ -260,7 +251,7 @@ void frmBuySafety::save() {
             addPolicy(call, p);
         }))
         return;
-    refillPage();
+    context_.refill(this, kPage);
     accept();
 }
 
@@ -321,7 +312,7 @@ void frmBuySafetyModify::save() {
     if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
                         [&p](ZarvDBCall& call) { modifyPolicy(call, p); }))
         return;
-    refillPage();
+    context_.refill(this, kPage);
     accept();
 }
 

@@ -51,7 +51,6 @@ protected:
     std::vector<FieldCheck> detailChecks(const QString& kindMessage) const;
     // The policy's values from the boxes.
     BuySafety detailsOf() const;
-    void refillPage();
 
     const WindowContext context_;
     QTabWidget* SSTab1;

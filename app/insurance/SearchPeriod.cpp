@@ -1,24 +1,19 @@
 #include "app/insurance/SearchPeriod.h"
 
 #include <QBoxLayout>
-#include <QCheckBox>
-#include <QGridLayout>
 #include <QPushButton>
 
 #include "app/common/Form.h"
+#include "app/common/PeriodBar.h"
 
 namespace zarv::app {
 
-QCheckBox* searchPeriod(FormDialog* dialog, Form& form, QBoxLayout* top, const std::function<void()>& search) {
-    auto* tick = new QCheckBox(QStringLiteral("发生时间"), dialog);
-    tick->setObjectName(QStringLiteral("Check1"));
-    top->addWidget(tick);
-    auto* days = new QGridLayout;
-    FormGrid(form, days, 2).addAll({{"起", "DTPicker1", Field::Date}, {"至", "DTPicker2", Field::Date}});
-    top->addLayout(days);
+PeriodBar* searchPeriod(FormDialog* dialog, QBoxLayout* top, const std::function<void()>& search) {
+    auto* period = new PeriodBar(dialog, {"Check1", "DTPicker1", "DTPicker2"}, PeriodBar::TickAbove);
+    top->addWidget(period);
     QPushButton* find = okCancel(dialog, top, "Command5", "Command6", QStringLiteral("查询"));
     QObject::connect(find, &QPushButton::clicked, dialog, search);
-    return tick;
+    return period;
 }
 
 }  // namespace zarv::app

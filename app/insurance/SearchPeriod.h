@@ -3,16 +3,15 @@
 #include <functional>
 
 class QBoxLayout;
-class QCheckBox;
 
 namespace zarv::app {
 
-class Form;
 class FormDialog;
+class PeriodBar;
 
 // The 发生时间 tick (Check1) over its 起 and 至 days (DTPicker1, DTPicker2),
 // then 查询 (Command5, the default), which runs `search`, and 取消 (Command6),
-// which closes. Returns the tick.
-QCheckBox* searchPeriod(FormDialog* dialog, Form& form, QBoxLayout* top, const std::function<void()>& search);
+// which closes. Returns the period.
+PeriodBar* searchPeriod(FormDialog* dialog, QBoxLayout* top, const std::function<void()>& search);
 
 }  // namespace zarv::app

@@ -26,25 +26,13 @@ RecordForm::RecordForm(const char* name, const QString& title, const WindowConte
     : FormDialog(context.parent, name, title), context_(context) {}
 
 void RecordForm::store(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (confirmedWrite(this, question, [&](ZarvDBCall& call) {
-            write(call);
-            context_.refill();
-        }))
-        accept();
+    if (confirmedWrite(this, question, write) && context_.refill(this)) accept();
 }
 
 void RecordForm::storeThenRefill(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
     if (!confirm(this, question) || !storeWith(this, write)) return;
-    refill();
+    context_.refill(this);
     accept();
-}
-
-void RecordForm::refill() {
-    try {
-        context_.refill();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
 }
 
 PageSearch::PageSearch(const char* name, const std::vector<Field>& boxes, const WindowContext& context)

@@ -36,8 +36,6 @@ protected:
     // refilled (a failure of that shown) and the window closed. A refused
     // write is shown and the window stays open.
     void storeThenRefill(const QString& question, const std::function<void(ZarvDBCall&)>& write);
-    // The page refilled after a write; a failure is shown.
-    void refill();
 
     const WindowContext context_;
     QPushButton* Command1 = nullptr;

@@ -26,8 +26,17 @@ bool WindowContext::allowsCommand(const QString& command, QWidget* w) const {
 
 PageList* WindowContext::hostList(const QString& name) const { return host ? host->list(name) : nullptr; }
 
-void WindowContext::refill() const {
-    if (host && !page.isEmpty()) host->refill(page);
+bool WindowContext::refill(QWidget* over) const { return refill(over, page); }
+
+bool WindowContext::refill(QWidget* over, const QString& name) const {
+    if (!host || name.isEmpty()) return true;
+    try {
+        host->refill(name);
+        return true;
+    } catch (const std::exception& e) {
+        reportError(over, e);
+        return false;
+    }
 }
 
 WindowContext WindowContext::over(QWidget* w) const {

@@ -48,8 +48,11 @@ struct WindowContext {
     PageList* hostList(const QString& name) const;
     // Fills the page it was opened from again with that page's own filler,
     // by the user's shop outside head office; nothing without a host or a
-    // page. Throws as the filler does.
-    void refill() const;
+    // page. A filler that fails is reported over `over` (the window stays
+    // open) and gives false.
+    bool refill(QWidget* over) const;
+    // The same for a page of the host the window names.
+    bool refill(QWidget* over, const QString& page) const;
     // The same context for a window opened over `w`.
     WindowContext over(QWidget* w) const;
 };

@@ -1,8 +1,6 @@
 #include "app/members/Blacklist.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -275,7 +273,8 @@ void HMDEntry::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, kPage);
+    // The page refills only when the window was opened over it.
+    if (context_.page == kPage) context_.refill(this);
     accept();
 }
 
@@ -292,16 +291,8 @@ frmHMDSe::frmHMDSe(const WindowContext& context) : FormDialog(context.parent, "f
                                      {"电话号码", "Text3", Field::Text, nullptr, 50},
                                      {"原因", "Text4", Field::Text, nullptr, 100}});
     top->addWidget(conditions);
-    auto* dates = new QHBoxLayout;
-    range_ = new QCheckBox(QStringLiteral("发生时间"));
-    range_->setObjectName(QStringLiteral("Check1"));
-    dates->addWidget(range_);
-    dates->addWidget(new QLabel(QStringLiteral("起")));
-    dates->addWidget(datePicker(QStringLiteral("DTPicker1"), this));
-    dates->addWidget(new QLabel(QStringLiteral("至")));
-    dates->addWidget(datePicker(QStringLiteral("DTPicker2"), this));
-    dates->addStretch();
-    top->addLayout(dates);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
     QPushButton* run = button(QStringLiteral("查询"), "Command5");
     QPushButton* cancel = button(QStringLiteral("取消"), "Command6");
     top->addLayout(buttonRow({run, cancel}));
@@ -315,14 +306,10 @@ void frmHMDSe::BLShowWN() {
     PageList* list = context_.hostList(QStringLiteral("lstHMD"));
     if (!list) return;
     list->records()->clear();
-    QVariant from, to;
-    if (range_->isChecked()) {
-        from = findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->date();
-        to = findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->date();
-    }
     try {
         ZarvDBCall call;
-        showEntries(list, call.BLSearchByWN(text("Text1"), text("Text2"), text("Text3"), text("Text4"), from, to));
+        showEntries(list, call.BLSearchByWN(text("Text1"), text("Text2"), text("Text3"), text("Text4"), period_->from(),
+                                            period_->to()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "app/common/Form.h"
+#include "app/common/PeriodBar.h"
 #include "app/main/Windows.h"
 
 class QCheckBox;
@@ -76,11 +77,11 @@ class frmHMDSe : public FormDialog {
 public:
     explicit frmHMDSe(const WindowContext& context);
     void BLShowWN();  // "查询", and every change of a text box
-    QCheckBox* range() const { return range_; }
+    QCheckBox* range() const { return period_->check(); }
 
 private:
     const WindowContext context_;
-    QCheckBox* range_;
+    PeriodBar* period_;
 };
 
 }  // namespace zarv::app::members

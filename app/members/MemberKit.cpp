@@ -4,10 +4,8 @@
 #include <QLineEdit>
 
 #include "app/common/Checks.h"
-#include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "data/frame/DateText.h"
 #include "data/frame/Frame.h"
@@ -47,15 +45,6 @@ QString exportList(QWidget* parent, const RecordTableModel& list, const QString&
     for (int i = 0; i < headers.size(); ++i) columns.push_back({headers[i], i});
     // The sum stands under its column, the caption just left of it.
     return exportPage(parent, list, fileName, columns, -1, {sumColumn, QStringLiteral("金额总计(元)")});
-}
-
-void refillPage(const WindowContext& c, const QString& page) {
-    if (!c.host || c.host->currentPage() != page) return;
-    try {
-        c.host->refill(page);
-    } catch (const std::exception& e) {
-        reportError(c.parent, e);
-    }
 }
 
 void rollBack(Frame& call) {

@@ -18,7 +18,6 @@ class Frame;
 
 namespace zarv::app {
 class RecordTableModel;
-struct WindowContext;
 }
 
 namespace zarv::app::members {
@@ -49,10 +48,6 @@ void fillEmployees(QComboBox* box);
 // or failed.
 QString exportList(QWidget* parent, const RecordTableModel& list, const QString& fileName,
                    const QStringList& headers, int sumColumn = -1);
-
-// After a write: the page the window was opened from fills again with its
-// own filler when it is `page` and still shown; a failure is reported.
-void refillPage(const WindowContext& c, const QString& page);
 
 // A unit of writes that failed part-way is rolled back as a whole.
 void rollBack(Frame& call);

@@ -114,7 +114,7 @@ void BadRecord::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, kBadPage);
+    if (context_.page == kBadPage) context_.refill(this);
     accept();
 }
 
@@ -163,7 +163,7 @@ void Arrears::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, kArrearsPage);
+    if (context_.page == kArrearsPage) context_.refill(this);
     accept();
 }
 

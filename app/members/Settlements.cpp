@@ -14,6 +14,7 @@
 #include "app/members/RecordLists.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::members {
@@ -77,7 +78,7 @@ void frmTiS11Show::pay() {
         return;
     ZarvDBCall call;
     if (!connectedForSave(this, call)) return;
-    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString now = zarv::now();
     const QString way = text("Combo10");
     try {
         // The new reminder for what is still owed, the paid one closed, the receipt
@@ -127,7 +128,7 @@ frmTYJShow::frmTYJShow(const WindowContext& context)
               {"退款金额", "Text8", F::Money, nullptr, 0, QStringLiteral("0.00")}});
     when_ = new QDateTimeEdit(QDateTime::currentDateTime());
     when_->setObjectName(QStringLiteral("DTPicker2"));
-    when_->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    when_->setDisplayFormat(momentFormat());
     auto* whenCaption = new QLabel(QStringLiteral("退款时间"));
     whenCaption->setBuddy(when_);
     g.add(whenCaption, when_);
@@ -173,7 +174,7 @@ void frmTYJShow::refund() {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
         call.DZYJJS(QString::number(id_), amount.toString(),
-                    when_->dateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), text("Text6"));
+                    momentText(when_->dateTime()), text("Text6"));
     } catch (const std::exception& e) {
         reportError(this, e);
         refillOwner();

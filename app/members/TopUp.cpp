@@ -12,6 +12,7 @@
 #include "app/members/MemberKit.h"
 #include "app/members/Receipt.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "platform/db/Decimal.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
@@ -19,8 +20,6 @@
 namespace zarv::app::members {
 
 namespace {
-
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 QString setting(const char* key) {
     return settings::getSetting(settings::kApp, settings::kSection, QString::fromLatin1(key));

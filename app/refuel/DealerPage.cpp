@@ -98,11 +98,7 @@ bool DealerForm::passDealerChecks() {
 template <class Write>
 void DealerForm::store(const QString& question, Write write) {
     if (!passDealerChecks()) return;
-    if (confirmedWrite(this, question, [&](ZarvDBCall& call) {
-            write(call);
-            if (context_.host) context_.host->refill(kPage);
-        }))
-        accept();
+    if (confirmedWrite(this, question, write) && context_.refill(this, kPage)) accept();
 }
 
 frmDealerAdd::frmDealerAdd(const WindowContext& context)

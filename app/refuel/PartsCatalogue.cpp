@@ -34,13 +34,7 @@ bool hasRows(const PageList* list) { return list->records()->rowCount() > 0; }
 }  // namespace
 
 void refillStorePages(const WindowContext& c, QWidget* over) {
-    if (!c.host) return;
-    try {
-        c.host->refill(QStringLiteral("部件库存信息"));
-        c.host->refill(QStringLiteral("零部件领用记录"));
-    } catch (const std::exception& e) {
-        reportError(over, e);
-    }
+    if (c.refill(over, QStringLiteral("部件库存信息"))) c.refill(over, QStringLiteral("零部件领用记录"));
 }
 
 // --- 零部件入库 --------------------------------------------------------------------

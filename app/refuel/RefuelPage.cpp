@@ -1,8 +1,6 @@
 #include "app/refuel/RefuelPage.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +14,7 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PeriodBar.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -24,6 +23,7 @@
 #include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
 #include "data/refuel/RefuelLedger.h"
 #include "platform/ui/Ui.h"
@@ -41,18 +41,9 @@ const QString kTypeError = QStringLiteral("类型错误");
 bool notDateText(const QString& text) {
     const QString t = text.trimmed();
     if (QDate::fromString(t, QStringLiteral("yyyy-MM-dd")).isValid()) return false;
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm"})
-        if (QDateTime::fromString(t, QString::fromLatin1(f)).isValid()) return false;
+    for (const QString& f : {momentFormat(), QStringLiteral("yyyy-MM-dd HH:mm")})
+        if (QDateTime::fromString(t, f).isValid()) return false;
     return true;
-}
-
-void refillPage(const WindowContext& c, QWidget* over) {
-    if (!c.host) return;
-    try {
-        c.host->refill(kRefuelPage);
-    } catch (const std::exception& e) {
-        reportError(over, e);
-    }
 }
 
 }  // namespace
@@ -253,7 +244,7 @@ void frmOilAdd::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, this);
+    context_.refill(this, kRefuelPage);
     accept();
 }
 
@@ -262,17 +253,8 @@ void frmOilAdd::save() {
 frmAddOilSerach::frmAddOilSerach(const WindowContext& context)
     : FormDialog(context.parent, "frmAddOilSerach", QStringLiteral("查询")), context_(context) {
     auto* top = new QVBoxLayout(this);
-    auto* dates = new QHBoxLayout;
-    Check1 = new QCheckBox(QStringLiteral("发生时间"), this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
-    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
-    dates->addWidget(Check1);
-    dates->addWidget(new QLabel(QStringLiteral("起"), this));
-    dates->addWidget(DTPicker1, 1);
-    dates->addWidget(new QLabel(QStringLiteral("至"), this));
-    dates->addWidget(DTPicker2, 1);
-    top->addLayout(dates);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
     auto* Frame1 = new QGroupBox(QStringLiteral("查询条件"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     form_.rows(new QFormLayout(Frame1), {{"车辆型号", "Combo1", Field::Editable, nullptr, 30},
@@ -293,14 +275,9 @@ frmAddOilSerach::frmAddOilSerach(const WindowContext& context)
 void frmAddOilSerach::search() {
     PageList* list = context_.hostList(kList);
     if (!list) return;
-    QVariant from, to;
-    if (Check1->isChecked()) {
-        from = DTPicker1->date();
-        to = DTPicker2->date();
-    }
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     fillFrom(list, kColumns, [&](ZarvDBCall& call) {
-        return call.ShowAddOilWN(from, to, text("Combo1"), text("Text3"), shop);
+        return call.ShowAddOilWN(period_->from(), period_->to(), text("Combo1"), text("Text3"), shop);
     });
 }
 
@@ -363,7 +340,7 @@ void frmAddOilHisModify::save() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, this);
+    context_.refill(this, kRefuelPage);
     accept();
 }
 

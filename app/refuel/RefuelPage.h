@@ -9,14 +9,13 @@
 #include "app/main/Windows.h"
 #include "app/refuel/RecordView.h"
 
-class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace zarv::app {
 
 class PageHost;
+class PeriodBar;
 class PageList;
 struct FillContext;
 
@@ -68,9 +67,7 @@ public:
 
 private:
     const WindowContext context_;
-    QCheckBox* Check1;
-    QDateEdit* DTPicker1;
-    QDateEdit* DTPicker2;
+    PeriodBar* period_;
 };
 
 class frmAddOilHisModify : public FormDialog {

@@ -237,8 +237,7 @@ frmVehicleFix::frmVehicleFix(const WindowContext& context) : RepairEditor("frmVe
     auto* inner = new QGroupBox(details);
     auto* grid = new QGridLayout(inner);
     FormGrid(form_, grid, 2).addAll({
-        {"开始时间", "Text1", Field::Text, nullptr, 25,
-         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+        {"开始时间", "Text1", Field::Text, nullptr, 25, now()},
         {"预计结束时间", "DTPicker1", Field::Date},
         {"预计费用(元)", "Text2", Field::Money, nullptr, 6},
         {"备注", "Text5", Field::Text, nullptr, 80},
@@ -344,11 +343,11 @@ void frmVehicleFix::save() {
         if (!connectedForSave(this, call)) return;
         call.FixAdd(shopName_, vehicleId_.toInt(), text("Combo1"), text("Combo2"), text("Text6"), text("Text1"), end,
                     text("Text2"), text("Text5"), text("Text3"));
-        context_.refill();
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
     }
+    if (!context_.refill(this)) return;
     accept();
 }
 
@@ -443,11 +442,11 @@ void frmVehicleFixModify::save() {
         if (!connectedForSave(this, call)) return;
         modifyRepair(call, QString::number(id_), vehicle, shop, text("Combo1"), text("Combo2"), text("Text7"),
                      text("Text1"), text("Text6"), text("Text2"), text("Text5"));
-        context_.refill();
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
     }
+    if (!context_.refill(this)) return;
     accept();
 }
 
@@ -480,7 +479,7 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
     // The time over the cost on the left, the remark beside both.
     FormGrid left(form_, grid, 1);
     left.addAll({{"维修结束时间", "Text1", Field::Text, nullptr, 25,
-                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                  now()},
                  {"费用总计(元)", "Text2", Field::Money, nullptr, 6}});
     QWidget* remark = form_.add({"备注", "Text3", Field::Lines, nullptr, 100}, fields);
     grid->addWidget(form_.label("Text3"), 0, 2);
@@ -545,11 +544,11 @@ void frmFixComplete::save() {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
         completeRepair(call, fix, vehicleId_, text("Text1"), text("Text2"), text("Text3"));
-        context_.refill();
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
     }
+    if (!context_.refill(this)) return;
     accept();
 }
 

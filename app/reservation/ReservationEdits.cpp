@@ -61,7 +61,7 @@ void frmYuDingModify::save() {
                     "Combo3", "Combo2", "Text11");
     });
     if (!stored) return;
-    refillPage(context_, this);
+    context_.refill(this);
     accept();
 }
 
@@ -104,7 +104,7 @@ void CandidateDialog::save() {
                     "Combo2", "Text6", "Text4");
     });
     if (!stored) return;
-    refillPage(context_, this);
+    context_.refill(this);
     accept();
 }
 
@@ -176,7 +176,7 @@ void frmYDHWZ::book(int vehicle) {
         reportError(this, e);
         return;
     }
-    refillPage(context_, this);
+    context_.refill(this);
     accept();
 }
 
@@ -190,7 +190,7 @@ void frmYDHWZ::giveUp() {
         reportError(this, e);
         return;
     }
-    refillPage(context_, this);
+    context_.refill(this);
     accept();
 }
 

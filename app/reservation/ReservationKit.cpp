@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "app/common/Checks.h"
-#include "app/common/Errors.h"
 #include "app/main/PageList.h"
 #include "app/refuel/Pickers.h"
 #include "data/ZarvDBCall.h"
@@ -83,8 +82,6 @@ QDateTime readMoment(const QString& text) {
 
 QDateTime momentOf(const QDate& day, int hour, int minute) { return QDateTime(day, QTime(hour, minute)); }
 
-QString momentText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 std::vector<Check> changeChecks(const Form& form, const EditFields& f) {
     std::vector<Check> checks = {
         {f.number, rule::empty, QStringLiteral("预定编号不能为空"), Focus::Stay},
@@ -103,12 +100,6 @@ std::vector<Check> changeChecks(const Form& form, const EditFields& f) {
     return checks;
 }
 
-void refillPage(const WindowContext& context, QWidget* over) {
-    try {
-        context.refill();
-    } catch (const std::exception& e) {
-        reportError(over, e);
-    }
-}
+void refillPage(const WindowContext& context, QWidget* over) { context.refill(over); }
 
 }  // namespace zarv::app

@@ -9,6 +9,7 @@
 
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "data/frame/DateText.h"
 
 class QBoxLayout;
 class QLabel;
@@ -37,7 +38,6 @@ Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext&
 
 // A pickup or return moment as the choice gives it: the day at the hour and minute.
 QDateTime momentOf(const QDate& day, int hour, int minute);
-QString momentText(const QDateTime& t);
 // A stored or typed moment ("yyyy-MM-dd", with a time to the minute or second); invalid when none.
 QDateTime readMoment(const QString& text);
 
@@ -55,7 +55,8 @@ struct EditFields {
 };
 std::vector<Check> changeChecks(const Form& form, const EditFields& f);
 
-// The page behind filled again by its own filler; a failure is shown.
+// The page behind filled again by its own filler; a failure is shown. The
+// same as context.refill(over), kept for the callers that still name it.
 void refillPage(const WindowContext& context, QWidget* over);
 
 }  // namespace zarv::app

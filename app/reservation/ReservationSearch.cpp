@@ -1,17 +1,15 @@
 #include "app/reservation/ReservationSearch.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PeriodBar.h"
 #include "app/main/PageList.h"
 #include "app/refuel/Pickers.h"
 #include "app/reservation/ReservationPage.h"
@@ -45,17 +43,8 @@ ReservationSearch::ReservationSearch(const WindowContext& context, Kind kind)
     form_->addRow(QStringLiteral("车辆型号"), model_);
     if (kind == Reservations) plate_ = box("车牌号", "Text3");
     top->addWidget(frame);
-    auto* dates = new QHBoxLayout;
-    dated_ = new QCheckBox(QStringLiteral("发生时间"), this);
-    dated_->setObjectName(QStringLiteral("Check1"));
-    from_ = datePicker(QStringLiteral("DTPicker1"), this);
-    to_ = datePicker(QStringLiteral("DTPicker2"), this);
-    dates->addWidget(dated_);
-    dates->addWidget(new QLabel(QStringLiteral("起")));
-    dates->addWidget(from_);
-    dates->addWidget(new QLabel(QStringLiteral("至")));
-    dates->addWidget(to_);
-    top->addLayout(dates);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
     QPushButton* find = button(QStringLiteral("查询"), "Command5");
     find->setDefault(true);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command6");
@@ -80,10 +69,10 @@ void ReservationSearch::search() {
     if (!list) return;
     list->records()->clear();
     ConditionList c;
-    if (dated_->isChecked()) {
+    if (period_->ticked()) {
         const char* on = reservations ? "DateOn" : "dateon";
-        c << Condition{QString::fromLatin1(on), Compare::NotBefore, from_->date()}
-          << Condition{QString::fromLatin1(on), Compare::NotAfter, to_->date()};
+        c << Condition{QString::fromLatin1(on), Compare::NotBefore, period_->from()}
+          << Condition{QString::fromLatin1(on), Compare::NotAfter, period_->to()};
     }
     addTyped(c, reservations ? "YuDingNumber" : "yudingnumber", number_->text());
     addTyped(c, "customerNumber", customerNumber_->text());

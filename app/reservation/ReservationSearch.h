@@ -8,13 +8,13 @@
 
 #include "app/main/Windows.h"
 
-class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFormLayout;
 class QLineEdit;
 
 namespace zarv::app {
+
+class PeriodBar;
 
 class ReservationSearch : public QDialog {
     Q_OBJECT
@@ -33,9 +33,7 @@ private:
     QLineEdit* customerName_;
     QComboBox* model_;
     QLineEdit* plate_ = nullptr;
-    QCheckBox* dated_;
-    QDateEdit* from_;
-    QDateEdit* to_;
+    PeriodBar* period_;
     QFormLayout* form_;
 };
 

@@ -100,7 +100,7 @@ void frmHXYD::save() {
     });
     if (!stored) return;
     ok_->setEnabled(false);
-    refillPage(context_, this);
+    context_.refill(this);
     accept();
 }
 

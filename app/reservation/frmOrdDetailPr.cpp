@@ -161,7 +161,7 @@ void frmOrdDetailPr::book() {
     if (!stored) return;
     holding_ = false;
     ok_->setEnabled(false);
-    refillPage(context_, this);
+    context_.refill(this);
     accept();
 }
 

@@ -11,8 +11,11 @@
 
 namespace zarv {
 
-// A stored moment: "yyyy-MM-dd HH:mm:ss", to the second.
-inline QString momentText(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+// How a stored moment is written, to the second; also for the boxes that
+// show one and the readers that take one back as it was written.
+inline QString momentFormat() { return QStringLiteral("yyyy-MM-dd HH:mm:ss"); }
+// A stored moment as text.
+inline QString momentText(const QDateTime& t) { return t.toString(momentFormat()); }
 // The moment of now as it is stored (receipts, entries, stamps).
 inline QString now() { return momentText(QDateTime::currentDateTime()); }
 

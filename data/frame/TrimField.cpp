@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "data/frame/DateText.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv {
@@ -29,7 +30,7 @@ std::optional<QString> TrimField(const QVariant& v) {
             text = v.toDate().toString(Qt::ISODate);
             break;
         case QMetaType::QDateTime:
-            text = v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            text = momentText(v.toDateTime());
             break;
         case QMetaType::QByteArray:
             return std::nullopt;

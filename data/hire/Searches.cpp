@@ -9,8 +9,6 @@ namespace zarv::hire {
 
 namespace {
 
-const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
 std::optional<DateText> readOrRefuse(const QVariant& value, const QString& caption) {
     const std::optional<DateText> d = readDateText(value);
     if (!d)
@@ -48,7 +46,7 @@ void addContractConditions(ConditionSearch& s, const QVariant& from, const QVari
 QVariant storedWhen(const QVariant& value, const QString& caption) {
     if (isBlank(value)) return QVariant();
     const DateText d = *readOrRefuse(value, caption);
-    return QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)).toString(kStamp);
+    return momentText(QDateTime(d.date, d.hasTime ? d.time : QTime(0, 0)));
 }
 
 }  // namespace zarv::hire

@@ -3,14 +3,13 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
 #include "platform/db/Command.h"
 
 namespace zarv::deploy {
 
 namespace {
-
-const QString kStamp = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 struct Car {
     QVariant id, odometer, rent, deposit;
@@ -73,7 +72,7 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
                 if (open.isEmpty()) break;
                 const QVariant id = open.takeFirst();
                 run("UPDATE hire SET DateOn = ?, DateOn1 = ?, DateOffYuJu = ?, ZCTS = ? WHERE HireID = ?",
-                    {on.toString(kStamp), on.toString(kStamp), back.toString(kStamp), kinds[k].days, id});
+                    {momentText(on), momentText(on), momentText(back), kinds[k].days, id});
                 if (k == 1) {
                     QSqlQuery q = run("SELECT PactID FROM hire WHERE HireID = ?", {id});
                     if (q.next()) overdue = q.value(0).toString();
@@ -86,7 +85,7 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
             run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, CGLS, CYL, "
                 "HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS, Pawn) VALUES (?, ?, ?, ?, ?, ?, ?, '40', "
                 "'1-7日租', '自驾', '张明', ?, ?, ?, ?)",
-                {who.id, car.id, pact, on.toString(kStamp), back.toString(kStamp), on.toString(kStamp),
+                {who.id, car.id, pact, momentText(on), momentText(back), momentText(on),
                  car.odometer.toString(), shop, car.rent, kinds[k].days, QStringLiteral("S-%1").arg(101 + 3 * n + k)});
             run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire WHERE PactID = ?",
                 {car.deposit, rent, car.deposit.toInt() + rent, pact});
@@ -98,7 +97,7 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
             run("INSERT INTO ask (PactID, CustomerID, VehicleItemID, AskModal, Reson, Descri, EmployeeName, HappenDate) "
                 "SELECT PactID, CustomerID, VehicleItemID, '电话询问', '客户出差未归', '答应两日内还车', '张明', ? FROM hire "
                 "WHERE PactID = ?",
-                {QDateTime(today.addDays(-1), QTime(10, 30)).toString(kStamp), overdue});
+                {momentText(QDateTime(today.addDays(-1), QTime(10, 30))), overdue});
 
         // A settled contract of three weeks ago, back a little late, with the highway, fuel,
         // overtime and delivery on top.
@@ -112,8 +111,8 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
             "CGLS, CYL, FGLS, FYL, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, ZCTS, Pawn, Status, "
             "Descriptio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '40', ?, 32, '1-7日租', '自驾', '张明', '张明', ?, ?, 3, ?, "
             "'完成', '已结清')",
-            {who.id, car.id, pact, on.toString(kStamp), on.addDays(3).toString(kStamp), on.toString(kStamp),
-             off.toString(kStamp), off.toString(kStamp), QString::number(odometer - 640), odometer, shop, car.rent,
+            {who.id, car.id, pact, momentText(on), momentText(on.addDays(3)), momentText(on),
+             momentText(off), momentText(off), QString::number(odometer - 640), odometer, shop, car.rent,
              QStringLiteral("S-%1").arg(103 + 3 * n)});
         run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee) "
             "SELECT HireID, ?, ?, ?, 60, 0, 45.5, 35, 0, 30, ? FROM hire WHERE PactID = ?",

@@ -107,7 +107,7 @@ void addWrites(Catalog& catalog) {
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM DCShop WHERE RShopName = :JSF"),
                                      QStringLiteral("接受方网点“%1”不在共享网上。").arg(text(call, "JSF")));
                      if (isBlank(call.arg(QStringLiteral("SQSJ"))))
-                         call.setArg(QStringLiteral("SQSJ"), QDateTime::currentDateTime().toString(Qt::ISODate));
+                         call.setArg(QStringLiteral("SQSJ"), now());
                      asWhen(call, "SQSJ", QStringLiteral("申请时间"), true, WhenForm::DateTime);
                      call.exec(QStringLiteral(
                                    "INSERT INTO DCSQ (CP, XH, SN, Color, FCF, JSF, SQSJ, YCSJ, YCTS, QTYQ, Status, Descri) "

@@ -73,16 +73,13 @@ int asId(ProcedureCall& call, const char* param, const QString& caption) {
     return id;
 }
 
-
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 // Holds taken before this moment have lapsed: HoldMinutes of the settings (30 when unset or no
 // whole number of minutes above 0).
 QString staleHold() {
     bool ok = false;
     int minutes = settings::getSetting(settings::kApp, settings::kSection, QStringLiteral("HoldMinutes")).toInt(&ok);
     if (!ok || minutes <= 0) minutes = 30;
-    return QDateTime::currentDateTime().addSecs(-60LL * minutes).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return momentText(QDateTime::currentDateTime().addSecs(-60LL * minutes));
 }
 
 // Refuses a write that the vehicle's state turned away, read after it, so that a desk that lost a

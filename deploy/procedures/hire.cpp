@@ -126,8 +126,7 @@ bool customerStopped(ProcedureCall& call, const QString& status, const QString& 
     if (status.trimmed() == QStringLiteral("暂停")) return true;
     return !firstRow(call, QStringLiteral("SELECT 1 FROM hmd WHERE CustomerNumber = :Number AND DateOn <= :Now AND "
                                           "(DateOff IS NULL OR DateOff > :Now)"),
-                     {{QStringLiteral("Number"), number.trimmed()},
-                      {QStringLiteral("Now"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}})
+                     {{QStringLiteral("Number"), number.trimmed()}, {QStringLiteral("Now"), now()}})
                 .isEmpty();
 }
 

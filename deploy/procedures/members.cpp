@@ -18,8 +18,6 @@ namespace zarv::db {
 
 namespace {
 
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 // ---------------------------------------------------------------------------
 // Payment reminders and the total paid in advance.
 

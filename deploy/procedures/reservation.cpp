@@ -20,8 +20,6 @@ namespace {
 
 const QString kOpen = QStringLiteral("h.Status IS NULL");
 
-QString now() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
-
 // A moment, stored as yyyy-MM-dd HH:mm:ss (a date alone at midnight); what is stored, "" for none.
 QString asMoment(ProcedureCall& call, const char* param, const QString& caption, bool required) {
     asWhen(call, param, caption, required, WhenForm::DateTime);

@@ -36,6 +36,7 @@
 
 #include "data/connection/ConnectDB.h"
 #include "data/exchange/ConnectDB1.h"
+#include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ContractDemo.h"
@@ -240,9 +241,9 @@ void loadRentalDemo(db::Connection& c) {
                                         "CGLS, HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS) SELECT CustomerID, ?, "
                                         "?, ?, ?, ?, ?, '1-7日租', '自驾', '张明', ?, ?, ? FROM customer WHERE "
                                         "CustomerNumber = ?"),
-                         {cars[i][0], pact, on.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                         {cars[i][0], pact, momentText(on),
                           QString(on.date().addDays(days).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")),
-                          on.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), cars[i][2], cars[i][1], cars[i][3], days,
+                          momentText(on), cars[i][2], cars[i][1], cars[i][3], days,
                           QString::fromUtf8(people[customer][0])});
         db::runStatement(c,
                          QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire "
@@ -262,19 +263,19 @@ void loadExtensionDemo(db::Connection& c) {
     if (!first.next()) return;
     const QVariant id = first.value(0);
     const QString pact = first.value(1).toString();
-    const QDateTime on = QDateTime::fromString(first.value(2).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDateTime on = QDateTime::fromString(first.value(2).toString(), momentFormat());
     const QDate until =
-        QDateTime::fromString(first.value(3).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date().addDays(2);
+        QDateTime::fromString(first.value(3).toString(), momentFormat()).date().addDays(2);
     const QString extra = QString::number(first.value(4).toDouble() * 2, 'f', 2);
     const QVariantList customer{first.value(5), first.value(6)};
     first.finish();
     db::runStatement(c, QStringLiteral("UPDATE hire SET DateOffYuJu = ?, Descriptio = '续租两天' WHERE HireID = ?"),
-                     {QDateTime(until, on.time()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), id});
+                     {momentText(QDateTime(until, on.time())), id});
     db::runStatement(c, QStringLiteral("UPDATE hirefee SET XHireFee = ?, yj = yj + ? WHERE HireID = ?"), {extra, extra, id});
     db::runStatement(c,
                      QStringLiteral("INSERT INTO skjl (Employee, DateOn, sk, zl, SKFS, CusBH, CusName, BH, JLJF) VALUES "
                                     "('张明', ?, ?, 0, '现金方式', ?, ?, ?, '0')"),
-                     {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), extra, customer[0],
+                     {zarv::now(), extra, customer[0],
                       customer[1], pact});
 }
 
@@ -376,7 +377,7 @@ void loadMemberDemo(db::Connection& c) {
     if (people.size() < 3) return;
     const QDate today = QDate::currentDate();
     const auto day = [&](int d) { return today.addDays(d).toString(Qt::ISODate); };
-    const auto when = [&](int d, int hour) { return QStringLiteral("%1 %2:00:00").arg(day(d)).arg(hour, 2, 10, QChar(u'0')); };
+    const auto when = [&](int d, int hour) { return momentText(QDateTime(today.addDays(d), QTime(hour, 0))); };
     QString password;
     for (int i = 0; i < 6; ++i) password += QChar(u'0' + QRandomGenerator::system()->bounded(10));
     const char* const balances[] = {"1500.00", "300.00", "0.00"};
@@ -445,7 +446,7 @@ void loadRefuelDemo(db::Connection& c) {
         const QString bh = QStringLiteral("JY") + at.toString(QStringLiteral("yyyyMMddHHmmss"));
         const int litres = 30 + i * 3, cents = 780 + (i % 3) * 25;
         const QString total = QStringLiteral("%1.%2").arg(litres * cents / 100).arg(litres * cents % 100, 2, 10, QChar(u'0'));
-        const QString when = at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString when = momentText(at);
         run(QStringLiteral("INSERT INTO AddOil (VehicleItemID, DateOn, OilTypeName, OilName, Price, Quentity, ZongE, "
                            "EmployeeName, Descri, BGLS, BH) VALUES (?, ?, '汽油', ?, ?, ?, ?, ?, '', ?, ?)"),
             {car[0], when, QString::fromUtf8(grades[i % 4]),
@@ -507,7 +508,6 @@ void loadRepairDemo(db::Connection& c) {
         return out;
     };
     const QDateTime now = QDateTime::currentDateTime();
-    const auto when = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
     const auto add = [&](const QVariantList& v, int n, const QDateTime& on, const QVariant& off, const QVariant& fee) {
         const QString bh = documentNumber(QStringLiteral("WX"), on);
         db::runStatement(c,
@@ -515,7 +515,7 @@ void loadRepairDemo(db::Connection& c) {
                                         "DateOn, DateOffYJ, FeeYuJi, Descr, BH, DateOff, FeeFix) VALUES (?, ?, '张明', ?, ?, "
                                         "?, ?, ?, '', ?, ?, ?)"),
                          {v[0], QString::fromUtf8(garages[n % 2][0]), QString::fromUtf8(n % 2 ? "钣金" : "机修"),
-                          QString::fromUtf8(n % 2 ? "前保险杠修复" : "更换刹车片"), when(on),
+                          QString::fromUtf8(n % 2 ? "前保险杠修复" : "更换刹车片"), momentText(on),
                           on.date().addDays(2).toString(Qt::ISODate), 300 + 50 * n, bh, off, fee});
         if (off.isValid())
             db::runStatement(c, QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
@@ -528,7 +528,7 @@ void loadRepairDemo(db::Connection& c) {
         "SELECT VehicleItemID, SerialNumber FROM vehicleitem WHERE Status = '待租' ORDER BY VehicleItemID");
     for (int i = 0; i < std::min<int>(6, done.size()); ++i) {
         const QDateTime on = now.addDays(-30 + 4 * i).addSecs(-7200 - 60 * i);
-        add(done[i], i, on, when(on.addDays(1)), QStringLiteral("%1.50").arg(280 + 45 * i));
+        add(done[i], i, on, momentText(on.addDays(1)), QStringLiteral("%1.50").arg(280 + 45 * i));
     }
 }
 
@@ -627,7 +627,6 @@ void loadFleetOpsDemo(db::Connection& c) {
             {cars[i * 2][1], QString::fromUtf8(notes[i][0]), QDate::currentDate().addDays(3 + i * 5).toString(Qt::ISODate),
              QString::fromUtf8(people[i]), QString::fromUtf8(notes[i][1])});
     run(QStringLiteral("UPDATE yj SET yj = 500"), {});
-    const auto when = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
     const QDateTime now = QDateTime::currentDateTime();
     // A transfer ended twelve days ago brought the second vehicle to its shop; the vehicle
     // standing "调配中" is on its way.
@@ -638,8 +637,8 @@ void loadFleetOpsDemo(db::Connection& c) {
         run(QStringLiteral("INSERT INTO vehiclemove (VehicleItemID, SerialNumber, PositionNow, PositionTo, DateOn, "
                            "DateOffYJ, DateOff, Driver, EmployeeName, Descri, PriorStatus, Result) VALUES "
                            "(?, ?, ?, ?, ?, ?, ?, '张明', '刘芳', ?, '待租', ?)"),
-            {car[0], car[1], open ? here : other, open ? other : here, when(on), when(on.addSecs(5 * 3600)),
-             open ? QVariant() : QVariant(when(on.addSecs(4 * 3600))),
+            {car[0], car[1], open ? here : other, open ? other : here, momentText(on), momentText(on.addSecs(5 * 3600)),
+             open ? QVariant() : QVariant(momentText(on.addSecs(4 * 3600))),
              open ? QStringLiteral("调往分店") : QStringLiteral("已到达"),
              open ? QVariant() : QVariant(QStringLiteral("完成"))});
     };
@@ -651,7 +650,7 @@ void loadFleetOpsDemo(db::Connection& c) {
         }
     run(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) VALUES "
                        "('西城店', '东城店', ?, '请求', '周末用车高峰', ?)"),
-        {when(now.addDays(-1)), cars[0][1]});
+        {momentText(now.addDays(-1)), cars[0][1]});
     QSqlQuery m = run(QStringLiteral("SELECT VehicleID FROM vehicle ORDER BY VehicleID"), {});
     if (!m.next()) return;
     const QVariant model = m.value(0);
@@ -659,7 +658,7 @@ void loadFleetOpsDemo(db::Connection& c) {
                        "Dateoff, jdje, Color, MoID, BodyID, ysz, ylf, beijian, Descri, Employee) VALUES (?, '京交运9001', "
                        "'顺达租车公司', '北京市通州区运河路 2 号', '孙经理', '01069990001', '13900000001', '京C90001', ?, ?, "
                        "'3000', '白', 'EN900001', 'LSV900001', '', 'BD900001', '  备胎  千斤顶', '旺季借用', '张明')"),
-        {model, when(now.addDays(-5)), when(now.addDays(25))});
+        {model, momentText(now.addDays(-5)), momentText(now.addDays(25))});
     run(QStringLiteral("INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, Descri, EmployeeName, "
                        "YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (?, '京C90001', '白', '待租', 'EN900001', "
                        "'LSV900001', '旺季借用', '张明', 'BD900001', '京交运9001', '  备胎  千斤顶', '东城店', '0', 0)"),
@@ -674,7 +673,6 @@ void loadDeskDemo(db::Connection& c) {
         db::runStatement(c, QString::fromUtf8(sql), values);
     };
     const QDateTime now = QDateTime::currentDateTime();
-    const auto when = [](const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
     const char* const shops[] = {"东城店", "西城店", "南城店"};
     const char* const asked[][2] = {{"爆胎，需换备胎", "已派人换胎"}, {"电瓶亏电无法启动", "已搭电"},
                                     {"追尾事故，需拖车", "已拖至修理厂"}, {"钥匙锁在车内", "已送备用钥匙"}};
@@ -690,7 +688,8 @@ void loadDeskDemo(db::Connection& c) {
         run("INSERT INTO jy (Customer, Phone, HireID, VehicleName, SerialNumber, JYNR, CLJG, Employee, SLSJ, Descri, "
             "address, Rshop) VALUES (?, ?, ?, ?, ?, ?, ?, '张明', ?, '', ?, ?)",
             {hires.value(1), hires.value(2), hires.value(0), hires.value(3), hires.value(4),
-             QString::fromUtf8(asked[i % 4][0]), QString::fromUtf8(asked[i % 4][1]), when(now.addDays(-i).addSecs(-3000 * i)),
+             QString::fromUtf8(asked[i % 4][0]), QString::fromUtf8(asked[i % 4][1]),
+             momentText(now.addDays(-i).addSecs(-3000 * i)),
              QStringLiteral("京通快速路 %1 公里处").arg(3 + i * 2), shop});
     }
     const char* const complaints[][3] = {{"车内有烟味", "已重新清洁并致歉", "满意"},
@@ -702,7 +701,7 @@ void loadDeskDemo(db::Connection& c) {
         run("INSERT INTO ts (Customer, address, Phone, TSNR, CLJG, Employee, SLSJ, KHYJ, Descri) VALUES (?, ?, ?, ?, ?, "
             "?, ?, ?, '')",
             {customers.value(0), customers.value(1), customers.value(2), QString::fromUtf8(complaints[i][0]),
-             QString::fromUtf8(complaints[i][1]), QString::fromUtf8(shops[i]), when(now.addDays(-2 * i - 1)),
+             QString::fromUtf8(complaints[i][1]), QString::fromUtf8(shops[i]), momentText(now.addDays(-2 * i - 1)),
              QString::fromUtf8(complaints[i][2])});
     const char* const consultations[][3] = {{"车辆咨询", "车型咨询", "赵先生"},   {"价格咨询", "租车价格及押金费用咨询", "钱女士"},
                                             {"网点咨询", "租车网点咨询", "孙先生"}, {"业务咨询", "租车所需证件咨询", "李女士"},
@@ -710,7 +709,7 @@ void loadDeskDemo(db::Connection& c) {
     for (int i = 0; i < 6; ++i)
         run("INSERT INTO zx (lx, mc, dateon, zxr, phone, descri) VALUES (?, ?, ?, ?, ?, '')",
             {QString::fromUtf8(consultations[i][0]), QString::fromUtf8(consultations[i][1]),
-             when(now.addDays(-i).addSecs(-1800 * i)), QString::fromUtf8(consultations[i][2]),
+             momentText(now.addDays(-i).addSecs(-1800 * i)), QString::fromUtf8(consultations[i][2]),
              QStringLiteral("1391000%1").arg(1000 + i)});
     run("INSERT INTO dc (CName, Age, Sex, JL, XL, SFZ, JSZ, Address, Phone, VN, SN, GMSJ, FDJH, CSH, Color, Descri) "
         "VALUES ('郑强', '1985-06-12', '男', '12', '高中', '110101198506120011', 'J110101850612', '北京市丰台区', "
@@ -732,10 +731,10 @@ void loadDeskDemo(db::Connection& c) {
         const QDateTime booked = now.addDays(-3 + i).addSecs(-60 * i);
         run("INSERT INTO pj (YWBH, CName, Phone, YYSJ) VALUES (?, ?, ?, ?)",
             {documentNumber(QStringLiteral("YY"), booked), QString::fromUtf8(learners[i]),
-             QStringLiteral("1370000%1").arg(5000 + i), when(booked.addDays(1))});
+             QStringLiteral("1370000%1").arg(5000 + i), momentText(booked.addDays(1))});
         if (i == 2) continue;  // booked only
         run("UPDATE pj SET SN = '京A10001', PCSJ = ?, jg = 60, Employee = '陈刚', YSJE = 100, Descri = '' WHERE YWBH = ?",
-            {when(booked.addDays(1)), documentNumber(QStringLiteral("YY"), booked)});
+            {momentText(booked.addDays(1)), documentNumber(QStringLiteral("YY"), booked)});
         if (i == 0)
             run("UPDATE pj SET SLSJ = 2, qyf = 30, JSCF = 120, SumFee = 150, XLZJ = '倒车入库已掌握' WHERE YWBH = ?",
                 {documentNumber(QStringLiteral("YY"), booked)});

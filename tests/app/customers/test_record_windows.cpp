@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 #include "app/common/NullableDate.h"
 #include "app/customers/CompanyWindows.h"
@@ -15,6 +16,7 @@
 #include "app/customers/frmCuDepOpen.h"
 #include "app/customers/frmCustomerPic.h"
 #include "app/main/PageList.h"
+#include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"
 
@@ -144,6 +146,27 @@ TEST_F(RecordWindowTest, SaveStoresTheChangeAndRefillsTheUsersShop) {
     EXPECT_EQ(m->list(QStringLiteral("lstDep"))->records()->rowCount(), 2);  // 东城店's, not the 西城店 customer
 }
 
+// A page whose filler fails after the save: the error is shown once and the
+// window stays open; the change is stored all the same.
+TEST_F(RecordWindowTest, ARefillThatFailsIsShownOnceAndTheWindowStaysOpen) {
+    const int id = gold();
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
+    m->OpenPage(QStringLiteral("个人客户"));
+    const app::Filler before = app::setPageFiller(QStringLiteral("个人客户"), [](const app::FillContext&) {
+        throw std::runtime_error("list gone");
+    });
+    frmCuDepOpen w(recordContext(id, m));
+    w.show();
+    w.field("Text1")->setText(QStringLiteral("改名"));
+    script->buttons = {ui::Yes};
+    EXPECT_NO_THROW(w.save());
+    app::setPageFiller(QStringLiteral("个人客户"), before);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要修改该项记录"), QStringLiteral("错误类型： list gone")}));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    EXPECT_EQ(column(QStringLiteral("P0100"), QStringLiteral("CustomerName")).toString(), QStringLiteral("改名"));
+}
+
 TEST_F(RecordWindowTest, CompanyRecordChecksTheWithDriverRateFirstAndAcceptsAnEmptyBalance) {
     const int id = addCustomer(QStringLiteral("企业"), QStringLiteral("E0100"), QStringLiteral("公司"),
                                QStringLiteral("东城店"),
@@ -260,8 +283,8 @@ TEST_F(RecordWindowTest, HireHistoryListsSettledContractsOfTheCustomerWithAnExac
         app::SettledOrders w(app::kCustomerOrders, app::WindowContext{}, [] { return QStringLiteral("P0100"); });
         if (c.range) {
             w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-            w.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2026, 2, 1));
-            w.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->setValue(QDate(2026, 2, 10));
+            w.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2026, 2, 1));
+            w.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2026, 2, 10));
             w.ShowCusOrdHisWN();
         }
         EXPECT_EQ(w.count(), QString::fromLatin1(c.count)) << c.shop << c.range;

@@ -1,12 +1,12 @@
 // The hire history of a plate (its whole "至" day, its exact total, the shop
 // rule), the vehicle view with its photos, and the vehicle sheet it prints.
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 
-#include "app/common/NullableDate.h"
 #include "app/customers/SettledOrders.h"
 #include "app/fleet/frmVeSerachByID.h"
 #include "app/fleet/frmVeUpdate.h"
@@ -63,8 +63,8 @@ TEST_F(History, SettledContractsOfThePlateWithTheirExactTotal) {
 TEST_F(History, TheToDayCountsInWhole) {
     open(QStringLiteral("总部"));
     app::SettledOrders w(app::kVehicleOrders, {}, [] { return QStringLiteral("京A00001"); });
-    w.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2025, 3, 2));
-    w.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->setValue(QDate(2025, 3, 10));
+    w.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2025, 3, 2));
+    w.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2025, 3, 10));
     w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
     EXPECT_EQ(w.count(), QStringLiteral("3"));  // ticking alone does not search
     w.ShowCusOrdHisWN();

@@ -7,6 +7,7 @@
 // views with their prints.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -356,8 +357,8 @@ TEST_F(AccidentWindows, QueriesNarrowTheListsAsTypedWithinTheShop) {
         EXPECT_EQ(column(main, "lstAccE", 0), QStringLiteral("SGE20240503100000"));
         d.setText("Combo1", QString());
         d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-        d.setText("DTPicker1", QStringLiteral("2024-06-01"));
-        d.setText("DTPicker2", QStringLiteral("2024-06-01"));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 6, 1));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 6, 1));
         d.search();
         EXPECT_EQ(column(main, "lstAccE", 0), QStringLiteral("SGE20240601100000"));
     }

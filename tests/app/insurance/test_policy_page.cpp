@@ -103,13 +103,13 @@ TEST_F(PolicyPage, QueryNarrowsThePageAsTypedWithinTheShop) {
         d.box("Combo1")->setEditText(QString());
         // The range tests the start day, both ends included, from the next query on.
         d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-        d.setText("DTPicker1", QStringLiteral("2024-05-03"));
-        d.setText("DTPicker2", QStringLiteral("2024-05-31"));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 5, 3));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 5, 31));
         EXPECT_EQ(numbers(), QStringLiteral("BXF2024531000,BXF2024610800"));
         d.search();
         EXPECT_EQ(numbers(), QStringLiteral("BXF2024531000"));
-        d.setText("DTPicker1", QStringLiteral("2024-06-02"));
-        d.setText("DTPicker2", QStringLiteral("2024-06-01"));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 6, 2));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 6, 1));
         d.search();
         EXPECT_EQ(numbers(), QString());
     }

@@ -3,6 +3,7 @@
 // still to come; every filler and toolbar handler belongs to a page or frame.
 #include <QDialog>
 #include <QSet>
+#include <stdexcept>
 
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
@@ -115,13 +116,39 @@ TEST_F(RegistryTest, AWindowRefillsThePageItWasOpenedFromByTheUsersShop) {
     EXPECT_EQ(c.parent, m);
     EXPECT_EQ(c.session.shop(), QStringLiteral("东城店"));
     m->OpenPage(QStringLiteral("职员信息"));  // another page shown since
-    c.refill();
+    EXPECT_TRUE(c.refill(m));
     app::setPageFiller(QStringLiteral("汽修厂信息"), before);
     EXPECT_EQ(calls, (QStringList{QStringLiteral("0|东城店"), QStringLiteral("0|东城店")}));
     // Without a host nothing is refilled.
     app::WindowContext alone;
     alone.page = QStringLiteral("汽修厂信息");
-    EXPECT_NO_THROW(alone.refill());
+    EXPECT_TRUE(alone.refill(nullptr));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+// A filler that fails is reported once, with its text, and the refill says so;
+// the page a window names is refilled in place of the one it was opened from.
+TEST_F(RegistryTest, ARefillThatFailsIsReportedOnce) {
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("东城店"));
+    ASSERT_NE(m, nullptr);
+    m->OpenPage(QStringLiteral("汽修厂信息"));
+    const app::WindowContext c = m->context();
+    QStringList calls;
+    const app::Filler shops = app::setPageFiller(QStringLiteral("汽修厂信息"), [&](const app::FillContext&) {
+        calls << QStringLiteral("汽修厂信息");
+        throw std::runtime_error("list gone");
+    });
+    const app::Filler staff = app::setPageFiller(QStringLiteral("职员信息"), [&](const app::FillContext&) {
+        calls << QStringLiteral("职员信息");
+    });
+    const bool refilled = c.refill(m);
+    const bool named = c.refill(m, QStringLiteral("职员信息"));
+    app::setPageFiller(QStringLiteral("汽修厂信息"), shops);
+    app::setPageFiller(QStringLiteral("职员信息"), staff);
+    EXPECT_FALSE(refilled);
+    EXPECT_TRUE(named);
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("汽修厂信息"), QStringLiteral("职员信息")}));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("错误类型： list gone")});
 }
 
 TEST(Registries, ANameGivenTwiceIsRefused) {

@@ -51,7 +51,7 @@ protected:
     int rows(const char* table) const {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt();
     }
-    static QString momentText(const QDateTime& t) { return app::momentText(t); }
+    static QString momentText(const QDateTime& t) { return zarv::momentText(t); }
     // Pickup `pickupDays` from today, return `returnAfter` days later, at hour and minute.
     static void setTimes(app::frmOrdCarPr& c, int pickupDays, int returnAfter, const char* hour, const char* minute) {
         const QDate on = QDate::currentDate().addDays(pickupDays);
