@@ -634,8 +634,9 @@ ZARV_PROCEDURES(hire) {
 
     // --- Payment reminders and the member account -----------------------------------------------
 
-    // A reminder opens with an empty status; its date is kept as a date and time. Returns the
-    // new reminder's FKTXID.
+    // A reminder opens with an empty status; its date is kept as a date and time, and the
+    // moment it is written as the time its payment (jk) was taken. Returns the new reminder's
+    // FKTXID.
     catalog.add({.name = QStringLiteral("FKTXAdd"),
                  .params = names({"htbh", "jk", "yk", "dateon", "Descri", "fkfs", "bh", "mc", "phone", "sn"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
@@ -643,10 +644,12 @@ ZARV_PROCEDURES(hire) {
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
                      asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
                      const Dialect& dialect = Dialect::of(call.connection());
-                     QSqlQuery q = call.exec(dialect.insertReturningKey(
-                         QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
-                                        "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"),
-                         QStringLiteral("FKTXID")));
+                     QSqlQuery q = call.exec(
+                         dialect.insertReturningKey(
+                             QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN, FKSJ) "
+                                            "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn, :Paid)"),
+                             QStringLiteral("FKTXID")),
+                         {{QStringLiteral("Paid"), zarv::now()}});
                      return call.rows(QStringLiteral("SELECT FKTXID FROM fktx WHERE FKTXID = :NewID"),
                                       {{QStringLiteral("NewID"), dialect.insertedKey(q)}});
                  }});
