@@ -124,10 +124,6 @@ frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
     connect(commit_, &QPushButton::clicked, this, &frmReHire::commit);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(printButton, &QPushButton::clicked, this, &frmReHire::print);
-    // The extra rent is never empty: a text that is no number becomes 0.
-    connect(field("Text3"), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!typedAmount(t)) field("Text3")->setText(QStringLiteral("0"));
-    });
     load(pactId);
 }
 
@@ -166,12 +162,14 @@ void frmReHire::commit() {
         ui::info(this, QStringLiteral("没有可续租的合同。"));
         return;
     }
-    const Decimal extra = form_.amount("Text3").value_or(Decimal());
-    if (extra.isNegative()) {
-        ui::info(this, QStringLiteral("续交租金不能为负数。"));
-        field("Text3")->setFocus();
+    // The extra rent as typed: none, letters or a negative amount are refused, never taken as 0.
+    const std::optional<Decimal> typed = form_.amount("Text3");
+    if (!form_.passes({{"Text3", rule::empty, QStringLiteral("续交租金不能为空")},
+                       {"Text3", [&](const QString&) { return !typed; }, QStringLiteral("类型错误")},
+                       {"Text3", [&](const QString&) { return typed->isNegative(); },
+                        QStringLiteral("续交租金不能为负数。")}}))
         return;
-    }
+    const Decimal extra = *typed;
     try {
         ZarvDBCall call;
         // A contract settled since the window opened is not extended.
@@ -209,6 +207,7 @@ void frmReHire::commit() {
         return;
     }
     commit_->setEnabled(false);
+    ui::info(this, QStringLiteral("续租成功。"));
 }
 
 void frmReHire::print() { reports::printRecord(this, QStringLiteral("drpHireCarRe"), {text("Text6")}); }

@@ -3,7 +3,9 @@
 // "续租" with its finder frmRHCZ of the open contracts, and the extension
 // frmReHire "续租", which moves the planned return to the day picked at the
 // start's time of day and takes the extra rent in cash with its receipt, in
-// one unit. "打印" prints the extension sheet of the contract.
+// one unit; an extra rent that is empty, no amount or negative is refused, and
+// a stored extension is confirmed. "打印" prints the extension sheet of the
+// contract.
 #include "app/common/Form.h"
 #include "app/hire/frmCuNumberInput.h"
 #include "app/main/Windows.h"

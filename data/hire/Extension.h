@@ -1,7 +1,9 @@
 #pragma once
 // Extending an open contract: the new planned return, the extra rent and its
-// cash receipt, on one data-access object in one transaction. A refusal or a
-// failure leaves the contract and the receipts as they were.
+// cash receipt, on one data-access object in one transaction; the days agreed
+// grow by the days the return moves and the rent total by the extra rent, as
+// the contract pages show them. A refusal or a failure leaves the contract and
+// the receipts as they were.
 #include <QDateTime>
 #include <QString>
 

@@ -469,10 +469,11 @@ ZARV_PROCEDURES(hire) {
                  {{QStringLiteral("SELECT PactID FROM hire WHERE PactID = :PactID")}}});
 
     // An extension of an open contract: the new planned return and remarks; the extra rent is
-    // added to that of earlier extensions and to the amount paid in the statement itself, so that
-    // two desks extending one contract at once both count (the total the window passes is not
-    // needed). A negative extra rent is refused, and so is a return that reaches into a
-    // reservation of the vehicle.
+    // added to that of earlier extensions, to the amount paid and to the rent total in the
+    // statement itself, so that two desks extending one contract at once both count (the total
+    // the window passes is not needed). The days agreed grow by the days the planned return
+    // moves, counted from the one stored when the vehicle's row is held. A negative extra rent
+    // is refused, and so is a return that reaches into a reservation of the vehicle.
     catalog.add({.name = QStringLiteral("DateUpdate"),
                  .params = names({"PactID", "HireID", "DateOffYuJu", "XHireFee", "yj", "Descriptio"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
@@ -495,22 +496,28 @@ ZARV_PROCEDURES(hire) {
                                                 {QStringLiteral("Was"), r.value(2)}};
                      call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :Vehicle"),
                                vehicle);
-                     // A settlement takes the vehicle's row first too: one that went ahead has closed it.
-                     if (firstRow(call, QStringLiteral("SELECT Status FROM hire WHERE HireID = :HireID")).value(0)
-                             .toString().trimmed() == kSettledMark)
-                         call.refuse(settled);
+                     // A settlement takes the vehicle's row first too: one that went ahead has closed it,
+                     // and an extension that went ahead has moved the planned return.
+                     const QSqlRecord held =
+                         firstRow(call, QStringLiteral("SELECT Status, DateOffYuJu FROM hire WHERE HireID = :HireID"));
+                     if (held.value(0).toString().trimmed() == kSettledMark) call.refuse(settled);
+                     const std::optional<DateText> was = readDateText(held.value(1));
+                     const QVariantHash moved{{QStringLiteral("Days"), was ? int(was->date.daysTo(until->date)) : 0}};
                      if (!firstRow(call,
                                    QStringLiteral("SELECT 1 FROM yuding WHERE VehicleItemID = :Vehicle AND "
                                                   "DateOn <= :DateOffYuJu AND DateOff >= COALESCE(:Was, DateOff)"),
                                    vehicle)
                               .isEmpty())
                          call.refuse(QStringLiteral("该车在续租期内已被预定，不能续租到所选日期。"));
-                     call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio "
-                                              "WHERE HireID = :HireID"));
+                     // Days agreed that were never stored stay so.
+                     call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio, "
+                                              "ZCTS = ZCTS + :Days WHERE HireID = :HireID"),
+                               moved);
                      if (call.execCount(QStringLiteral("UPDATE hirefee SET XHireFee = COALESCE(XHireFee, 0) + :XHireFee, "
-                                                       "yj = COALESCE(yj, 0) + :XHireFee WHERE HireID = :HireID")) < 1)
-                         call.exec(QStringLiteral(
-                             "INSERT INTO hirefee (HireID, XHireFee, yj) VALUES (:HireID, :XHireFee, :XHireFee)"));
+                                                       "yj = COALESCE(yj, 0) + :XHireFee, "
+                                                       "HireFee = COALESCE(HireFee, 0) + :XHireFee WHERE HireID = :HireID")) < 1)
+                         call.exec(QStringLiteral("INSERT INTO hirefee (HireID, XHireFee, yj, HireFee) "
+                                                  "VALUES (:HireID, :XHireFee, :XHireFee, :XHireFee)"));
                      return nullptr;
                  }});
 
@@ -626,8 +633,9 @@ ZARV_PROCEDURES(hire) {
 
     // --- Payment reminders and the member account -----------------------------------------------
 
-    // A reminder opens with an empty status; its date is kept as a date and time. Returns the
-    // new reminder's FKTXID.
+    // A reminder opens with an empty status; its date is kept as a date and time, and the
+    // moment it is written as the time its payment (jk) was taken. Returns the new reminder's
+    // FKTXID.
     catalog.add({.name = QStringLiteral("FKTXAdd"),
                  .params = names({"htbh", "jk", "yk", "dateon", "Descri", "fkfs", "bh", "mc", "phone", "sn"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
@@ -635,10 +643,12 @@ ZARV_PROCEDURES(hire) {
                      asMoney(call, "yk", QStringLiteral("欠款金额"));
                      asWhen(call, "dateon", QStringLiteral("提醒日期"), false, WhenForm::DateTime);
                      const Dialect& dialect = Dialect::of(call.connection());
-                     QSqlQuery q = call.exec(dialect.insertReturningKey(
-                         QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN) "
-                                        "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn)"),
-                         QStringLiteral("FKTXID")));
+                     QSqlQuery q = call.exec(
+                         dialect.insertReturningKey(
+                             QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn, Descri, FKFS, BH, MC, Phone, SN, FKSJ) "
+                                            "VALUES (:htbh, :jk, :yk, :dateon, :Descri, :fkfs, :bh, :mc, :phone, :sn, :Paid)"),
+                             QStringLiteral("FKTXID")),
+                         {{QStringLiteral("Paid"), zarv::now()}});
                      return call.rows(QStringLiteral("SELECT FKTXID FROM fktx WHERE FKTXID = :NewID"),
                                       {{QStringLiteral("NewID"), dialect.insertedKey(q)}});
                  }});

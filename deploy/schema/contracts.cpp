@@ -35,6 +35,8 @@ ZARV_SCHEMA(contracts) {
                       {QStringLiteral("ix_skjl_dateon"), {QStringLiteral("DateOn")}, false, {}, 3}}});
 
     // An amount still owed on a contract (HTBH); open while status is empty and YK above 0.
+    // DateOn is when it falls due, FKSJ when the payment of the row (JK) was taken; rows
+    // stored before FKSJ have none.
     schema.addTable({QStringLiteral("fktx"),
                      {id("FKTXID"),
                       text("HTBH", 100),
@@ -47,7 +49,8 @@ ZARV_SCHEMA(contracts) {
                       text("MC", 50),
                       text("Phone", 50),
                       text("SN", 50),
-                      text("status", 20)},
+                      text("status", 20),
+                      since(7, datetime("FKSJ"))},
                      {{QStringLiteral("ix_fktx_htbh"), {QStringLiteral("HTBH")}},
                       {QStringLiteral("ix_fktx_bh"), {QStringLiteral("BH")}},
                       // The payment records run newest first.

@@ -1,8 +1,9 @@
 // The extension of an open contract: the finder by the shop rule, the number
 // dialog, the extension to the picked day at the start's time of day with its
-// cash receipt, the refusals (settled, before the planned return, a negative
-// extra rent, a reservation in the way) that store nothing, the extension
-// sheet of the extended contract, and the right on both ways in.
+// cash receipt and its confirmation, the refusals (settled, before the planned
+// return, an extra rent empty, of letters or negative, a reservation in the
+// way) that store nothing, the extended days and rent on the contract pages,
+// the extension sheet of the extended contract, and the right on both ways in.
 #include <QDateEdit>
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,8 +106,8 @@ TEST_F(Extension, ExtendsToThePickedDayAtTheStartsTimeWithACashReceipt) {
     EXPECT_EQ(w->until()->date(), QDate::currentDate());
     EXPECT_EQ(w->box("Combo1")->currentText(), QStringLiteral("员工u1"));
 
-    type(w.get(), "Text3", QStringLiteral("abc"));  // no number: 0
-    EXPECT_EQ(text(w.get(), "Text3"), QStringLiteral("0"));
+    type(w.get(), "Text3", QStringLiteral("abc"));  // letters stay as typed until the commit refuses them
+    EXPECT_EQ(text(w.get(), "Text3"), QStringLiteral("abc"));
 
     // No at the question writes nothing.
     w->until()->setDate(QDate(2024, 5, 20));
@@ -116,8 +117,10 @@ TEST_F(Extension, ExtendsToThePickedDayAtTheStartsTimeWithACashReceipt) {
     EXPECT_EQ(stored(kOpen), QStringLiteral("2024-05-04 09:05:00|0|0|0"));
 
     script->buttons = {ui::Yes};
+    script->shown.clear();
     w->commit();
     EXPECT_EQ(stored(kOpen), QStringLiteral("2024-05-20 09:05:00|150|150|1"));
+    EXPECT_EQ(shown(), (QStringList{"您是否确定要提交该项记录", "续租成功。"}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Employee || '/' || SKFS || '/' || CusBH || '/' || CusName "
                                     "FROM skjl WHERE BH = ?"),
                      {kOpen})
@@ -135,8 +138,9 @@ TEST_F(Extension, ExtendsToThePickedDayAtTheStartsTimeWithACashReceipt) {
     ASSERT_EQ(pdfPages(pdf).size(), 1);
     const QString drawn = squeezed(pdfDrawnText(pdf));
     EXPECT_TRUE(drawn.contains(QStringLiteral("车辆续租细节表"))) << qPrintable(drawn);
-    // The new planned return under "续租至", the readings under theirs, the days agreed under "出车天数".
-    for (const char* pair : {"续租至2024-05-2009:05:00", "出车公里数8800", "出车油量40", "出车天数3"})
+    // The new planned return under "续租至", the readings under theirs, the days agreed (3 and
+    // the 16 of the extension) under "出车天数" and the rent total with the extra rent.
+    for (const char* pair : {"续租至2024-05-2009:05:00", "出车公里数8800", "出车油量40", "出车天数19", "租金(元)450"})
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(pair))) << pair << " in " << qPrintable(drawn);
 }
 
@@ -158,6 +162,8 @@ TEST_F(Extension, RefusalsStoreNothing) {
         {"before the planned return", kOpen, QDate(2024, 5, 3), "10",
          QStringLiteral("时间错误:续租至的时间不能小于原来还车时间！"), 1},
         {"a negative extra rent", kOpen, QDate(2024, 5, 8), "-5", QStringLiteral("续交租金不能为负数。"), 0},
+        {"letters for the extra rent", kOpen, QDate(2024, 5, 8), "abc", QStringLiteral("类型错误"), 0},
+        {"no extra rent", kOpen, QDate(2024, 5, 8), "", QStringLiteral("续交租金不能为空"), 0},
         {"into a reservation", kOpen, QDate(2024, 5, 10), "10",
          QStringLiteral("该车在续租期内已被预定，不能续租到所选日期。"), 1},
     };
@@ -179,6 +185,30 @@ TEST_F(Extension, RefusalsStoreNothing) {
     script->buttons = {ui::Yes};
     w->commit();
     EXPECT_EQ(stored(kOpen), QStringLiteral("2024-05-09 09:05:00|0|0|1"));
+}
+
+TEST_F(Extension, TheContractPagesShowTheExtendedDaysAndRent) {
+    // 3 days at 280 (rent 840), two days more for 560.
+    exec(QStringLiteral("UPDATE hire SET RZJ = 280 WHERE PactID = ?"), {kOpen});
+    exec(QStringLiteral("UPDATE hirefee SET HireFee = 840 WHERE HireID = (SELECT HireID FROM hire WHERE PactID = ?)"),
+         {kOpen});
+    auto w = window(kOpen);
+    w->until()->setDate(QDate(2024, 5, 6));
+    type(w.get(), "Text3", QStringLiteral("560"));
+    script->buttons = {ui::Yes};
+    w->commit();
+    main->OpenPage(QStringLiteral("在租合同信息"));
+    EXPECT_EQ(column(0), kOpen + QStringLiteral(",") + kOldForm);
+    EXPECT_EQ(column(9), QStringLiteral("5,2"));    // "租车天数"
+    EXPECT_EQ(column(12), QStringLiteral("1400,"));  // "租金(元)"
+
+    exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2024-05-06 09:05:00' WHERE PactID = ?"), {kOpen});
+    main->OpenPage(QStringLiteral("结算合同信息"));
+    const QStringList pacts = column(0, "lstCusOrdHis").split(u',');
+    const int row = pacts.indexOf(kOpen);
+    ASSERT_GE(row, 0) << qPrintable(pacts.join(u','));
+    EXPECT_EQ(column(11, "lstCusOrdHis").split(u',').value(row), QStringLiteral("5"));
+    EXPECT_EQ(column(14, "lstCusOrdHis").split(u',').value(row), QStringLiteral("1400"));
 }
 
 TEST_F(Extension, TheMenuGoesFromTheFinderToTheExtensionAndNeedsTheRight) {

@@ -1,10 +1,12 @@
 // Payment reminders and the payments taken on them, payment records, and the
 // deposits awaiting refund with their refund.
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/common/NullableDate.h"
 #include "app/main/PageList.h"
 #include "app/members/RecordLists.h"
 #include "app/members/Settlements.h"
@@ -135,6 +137,27 @@ TEST_F(ReminderTest, TheReceiptShowsThePaymentItWasPrintedFor) {
     EXPECT_TRUE(text.contains(QStringLiteral("HT77")));
     EXPECT_FALSE(text.contains(QStringLiteral("HT88")));
     EXPECT_TRUE(text.contains(QStringLiteral("400")));
+}
+
+TEST_F(ReminderTest, PaymentRecordsShowWhenEachPaymentWasTaken) {
+    const int id = addReminder(QStringLiteral("HT5"), QStringLiteral("M001"), QStringLiteral("500"));
+    auto reminders = listWindow("frmTiS11");
+    auto w = openOn<app::members::frmTiS11Show>(*reminders, "frmTiS11Show", id);
+    w->setText("Text8", QStringLiteral("200"));
+    const QString before = QDate::currentDate().toString(Qt::ISODate);
+    w->pay();
+    const QString after = QDate::currentDate().toString(Qt::ISODate);
+    ASSERT_GT(w->paidRow(), id);
+    const QString due = w->date("DTPicker5")->text();
+    // The rest is due in 30 days: the reminders say so under "付款时间".
+    ASSERT_EQ(reminders->list()->records()->rowCount(), 1);
+    EXPECT_TRUE(column(*reminders, 6).first().startsWith(due)) << qPrintable(column(*reminders, 6).first());
+    // The payment records give the day it was paid; the row stored without that time shows its date.
+    auto records = listWindow("frmTiS12");
+    ASSERT_EQ(column(*records, 3), (QStringList{"200", "0"}));
+    const QStringList when = column(*records, 4);
+    EXPECT_TRUE(when.value(0).startsWith(before) || when.value(0).startsWith(after)) << qPrintable(when.join(u','));
+    EXPECT_TRUE(when.value(1).startsWith(QStringLiteral("2026-06-01"))) << qPrintable(when.join(u','));
 }
 
 TEST_F(ReminderTest, QueryByOneTickAllWithNoneNothingWithBoth) {

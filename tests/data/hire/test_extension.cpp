@@ -1,8 +1,8 @@
 // Extending an open contract: the planned return moves to the day picked at
-// the start's time of day, the extra rent lands in the extension rent and the
-// amount paid, with a cash receipt; all in one unit, so a failing receipt
-// leaves the contract as it was. Two desks extending one contract at once
-// both count.
+// the start's time of day, the extra rent lands in the extension rent, the
+// amount paid and the rent total, the days agreed grow by the days the return
+// moves, with a cash receipt; all in one unit, so a failing receipt leaves the
+// contract as it was. Two desks extending one contract at once both count.
 #include <latch>
 #include <thread>
 
@@ -59,6 +59,72 @@ TEST_F(Extensions, TheReturnMovesAtTheStartsTimeAndTheRentLandsWithAReceipt) {
     EXPECT_EQ(state(), QStringLiteral("2024-04-21 09:00:00|150.5|1150.5|2"));
 }
 
+// 3 days at 280 from 2024-04-01 09:00 (rent 840), as the pages read them.
+class AgreedTerms : public Extensions {
+protected:
+    void SetUp() override {
+        Extensions::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = '2024-04-04 09:00:00', RZJ = 280, ZCTS = 3 WHERE HireID = ?"),
+             {kOpenEast});
+        exec(QStringLiteral("UPDATE hirefee SET HireFee = 840 WHERE HireID = ?"), {kOpenEast});
+    }
+    // Days and rent total of the on-hire and settled readers.
+    static QString onHire(ZarvDBCall& call) {
+        const auto c = call.ShowOnHireByID(kOpenEast);
+        return c.isEmpty() ? QString() : c.item(1).text(QStringLiteral("CYL")) + u'/' + c.item(1).text(QStringLiteral("HireFee"));
+    }
+    static QString settled(ZarvDBCall& call) {
+        const auto c = call.ShowCustomerOrderHisByID(kOpenEast);
+        return c.isEmpty() ? QString() : c.item(1).text(QStringLiteral("CYL")) + u'/' + c.item(1).text(QStringLiteral("HireFee"));
+    }
+};
+
+TEST_F(AgreedTerms, TheDaysAgreedAndTheRentTotalGrowWithTheExtension) {
+    struct Case {
+        const char* what;
+        const char* plannedReturn;  // before the extension
+        QVariant days;              // agreed before
+        QDate until;
+        const char* extra;
+        QString shown;              // days and rent total on the on-hire readers after it
+    };
+    const Case cases[] = {
+        {"two days more at 280", "2024-04-04 09:00:00", 3, QDate(2024, 4, 6), "560", QStringLiteral("5/1400")},
+        {"a return stored at midnight", "2024-04-04 00:00:00", 3, QDate(2024, 4, 6), "560", QStringLiteral("5/1400")},
+        {"the same day again", "2024-04-04 00:00:00", 3, QDate(2024, 4, 4), "0", QStringLiteral("3/840")},
+        // No days agreed: the pages show the contract's former column, as before.
+        {"no days stored", "2024-04-04 09:00:00", QVariant(), QDate(2024, 4, 6), "560", QStringLiteral("4/1400")},
+    };
+    ZarvDBCall call;
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = ?, ZCTS = ? WHERE HireID = ?"),
+             {QString::fromLatin1(c.plannedReturn), c.days, kOpenEast});
+        exec(QStringLiteral("UPDATE hirefee SET HireFee = 840 WHERE HireID = ?"), {kOpenEast});
+        extendRental(call, extension(c.extra, c.until), QDateTime::currentDateTime());
+        EXPECT_EQ(onHire(call), c.shown) << c.what;
+    }
+    // A second extension counts from the first one's return; once settled, the contract keeps them.
+    exec(QStringLiteral("UPDATE hire SET DateOffYuJu = '2024-04-04 09:00:00', ZCTS = 3 WHERE HireID = ?"), {kOpenEast});
+    exec(QStringLiteral("UPDATE hirefee SET HireFee = 840 WHERE HireID = ?"), {kOpenEast});
+    extendRental(call, extension("560", QDate(2024, 4, 6)), QDateTime::currentDateTime());
+    extendRental(call, extension("280", QDate(2024, 4, 7)), QDateTime::currentDateTime());
+    EXPECT_EQ(onHire(call), QStringLiteral("6/1680"));
+    exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2024-04-07 09:00:00' WHERE HireID = ?"), {kOpenEast});
+    EXPECT_EQ(settled(call), QStringLiteral("6/1680"));
+}
+
+TEST_F(AgreedTerms, ARefusedExtensionLeavesTheDaysAndRentAsTheyWere) {
+    exec(QStringLiteral("INSERT INTO yuding (YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff, Status) "
+                        "VALUES ('YD1', ?, ?, '2024-04-10 09:00:00', '2024-04-12 09:00:00', '确认')"),
+         {kCarRented, kZhao});
+    ZarvDBCall call;
+    EXPECT_NE(errorOf([&] { extendRental(call, extension("560", QDate(2024, 4, 10)), QDateTime::currentDateTime()); })
+                  .number(),
+              0);
+    EXPECT_EQ(onHire(call), QStringLiteral("3/840"));
+}
+
 TEST_F(Extensions, ARefusedOrFailedExtensionLeavesEverythingAsItWas) {
     const QString before = state();
     struct Case {
@@ -89,6 +155,7 @@ TEST_F(Extensions, ARefusedOrFailedExtensionLeavesEverythingAsItWas) {
 
 TEST_F(Extensions, TwoDesksExtendingOneContractAtOnceBothCount) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded engine serves one desk";
+    exec(QStringLiteral("UPDATE hire SET ZCTS = 4 WHERE HireID = ?"), {kOpenEast});
     std::vector<RentalExtension> desks{extension("100", QDate(2024, 4, 10)), extension("50", QDate(2024, 4, 12))};
     std::vector<QString> failed(desks.size());
     std::latch ready(2);
@@ -107,6 +174,16 @@ TEST_F(Extensions, TwoDesksExtendingOneContractAtOnceBothCount) {
     EXPECT_EQ(failed, (std::vector<QString>{QString(), QString()}));
     const QString now = state();
     EXPECT_TRUE(now.endsWith(QStringLiteral("|150|1150|2"))) << qPrintable(now);
+    // The days agreed follow the return the later desk stored, whichever came second.
+    const QDate back = QDate::fromString(now.left(10), Qt::ISODate);
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT ZCTS FROM hire WHERE HireID = ?"), {kOpenEast}))
+                  .value_or(Decimal())
+                  .toString(),
+              QString::number(4 + QDate(2024, 4, 5).daysTo(back)))
+        << qPrintable(now);
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT HireFee FROM hirefee WHERE HireID = ?"), {kOpenEast}))
+                  ->toString(),
+              QStringLiteral("950"));
 }
 
 }  // namespace

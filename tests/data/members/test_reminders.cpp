@@ -1,8 +1,13 @@
 // Payment reminders across their states, the payment records, the contract's
 // total paid in advance and the customers in arrears.
 #include <QDate>
+#include <algorithm>
 #include <functional>
 
+#include "data/frame/DateText.h"
+#include "data/hire/RentalCommit.h"
+#include "data/reservation/Settlement.h"
+#include "deploy/schema/Schema.h"
 #include "tests/data/members/MembersFixture.h"
 
 namespace zarv::test {
@@ -145,6 +150,108 @@ TEST_F(Reminders, ThePrepaidTotalTakesAPaymentOnItsFeeRowOnly) {
     }
     EXPECT_DOUBLE_EQ(amount(prepaid(kOpenWest)), 300);
     EXPECT_DOUBLE_EQ(amount(prepaid(kOpenEast)), 1000);
+}
+
+// Every writer of a payment row: what the row's payment was, and the number of the contract.
+struct WriterCase {
+    const char* what;
+    std::function<void(ZarvDBCall&)> write;
+    QString pact;
+    const char* paid;
+};
+
+TEST_F(Reminders, APaymentRecordShowsWhenItsPaymentWasTakenNotWhenTheRestFallsDue) {
+    const auto money = [](const char* t) { return *Decimal::parse(QString::fromLatin1(t)); };
+    const std::vector<WriterCase> writers{
+        {"a payment on a reminder, the rest due in 30 days",
+         [](ZarvDBCall& c) {
+             c.AddFKTX(kPactOpenEast, QStringLiteral("120"), QStringLiteral("180"), QStringLiteral("2030-06-02"),
+                       QStringLiteral("2024-05-03"), QStringLiteral("现金"), QStringLiteral("C0801"),
+                       QStringLiteral("王五"), QStringLiteral("010-1"), QStringLiteral("京A70003"));
+             c.ModifyFKTX(QString::number(kOpen));
+         },
+         kPactOpenEast, "120"},
+        {"a rental with something owed, due at the next payment date",
+         [&](ZarvDBCall& c) {
+             RentalContract r;
+             r.customerId = kZhao;  // 王五 is on the blacklist
+             r.customerNumber = QStringLiteral("C0802");
+             r.customerName = QStringLiteral("赵'六");
+             r.vehicleItemId = kCarFree;
+             r.pactId = QStringLiteral("HT20300501090000C0802");
+             r.start = QDateTime(QDate(2030, 5, 1), QTime(9, 0));
+             r.plannedReturn = QDateTime(QDate(2030, 5, 4), QTime(9, 0));
+             r.days = money("3");
+             r.dailyRent = r.rent = money("300");
+             r.paidNow = money("250");
+             r.nextPayment = QDate(2030, 6, 1);
+             ASSERT_TRUE(commitRental(c, r, QDateTime::currentDateTime()).stored());
+         },
+         QStringLiteral("HT20300501090000C0802"), "250"},
+        {"a return that leaves money owed",
+         [&](ZarvDBCall& c) {
+             ContractSettlement s;
+             s.hireId = kOpenWest;
+             s.vehicleItemId = kVanRentedWest;
+             s.customerId = kZhao;
+             s.pactId = kPactOpenWest;
+             s.customerNumber = QStringLiteral("C0802");
+             s.customerName = QStringLiteral("赵'六");
+             s.plate = QStringLiteral("京B70004");
+             s.actualEnd = QDateTime(QDate(2024, 4, 6), QTime(10, 0));
+             s.shop = QStringLiteral("城西店");
+             s.fees.rent = money("900");
+             s.paidNow = money("200");
+             s.depositFrom = s.depositTo = QStringLiteral("2024-04-06 10:00:00");
+             const SettleOutcome out = settleContract(c, s, SettleKind::Return, s.actualEnd);
+             ASSERT_TRUE(out.stored()) << qPrintable(out.message);
+         },
+         kPactOpenWest, "200"},
+    };
+    for (const WriterCase& w : writers) {
+        const QString before = zarv::now();
+        ZarvDBCall call;
+        w.write(call);
+        const QString after = zarv::now();
+        const auto written = call.ShowFKJLByTBH(w.pact);
+        ASSERT_FALSE(written.isEmpty()) << w.what;
+        const FKTX& row = written.item(written.count());  // the newest row of the contract
+        EXPECT_EQ(amount(row.text(QStringLiteral("JK"))), amount(QString::fromLatin1(w.paid))) << w.what;
+        const QString shown = row.text(QStringLiteral("DateOn"));
+        EXPECT_TRUE(shown >= before && shown <= after) << w.what << ": " << qPrintable(shown);
+        // The full list shows the same; the reminder keeps its due date.
+        for (const FKTX& r : call.ShowFKJL()) {
+            if (r.text(QStringLiteral("ID")) == row.text(QStringLiteral("ID"))) {
+                EXPECT_EQ(r.text(QStringLiteral("DateOn")), shown) << w.what;
+            }
+        }
+        EXPECT_NE(call.ShowFKTXByID(row.text(QStringLiteral("ID")).toInt()).item(1).text(QStringLiteral("DateOn")), shown)
+            << w.what;
+    }
+    // Rows stored without the time of their payment show their date, as they did; the list
+    // runs latest payment first.
+    ZarvDBCall call;
+    EXPECT_EQ(texts(call.ShowFKJLByCBH(QStringLiteral("C0801")), "DateOn").first(), QStringLiteral("2024-05-03 09:30:00"));
+    const QStringList all = texts(call.ShowFKJL(), "DateOn");
+    QStringList sorted = all;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    EXPECT_EQ(all, sorted);
+    EXPECT_EQ(all.last(), QStringLiteral("2024-05-03 09:30:00"));
+}
+
+TEST_F(Reminders, AnOlderDatabaseGetsThePaymentTimeAndItsRowsKeepTheirDates) {
+    auto c = raw();
+    c->execDirect(QStringLiteral("ALTER TABLE fktx DROP COLUMN FKSJ"));
+    c->execDirect(QStringLiteral("UPDATE zarv_schema SET version = 6"));
+    exec(QStringLiteral("UPDATE fktx SET DateOn = '2024-05-09 00:00:00' WHERE FKTXID = ?"), {kOpen});
+    deploy::Schema::instance().init(*c);
+    EXPECT_EQ(deploy::Schema::versionOf(*c), deploy::Schema::instance().currentVersion());
+    ZarvDBCall call;
+    EXPECT_EQ(texts(call.ShowFKJLByTBH(kPactOpenEast), "DateOn"),
+              (QStringList{"2024-05-09 00:00:00", "2024-05-03 09:30:00", "2024-05-03 10:00:00"}));
+    call.AddFKTX(kPactOpenEast, QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("2030-06-02"), QString(),
+                 QStringLiteral("现金"), QStringLiteral("C0801"), QStringLiteral("王五"), QString(), QString());
+    EXPECT_EQ(texts(call.ShowFKJLByTBH(kPactOpenEast), "DateOn").last().left(10), QDate::currentDate().toString(Qt::ISODate));
 }
 
 TEST_F(Reminders, CustomersInArrearsOweTheirOpenReminders) {
