@@ -20,11 +20,11 @@ void fillUsers(zarv::db::Connection& c) {
 
 void tryLogin(benchmark::State& state, const QString& user) {
     void (*noWait)(int) = [](int) {};
-    const zarv::mPower::Wait before = zarv::mPower::setWait(noWait);  // the count of wrong tries is not measured
+    // Both names count their wrong tries alike; their delays are not measured.
+    const zarv::mPower::Wait before = zarv::mPower::setWait(noWait);
     zarv::mPower power;
     for (auto _ : state) benchmark::DoNotOptimize(power.TestPwd(user, QStringLiteral("wrong")));
     zarv::mPower::setWait(before);
-    zarv::mPower::forgetFailures();
 }
 
 void BM_LoginUnknownUser(benchmark::State& state) { tryLogin(state, QStringLiteral("nobody")); }

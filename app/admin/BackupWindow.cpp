@@ -102,7 +102,8 @@ QString progressLine(const char* source, const dbadmin::Progress& p) {
 
 }  // namespace
 
-BackupWindow::BackupWindow(QWidget* parent, Kind kind) : QDialog(parent), kind_(kind) {
+BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
+    : QDialog(context.parent), context_(context), kind_(kind) {
     const bool backup = kind == Kind::Backup;
     setObjectName(backup ? QStringLiteral("frmBackup") : QStringLiteral("frmBackRest"));
     setWindowTitle(backup ? QStringLiteral("数据库备份 / 还原") : QStringLiteral("数据库初始化"));
@@ -311,8 +312,10 @@ void BackupWindow::line(const QString& text) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool BackupWindow::allowed() { return kind_ == Kind::Initialise || context_.allows(Right::Backup, this); }
+
 void BackupWindow::backup() {
-    if (!connected()) return;
+    if (!allowed() || !connected()) return;
     const QString name = databaseName(false);
     if (name.isEmpty()) return;
     const QString path = ui::saveFile(this, kind_ == Kind::Backup ? QStringLiteral("文件名:") : QStringLiteral("Data File Name:"),
@@ -327,7 +330,7 @@ void BackupWindow::backup() {
 }
 
 void BackupWindow::restore() {
-    if (!connected()) return;
+    if (!allowed() || !connected()) return;
     const QString name = databaseName(false);
     if (name.isEmpty()) return;
     const QString path = path_->text();

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/common/Form.h"
+#include "app/main/Windows.h"
 
 class QComboBox;
 class QGroupBox;
@@ -31,7 +32,7 @@ class BackupWindow : public QDialog {
     Q_OBJECT
 public:
     enum class Kind { Backup, Initialise };
-    BackupWindow(QWidget* parent, Kind kind);
+    BackupWindow(const WindowContext& context, Kind kind);
     ~BackupWindow() override;
 
     bool connected() const { return admin_ != nullptr; }
@@ -50,6 +51,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // 备份 and 还原 of the system menu need the backup right; the initialisation
+    // opens at the login, before anybody is logged in.
+    bool allowed();
     void setAuthentication();
     void applyLayout();
     void fillDatabases(const QString& select = QString());
@@ -58,6 +62,7 @@ private:
     QString databaseName(bool quietWhenEmpty);
     bool mayReplace(const QString& name);
 
+    const WindowContext context_;
     const Kind kind_;
     std::unique_ptr<dbadmin::Admin> admin_;
     QString folder_;  // the default folder of backup files
@@ -93,13 +98,13 @@ public:
 class frmBackup : public BackupWindow {
     Q_OBJECT
 public:
-    explicit frmBackup(QWidget* parent = nullptr) : BackupWindow(parent, Kind::Backup) {}
+    explicit frmBackup(const WindowContext& context = {}) : BackupWindow(context, Kind::Backup) {}
 };
 
 class frmBackRest : public BackupWindow {
     Q_OBJECT
 public:
-    explicit frmBackRest(QWidget* parent = nullptr) : BackupWindow(parent, Kind::Initialise) {}
+    explicit frmBackRest(QWidget* parent = nullptr) : BackupWindow({.parent = parent}, Kind::Initialise) {}
 };
 
 }  // namespace zarv::app

@@ -24,8 +24,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstEmployee");
-// The employees page's right to change an employee.
-constexpr int kModifyRight = 7;
 const QStringList kColumns = {"EmployeeName", "Sex", "Posi", "License", "Card", "NSSJ", "Address",
                               "Age", "Phone", "Dphone", "PyTime", "Degreen", "EType", "Descri"};
 const QStringList kSexes = {"男", "女"};
@@ -142,7 +140,7 @@ void frmEmployeeAdd::save() {
 
 frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
     : EmployeeForm("frmEmployeeModify", QStringLiteral("修改"), true, context),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::EmployeeModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmEmployeeModify::save);
     try {
         ZarvDBCall call;
@@ -154,7 +152,7 @@ frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
 }
 
 void frmEmployeeModify::save() {
-    if (!context_.allows(kModifyRight, this) || !passEmployeeChecks(true)) return;
+    if (!context_.allows(Right::EmployeeModify, this) || !passEmployeeChecks(true)) return;
     storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& c) {
         form_.write(c, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2", "Text3",
                     "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5", "Combo4",

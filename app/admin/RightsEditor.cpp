@@ -22,12 +22,10 @@ namespace zarv::app {
 
 namespace {
 
-// The right to edit rights.
-constexpr int kRightsRight = 54;
-// The 系统提醒 box of frmPower1 is never shown: right 141 is stored as it was loaded.
-constexpr int kHiddenRight = 141;
+// The 系统提醒 box of frmPower1 is never shown: the right is stored as it was loaded.
+constexpr Right kHiddenRight = Right::Reminders;
 constexpr int kBoxesPerRow = 5;
-constexpr int kNone = -1;
+constexpr std::nullopt_t kNone = std::nullopt;
 
 QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -75,8 +73,8 @@ RightsEditor::RightsEditor(const WindowContext& context, const char* name, const
             for (const Box& b : g.boxes) {
                 auto* c = new QCheckBox(QString::fromUtf8(b.caption), frame);
                 c->setObjectName(QStringLiteral("Check1(%1)").arg(b.box));
-                c->setEnabled(b.right != kNone);
-                boxes_.push_back({c, b.right});
+                c->setEnabled(b.right.has_value());
+                boxes_.push_back({c, b.right ? rightCode(*b.right) : -1});
                 byNumber_.insert(b.box, c);
                 if (!older && b.right == kHiddenRight) {
                     c->hide();
@@ -113,7 +111,7 @@ QString RightsEditor::rightsText() const {
     QSet<int> held;
     QSet<int> governed;
     for (const auto& [box, right] : boxes_) {
-        if (right == kNone) continue;
+        if (right < 0) continue;
         governed.insert(right);
         if (box->isChecked()) held.insert(right);
     }
@@ -178,14 +176,14 @@ bool RightsEditor::load(const QVariant& id) {
     held_.clear();
     for (int r = 0; r < kRightCount; ++r)
         if (text.contains(QStringLiteral(",%1,").arg(r), Qt::CaseInsensitive)) held_.insert(r);
-    for (const auto& [box, right] : boxes_) box->setChecked(right != kNone && held_.contains(right));
+    for (const auto& [box, right] : boxes_) box->setChecked(right >= 0 && held_.contains(right));
     rs.close();
     loading_ = false;
     return true;
 }
 
 void RightsEditor::save() {
-    if (!context_.allows(kRightsRight, this)) return;
+    if (!context_.allows(Right::RightsSetup, this)) return;
     if (password_->text().isEmpty()) {
         ui::info(this, QStringLiteral("密码不能为空"));
         password_->setFocus();
@@ -244,38 +242,72 @@ std::vector<RightsEditor::Group> mainGroups() {
     std::vector<RightsEditor::Group> out;
     for (const RightGroup& g : rightGroups()) {
         RightsEditor::Group group{g.tab, g.caption, {}};
-        for (const auto& [code, caption] : g.rights) group.boxes.push_back({code, code, caption});
+        for (const auto& [code, caption] : g.rights) group.boxes.push_back({code, static_cast<Right>(code), caption});
         out.push_back(std::move(group));
     }
     return out;
 }
 
 using G = RightsEditor::Group;
+using R = Right;
 const std::vector<G>& olderGroups() {
     static const std::vector<G> t = {
-        {"基础信息", "客户信息", {{0, 28, "查看"}, {1, 27, "修改"}, {2, 26, "报表"}, {3, 25, "删除"}, {80, 29, "添加"}}},
-        {"基础信息", "车辆信息", {{4, 79, "查看"}, {5, 80, "修改"}, {6, 81, "报表"}, {7, 82, "删除"}, {81, 83, "添加"}}},
-        {"基础信息", "员工信息", {{8, 8, "查看"}, {9, 7, "修改"}, {10, 6, "报表"}, {11, 5, "删除"}, {82, 9, "添加"}}},
-        {"基础信息", "服务网络", {{66, 3, "报表"}, {67, 4, "删除"}, {68, 1, "查看"}, {69, 2, "修改"}, {70, 0, "添加"}}},
-        {"基础信息", "汽车销售商", {{84, 143, "添加"}, {85, 144, "查看"}, {86, 145, "修改"}, {87, 146, "报表"}, {88, 147, "删除"}}},
-        {"基础信息", "汽修厂", {{89, 10, "删除"}, {90, 11, "报表"}, {91, 12, "修改"}, {92, 13, "查看"}, {93, 14, "添加"}}},
-        {"基础信息", "保险公司", {{94, 15, "删除"}, {95, 16, "报表"}, {96, 17, "修改"}, {97, 18, "查看"}, {98, 19, "添加"}}},
-        {"基础信息", "部件销售商", {{99, 24, "添加"}, {100, 23, "查看"}, {101, 22, "修改"}, {102, 21, "报表"}, {103, 20, "删除"}}},
+        {"基础信息", "客户信息",
+         {{0, R::CustomerView, "查看"}, {1, R::CustomerModify, "修改"}, {2, R::CustomerReport, "报表"},
+          {3, R::CustomerDelete, "删除"}, {80, R::CustomerAdd, "添加"}}},
+        {"基础信息", "车辆信息",
+         {{4, R::VehicleView, "查看"}, {5, R::VehicleModify, "修改"}, {6, R::VehicleReport, "报表"},
+          {7, R::VehicleDelete, "删除"}, {81, R::VehicleAdd, "添加"}}},
+        {"基础信息", "员工信息",
+         {{8, R::EmployeeView, "查看"}, {9, R::EmployeeModify, "修改"}, {10, R::EmployeeReport, "报表"},
+          {11, R::EmployeeDelete, "删除"}, {82, R::EmployeeAdd, "添加"}}},
+        {"基础信息", "服务网络",
+         {{66, R::ShopReport, "报表"}, {67, R::ShopDelete, "删除"}, {68, R::ShopView, "查看"}, {69, R::ShopModify, "修改"},
+          {70, R::ShopAdd, "添加"}}},
+        {"基础信息", "汽车销售商",
+         {{84, R::SellerAdd, "添加"}, {85, R::SellerView, "查看"}, {86, R::SellerModify, "修改"}, {87, R::SellerReport, "报表"},
+          {88, R::SellerDelete, "删除"}}},
+        {"基础信息", "汽修厂",
+         {{89, R::RepairShopDelete, "删除"}, {90, R::RepairShopReport, "报表"}, {91, R::RepairShopModify, "修改"},
+          {92, R::RepairShopView, "查看"}, {93, R::RepairShopAdd, "添加"}}},
+        {"基础信息", "保险公司",
+         {{94, R::InsurerDelete, "删除"}, {95, R::InsurerReport, "报表"}, {96, R::InsurerModify, "修改"},
+          {97, R::InsurerView, "查看"}, {98, R::InsurerAdd, "添加"}}},
+        {"基础信息", "部件销售商",
+         {{99, R::DealerAdd, "添加"}, {100, R::DealerView, "查看"}, {101, R::DealerModify, "修改"},
+          {102, R::DealerReport, "报表"}, {103, R::DealerDelete, "删除"}}},
         {"基础信息", "借调车辆",
          {{146, kNone, "添加"}, {147, kNone, "查看"}, {148, kNone, "修改"}, {149, kNone, "报表"}, {150, kNone, "结束"}}},
-        {"业务信息", "租车纪录", {{16, 38, "查看"}, {17, 37, "修改"}, {18, 36, "报表"}, {19, 35, "删除"}}},
-        {"业务信息", "在租车辆", {{20, 34, "查看"}, {21, 33, "修改"}, {22, 32, "报表"}, {119, kNone, "询问"}}},
-        {"业务信息", "业务受理", {{23, 47, "租车"}, {104, 46, "续租"}, {105, 45, "还车"}, {113, 44, "预定"}}},
+        {"业务信息", "租车纪录",
+         {{16, R::SettledView, "查看"}, {17, R::SettledModify, "修改"}, {18, R::SettledReport, "报表"},
+          {19, R::SettledDelete, "删除"}}},
+        {"业务信息", "在租车辆",
+         {{20, R::OnHireView, "查看"}, {21, R::OnHireModify, "修改"}, {22, R::OnHireReport, "报表"}, {119, kNone, "询问"}}},
+        {"业务信息", "业务受理",
+         {{23, R::Rent, "租车"}, {104, R::Extend, "续租"}, {105, R::Return, "还车"}, {113, R::Reserve, "预定"}}},
         {"业务信息", "业务设置",
-         {{65, 56, "车辆移库"}, {71, 55, "运营分析"}, {72, 57, "司机费用调整"}, {79, 58, "车辆类型维护"},
-          {106, 60, "员工状态设置"}, {107, 59, "车辆费用调整"}, {114, 54, "权限设置"}, {122, 53, "备份与还原"},
-          {151, 52, "积分管理"}}},
-        {"业务信息", "预定车辆", {{108, 39, "查看"}, {109, 42, "修改"}, {110, 41, "报表"}, {111, 40, "生效"}, {112, 43, "取消"}}},
-        {"业务信息", "移库信息", {{115, 51, "查看"}, {116, 50, "报表"}, {117, 49, "完成"}, {118, 48, "取消"}, {120, 30, "删除"}}},
-        {"车辆管理", "加油纪录", {{24, 77, "查看"}, {25, 76, "修改"}, {26, 75, "报表"}, {27, 74, "删除"}, {78, 78, "添加"}}},
-        {"车辆管理", "维修纪录", {{28, 89, "查看"}, {29, 90, "修改"}, {30, 91, "报表"}, {31, 92, "删除"}, {77, 93, "添加"}}},
-        {"车辆管理", "保险纪录", {{32, 94, "查看"}, {33, 95, "修改"}, {34, 96, "报表"}, {35, 97, "删除"}, {76, 98, "添加"}}},
-        {"车辆管理", "其他费用", {{36, 99, "查看"}, {37, 100, "修改"}, {38, 101, "报表"}, {39, 102, "删除"}, {75, 103, "添加"}}},
+         {{65, R::VehicleTransfer, "车辆移库"}, {71, R::OperatingAnalysis, "运营分析"}, {72, R::DriverFee, "司机费用调整"},
+          {79, R::VehicleTypes, "车辆类型维护"}, {106, R::EmployeeStatus, "员工状态设置"},
+          {107, R::VehicleFees, "车辆费用调整"}, {114, R::RightsSetup, "权限设置"}, {122, R::Backup, "备份与还原"},
+          {151, R::Points, "积分管理"}}},
+        {"业务信息", "预定车辆",
+         {{108, R::ReservationView, "查看"}, {109, R::ReservationModify, "修改"}, {110, R::ReservationReport, "报表"},
+          {111, R::ReservationConfirm, "生效"}, {112, R::ReservationCancel, "取消"}}},
+        {"业务信息", "移库信息",
+         {{115, R::TransferView, "查看"}, {116, R::TransferReport, "报表"}, {117, R::TransferComplete, "完成"},
+          {118, R::TransferCancel, "取消"}, {120, R::TransferDelete, "删除"}}},
+        {"车辆管理", "加油纪录",
+         {{24, R::RefuelView, "查看"}, {25, R::RefuelModify, "修改"}, {26, R::RefuelReport, "报表"},
+          {27, R::RefuelDelete, "删除"}, {78, R::RefuelAdd, "添加"}}},
+        {"车辆管理", "维修纪录",
+         {{28, R::RepairView, "查看"}, {29, R::RepairModify, "修改"}, {30, R::RepairReport, "报表"},
+          {31, R::RepairDelete, "删除"}, {77, R::RepairAdd, "添加"}}},
+        {"车辆管理", "保险纪录",
+         {{32, R::PolicyView, "查看"}, {33, R::PolicyModify, "修改"}, {34, R::PolicyReport, "报表"},
+          {35, R::PolicyDelete, "删除"}, {76, R::PolicyAdd, "添加"}}},
+        {"车辆管理", "其他费用",
+         {{36, R::OtherFeeView, "查看"}, {37, R::OtherFeeModify, "修改"}, {38, R::OtherFeeReport, "报表"},
+          {39, R::OtherFeeDelete, "删除"}, {75, R::OtherFeeAdd, "添加"}}},
         // Accidents and violations are two areas with rights of their own: one box cannot stand for both.
         {"车辆管理", "违章事故",
          {{40, kNone, "查看"}, {41, kNone, "修改"}, {42, kNone, "报表"}, {43, kNone, "删除"}, {74, kNone, "添加"}}},
@@ -287,12 +319,20 @@ const std::vector<G>& olderGroups() {
           {159, kNone, "驾驶证提示"}, {160, kNone, "运管费提示"}, {161, kNone, "保险到期提示"},
           {162, kNone, "道路运输证提示"}, {163, kNone, "二级维护"}, {164, kNone, "违章信息"}, {165, kNone, "按车牌提示"},
           {166, kNone, "付款提示"}}},
-        {"客户管理", "救援管理", {{123, 124, "添加"}, {124, 125, "删除"}, {125, 126, "导出"}, {126, 127, "修改"}, {127, 128, "查看"}}},
-        {"客户管理", "投诉管理", {{128, 129, "添加"}, {129, 130, "删除"}, {130, 131, "导出"}, {131, 132, "修改"}, {132, 133, "查看"}}},
+        {"客户管理", "救援管理",
+         {{123, R::RescueAdd, "添加"}, {124, R::RescueDelete, "删除"}, {125, R::RescueReport, "导出"},
+          {126, R::RescueModify, "修改"}, {127, R::RescueView, "查看"}}},
+        {"客户管理", "投诉管理",
+         {{128, R::ComplaintAdd, "添加"}, {129, R::ComplaintDelete, "删除"}, {130, R::ComplaintReport, "导出"},
+          {131, R::ComplaintModify, "修改"}, {132, R::ComplaintView, "查看"}}},
         {"客户管理", "附加功能", {{155, kNone, "带车求职"}, {156, kNone, "新手陪驾"}, {157, kNone, "旧车信息"}}},
         {"客户管理", "附加功能", {{167, kNone, "付款记录"}, {168, kNone, "退押金"}}},
-        {"风险控制", "欠费信息", {{134, kNone, "导出"}, {135, 140, "报表"}, {136, 139, "修改"}, {137, 138, "查看"}}},
-        {"风险控制", "黑名单", {{138, 142, "添加"}, {139, 137, "解除"}, {140, 136, "报表"}, {141, 135, "修改"}, {142, 134, "查看"}}},
+        {"风险控制", "欠费信息",
+         {{134, kNone, "导出"}, {135, R::ArrearsReport, "报表"}, {136, R::ArrearsModify, "修改"},
+          {137, R::ArrearsView, "查看"}}},
+        {"风险控制", "黑名单",
+         {{138, R::BlacklistAdd, "添加"}, {139, R::BlacklistRelease, "解除"}, {140, R::BlacklistReport, "报表"},
+          {141, R::BlacklistModify, "修改"}, {142, R::BlacklistView, "查看"}}},
         {"风险控制", "不良记录信息", {{133, kNone, "查看"}, {143, kNone, "修改"}, {144, kNone, "删除"}, {145, kNone, "报表"}}},
         {"报表", "基础信息",
          {{48, kNone, "客户信息"}, {49, kNone, "车辆信息"}, {50, kNone, "服务网络"}, {51, kNone, "职员信息"},
@@ -333,8 +373,8 @@ frmPower::frmPower(const WindowContext& context) : RightsEditor(context, "frmPow
 int frmPower::rightOf(int box) {
     for (const G& g : olderGroups())
         for (const Box& b : g.boxes)
-            if (b.box == box) return b.right;
-    return kNone;
+            if (b.box == box) return b.right ? rightCode(*b.right) : -1;
+    return -1;
 }
 
 ZARV_WINDOWS(power) {

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/main/Windows.h"
@@ -44,7 +45,7 @@ public:
 
     struct Box {
         int box;    // the window's number
-        int right;  // the right it reads and writes; -1 for none
+        std::optional<Right> right;  // the right it reads and writes
         const char* caption;
     };
     struct Group {
@@ -76,7 +77,7 @@ protected:
 
 private:
     std::unique_ptr<ZarvDBCall> call_;
-    std::vector<std::pair<QCheckBox*, int>> boxes_;  // box and its right
+    std::vector<std::pair<QCheckBox*, int>> boxes_;  // box and the code of its right, -1 for none
     QHash<int, QCheckBox*> byNumber_;
     QSet<int> held_;  // the rights as loaded
 };

@@ -22,8 +22,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstRShop");
-// The shops page's right to change a shop.
-constexpr int kModifyRight = 2;
 const QStringList kColumns = {"BH", "RShopName", "Address", "PostID", "Phone", "Email", "Contract", "Descri"};
 
 const AdminPage& shopPage() {
@@ -105,14 +103,14 @@ void frmRShopAdd::save() {
 }
 
 frmRShopModify::frmRShopModify(const WindowContext& context)
-    : ShopForm("frmRShopModify", QStringLiteral("修改"), context), mayChange_(context.session.holds(kModifyRight)) {
+    : ShopForm("frmRShopModify", QStringLiteral("修改"), context), mayChange_(context.session.holds(Right::ShopModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmRShopModify::save);
     loadShop(form_, context_, this);
     if (!mayChange_) viewOnly({Command1});
 }
 
 void frmRShopModify::save() {
-    if (!context_.allows(kModifyRight, this) || !passShopChecks()) return;
+    if (!context_.allows(Right::ShopModify, this) || !passShopChecks()) return;
     storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& c) {
         form_.write(c, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3", "Text4",
                     "Text5", "Text6", "Text7", "Text8");

@@ -51,7 +51,7 @@ namespace rule {
 bool empty(const QString& text) { return text.isEmpty(); }
 bool notNumber(const QString& text) { return !isNumeric(text); }
 bool filledNotNumber(const QString& text) { return !text.isEmpty() && !isNumeric(text); }
-bool notAmount(const QString& text) { return !Decimal::parse(text); }
+bool notAmount(const QString& text) { return !typedAmount(text); }
 bool aboveOne(const QString& text) { return text.trimmed().toDouble() > 1; }
 bool belowZero(const QString& text) { return text.trimmed().toDouble() < 0; }
 bool notCustomerNumber(const QString& text) { return !isCustomerNumber(text); }

@@ -11,6 +11,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/NullableDate.h"
+#include "app/common/UnknownName.h"
 #include "data/records/Record.h"
 #include "platform/db/Decimal.h"
 
@@ -199,11 +200,23 @@ void Form::line(QBoxLayout* layout, const std::vector<Field>& fields) {
     }
 }
 
-const Form::Entry* Form::find(const char* name) const {
+const Form::Entry* Form::entry(const char* name) const {
     for (const Entry& e : entries_)
         if (qstrcmp(e.field.name, name) == 0) return &e;
     return nullptr;
 }
+
+const Form::Entry* Form::find(const char* name) const {
+    const Entry* e = entry(name);
+    if (!e) {
+        const QString window = window_->objectName();
+        unknownName(window.isEmpty() ? QString::fromLatin1(window_->metaObject()->className()) : window,
+                    QString::fromLatin1(name));
+    }
+    return e;
+}
+
+bool Form::holds(const char* name) const { return entry(name) != nullptr; }
 
 QWidget* Form::control(const char* name) const {
     const Entry* e = find(name);
@@ -242,16 +255,18 @@ QVariant Form::value(const char* name) const {
     const Entry* e = find(name);
     if (!e) return QVariant();
     switch (e->field.kind) {
-        case Field::Money: {
-            const auto amount = Decimal::parse(text(name));
-            return QVariant::fromValue(amount ? *amount : Decimal());
-        }
+        case Field::Money:
+            return QVariant::fromValue(typedAmount(text(name)).value_or(Decimal()));
         case Field::Date:
         case Field::NullableDate:
             return static_cast<app::NullableDate*>(e->control)->variant();
         default:
             return text(name);
     }
+}
+
+std::optional<Decimal> Form::amount(const char* name) const {
+    return find(name) ? typedAmount(text(name)) : std::nullopt;
 }
 
 void Form::setItems(const char* name, const QStringList& items) {

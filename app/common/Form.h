@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace zarv {
+class Decimal;
 class Record;
 }
 
@@ -122,6 +124,8 @@ public:
     void rows(QFormLayout* layout, const std::vector<Field>& fields);
     void line(QBoxLayout* layout, const std::vector<Field>& fields);
 
+    // A name no field has is a fault of the window (app/common/UnknownName.h);
+    // the lookups then give nullptr, "" or a null value.
     QWidget* control(const char* name) const;  // nullptr for no field of that name
     QLabel* label(const char* name) const;
     QLineEdit* field(const char* name) const;
@@ -137,6 +141,11 @@ public:
     // (0 when the text reads as none), a date box's date or a null value,
     // otherwise the text.
     QVariant value(const char* name) const;
+    // The typed amount of a field; none for a text that is no number (an
+    // empty one included), for a window that refuses it rather than take 0.
+    std::optional<Decimal> amount(const char* name) const;
+    // Whether a field has that name, asked without it being a fault.
+    bool holds(const char* name) const;
     // A list's items anew, with nothing picked or typed.
     void setItems(const char* name, const QStringList& items);
 
@@ -167,7 +176,8 @@ private:
         QWidget* control;
         QLabel* label;
     };
-    const Entry* find(const char* name) const;
+    const Entry* find(const char* name) const;   // reports a name no field has
+    const Entry* entry(const char* name) const;  // nullptr for it, silently
 
     template <class T, class A>
     T argument(const A& a) const {
@@ -223,6 +233,7 @@ public:
     NullableDate* date(const char* name) const { return form_.date(name); }
     QString text(const char* name) const { return form_.text(name); }
     void setText(const char* name, const QString& value) { form_.setText(name, value); }
+    bool holds(const char* name) const { return form_.holds(name); }
 
 protected:
     // A record opened to view: the fields take no change and the commands

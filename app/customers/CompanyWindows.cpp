@@ -138,7 +138,7 @@ void frmCusEnpAdd::save() {
 frmCusEnpShow::frmCusEnpShow(const WindowContext& context)
     : CompanyForm(context, "frmCusEnpShow", QStringLiteral("查看"), true),
       id_(context.id()),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::CustomerModify)) {
     connect(ok_, &QPushButton::clicked, this, &frmCusEnpShow::save);
     connect(print_, &QPushButton::clicked, this, &frmCusEnpShow::print);
     load();
@@ -155,7 +155,7 @@ void frmCusEnpShow::load() {
 }
 
 void frmCusEnpShow::save() {
-    if (!context_.allows(kModifyRight, this) || !checked(true)) return;
+    if (!context_.allows(Right::CustomerModify, this) || !checked(true)) return;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;

@@ -29,9 +29,6 @@ inline const QStringList kDelegateKinds = {QStringLiteral("法人代表"), QStri
 inline const QStringList kPictureCaptions = {QStringLiteral("户口本图片"), QStringLiteral("身份证图片"),
                                              QStringLiteral("驾驶证图片"), QStringLiteral("客户照片")};
 
-// The modify right of the customer pages.
-inline constexpr int kModifyRight = 27;
-
 // The preset discount of an individual customer's type; "" for any other text.
 QString presetRate(const QString& type);
 

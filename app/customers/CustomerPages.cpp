@@ -2,6 +2,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -110,7 +111,7 @@ QString exportList(PageHost& host, Kind kind) {
 void deleteSelected(PageHost& host, Kind kind) {
     PageList* list = pageList(host, kind);
     const QString key = list->selectedKey();
-    if (key.isEmpty()) return;
+    if (key.isEmpty() || !buttonAllowed(host, QString::fromLatin1(listName(kind)), kDeleteButton)) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     if (confirm(w, question) && confirm(w, question)) {

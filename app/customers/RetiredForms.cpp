@@ -283,7 +283,7 @@ CustomerFields DlgModifyCustomer::entries() const {
     f.CType = text("Combo1");
     f.Status = text("Combo2");
     f.ShenHe = text("Combo3");
-    if (const auto d = Decimal::parse(text("Text4"))) f.Account = QVariant::fromValue(*d);
+    if (const auto d = typedAmount(text("Text4"))) f.Account = QVariant::fromValue(*d);
     f.Sex = text("Combo4");
     f.Age = text("Text6");
     f.Dphone = text("Text5");

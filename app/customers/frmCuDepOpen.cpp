@@ -6,7 +6,6 @@
 #include "app/common/Errors.h"
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
-#include "app/customers/frmCuDZCJL.h"
 #include "app/customers/frmCustomerPic.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -17,7 +16,7 @@ namespace zarv::app::customers {
 frmCuDepOpen::frmCuDepOpen(const WindowContext& context)
     : IndividualForm(context, "frmCuDepOpen", QStringLiteral("查看"), true),
       id_(context.id()),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::CustomerModify)) {
     connect(ok_, &QPushButton::clicked, this, &frmCuDepOpen::save);
     connect(second_, &QPushButton::clicked, this, &frmCuDepOpen::print);
     connect(history_, &QPushButton::clicked, this, &frmCuDepOpen::showHistory);
@@ -39,7 +38,7 @@ void frmCuDepOpen::load() {
 }
 
 void frmCuDepOpen::save() {
-    if (!context_.allows(kModifyRight, this) || !checked(true)) return;
+    if (!context_.allows(Right::CustomerModify, this) || !checked(true)) return;
     if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
     try {
         ZarvDBCall call;
@@ -64,8 +63,7 @@ void frmCuDepOpen::showPicture(int which) {
 }
 
 void frmCuDepOpen::showHistory() {
-    frmCuDZCJL w(context_.over(this), [this] { return text("Text10"); });
-    w.exec();
+    showWindow(context_.over(this), QStringLiteral("frmCuDZCJL"));
 }
 
 ZARV_WINDOWS(individual_record) { windows.add<frmCuDepOpen>("frmCuDepOpen"); }

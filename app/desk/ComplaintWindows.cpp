@@ -20,10 +20,6 @@
 
 namespace zarv::app {
 
-namespace {
-constexpr int kComplaintModify = 132;
-}
-
 frmTSInput::frmTSInput(const WindowContext& context)
     : FormDialog(context.parent, "frmTSInput", QStringLiteral("请输入")), context_(context) {
     auto* top = new QVBoxLayout(this);
@@ -144,7 +140,7 @@ void frmTSSL::save() {
 
 frmTSUpdate::frmTSUpdate(const WindowContext& context)
     : ComplaintForm("frmTSUpdate", QStringLiteral("修改"), context, "所属网点"),
-      mayChange_(context.session.holds(kComplaintModify)) {
+      mayChange_(context.session.holds(Right::ComplaintModify)) {
     Command2 = okCancel(this, static_cast<QBoxLayout*>(layout()), "Command2", "Command1");
     connect(Command2, &QPushButton::clicked, this, &frmTSUpdate::save);
     fillShop(form_, context_.session, "Combo1", this);
@@ -153,7 +149,7 @@ frmTSUpdate::frmTSUpdate(const WindowContext& context)
 }
 
 void frmTSUpdate::save() {
-    if (!context_.allows(kComplaintModify, this)) return;
+    if (!context_.allows(Right::ComplaintModify, this)) return;
     if (!form_.passes({{"Text3", rule::empty, QStringLiteral("投诉内容不能为空")},
                        {"Text8", notWhen, QStringLiteral("类型错误")},
                        {"Combo1", rule::empty, QStringLiteral("所属网点不能为空")}}))

@@ -22,8 +22,6 @@ namespace zarv::app {
 
 namespace {
 
-constexpr int kConsultationModify = 117;
-
 QStringList categoryNames() {
     QStringList out;
     for (const ConsultationCategory& c : consultationCategories()) out << QString::fromUtf8(c.category);
@@ -109,7 +107,7 @@ void frmZY::add() {
 frmZX::frmZX(const WindowContext& context)
     : FormDialog(context.parent, "frmZX", QStringLiteral("修改")),
       context_(context),
-      mayChange_(context.session.holds(kConsultationModify)) {
+      mayChange_(context.session.holds(Right::ConsultationModify)) {
     auto* top = new QVBoxLayout(this);
     consultationRows(form_, top);
     followCategory(form_, this);
@@ -131,7 +129,7 @@ frmZX::frmZX(const WindowContext& context)
 }
 
 void frmZX::save() {
-    if (!context_.allows(kConsultationModify, this)) return;
+    if (!context_.allows(Right::ConsultationModify, this)) return;
     if (!form_.passes({{"Text4", notWhen, QStringLiteral("类型错误")}})) return;
     const QString id = QString::number(context_.id());
     if (confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {

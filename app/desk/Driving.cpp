@@ -47,15 +47,15 @@ frmXSPJ::frmXSPJ(const WindowContext& context)
 void frmXSPJ::PJShow() { showRows(&ZarvDBCall::ShowPJ, kColumns); }
 
 void frmXSPJ::book() {
-    if (context_.allows(side::kAdd, this)) openDialog<frmXSYY>(this, false);
+    if (context_.allows(Right::ConsultationAdd, this)) openDialog<frmXSYY>(this, false);
 }
 
 void frmXSPJ::dispatch() {
-    if (lstPJ->selectedRow() >= 0 && context_.allows(side::kModify, this)) openDialog<frmXSOK>(this, true);
+    if (lstPJ->selectedRow() >= 0 && context_.allows(Right::ConsultationModify, this)) openDialog<frmXSOK>(this, true);
 }
 
 void frmXSPJ::settle() {
-    if (lstPJ->selectedRow() >= 0 && context_.allows(side::kModify, this)) openDialog<frmXSJS>(this, true);
+    if (lstPJ->selectedRow() >= 0 && context_.allows(Right::ConsultationModify, this)) openDialog<frmXSJS>(this, true);
 }
 
 QString frmXSPJ::exportList() {
@@ -84,7 +84,7 @@ frmXSYY::frmXSYY(const WindowContext& context, frmXSPJ* list)
 }
 
 void frmXSYY::save() {
-    if (!context_.allows(side::kAdd, this)) return;
+    if (!context_.allows(Right::ConsultationAdd, this)) return;
     const QDate day = findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->date();
     const QTime at(text("Text5").toInt(), text("Text4").toInt());
     const bool timeGiven = isNumeric(text("Text5")) && isNumeric(text("Text4")) && at.isValid();
@@ -148,7 +148,7 @@ void OrderForm::store(const std::function<void(ZarvDBCall&)>& write) {
 }
 
 bool OrderForm::print() {
-    if (!context_.allows(side::kReport, this)) return false;
+    if (!context_.allows(Right::ConsultationReport, this)) return false;
     return reports::printRecord(this, sheet_, {text("Text1")});
 }
 
@@ -175,7 +175,7 @@ frmXSOK::frmXSOK(const WindowContext& context, frmXSPJ* list)
 }
 
 void frmXSOK::save() {
-    if (!context_.allows(side::kModify, this)) return;
+    if (!context_.allows(Right::ConsultationModify, this)) return;
     if (text("Text4").isEmpty()) setText("Text4", QStringLiteral("0"));  // no advance is an advance of 0
     if (!form_.passes({{"Text6", rule::empty, QStringLiteral("车辆不能为空")},
                        {"Text9", rule::empty, QStringLiteral("时间不能为空")},
@@ -210,9 +210,9 @@ frmXSJS::frmXSJS(const WindowContext& context, frmXSPJ* list)
                 "drpPCJSD") {
     connect(Command1, &QPushButton::clicked, this, &frmXSJS::save);
     const auto total = [this] {
-        const auto fee = Decimal::fromVariant(text("Text14"));
-        const auto petrol = text("Text11").isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::fromVariant(text("Text11"));
-        setText("Text12", fee && petrol && isNumeric(text("Text14")) ? (*fee + *petrol).toFixed(2) : QString());
+        const auto fee = form_.amount("Text14");
+        const auto petrol = text("Text11").isEmpty() ? std::optional<Decimal>(Decimal()) : form_.amount("Text11");
+        setText("Text12", fee && petrol ? (*fee + *petrol).toFixed(2) : QString());
     };
     load();
     for (const char* n : {"Text11", "Text14"}) connect(field(n), &QLineEdit::textChanged, this, total);
@@ -222,7 +222,7 @@ frmXSJS::frmXSJS(const WindowContext& context, frmXSPJ* list)
 bool frmXSJS::mayStore() const { return !text("Text6").isEmpty(); }
 
 void frmXSJS::save() {
-    if (!mayStore() || !context_.allows(side::kModify, this)) return;
+    if (!mayStore() || !context_.allows(Right::ConsultationModify, this)) return;
     if (!form_.passes({{"Text10", rule::empty, QStringLiteral("实练时间不能为空")},
                        {"Text10", notNumber, kTypeError},
                        {"Text11", rule::filledNotNumber, kTypeError},

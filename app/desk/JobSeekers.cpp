@@ -87,7 +87,7 @@ void SideList::addExportAndDelete(const char* deleteName) {
 }
 
 int SideList::exec() {
-    if (!context_.allows(side::kOpen, parentWidget())) return Rejected;
+    if (!context_.allows(Right::ConsultationView, parentWidget())) return Rejected;
     return FormDialog::exec();
 }
 
@@ -98,14 +98,14 @@ WindowContext SideList::selected() const {
 }
 
 QString SideList::exportRows(const QString& title, const QStringList& headers) {
-    if (!context_.allows(side::kReport, this)) return QString();
+    if (!context_.allows(Right::ConsultationReport, this)) return QString();
     std::vector<ExportColumn> map;
     for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
     return exportPage(this, *list_->records(), title, map);
 }
 
 void SideList::remove() {
-    if (!context_.allows(side::kDelete, this)) return;
+    if (!context_.allows(Right::ConsultationDelete, this)) return;
     if (list_->selectedRow() < 0) {
         ui::info(this, QStringLiteral("内容为空"));
         return;
@@ -178,7 +178,7 @@ void SideForm::addPrintAndPhoto() {
 }
 
 void SideForm::shownOnlyWithoutRight() {
-    if (!context_.session.holds(side::kModify)) viewOnly({Command1});
+    if (!context_.session.holds(Right::ConsultationModify)) viewOnly({Command1});
 }
 
 std::vector<Check> SideForm::carChecks() {
@@ -191,13 +191,13 @@ std::vector<Check> SideForm::carChecks() {
             {"Text11", rule::empty, QStringLiteral("颜色不能为空")}};
 }
 
-void SideForm::store(int right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write) {
+void SideForm::store(Right right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write) {
     if (!context_.allows(right, this) || !checks()) return;
     if (side::write(this, list_, write)) accept();
 }
 
 bool SideForm::printRecord(const char* design) {
-    if (!context_.allows(side::kReport, this)) return false;
+    if (!context_.allows(Right::ConsultationReport, this)) return false;
     return reports::printRecord(this, QLatin1String(design), {context_.id()});
 }
 
@@ -240,7 +240,7 @@ frmDCQZAdd::frmDCQZAdd(const WindowContext& context, frmDCQZ* list)
 }
 
 void frmDCQZAdd::save() {
-    store(side::kAdd, [this] { return passSeekerChecks(); },
+    store(Right::ConsultationAdd, [this] { return passSeekerChecks(); },
           [this](ZarvDBCall& call) {
               form_.write(call, &ZarvDBCall::AddDC, "Text1", "Text2", "Combo1", "Text3", "Combo2", "Text4", "Text5",
                           "Text6", "Text7", "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text13", "Text15");
@@ -253,7 +253,7 @@ frmDCQZShow::frmDCQZShow(const WindowContext& context, frmDCQZ* list)
 }
 
 void frmDCQZShow::save() {
-    store(side::kModify, [this] { return passSeekerChecks(); },
+    store(Right::ConsultationModify, [this] { return passSeekerChecks(); },
           [this](ZarvDBCall& call) {
               form_.write(call, &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1",
                           "Text3", "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",

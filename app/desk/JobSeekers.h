@@ -2,8 +2,8 @@
 // Job seekers with a car of their own (附加功能 带车求职): the list window
 // (frmDCQZ) with its pop-up menu, the add dialog (frmDCQZAdd), the change
 // dialog with its print (frmDCQZShow) and the car photo (frmDCPic). They take
-// the rights of the customer-service tab: the list 118, 添加 114, 修改 117,
-// 导出 and 打印 116, 删除 115.
+// the rights of the consultations: the list 查看, 添加, 修改, 导出 and 打印 报表,
+// 删除.
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/desk/DeskWindows.h"
@@ -26,7 +26,6 @@ class PageList;
 class SideList;
 
 namespace side {
-constexpr int kOpen = 118, kAdd = 114, kModify = 117, kReport = 116, kDelete = 115;
 // A dialog's write on a connected object; the list refilled. False after a refusal, which
 // is shown, the dialog keeping what was typed.
 bool write(QWidget* dialog, SideList* list, const std::function<void(ZarvDBCall&)>& write);
@@ -58,7 +57,7 @@ protected:
     template <class Add, class Change, class Owner>
     void addRecordItems(Owner* owner) {
         addAction("mnuAdd", "添加", [this, owner] {
-            if (context_.allows(side::kAdd, this)) openDialog<Add>(owner, false);
+            if (context_.allows(Right::ConsultationAdd, this)) openDialog<Add>(owner, false);
         });
         const auto change = [this, owner] { openDialog<Change>(owner, true); };
         addAction("mnuMo", "修改", change);
@@ -140,7 +139,7 @@ protected:
     }
     // 确定: with the right and the checks passed, the write on a connected object, the list
     // refilled and the dialog closed.
-    void store(int right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write);
+    void store(Right right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write);
     // The record's sheet of that design.
     bool printRecord(const char* design);
     // The checks of the car tab, in their order.

@@ -25,12 +25,6 @@
 
 namespace zarv::app {
 
-namespace {
-
-constexpr int kRescueModify = 127;
-
-}  // namespace
-
 // --- The contract-number entry and its finder -------------------------------------------
 
 frmJYInput::frmJYInput(const WindowContext& context)
@@ -208,7 +202,7 @@ void frmJYSL::save() {
 bool frmJYSL::print() { return reports::printRecord(this, QStringLiteral("drpJY"), {text("Text1")}); }
 
 frmJYUpdate::frmJYUpdate(const WindowContext& context)
-    : RescueForm("frmJYUpdate", QStringLiteral("修改"), context), mayChange_(context.session.holds(kRescueModify)) {
+    : RescueForm("frmJYUpdate", QStringLiteral("修改"), context), mayChange_(context.session.holds(Right::RescueModify)) {
     connect(Command2, &QPushButton::clicked, this, &frmJYUpdate::save);
     field("Text3")->setReadOnly(true);  // the change keeps the telephone
     fillPeople();
@@ -223,7 +217,7 @@ frmJYUpdate::frmJYUpdate(const WindowContext& context)
 }
 
 void frmJYUpdate::save() {
-    if (!context_.allows(kRescueModify, this)) return;
+    if (!context_.allows(Right::RescueModify, this)) return;
     if (!form_.passes({{"Text6", rule::empty, QStringLiteral("救援内容不能为空")},
                        {"Text8", notWhen, QStringLiteral("类型错误")},
                        {"Combo1", rule::empty, QStringLiteral("经办人不能为空")}}))

@@ -68,7 +68,7 @@ frmSCarAdd::frmSCarAdd(const WindowContext& context, frmSCar* list)
 }
 
 void frmSCarAdd::save() {
-    store(side::kAdd, [this] { return passCarChecks(); },
+    store(Right::ConsultationAdd, [this] { return passCarChecks(); },
           [this](ZarvDBCall& call) {
               form_.write(call, &ZarvDBCall::AddSCar, "Text1", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
                           "Text12", "Text11", "Text2", "Text13", "Text3");
@@ -81,7 +81,7 @@ frmSCarShow::frmSCarShow(const WindowContext& context, frmSCar* list)
 }
 
 void frmSCarShow::save() {
-    store(side::kModify, [this] { return passCarChecks(); },
+    store(Right::ConsultationModify, [this] { return passCarChecks(); },
           [this](ZarvDBCall& call) {
               form_.write(call, &ZarvDBCall::UpdateSCar, QString::number(context_.id()), "Text1", "Text6", "Text7",
                           "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text2", "Text13");

@@ -13,8 +13,6 @@
 namespace zarv::app {
 
 namespace {
-// The right of the makes and models window.
-constexpr int kMakesRight = 58;
 const QString kBadNumber = QStringLiteral("数据格式不正确");
 }  // namespace
 
@@ -71,7 +69,7 @@ void DlgModifyVehicleItem::choosePhoto(int slot) {
 }
 
 void DlgModifyVehicleItem::openSettings() {
-    if (!context_.allows(kMakesRight, this)) return;
+    if (!context_.allows(Right::VehicleTypes, this)) return;
     showWindow(context_.over(this), QStringLiteral("frmVeTypeMo"), QStringLiteral("设置"));
     // Makes or models may have changed there: list them again, keeping the
     // choice where it still exists.

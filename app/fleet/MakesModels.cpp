@@ -20,9 +20,6 @@ namespace zarv::app {
 
 namespace {
 
-// The right of the rent prices.
-constexpr int kPricesRight = 59;
-
 // Runs a call; a failure is shown and false returned.
 template <class F>
 bool attempt(QWidget* parent, F f) {
@@ -163,7 +160,7 @@ void frmVeTypeMo::editPrices() {
         Combo2->setFocus();
         return;
     }
-    if (!context_.allows(kPricesRight, this)) return;
+    if (!context_.allows(Right::VehicleFees, this)) return;
     frmUpdateVehicle d(modelId().toInt(), Combo2->currentText(), this);
     d.exec();
 }

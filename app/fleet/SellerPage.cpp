@@ -24,8 +24,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstCarSale");
-// The seller page's right to change a seller.
-constexpr int kModifyRight = 145;
 const QStringList kColumns = {"CarSaleName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 
 }  // namespace
@@ -123,14 +121,14 @@ void frmCarSaleAdd::save() {
 
 frmCarSaleModify::frmCarSaleModify(const WindowContext& context)
     : SellerForm("frmCarSaleModify", QStringLiteral("修改"), QStringLiteral("确定"), false, context),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::SellerModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmCarSaleModify::save);
     loadSelected();
     if (!mayChange_) viewOnly({Command1});
 }
 
 void frmCarSaleModify::save() {
-    if (!context_.allows(kModifyRight, this) || !passSellerChecks(true)) return;
+    if (!context_.allows(Right::SellerModify, this) || !passSellerChecks(true)) return;
     const int id = context_.id();
     storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifyCarSale, id, "Text1", "Text2", "Text3", "Text5", "Text7", "Text4",

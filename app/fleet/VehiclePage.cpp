@@ -2,6 +2,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
@@ -130,7 +131,7 @@ void vehicleToolbarClicked(PageHost& host, int button) {
 
 void deleteVehicle(PageHost& host) {
     PageList& list = vehicleList(host);
-    if (list.selectedRow() < 0) return;
+    if (list.selectedRow() < 0 || !buttonAllowed(host, kList, kDeleteButton)) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     try {

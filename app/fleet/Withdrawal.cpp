@@ -11,6 +11,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -23,8 +24,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstTY");
-// The withdrawn-vehicles page's right to change a withdrawal.
-constexpr int kModifyRight = 87;
 const QStringList kColumns = {"VehicleTypeName", "VehicleName", "SerialNumber",  "Status", "BS",     "Color",
                               "DatePurchased",   "TYSJ",        "PurchasePrice", "MoID",   "BodyID", "BeiJian",
                               "CarSaleName",     "RShopName",   "EmployeeName",  "ZWS",    "Descri"};
@@ -82,7 +81,7 @@ void withdrawnToolbarClicked(PageHost& host, int button) {
 
 void cancelWithdrawal(PageHost& host) {
     PageList* list = host.list(kList);
-    if (list->selectedRow() < 0) return;
+    if (list->selectedRow() < 0 || !buttonAllowed(host, kList, kDeleteButton)) return;
     try {
         ZarvDBCall call;
         call.ModifyVehicleItemTYQX(fromKey(list->selectedKey()));
@@ -177,7 +176,7 @@ void frmTYAdd::save() {
 // --- 修改 ------------------------------------------------------------------------
 
 frmTYUpdate::frmTYUpdate(const WindowContext& context)
-    : FormDialog(context.parent), context_(context), id_(context.id()), mayChange_(context.session.holds(kModifyRight)) {
+    : FormDialog(context.parent), context_(context), id_(context.id()), mayChange_(context.session.holds(Right::WithdrawnModify)) {
     setObjectName(QStringLiteral("frmTYUpdate"));
     setWindowTitle(QStringLiteral("修改"));
     auto* top = new QVBoxLayout(this);
@@ -196,7 +195,7 @@ frmTYUpdate::frmTYUpdate(const WindowContext& context)
 }
 
 void frmTYUpdate::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::WithdrawnModify, this)) return;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;

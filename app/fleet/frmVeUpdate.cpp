@@ -6,18 +6,12 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/fleet/frmVeZCJL.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
 
-namespace {
-// The vehicle page's right to change a vehicle.
-constexpr int kModifyRight = 80;
-}  // namespace
-
 frmVeUpdate::frmVeUpdate(const WindowContext& context)
-    : VehicleForm(Mode::Modify, context), mayChange_(context.session.holds(kModifyRight)) {
+    : VehicleForm(Mode::Modify, context), mayChange_(context.session.holds(Right::VehicleModify)) {
     setObjectName(QStringLiteral("frmVeUpdate"));
     connect(okButton, &QPushButton::clicked, this, &frmVeUpdate::save);
     connect(Command9, &QPushButton::clicked, this, &frmVeUpdate::showHistory);
@@ -42,12 +36,11 @@ QString frmVeUpdate::plate() const { return text("txtNumber"); }
 
 // The hire history of the plate as it stands in the plate field, saved or not.
 void frmVeUpdate::showHistory() {
-    frmVeZCJL w(plate(), context_.over(this));
-    w.exec();
+    showWindow(context_.over(this), QStringLiteral("frmVeZCJL"));
 }
 
 void frmVeUpdate::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::VehicleModify, this)) return;
     const int id = context_.id();
     if (!form_.passes({
             {"txtNumber", rule::empty, QStringLiteral("车牌号不能为空")},

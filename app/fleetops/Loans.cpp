@@ -25,8 +25,6 @@ namespace zarv::app {
 
 namespace {
 
-// A loan adds a fleet vehicle: the transfer right.
-constexpr int kLoanRight = 56;
 const QString kTypeError = QStringLiteral("类型错误");
 const QStringList kColumns = {"JDName", "Address", "Contract", "Phone",  "MPhone", "VehicleTypeName", "VehicleName",
                               "SerialNumber", "DateOn", "DateOff", "Color", "BodyID", "MoID", "YSZ", "YLF", "BXK",
@@ -172,7 +170,8 @@ void frmJD::addSpare() {
 }
 
 void frmJD::save() {
-    if (!context_.allows(kLoanRight, this)) return;
+    // A loan adds a fleet vehicle: the transfer right.
+    if (!context_.allows(Right::VehicleTransfer, this)) return;
     const QString on = composed(DTPicker1->date(), text("Text13"), text("Text12"));
     const QString off = composed(DTPicker2->date(), text("Text15"), text("Text14"));
     const auto refuse = [this](const QString& message, QWidget* focus) {
@@ -286,7 +285,7 @@ frmJDUpdate::frmJDUpdate(const WindowContext& context)
 }
 
 void frmJDUpdate::save() {
-    if (!context_.allows(kLoanRight, this) || context_.id() == 0) return;
+    if (!context_.allows(Right::VehicleTransfer, this) || context_.id() == 0) return;
     if (!form_.passes({
             {"Text6", rule::empty, QStringLiteral("车牌号不能为空")},
             {"Text15", notTime, kTypeError},

@@ -22,8 +22,6 @@ namespace zarv::app {
 namespace {
 
 const char* const kNoteHeaders = "车牌号;提醒内容;提醒时间;经办人;备注";
-// The e-police deposit is a charge of every settlement: it takes the right to adjust vehicle charges.
-constexpr int kDepositRight = 59;
 
 }  // namespace
 
@@ -161,7 +159,8 @@ frmYJ::frmYJ(const WindowContext& context)
 }
 
 void frmYJ::save() {
-    if (!context_.allows(kDepositRight, this)) return;
+    // The deposit is a charge of every settlement: the right to adjust vehicle charges.
+    if (!context_.allows(Right::VehicleFees, this)) return;
     // The amount goes on exactly as typed: a number of yuan, not below zero.
     const auto refused = [](const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); };
     if (!form_.passes({{"Text1", refused, QStringLiteral("类型错误")}})) return;

@@ -20,8 +20,6 @@ namespace zarv::app {
 
 namespace {
 
-// Answering and deleting requests: the transfer right.
-constexpr int kTransferRight = 56;
 const QString kTypeError = QStringLiteral("类型错误");
 
 bool notTime(const QString& text) { return !readTime(text).isValid(); }
@@ -117,7 +115,7 @@ void frmAskMoveShow::open() {
 }
 
 void frmAskMoveShow::remove() {
-    if (lstAskMove->selectedRow() < 0 || !context_.allows(kTransferRight, this)) return;
+    if (lstAskMove->selectedRow() < 0 || !context_.allows(Right::VehicleTransfer, this)) return;
     const int id = fromKey(lstAskMove->selectedKey()).toInt();
     if (!confirmedWrite(this, QStringLiteral("您是否确定要删除该项记录"),
                         [id](ZarvDBCall& call) { call.AddAskDele(id); }))
@@ -152,7 +150,7 @@ frmAskMoveSL::frmAskMoveSL(const WindowContext& context)
 }
 
 void frmAskMoveSL::save() {
-    if (!context_.allows(kTransferRight, this)) return;
+    if (!context_.allows(Right::VehicleTransfer, this)) return;
     if (!form_.passes({
             {"Text4", notTime, kTypeError},
             {"Combo3", rule::empty, QStringLiteral("请选择受理结果")},

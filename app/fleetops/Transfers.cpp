@@ -15,6 +15,7 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/fleetops/Times.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -29,16 +30,12 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstMove");
+constexpr int kDeleteTransferButton = 7;
 const QStringList kColumns = {"SerialNumber", "PositionNow", "PositionTo", "DateOn", "DateOffYJ",
                               "DateOff",      "Driver",      "EmployeeName", "Descri"};
 // The employee pickers: the licence text under 身份证号 and the card under 驾照号, as the
 // employee windows store them.
 const QStringList kPickerRow = {"EmployeeName", "Sex", "Age", "License", "Card", "Address", "Phone", "PyTime"};
-// Starting a transfer; completing it; cancelling it.
-constexpr int kTransferRight = 56;
-constexpr int kCompleteRight = 49;
-constexpr int kCancelRight = 48;
-
 QLabel* shownValue(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -75,7 +72,7 @@ QString exportTransfers(PageHost& host) {
 
 void deleteTransfer(PageHost& host) {
     PageList* list = host.list(kList);
-    if (list->selectedRow() < 0) return;
+    if (list->selectedRow() < 0 || !buttonAllowed(host, kList, kDeleteTransferButton)) return;
     QWidget* w = host.hostWidget();
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     if (!confirm(w, question) || !confirm(w, question)) return;
@@ -115,7 +112,7 @@ void transferToolbarClicked(PageHost& host, int button) {
         case 6:
             if (selected) showWindow(host.context(kList), QStringLiteral("frmMoveCancel"), QStringLiteral("调配取消"));
             break;
-        case 7:
+        case kDeleteTransferButton:
             deleteTransfer(host);
             break;
         default:  // 新增 starts nothing here: transfers start from their menu entry
@@ -263,7 +260,7 @@ void frmMove::chooseVehicle() {
 }
 
 void frmMove::save() {
-    if (!context_.allows(kTransferRight, this)) return;
+    if (!context_.allows(Right::VehicleTransfer, this)) return;
     const auto refuse = [this](const QString& message, QWidget* focus) {
         ui::info(this, message);
         focus->setFocus();
@@ -366,7 +363,7 @@ frmMoveComplete::frmMoveComplete(const WindowContext& context)
 }
 
 void frmMoveComplete::save() {
-    if (!context_.allows(kCompleteRight, this)) return;
+    if (!context_.allows(Right::TransferComplete, this)) return;
     if (!dateOff_.trimmed().isEmpty()) {
         ui::info(this, QStringLiteral("调配操作已完成"));
         return;
@@ -399,7 +396,7 @@ frmMoveCancel::frmMoveCancel(const WindowContext& context)
 }
 
 void frmMoveCancel::save() {
-    if (!context_.allows(kCancelRight, this)) return;
+    if (!context_.allows(Right::TransferCancel, this)) return;
     if (!dateOff_.trimmed().isEmpty()) {
         ui::info(this, QStringLiteral("移库操作已完成"));
         return;

@@ -28,9 +28,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstWZ");
-// The violations page's rights to add and to change a violation.
-constexpr int kAddRight = 113;
-constexpr int kModifyRight = 110;
 const QStringList kColumns = {"BH", "SN", "DateOn", "DD", "YY", "CLDD", "WZJE", "ZRR", "CLFF", "SKJE", "Descri"};
 const QString kFormatError = QStringLiteral("数据格式不正确");
 
@@ -105,7 +102,7 @@ ViolationForm::ViolationForm(const WindowContext& context, const char* name, con
     for (const char* name : {"Text6", "Text8"}) {
         QLineEdit* amount = field(name);
         connect(amount, &QLineEdit::textChanged, this, [this, amount](const QString& t) {
-            if (isNumeric(t.trimmed())) return;
+            if (typedAmount(t)) return;
             ui::info(this, kFormatError);
             amount->setText(QStringLiteral("0"));
         });
@@ -144,7 +141,7 @@ QString frmWZAdd::nextNumber() {
 }
 
 void frmWZAdd::save() {
-    if (!context_.allows(kAddRight, this)) return;
+    if (!context_.allows(Right::ViolationAdd, this)) return;
     if (!passesAndConfirms(QStringLiteral("您是否确定要添加该项记录"))) return;
     try {
         ZarvDBCall call;
@@ -161,7 +158,7 @@ void frmWZAdd::save() {
 }
 
 frmWZMo::frmWZMo(const WindowContext& context)
-    : ViolationForm(context, "frmWZMo", QStringLiteral("修改")), mayChange_(context.session.holds(kModifyRight)) {
+    : ViolationForm(context, "frmWZMo", QStringLiteral("修改")), mayChange_(context.session.holds(Right::ViolationModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmWZMo::save);
     try {
         ZarvDBCall call;
@@ -176,7 +173,7 @@ frmWZMo::frmWZMo(const WindowContext& context)
 }
 
 void frmWZMo::save() {
-    if (!context_.allows(kModifyRight, this) || context_.id() == 0) return;
+    if (!context_.allows(Right::ViolationModify, this) || context_.id() == 0) return;
     if (!passesAndConfirms(QStringLiteral("您是否确定要修改该项记录"))) return;
     try {
         ZarvDBCall call;

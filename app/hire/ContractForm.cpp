@@ -101,13 +101,13 @@ QLabel* ContractForm::tierLabel(QWidget* parent) {
 
 QWidget* ContractForm::control(const char* name) const {
     if (!name) return nullptr;
-    if (QWidget* w = form_.control(name)) return w;
+    if (form_.holds(name)) return form_.control(name);
     return window_->findChild<QWidget*>(QString::fromLatin1(name));
 }
 
 QString ContractForm::text(const char* name) const {
     if (!name) return QString();
-    if (form_.control(name)) return form_.text(name);
+    if (form_.holds(name)) return form_.text(name);
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
@@ -117,7 +117,7 @@ QString ContractForm::text(const char* name) const {
 }
 
 void ContractForm::setText(const char* name, const QString& text) {
-    if (form_.control(name)) form_.setText(name, text);
+    if (form_.holds(name)) form_.setText(name, text);
 }
 
 Decimal ContractForm::amount(const char* name) const { return typedAmount(text(name)).value_or(Decimal()); }
@@ -140,7 +140,7 @@ HireMode ContractForm::mode() const {
 
 QDateTime ContractForm::start() const {
     if (setup_.start) return zarv::readMoment(text(setup_.start)).value_or(QDateTime());
-    const QDate day = form_.date(kStartDay.name) ? form_.date(kStartDay.name)->value() : QDate();
+    const QDate day = form_.holds(kStartDay.name) ? form_.date(kStartDay.name)->value() : QDate();
     if (!day.isValid()) return QDateTime();
     return QDateTime(day, QTime(text(kStartHour.name).toInt(), text(kStartMinute.name).toInt()));
 }
@@ -256,7 +256,7 @@ void ContractForm::connectAll() {
         if (DriverArea* d = driverArea()) recounts(d->findChild<QAbstractButton*>(QStringLiteral("Check1")));
 
     for (const char* name : {kRent.name, kDeposit.name, kPaid.name})
-        if (auto* b = form_.field(name))
+        if (auto* b = form_.holds(name) ? form_.field(name) : nullptr)
             QObject::connect(b, &QLineEdit::textChanged, window_, [this, name] { amountChanged(name); });
 
     // The daily rent and days the clerk may type: numbers only, the rent their product.
@@ -265,7 +265,7 @@ void ContractForm::connectAll() {
         const char* reset;
     } typedBoxes[] = {{setup_.dailyRent, "0"}, {setup_.days, "1"}};
     for (const auto& t : typedBoxes) {
-        QLineEdit* b = form_.field(t.name);
+        QLineEdit* b = t.name && form_.holds(t.name) ? form_.field(t.name) : nullptr;
         if (!b) continue;
         const QString reset = QString::fromLatin1(t.reset);
         QObject::connect(b, &QLineEdit::textChanged, window_, [this, b, reset](const QString& now) {
@@ -339,7 +339,7 @@ void ContractForm::updateOwed() {
     if (!setup_.owed) return;
     const Decimal owed = amount(kRent.name) + amount(kDeposit.name) - amount(kPaid.name);
     setText(setup_.owed, owed.toString());
-    NullableDate* next = setup_.nextPayment ? form_.date(setup_.nextPayment) : nullptr;
+    NullableDate* next = setup_.nextPayment && form_.holds(setup_.nextPayment) ? form_.date(setup_.nextPayment) : nullptr;
     if (!next) return;
     const bool owes = owed > Decimal();
     next->setEnabled(owes);
@@ -397,7 +397,7 @@ RentalContract ContractForm::contract() const {
 
     c.fromAccount = checked(setup_.account);
     c.password = text(setup_.password);
-    if (NullableDate* next = setup_.nextPayment ? form_.date(setup_.nextPayment) : nullptr) c.nextPayment = next->value();
+    if (NullableDate* next = setup_.nextPayment && form_.holds(setup_.nextPayment) ? form_.date(setup_.nextPayment) : nullptr) c.nextPayment = next->value();
     return c;
 }
 

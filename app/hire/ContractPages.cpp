@@ -14,24 +14,8 @@
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
-#include "platform/db/Decimal.h"
 
 namespace zarv::app::hire {
-
-excel::Sheet withTotal(excel::Sheet sheet, const RecordTableModel& list, int rentColumn, int labelColumn) {
-    Decimal total;
-    for (int row = 0; row < list.rowCount(); ++row)
-        if (const std::optional<Decimal> rent = Decimal::fromVariant(list.text(row, rentColumn))) total += *rent;
-    const int rows = sheet.rowCount;
-    sheet.rowCount = rows + 1;
-    sheet.cell = [cell = std::move(sheet.cell), rows, total, labelColumn](int row, int column) -> QVariant {
-        if (row < rows) return cell(row, column);
-        if (column == labelColumn) return QStringLiteral("总金额(元)");
-        if (column == labelColumn + 1) return QVariant::fromValue(total);
-        return {};
-    };
-    return sheet;
-}
 
 void onHireList(PageList& list, const Collection<CustomerOrder>& contracts) {
     static const QStringList columns = {"PactID", "CustomerName", "VehicleName", "SerialNumber", "Color",
@@ -57,7 +41,7 @@ void contractToolbarClicked(PageHost& host, const ContractToolbar& page, int but
             break;
         case 3:
             if (page.modify && host.list(list)->selectedRow() >= 0 &&
-                host.context(list).allows(page.modifyRight, host.hostWidget()))
+                host.context(list).allows(*page.modifyRight, host.hostWidget()))
                 showWindow(host.context(list), QString::fromLatin1(page.modify), QStringLiteral("修改"));
             break;
         case 4:
@@ -86,13 +70,12 @@ QString exportOnHire(PageHost& host) {
         {"合同编号", 0}, {"客户名称", 1}, {"车辆型号", 2}, {"车牌号", 3},     {"颜色", 4},
         {"租车时间", 5}, {"还车时间", 6}, {"派车地点", 7}, {"租车模式", 13},  {"日租金", 8},
         {"租车天数", 9}, {"手工合同号", 10}, {"押金(元)", 11}, {"租金(元)", 12}, {"备注", 14}};
-    const RecordTableModel& list = *host.list(kOnHire)->records();
-    return excel::exportSheet(host.hostWidget(), withTotal(pageSheet(list, map), list, 12, 13),
-                              QStringLiteral("在租车辆信息表"));
+    return exportPage(host.hostWidget(), *host.list(kOnHire)->records(), QStringLiteral("在租车辆信息表"), map, -1,
+                      {12, QStringLiteral("总金额(元)")});
 }
 
 void onHireToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", kChangeOnHire, exportOnHire,
+    static const ContractToolbar page{"lstOnHire", "frmOnHireSerach", "frmOnHireModify", Right::OnHireModify, exportOnHire,
                                       nullptr};
     contractToolbarClicked(host, page, button);
 }

@@ -1,30 +1,23 @@
 #pragma once
 // The contract pages' rows and exports, shared by their fillers and the
 // windows that fill the same lists.
+#include <optional>
+
+#include "app/main/Rights.h"
 #include "data/records/Records.h"
-#include "platform/excel/Workbook.h"
 
 namespace zarv::app {
 class PageHost;
 class PageList;
-class RecordTableModel;
 }  // namespace zarv::app
 
 namespace zarv::app::hire {
-
-// The rights to change an open and a settled contract.
-inline constexpr int kChangeOnHire = 33;
-inline constexpr int kChangeSettled = 37;
 
 // The open contracts into lstOnHire, the settled ones into lstCusOrdHis and
 // the rent payments into lstZF, in place of what the list held, in the order given.
 void onHireList(PageList& list, const Collection<CustomerOrder>& contracts);
 void settledList(PageList& list, const Collection<CustomerOrder>& contracts);
 void paymentList(PageList& list, const Collection<CustomerOrder>& contracts);
-
-// The sheet with one row more: "总金额(元)" in labelColumn and, right of it,
-// the sum of the list's rentColumn (an empty rent counts 0).
-excel::Sheet withTotal(excel::Sheet sheet, const RecordTableModel& list, int rentColumn, int labelColumn);
 
 // The buttons of a contract page: 新增 does nothing; 查询 opens the page's query
 // window; 修改 its correction window for the selected row; 导出 writes the list;
@@ -34,7 +27,7 @@ struct ContractToolbar {
     const char* list;
     const char* search;
     const char* modify;  // nullptr: nothing
-    int modifyRight;     // the right 修改 needs, asked again at the click
+    std::optional<Right> modifyRight;  // the right 修改 needs, asked again at the click
     QString (*exportList)(PageHost&);
     const char* deleteRefills;  // the page a delete refills; nullptr: no delete
 };

@@ -15,12 +15,8 @@ namespace zarv::app::hire {
 
 namespace {
 
-constexpr int kReturnRight = 45;
-constexpr int kOpenModifyRight = 33;
-constexpr int kSettledModifyRight = 37;
-
 // A number as the contract windows read one: blanks around it allowed.
-bool notNumber(const QString& t) { return !isNumeric(t.trimmed()); }
+bool notNumber(const QString& t) { return !typedAmount(t); }
 bool notDate(const QString& t) { return !readDateText(t.trimmed()).has_value(); }
 
 // A box that must be filled with a number, each test with its message.
@@ -93,7 +89,7 @@ frmOnHireShow::frmOnHireShow(const WindowContext& context)
 void frmOnHireShow::print() { reports::printRecord(this, QStringLiteral("drpOnHireByPactID"), {text("Text1")}); }
 
 void frmOnHireShow::giveBack() {
-    if (!context_.allows(kReturnRight, this)) return;
+    if (!context_.allows(Right::Return, this)) return;
     WindowContext c = context_.over(this);
     c.key.clear();  // the return asks for its contract itself
     showWindow(c, QStringLiteral("frmCuNumberInputHuan"), QStringLiteral("还车"));
@@ -249,11 +245,11 @@ ZARV_WINDOWS(contractWindows) {
     windows.add<frmOnHireShow>("frmOnHireShow");
     // A correction needs its right wherever it is opened from.
     windows.add(QStringLiteral("frmOnHireModify"), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
-        if (!c.allows(kOpenModifyRight, c.parent)) return nullptr;
+        if (!c.allows(Right::OnHireModify, c.parent)) return nullptr;
         return std::make_unique<frmOnHireModify>(c);
     });
     windows.add(QStringLiteral("frmHireHisModify"), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
-        if (!c.allows(kSettledModifyRight, c.parent)) return nullptr;
+        if (!c.allows(Right::SettledModify, c.parent)) return nullptr;
         return std::make_unique<frmHireHisModify>(c);
     });
 }

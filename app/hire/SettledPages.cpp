@@ -59,10 +59,9 @@ QString exportSettled(PageHost& host) {
          "手工合同号", "租车天数", "回车油量", "押金(元)", "租金(元)", "司机费用(元)", "超时费用(元)", "超距费用(元)",
          "欠油费用(元)", "高速(元)", "上门送车费(元)", "事故救援费(元)", "停驶损失费(元)", "加速折旧费(元)",
          "备注费用1(元)", "备注费用2(元)", "费用总计(元)", "备注"});
-    const RecordTableModel& list = *host.list(kSettled)->records();
     // The total under "租金(元)", its label under "押金(元)".
-    return excel::exportSheet(host.hostWidget(), withTotal(pageSheet(list, map), list, 14, 14),
-                              QStringLiteral("结算合同信息表"));
+    return exportPage(host.hostWidget(), *host.list(kSettled)->records(), QStringLiteral("结算合同信息表"), map, -1,
+                      {14, QStringLiteral("总金额(元)")});
 }
 
 QString exportPayments(PageHost& host) {
@@ -76,14 +75,14 @@ QString exportPayments(PageHost& host) {
 }
 
 void settledToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", kChangeSettled,
+    static const ContractToolbar page{"lstCusOrdHis", "frmHireHisSerach", "frmHireHisModify", Right::SettledModify,
                                       exportSettled, "结算合同信息"};
     contractToolbarClicked(host, page, button);
 }
 
 // 修改 does nothing here.
 void paymentToolbarClicked(PageHost& host, int button) {
-    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, 0, exportPayments, "租金费用支付信息"};
+    static const ContractToolbar page{"lstZF", "frmZFSe", nullptr, std::nullopt, exportPayments, "租金费用支付信息"};
     contractToolbarClicked(host, page, button);
 }
 

@@ -66,7 +66,7 @@ bool frmHireHisOpen::print() {
 }
 
 void openSettled(const WindowContext& context) {
-    if (context.session.holds(kChangeSettled)) {
+    if (context.session.holds(Right::SettledModify)) {
         showWindow(context, QStringLiteral("frmHireHisModify"), QStringLiteral("修改"));
         return;
     }

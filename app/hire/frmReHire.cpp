@@ -24,13 +24,6 @@ namespace zarv::app::hire {
 
 namespace {
 
-constexpr int kExtendRight = 46;
-
-// A typed amount: blanks around it allowed.
-std::optional<Decimal> amount(const QString& text) {
-    const QString t = text.trimmed();
-    return isNumeric(t) ? Decimal::parse(t) : std::nullopt;
-}
 
 QDateTime stored(const QString& text) {
     const std::optional<DateText> d = readDateText(text);
@@ -133,7 +126,7 @@ frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
     connect(printButton, &QPushButton::clicked, this, &frmReHire::print);
     // The extra rent is never empty: a text that is no number becomes 0.
     connect(field("Text3"), &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!amount(t)) field("Text3")->setText(QStringLiteral("0"));
+        if (!typedAmount(t)) field("Text3")->setText(QStringLiteral("0"));
     });
     load(pactId);
 }
@@ -173,7 +166,7 @@ void frmReHire::commit() {
         ui::info(this, QStringLiteral("没有可续租的合同。"));
         return;
     }
-    const Decimal extra = amount(text("Text3")).value_or(Decimal());
+    const Decimal extra = form_.amount("Text3").value_or(Decimal());
     if (extra.isNegative()) {
         ui::info(this, QStringLiteral("续交租金不能为负数。"));
         field("Text3")->setFocus();
@@ -202,7 +195,7 @@ void frmReHire::commit() {
     e.start = start;
     e.until = until_->date();
     e.extraRent = extra;
-    e.paidSoFar = amount(text("Text10")).value_or(Decimal());
+    e.paidSoFar = form_.amount("Text10").value_or(Decimal());
     e.remarks = text("Text4");
     e.handler = text("Combo1");
     e.customerNumber = hidden("Label14");
@@ -227,14 +220,14 @@ ZARV_WINDOWS(extension) {
     });
     // The toolbar's dialog shows the finder first; the pick stands in its number box.
     windows.setOpener(QStringLiteral("frmReHireDialog"), [](const WindowContext& c) {
-        if (!c.allows(kExtendRight, c.parent)) return;
+        if (!c.allows(Right::Extend, c.parent)) return;
         frmReHireDialog dialog(c);
         dialog.find();
         dialog.exec();
     });
     // The business menu goes from the finder straight to the extension; a cancelled finder opens nothing.
     windows.setOpener(QStringLiteral("frmReHire"), [](const WindowContext& c) {
-        if (!c.allows(kExtendRight, c.parent)) return;
+        if (!c.allows(Right::Extend, c.parent)) return;
         const QString pact = pickedContract(c);
         if (pact.isEmpty()) return;
         frmReHire extension(c, pact);

@@ -30,9 +30,6 @@ namespace zarv::app {
 
 namespace {
 
-// The accident page's rights to add and to change an accident.
-constexpr int kAddRight = 108;
-constexpr int kModifyRight = 105;
 const QString kTypeError = QStringLiteral("类型错误");
 
 // The boxes of the parts of the totals, by the property each holds.
@@ -140,7 +137,7 @@ AccidentForm::AccidentForm(const char* name, const WindowContext& context, Accid
     fillShopVehicles(lstVe, accidentVehicleRow(), context_.session);
     refreshInsurers();
     if (changing_) {
-        mayChange_ = context_.session.holds(kModifyRight);
+        mayChange_ = context_.session.holds(Right::AccidentModify);
         load();
         if (!mayChange_) viewOnly({Command1});
     } else {
@@ -224,7 +221,7 @@ void AccidentForm::amountChanged(const char* name) {
 void AccidentForm::recompute() {
     const AccidentTotals t = accidentTotals(accidentParts([this](const AccidentPart& p) -> std::optional<Decimal> {
         const char* b = boxOf(p.name);
-        return b ? Decimal::parse(text(b)) : std::nullopt;
+        return b ? form_.amount(b) : std::nullopt;
     }));
     setText("Text5", t.costs.toString());
     setText("Text15", t.balance.toString());
@@ -294,12 +291,12 @@ void AccidentForm::searchPeople() {
 
 void AccidentForm::save() {
     if (!changing_) {
-        if (!context_.allows(kAddRight, this)) return;
+        if (!context_.allows(Right::AccidentAdd, this)) return;
         if (!passChecks(this, {{lstVe, [this] { return !vehicle_->chosen(); }, QStringLiteral("车辆不能为空")},
                                {people_, [this] { return !person_->chosen(); }, QStringLiteral("责任人不能为空")}}))
             return;
     } else {
-        if (!context_.allows(kModifyRight, this)) return;
+        if (!context_.allows(Right::AccidentModify, this)) return;
         // A record gone meanwhile, or one without a number, has no ledger row to follow it.
         if (stored_.text(QStringLiteral("VehicleItemID")).isEmpty() || number_.isEmpty()) {
             ui::info(this, QStringLiteral("该事故记录已不存在"));

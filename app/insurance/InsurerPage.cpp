@@ -23,8 +23,6 @@ namespace {
 
 const QString kList = QStringLiteral("lstSafety");
 const QString kPage = QStringLiteral("保险公司信息");
-// The insurer page's right to change an insurer.
-constexpr int kModifyRight = 17;
 const QStringList kColumns = {"SafetyName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 
 void showInsurers(PageList& list, const Collection<Safety>& rows) { list.records()->setRecords(rows, kColumns); }
@@ -120,14 +118,14 @@ void frmSafetyAdd::save() {
 
 frmSafetyModify::frmSafetyModify(const WindowContext& context)
     : InsurerForm("frmSafetyModify", QStringLiteral("修改"), context),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::InsurerModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmSafetyModify::save);
     loadSelected();
     if (!mayChange_) viewOnly({Command1});
 }
 
 void frmSafetyModify::save() {
-    if (!context_.allows(kModifyRight, this) || !passInsurerChecks()) return;
+    if (!context_.allows(Right::InsurerModify, this) || !passInsurerChecks()) return;
     const QString id = QString::number(context_.id());
     store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifySafety, id, "Text1", "Text2", "Text3", "Text5", "Text6", "Text4",

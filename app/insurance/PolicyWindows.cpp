@@ -26,9 +26,6 @@ namespace zarv::app {
 namespace {
 
 const QString kPage = QStringLiteral("保险记录");
-// The policy page's rights to add and to change a policy.
-constexpr int kAddRight = 98;
-constexpr int kModifyRight = 95;
 const QStringList kInsurerRow = {"SafetyName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 const char* const kInsurerHeaders = "名称;地址;邮编;电话;传真;邮件;联系人;备注";
 const char* const kPolicyVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
@@ -244,7 +241,7 @@ bool frmBuySafety::print() {
 }
 
 void frmBuySafety::save() {
-    if (!context_.allows(kAddRight, this)) return;
+    if (!context_.allows(Right::PolicyAdd, this)) return;
     std::vector<FieldCheck> checks = {
         {lstVe, [this] { return !vehicle_->chosen(); }, QStringLiteral("投保车辆不能为空")},
         {lstSafety, [this] { return !insurer_->chosen(); }, QStringLiteral("保险公司不能为空")},
@@ -271,7 +268,7 @@ void frmBuySafety::save() {
 
 frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
     : PolicyEditor("frmBuySafetyModify", QStringLiteral("修改"), context, "保险公司修改", "经办人修改"),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::PolicyModify)) {
     auto* top = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
 
@@ -307,7 +304,7 @@ frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
 }
 
 void frmBuySafetyModify::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::PolicyModify, this)) return;
     if (stored_.text(QStringLiteral("VehicleItemID")).isEmpty()) {
         ui::info(this, QStringLiteral("该保险记录已不存在"));
         return;

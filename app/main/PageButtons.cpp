@@ -4,10 +4,23 @@
 #include "app/common/Errors.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
+#include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
+
+namespace {
+
+// The toolbar over the list in its frame; "" for a list without one.
+QString toolbarOf(const QString& list) {
+    for (const FrameDef& f : frameTable())
+        for (const FramePart& p : f.parts)
+            if (p.toolbar && list == QLatin1String(p.list)) return QString::fromLatin1(p.toolbar);
+    return QString();
+}
+
+}  // namespace
 
 void pageButtonClicked(PageHost& host, const PageButtons& page, int button) {
     const QString list = QLatin1String(page.list);
@@ -25,7 +38,7 @@ void pageButtonClicked(PageHost& host, const PageButtons& page, int button) {
         case 4:
             page.exportList(host);
             break;
-        case 5:
+        case kDeleteButton:
             page.remove(host);
             break;
         default:
@@ -33,10 +46,16 @@ void pageButtonClicked(PageHost& host, const PageButtons& page, int button) {
     }
 }
 
+bool buttonAllowed(PageHost& host, const QString& list, int button) {
+    const QString toolbar = toolbarOf(list);
+    return toolbar.isEmpty() ||
+           host.context(list).allowsCommand(QStringLiteral("%1.Buttons(%2)").arg(toolbar).arg(button), host.hostWidget());
+}
+
 void deleteSelected(PageHost& host, const QString& listName, const QString& page,
                     const std::function<void(ZarvDBCall&, int id)>& remove) {
     PageList* list = host.list(listName);
-    if (list->selectedRow() < 0) return;
+    if (list->selectedRow() < 0 || !buttonAllowed(host, listName, kDeleteButton)) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     try {

@@ -1,6 +1,6 @@
 #pragma once
-// The five buttons most pages share (新增, 查询, 修改, 导出, 删除) and the delete
-// asked twice that their 删除 runs.
+// The five buttons most pages share (新增, 查询, 修改, 导出, 删除), the delete
+// asked twice that their 删除 runs, and the rights of a page's buttons.
 #include <functional>
 
 #include <QString>
@@ -12,6 +12,8 @@ class ZarvDBCall;
 namespace zarv::app {
 
 class PageHost;
+
+inline constexpr int kDeleteButton = 5;
 
 // 新增, 查询 and, with a row selected, 修改 open their windows over the list;
 // 导出 and 删除 run the page's own.
@@ -25,9 +27,13 @@ struct PageButtons {
 };
 void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
 
-// With a row selected, asked twice, then the delete of its ID on a connected
-// object; the page refilled by its own filler whatever the answers, also
-// after a refused delete.
+// Whether the session holds every right that the button (counted from 1) of
+// the list's toolbar needs by the rights table; without one it says "权限限制".
+bool buttonAllowed(PageHost& host, const QString& list, int button);
+
+// With a row selected and the page's delete right, asked twice, then the
+// delete of its ID on a connected object; the page refilled by its own filler
+// whatever the answers, also after a refused delete.
 void deleteSelected(PageHost& host, const QString& list, const QString& page,
                     const std::function<void(ZarvDBCall&, int id)>& remove);
 

@@ -4,12 +4,24 @@
 
 namespace zarv::app {
 
-excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number) {
+excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number,
+                       const ExportTotal& total) {
     excel::Sheet s;
     s.headers << QStringLiteral("编号");
-    for (const ExportColumn& c : columns) s.headers << c.header;
-    s.rowCount = list.rowCount();
-    s.cell = [&list, columns, number](int row, int column) -> QVariant {
+    int totalColumn = -1;  // the sheet column under which the total stands
+    for (const ExportColumn& c : columns) {
+        if (totalColumn < 0 && total.listColumn >= 0 && c.listColumn == total.listColumn) totalColumn = s.headers.size();
+        s.headers << c.header;
+    }
+    const int rows = list.rowCount();
+    s.rowCount = totalColumn < 0 ? rows : rows + 1;
+    s.cell = [&list, columns, number, rows, totalColumn, label = total.label,
+              sum = totalColumn < 0 ? Decimal() : list.sum(total.listColumn)](int row, int column) -> QVariant {
+        if (row == rows) {
+            if (column == totalColumn) return QVariant::fromValue(sum);
+            if (column == totalColumn - 1) return label;
+            return {};
+        }
         if (column == 0) return number < 0 ? QVariant(row + 1) : QVariant(list.text(row, number));
         return list.text(row, columns[column - 1].listColumn);
     };
@@ -17,8 +29,8 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
 }
 
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns, int number) {
-    return excel::exportSheet(parent, pageSheet(list, columns, number), title);
+                   const std::vector<ExportColumn>& columns, int number, const ExportTotal& total) {
+    return excel::exportSheet(parent, pageSheet(list, columns, number, total), title);
 }
 
 }  // namespace zarv::app

@@ -2,7 +2,8 @@
 // The page export: a page list written into a workbook in the order the list
 // shows it, the running number under "编号" first (or, given a list column
 // as `number`, that column's text: a document number), then one column per
-// mapped list column with its header.
+// mapped list column with its header; with a total, one row more under the
+// rows.
 #include <QString>
 #include <vector>
 
@@ -19,11 +20,19 @@ struct ExportColumn {
     int listColumn;  // counted from 0
 };
 
-excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number = -1);
+// The totals row: the exact sum of a list column (RecordTableModel::sum)
+// under the sheet column that shows it, `label` just left of it.
+struct ExportTotal {
+    int listColumn = -1;  // below 0: no totals row
+    QString label;
+};
+
+excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number = -1,
+                       const ExportTotal& total = {});
 
 // Asks for the file (the title is the name proposed) and writes it; "" when
 // cancelled or failed.
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns, int number = -1);
+                   const std::vector<ExportColumn>& columns, int number = -1, const ExportTotal& total = {});
 
 }  // namespace zarv::app

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/common/UnknownName.h"
+
 namespace zarv::app {
 
 QString toKey(const QVariant& id) { return QStringLiteral("e") + id.toString(); }
@@ -130,22 +132,44 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     return {};
 }
 
-void RecordTableModel::setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty) {
+void RecordTableModel::setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty,
+                               const RecordClass* cls) {
     beginResetModel();
     rows_ = std::move(rows);
+    if (!cls && !rows_.empty()) cls = &rows_.front().recordClass();
+    cls_ = cls;
+    properties_ = properties.mid(0, columns_.size());
     props_.assign(columns_.size(), -1);
     keyProp_ = -1;
-    if (!rows_.empty()) {
-        const RecordClass& cls = rows_.front().recordClass();
-        for (int c = 0; c < columns_.size() && c < properties.size(); ++c)
-            if (!properties[c].isEmpty()) props_[c] = cls.indexOf(properties[c]);
-        keyProp_ = cls.indexOf(keyProperty);
+    if (cls) {
+        const auto index = [this, cls](const QString& property) {
+            const int i = cls->indexOf(property);
+            if (i < 0) {
+                const QString list = QObject::parent() ? QObject::parent()->objectName() : QString();
+                unknownName(list.isEmpty() ? QString::fromLatin1(cls->name)
+                                           : QStringLiteral("%1 (%2)").arg(list, QString::fromLatin1(cls->name)),
+                            property);
+            }
+            return i;
+        };
+        for (int c = 0; c < properties_.size(); ++c)
+            if (!properties_[c].isEmpty()) props_[c] = index(properties_[c]);
+        if (!keyProperty.isEmpty()) keyProp_ = index(keyProperty);
     }
     order();
     endResetModel();
 }
 
 void RecordTableModel::clear() { setRows({}, {}, QString()); }
+
+Decimal RecordTableModel::sum(int column) const {
+    Decimal total;
+    const int p = column >= 0 && column < static_cast<int>(props_.size()) ? props_[column] : -1;
+    if (p < 0) return total;
+    for (const Record& r : rows_)
+        if (const std::optional<Decimal> v = Decimal::fromVariant(r.get(p))) total += *v;
+    return total;
+}
 
 void RecordTableModel::order() {
     order_.clear();

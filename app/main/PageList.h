@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/records/Record.h"
+#include "platform/db/Decimal.h"
 
 namespace zarv::app {
 
@@ -42,17 +43,31 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Replaces the rows: column n shows properties[n] of each record (an empty
-    // name leaves the column empty); the key is "e" and keyProperty.
+    // name leaves the column empty); the key is "e" and keyProperty. A name
+    // the record class does not have is a fault of the program
+    // (app/common/UnknownName.h), found with no rows too where the class is
+    // known: R's own, or `cls`, or else that of the first row.
     template <class R>
     void setRecords(const Collection<R>& records, const QStringList& properties,
                     const QString& keyProperty = QStringLiteral("ID")) {
         std::vector<Record> rows;
         rows.reserve(records.count());
         for (const R& r : records) rows.push_back(r);
-        setRows(std::move(rows), properties, keyProperty);
+        const RecordClass* cls = nullptr;
+        if constexpr (requires { R::meta(); }) cls = &R::meta();
+        setRows(std::move(rows), properties, keyProperty, cls);
     }
-    void setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty);
+    void setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty,
+                 const RecordClass* cls = nullptr);
     void clear();
+
+    // The exact sum of a column's values over every row; a cell that holds
+    // no number (an empty one included) adds nothing.
+    Decimal sum(int column) const;
+    // What the last fill showed: the record class (nullptr when not known)
+    // and the property named for a column ("" for none).
+    const RecordClass* recordClass() const { return cls_; }
+    QString columnProperty(int column) const { return properties_.value(column); }
 
     QString key(int row) const;
     QString text(int row, int column) const;
@@ -68,6 +83,8 @@ private:
     QVector<ListColumn> columns_;
     std::vector<Record> rows_;
     std::vector<int> props_;  // property index per column, -1 for none
+    const RecordClass* cls_ = nullptr;
+    QStringList properties_;
     int keyProp_ = -1;
     std::vector<int> order_;  // shown row -> record; empty while unsorted
     int sortColumn_ = -1;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/main/Rights.h"
 #include "data/users/mPower.h"
 
 namespace zarv::app {
@@ -21,6 +22,8 @@ public:
     const QString& shop() const { return shop_; }
     // Exactly "总部": blanks and case count.
     bool isHeadOffice() const { return shop_ == kHeadOffice; }
+    bool holds(Right right) const { return holds(rightCode(right)); }
+    // By the right's code in the rights text.
     bool holds(int right) const { return rights_ && rights_->TestPower(right); }
 
     // The session of this run (empty before the login).

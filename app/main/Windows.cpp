@@ -18,6 +18,12 @@ bool WindowContext::allows(int right, QWidget* w) const {
     return false;
 }
 
+bool WindowContext::allowsCommand(const QString& command, QWidget* w) const {
+    for (Right r : rightsOfCommand(command))
+        if (!allows(r, w)) return false;
+    return true;
+}
+
 PageList* WindowContext::hostList(const QString& name) const { return host ? host->list(name) : nullptr; }
 
 void WindowContext::refill() const {

@@ -38,7 +38,12 @@ struct WindowContext {
     // The record's ID from the key; 0 without one.
     int id() const;
     // Whether the session holds the right; without it says "权限限制" over `w`.
+    bool allows(Right right, QWidget* w) const { return allows(rightCode(right), w); }
+    // By the right's code in the rights text.
     bool allows(int right, QWidget* w) const;
+    // Whether the session holds every right the main window's command needs
+    // ("JFZHL", "Toolbar3.Buttons(5)"); at the first it lacks it says "权限限制".
+    bool allowsCommand(const QString& command, QWidget* w) const;
     // The host's page list of that name; nullptr without a host.
     PageList* hostList(const QString& name) const;
     // Fills the page it was opened from again with that page's own filler,

@@ -14,6 +14,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
@@ -32,9 +33,6 @@ const QStringList& listProperties() {
         QStringLiteral("CustomerNumber;CustomerName;Address;Phone;Reason;CLJG;ShenHe;DateOn;Descri").split(u';');
     return p;
 }
-
-// Rights of the page's buttons: 新增, 查询, 修改, 导出, 删除.
-constexpr int kRights[] = {142, 134, 135, 136, 137};
 
 void showEntries(PageList* list, const Collection<HMD>& rows) {
     list->records()->setRecords(rows, listProperties());
@@ -62,7 +60,7 @@ void blacklistToolbar(PageHost& host, int button) {
     const WindowContext c = host.context(QStringLiteral("lstHMD"));
     const bool selected = !c.key.isEmpty();
     if ((button == 3 || button == 5) && !selected) return;
-    if (!c.allows(kRights[button - 1], host.hostWidget())) return;
+    if (!buttonAllowed(host, QStringLiteral("lstHMD"), button)) return;
     switch (button) {
         case 1:
             showWindow(c, QStringLiteral("frmHMDInput"), QStringLiteral("新增"));
@@ -242,11 +240,14 @@ HMDEntry::HMDEntry(const WindowContext& context, Mode mode, const QString& numbe
         reportError(this, e);
     }
     // Without the right to change an entry it is shown only.
-    if (mode == Update && !context.session.holds(135)) viewOnly({ok_});
+    if (mode == Update && !context.session.holds(Right::BlacklistModify)) viewOnly({ok_});
     if (mode == Show) form_.setReadOnly();
 }
 
 void HMDEntry::save() {
+    // Each write asks for its own right, as the page's 新增, 修改 and 删除 (解除).
+    static const Right rights[] = {Right::BlacklistAdd, Right::BlacklistModify, Right::BlacklistRelease};
+    if (!context_.allows(rights[mode_], this)) return;
     const bool lifting = mode_ == Cancel;
     const Check reason{"Text3", rule::empty, QStringLiteral("原因不能为空")};
     const Check when{"Text8", notDate, QStringLiteral("类型错误")};

@@ -45,23 +45,8 @@ QString exportList(QWidget* parent, const RecordTableModel& list, const QString&
                    const QStringList& headers, int sumColumn) {
     std::vector<ExportColumn> columns;
     for (int i = 0; i < headers.size(); ++i) columns.push_back({headers[i], i});
-    excel::Sheet sheet = pageSheet(list, columns);
-    if (sumColumn >= 0) {
-        Decimal total;
-        for (int row = 0; row < list.rowCount(); ++row)
-            if (const auto v = Decimal::parse(list.text(row, sumColumn).trimmed())) total += *v;
-        const int rows = sheet.rowCount;
-        // The sum stands under its column, the caption just left of it.
-        auto cells = sheet.cell;
-        sheet.rowCount = rows + 1;
-        sheet.cell = [cells, rows, sumColumn, total](int row, int column) -> QVariant {
-            if (row < rows) return cells(row, column);
-            if (column == sumColumn) return QStringLiteral("金额总计(元)");
-            if (column == sumColumn + 1) return QVariant::fromValue(total);
-            return {};
-        };
-    }
-    return excel::exportSheet(parent, sheet, fileName);
+    // The sum stands under its column, the caption just left of it.
+    return exportPage(parent, list, fileName, columns, -1, {sumColumn, QStringLiteral("金额总计(元)")});
 }
 
 void refillPage(const WindowContext& c, const QString& page) {

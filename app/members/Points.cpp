@@ -101,9 +101,11 @@ frmJFMo::frmJFMo(const WindowContext& context)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+    accountRead_ = form_.value("Text4");
 }
 
 void frmJFMo::save() {
+    if (!context_.allows(Right::Points, this)) return;
     if (!form_.passes({{"txtLoginName", rule::empty, QStringLiteral("折扣率不能为空")},
                        {"txtLoginName", rule::notNumber, QStringLiteral("折扣率应为数字")},
                        {"txtLoginName", rule::aboveOne, QStringLiteral("折扣率不能大于1")},
@@ -117,7 +119,7 @@ void frmJFMo::save() {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
         form_.write(call, &ZarvDBCall::ModifyJF, QString::number(context_.id()), "txtLoginName", "Combo1", "Combo2",
-                    form_.value("Text4"), "Text12");
+                    form_.value("Text4"), "Text12", accountRead_);
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
@@ -128,7 +130,8 @@ void frmJFMo::save() {
 
 // --- Points conversion rate -----------------------------------------------------------------------
 
-frmJFZHL::frmJFZHL(const WindowContext& context) : FormDialog(context.parent, "frmJFZHL", QStringLiteral("积分转换率")) {
+frmJFZHL::frmJFZHL(const WindowContext& context)
+    : FormDialog(context.parent, "frmJFZHL", QStringLiteral("积分转换率")), context_(context) {
     auto* top = new QVBoxLayout(this);
     auto* line = new QHBoxLayout;
     auto* before = new QLabel(QStringLiteral("1元兑换"));
@@ -155,6 +158,8 @@ frmJFZHL::frmJFZHL(const WindowContext& context) : FormDialog(context.parent, "f
 }
 
 void frmJFZHL::save() {
+    // The rate's menu item needs both points rights.
+    if (!context_.allowsCommand(QStringLiteral("JFZHL"), this)) return;
     QLineEdit* rate = findChild<QLineEdit*>(QStringLiteral("Text1"));
     if (rule::belowZero(rate->text())) {
         ui::info(this, QStringLiteral("积分转换率不能小于0"));

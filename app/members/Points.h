@@ -37,6 +37,7 @@ public:
 private:
     const WindowContext context_;
     frmJFGL* owner_;
+    QVariant accountRead_;  // the balance shown at opening: the save moves it by what was changed
 };
 
 class frmJFZHL : public FormDialog {
@@ -44,6 +45,9 @@ class frmJFZHL : public FormDialog {
 public:
     explicit frmJFZHL(const WindowContext& context);
     void save();  // "确定"
+
+private:
+    const WindowContext context_;
 };
 
 }  // namespace zarv::app::members

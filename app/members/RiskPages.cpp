@@ -55,7 +55,7 @@ void AccountCustomer(PageHost& host) {
 void arrearsToolbar(PageHost& host, int button) {
     if (button != 3) return;
     const WindowContext c = host.context(QStringLiteral("lstQF"));
-    if (c.key.isEmpty() || !c.allows(139, host.hostWidget())) return;
+    if (c.key.isEmpty() || !c.allows(Right::ArrearsModify, host.hostWidget())) return;
     showWindow(c, QStringLiteral("frmQFUpdate"), QStringLiteral("修改"));
 }
 

@@ -18,12 +18,6 @@
 
 namespace zarv::app::members {
 
-namespace {
-
-Decimal amountOf(const QString& text) { return Decimal::parse(text.trimmed()).value_or(Decimal()); }
-
-}  // namespace
-
 // --- Paying on a reminder ---------------------------------------------------------------------------
 
 frmTiS11Show::frmTiS11Show(const WindowContext& context)
@@ -70,13 +64,15 @@ frmTiS11Show::frmTiS11Show(const WindowContext& context)
     owedAfter();
 }
 
-void frmTiS11Show::owedAfter() { setText("Text9", (amountOf(text("Text6")) - amountOf(text("Text8"))).toString()); }
+void frmTiS11Show::owedAfter() {
+    setText("Text9", (form_.amount("Text6").value_or(Decimal()) - form_.amount("Text8").value_or(Decimal())).toString());
+}
 
 void frmTiS11Show::pay() {
-    const Decimal paid = amountOf(text("Text8"));
+    const Decimal paid = form_.amount("Text8").value_or(Decimal());
     // The rest owed may not turn negative: what is owed is the reminder's.
     if (!passChecks(this, {{field("Text8"), [&] { return paid <= Decimal(); }, QStringLiteral("本次付款金额必须大于0")},
-                           {field("Text8"), [&] { return paid > amountOf(text("Text6")); },
+                           {field("Text8"), [&] { return paid > form_.amount("Text6").value_or(Decimal()); },
                             QStringLiteral("本次付款金额不能大于未付金额")}}))
         return;
     ZarvDBCall call;
@@ -165,8 +161,8 @@ void frmTYJShow::refillOwner() {
 }
 
 void frmTYJShow::refund() {
-    const Decimal amount = amountOf(text("Text8"));
-    const std::optional<Decimal> deposit = Decimal::parse(text("Text3").trimmed());
+    const Decimal amount = form_.amount("Text8").value_or(Decimal());
+    const std::optional<Decimal> deposit = form_.amount("Text3");
     if (!passChecks(this, {{field("Text8"), [&] { return amount.isNegative(); }, QStringLiteral("退款金额不能小于0")},
                            {field("Text8"), [&] { return deposit && amount > *deposit; },
                             QStringLiteral("退款金额不能大于押金金额")},

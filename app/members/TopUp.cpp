@@ -26,8 +26,6 @@ QString setting(const char* key) {
     return settings::getSetting(settings::kApp, settings::kSection, QString::fromLatin1(key));
 }
 
-Decimal amountOf(const QString& text) { return Decimal::parse(text.trimmed()).value_or(Decimal()); }
-
 }  // namespace
 
 // --- Top-up ---------------------------------------------------------------------------------------------
@@ -102,7 +100,7 @@ void frmCZ::JF(const QString& number) {
 }
 
 void frmCZ::topUp() {
-    const Decimal amount = amountOf(text("Text6"));
+    const Decimal amount = form_.amount("Text6").value_or(Decimal());
     if (!passChecks(this, {{field("Text1"), [this] { return text("Text1").isEmpty(); }, QStringLiteral("会员卡号不能为空")},
                            {nullptr, [this] { return text("Text5").isEmpty(); }, QStringLiteral("会员卡号错误")},
                            {field("Text6"), [&] { return amount <= Decimal(); }, QStringLiteral("冲值金额不能小于0")},
@@ -135,7 +133,7 @@ void frmCZ::topUp() {
     ui::info(this, QStringLiteral("冲值成功"));
     JF(number);
     ok_->setEnabled(false);
-    ReceiptPrint((amountOf(text("Text7")) - amount).toString());
+    ReceiptPrint((form_.amount("Text7").value_or(Decimal()) - amount).toString());
 }
 
 void frmCZ::ReceiptPrint(const QString& before) {

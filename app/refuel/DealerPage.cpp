@@ -24,9 +24,6 @@ namespace {
 
 const QString kList = QStringLiteral("lstDealer");
 const QString kPage = QStringLiteral("零部件销售商信息");
-// The dealer page's rights to add and to change a dealer.
-constexpr int kAddRight = 24;
-constexpr int kModifyRight = 22;
 
 }  // namespace
 
@@ -114,7 +111,7 @@ frmDealerAdd::frmDealerAdd(const WindowContext& context)
 }
 
 void frmDealerAdd::save() {
-    if (!context_.allows(kAddRight, this)) return;
+    if (!context_.allows(Right::DealerAdd, this)) return;
     store(QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::AddDealer, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6");
     });
@@ -122,14 +119,14 @@ void frmDealerAdd::save() {
 
 frmDealerModify::frmDealerModify(const WindowContext& context)
     : DealerForm("frmDealerModify", QStringLiteral("修改"), QStringLiteral("确定"), context),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::DealerModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmDealerModify::save);
     loadSelected();
     if (!mayChange_) viewOnly({Command1});
 }
 
 void frmDealerModify::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::DealerModify, this)) return;
     const QString id = QString::number(context_.id());
     store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifyDealer, id, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6");

@@ -19,7 +19,7 @@ void pageButton(PageHost& host, int button, const PageCommands& c) {
 void deleteAskedTwice(PageHost& host, const PageCommands& c) {
     PageList* list = host.list(QString::fromLatin1(c.list));
     const int row = list->selectedRow();
-    if (row < 0) return;
+    if (row < 0 || !buttonAllowed(host, QString::fromLatin1(c.list), kDeleteButton)) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     try {

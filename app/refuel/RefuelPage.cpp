@@ -33,9 +33,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstAddOil");
-// The refuelling page's rights to add and to change a refuelling.
-constexpr int kAddRight = 78;
-constexpr int kModifyRight = 76;
 const QStringList kColumns = {"BH",       "VehicleName", "SerialNumber", "OilTypeName",  "OilName", "DateOn",
                               "Quentity", "Price",       "ZongE",        "EmployeeName", "Descri"};
 const QString kTypeError = QStringLiteral("类型错误");
@@ -229,7 +226,7 @@ QString frmOilAdd::nextNumber() {
 }
 
 void frmOilAdd::save() {
-    if (!context_.allows(kAddRight, this)) return;
+    if (!context_.allows(Right::RefuelAdd, this)) return;
     if (vehicleId_ == 0) {
         ui::info(this, QStringLiteral("车辆不能为空"));
         lstVe->setFocus();
@@ -312,7 +309,7 @@ void frmAddOilSerach::search() {
 frmAddOilHisModify::frmAddOilHisModify(const WindowContext& context)
     : FormDialog(context.parent, "frmAddOilHisModify", QStringLiteral("修改")),
       context_(context),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::RefuelModify)) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     FormGrid(form_, grid, 2).addAll({
@@ -343,7 +340,7 @@ frmAddOilHisModify::frmAddOilHisModify(const WindowContext& context)
 }
 
 void frmAddOilHisModify::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::RefuelModify, this)) return;
     if (!form_.passes({
             {"Text5", rule::empty, QStringLiteral("燃料标号不能为空")},
             {"Text7", rule::empty, QStringLiteral("加油量不能为空")},

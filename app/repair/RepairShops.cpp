@@ -23,8 +23,6 @@ namespace {
 
 const QString kList = QStringLiteral("lstRepair");
 const QString kPage = QStringLiteral("汽修厂信息");
-// The repair-shop page's right to change a shop.
-constexpr int kModifyRight = 12;
 const QStringList kColumns = {"RepairshopName", "Address", "Phone", "Email", "Contract"};
 
 void showRepair(PageList& list) {
@@ -109,14 +107,14 @@ void frmAddRepair::save() {
 
 frmModifyRepair::frmModifyRepair(const WindowContext& context)
     : RepairShopForm("frmModifyRepair", QStringLiteral("修改"), true, context),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::RepairShopModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmModifyRepair::save);
     loadSelected();
     if (!mayChange_) viewOnly({Command1});
 }
 
 void frmModifyRepair::save() {
-    if (!context_.allows(kModifyRight, this) || !passShopChecks()) return;
+    if (!context_.allows(Right::RepairShopModify, this) || !passShopChecks()) return;
     const int id = context_.id();
     store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifyRepairShop, id, "Text1", "Text2", "Text3", "Text4", "Text5");

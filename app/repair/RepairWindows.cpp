@@ -33,9 +33,6 @@ namespace {
 const QStringList kVehicleColumns = {"VehicleTypeName", "VehicleName", "SerialNumber", "Status"};
 const QStringList kShopColumns = {"RepairshopName", "Address", "Phone", "Email", "Contract"};
 const QString kInRepair = QStringLiteral("修理");
-// The repairs page's rights to add (send, complete) and to change a repair.
-constexpr int kAddRight = 93;
-constexpr int kModifyRight = 90;
 
 QLabel* blueLabel(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -298,7 +295,7 @@ void frmVehicleFix::deleteType() {
         box("Combo2")->setFocus();
         return;
     }
-    if (!context_.allows(92, this) || !confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
+    if (!context_.allows(Right::RepairDelete, this) || !confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
@@ -312,7 +309,7 @@ void frmVehicleFix::deleteType() {
 }
 
 void frmVehicleFix::save() {
-    if (!context_.allows(kAddRight, this)) return;
+    if (!context_.allows(Right::RepairAdd, this)) return;
     if (vehicleId_.isEmpty()) {
         ui::info(this, QStringLiteral("车辆不能为空"));
         lstVe->setFocus();
@@ -360,7 +357,7 @@ void frmVehicleFix::save() {
 frmVehicleFixModify::frmVehicleFixModify(const WindowContext& context)
     : RepairEditor("frmVehicleFixModify", QStringLiteral("修改"), context),
       id_(context.id()),
-      mayChange_(context.session.holds(kModifyRight)) {
+      mayChange_(context.session.holds(Right::RepairModify)) {
     auto* top = new QVBoxLayout(this);
     auto* middle = new QHBoxLayout;
     middle->addWidget(pickerTabs("Label27", "经办人"), 1);
@@ -425,7 +422,7 @@ frmVehicleFixModify::frmVehicleFixModify(const WindowContext& context)
 }
 
 void frmVehicleFixModify::save() {
-    if (!context_.allows(kModifyRight, this)) return;
+    if (!context_.allows(Right::RepairModify, this)) return;
     if (!form_.passes({
             {"Combo2", rule::empty, QStringLiteral("维修类别不能为空")},
             {"Text7", rule::empty, QStringLiteral("维修内容不能为空")},
@@ -527,7 +524,7 @@ void frmFixComplete::vehiclePicked() {
 }
 
 void frmFixComplete::save() {
-    if (!context_.allows(kAddRight, this)) return;
+    if (!context_.allows(Right::RepairAdd, this)) return;
     // The repair completed is the one selected when 确定 is pressed.
     const QString fix = lstReHis->selectedRow() >= 0 ? fromKey(lstReHis->selectedKey()) : QString();
     if (fix.isEmpty()) {

@@ -4,6 +4,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
@@ -24,7 +25,7 @@ const QStringList kReservationColumns = {"YuDingNumber", "CustomerName", "Vehicl
 const QStringList kCandidateColumns = {"YuDingNumber", "CustomerName", "VehicleName", "DateOn",   "DateOff", "RShop",
                                        "DFSJ",         "Status",       "Driver",      "Employee", "Descri"};
 const char* const kQuestion = "您是否确定要删除该项记录";
-constexpr int kNewReservationRight = 44;  // 预定, as the main toolbar's button
+constexpr int kCancelButton = 6;  // 取消, with the page's cancel right
 
 void setReservations(PageHost& host, const Collection<YuDing>& rows) { showReservations(host.list(kReservations), rows); }
 
@@ -35,7 +36,7 @@ bool hasSelection(PageHost& host, const QString& list) { return host.list(list)-
 // The new-reservation road, gated as the main toolbar's 预定.
 void startReservation(PageHost& host) {
     const WindowContext c = host.context();
-    if (c.allows(kNewReservationRight, host.hostWidget()))
+    if (c.allows(Right::Reserve, host.hostWidget()))
         showWindow(c, QStringLiteral("frmCuNumberInputPr"), QStringLiteral("新增"));
 }
 
@@ -121,8 +122,8 @@ void toolbarClicked(PageHost& host, const ToolbarWindows& t, int button) {
         case 5:
             if (selected) showWindow(host.context(t.list), QLatin1String(t.confirm), QStringLiteral("生效"));
             break;
-        case 6:
-            t.cancel(host);
+        case kCancelButton:
+            if (selected && buttonAllowed(host, t.list, kCancelButton)) t.cancel(host);
             break;
         default:
             break;

@@ -74,6 +74,7 @@ FeeTab::FeeTab(Kind kind, QWidget* parent) : QWidget(parent) {
     caption_ = form_.label("Text30");
     top->addStretch();
 
+    offered_ = box("Text64")->text();
     QLineEdit* deposit = box("Text34");
     connect(deposit, &QLineEdit::textChanged, this, [this, deposit, zero] { feeChanged(deposit, zero, false); });
     connect(box("Text30"), &QLineEdit::textChanged, this, &FeeTab::paidChanged);
@@ -150,6 +151,16 @@ void FeeTab::fill(ContractSettlement& s) const {
     s.violationDeposit = amount("Text34");
     s.paidNow = owes() ? amount("Text30") : Decimal();
 }
+
+void FeeTab::followRent(const QDateTime& start, const QDateTime& end) {
+    if (!agreed_ || rentTyped()) return;
+    if (const std::optional<Decimal> rent = incurredRent(*agreed_, start, end)) {
+        offered_ = amountText(*rent);
+        box("Text64")->setText(offered_);
+    }
+}
+
+bool FeeTab::rentTyped() const { return box("Text64")->text() != offered_; }
 
 void FeeTab::loadAdvance(ZarvDBCall& call, const QString& pactId) {
     for (const HireComplete& f : call.ShowHireFee(pactId)) {

@@ -5,7 +5,10 @@
 // recomputes: total = rent and fees; balance = advance − total − deposit; at
 // or above 0 a refund ("退款金额(元)", not typed over), below it the amount
 // paid now ("补交金额(元)", all of it at first), the rest owed the arrears.
+// The rent incurred follows the contract's agreed daily rent for the days
+// used until the clerk types another.
 #include <QWidget>
+#include <optional>
 
 #include "app/common/Form.h"
 #include "data/reservation/Settlement.h"
@@ -38,6 +41,12 @@ public:
     void fill(ContractSettlement& s) const;
     // The rents paid in advance and the advance of the contract, as its fee rows hold them.
     void loadAdvance(ZarvDBCall& call, const QString& pactId);
+    // The daily rent the contract agreed; none leaves the rent incurred to the clerk.
+    void setAgreedRent(const std::optional<Decimal>& daily) { agreed_ = daily; }
+    // The rent incurred from `start` to `end` at the agreed daily rent into
+    // Text64, unless the clerk typed another over the one last put there.
+    void followRent(const QDateTime& start, const QDateTime& end);
+    bool rentTyped() const;
 
 private:
     void feeChanged(QLineEdit* b, const QString& reset, bool tells);
@@ -47,6 +56,8 @@ private:
     Form form_{this};
     QLabel* caption_ = nullptr;
     bool busy_ = false;
+    std::optional<Decimal> agreed_;
+    QString offered_;  // the rent last put into Text64
 };
 
 // The text of an amount as the boxes show it.

@@ -8,6 +8,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/returns/FeeTab.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -126,7 +127,7 @@ bool storeSettlement(QWidget* w, const ContractSettlement& s, SettleKind kind) {
     return false;
 }
 
-void showOpenContract(QWidget* w, const Record& h) {
+void showOpenContract(QWidget* w, const HuanCheJieSuan& h, FeeTab& fees) {
     const struct {
         const char* control;
         const char* property;
@@ -135,6 +136,13 @@ void showOpenContract(QWidget* w, const Record& h) {
                  {"Label29", "ID"},        {"Label32", "VehicleItemID"}, {"Label49", "CustomerID"},
                  {"Label67", "HireModal1"}, {"Text16", "HireFee"}};
     for (const auto& s : shown) setChildText(w, s.control, h.text(QString::fromLatin1(s.property)));
+    fees.setAgreedRent(agreedDailyRent(h));
+}
+
+void followRent(QWidget* w, FeeTab& fees) {
+    const std::optional<QDateTime> start = zarv::readMoment(childText(w, "Text7"));
+    const std::optional<QDateTime> end = zarv::readMoment(childText(w, "Text12"));
+    if (start && end) fees.followRent(*start, *end);
 }
 
 QString clerkName(const QString& login) {

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace zarv::app::returns {
 
+class FeeTab;
+
 // kept for frmXCDet
 inline std::optional<Decimal> readAmount(const QString& text) { return typedAmount(text); }
 
@@ -82,8 +84,11 @@ std::optional<ContractSettlement> readSettlement(QWidget* window, const QString&
 // refusal or the failure shown, when nothing was stored.
 bool storeSettlement(QWidget* window, const ContractSettlement& s, SettleKind kind);
 
-// The open contract's figures into the boxes both settlements name alike.
-void showOpenContract(QWidget* window, const Record& contract);
+// The open contract's figures into the boxes both settlements name alike,
+// and its agreed daily rent to `fees`.
+void showOpenContract(QWidget* window, const HuanCheJieSuan& contract, FeeTab& fees);
+// The rent incurred on `fees` for the days from the start (Text7) to the actual end (Text12).
+void followRent(QWidget* window, FeeTab& fees);
 
 // The employee name of the login, or the login itself when no employee has it.
 QString clerkName(const QString& login);

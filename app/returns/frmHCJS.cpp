@@ -120,8 +120,11 @@ void frmHCJS::build() {
     QLineEdit* end = box("Text12");
     QLineEdit* km = box("Text1");
     QLineEdit* fuel = box("Text5");
-    connect(end, &QLineEdit::textChanged, this, [end] {
-        if (!zarv::readMoment(end->text())) end->setText(zarv::now());
+    connect(end, &QLineEdit::textChanged, this, [this, end] {
+        if (!zarv::readMoment(end->text()))
+            end->setText(zarv::now());
+        else
+            followRent(this, *fees_);
     });
     connect(km, &QLineEdit::textChanged, this, [km] {
         if (!typedAmount(km->text())) km->setText(QStringLiteral("0"));
@@ -148,7 +151,7 @@ void frmHCJS::load() {
         box("Text11")->setText(customer_.discount);
         box("Text65")->setText(customer_.discountD);
         for (const HuanCheJieSuan& h : call.EndHire(customer_.pactId)) {
-            showOpenContract(this, h);
+            showOpenContract(this, h, *fees_);
             box("Text28")->setText(h.text(QStringLiteral("EmployeeName")));
             setChildText(this, "Label58", h.text(QStringLiteral("SerialNumber")));
         }
@@ -160,6 +163,7 @@ void frmHCJS::load() {
         if (box("Text3")->text().trimmed().isEmpty()) box("Text5")->setText(QStringLiteral("0"));
         for (const VehicleItem& r : call.VehicleFeeSearch(customer_.model))
             for (const auto& t : kTariff) box(t.box)->setText(r.text(QString::fromLatin1(t.property)));
+        followRent(this, *fees_);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -194,17 +198,12 @@ bool frmHCJS::calculate() {
     VehicleItem r;
     for (const auto& t : kTariff) r.let(QString::fromLatin1(t.property), box(t.box)->text());
     const RentRates rates = RentRates::fromRecord(r);
-    const std::optional<Decimal> discount = typedAmount(box(withDriver ? "Text65" : "Text11")->text());
-    if (!discount) {
-        ui::info(this, QStringLiteral("客户的折扣率不是数字，无法计算租金。"));
-        return false;
-    }
     computed_.take();
     // A half day with driver returned the same day keeps its tier.
     const bool halfDay = withDriver && d == 0 && box("Text13")->text() == QStringLiteral("半日租");
-    const QString tier = rentalTier(mode, days, halfDay, text("Label97"));
-    setChildText(this, "Label97", tier);
-    if (const std::optional<Decimal> rent = tierRent(rates, mode, tier, days, *discount)) fees_->setAmount("Text64", *rent);
+    setChildText(this, "Label97", rentalTier(mode, days, halfDay, text("Label97")));
+    // The rent at the contract's agreed daily rent, not at today's tariff.
+    followRent(this, *fees_);
 
     const int h = hourBoundaries(*planned, *end);
     box("Text14")->setText(QString::number(h));

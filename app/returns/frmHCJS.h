@@ -1,8 +1,9 @@
 #pragma once
 // The swap settlement "换车结算": the running contract settled as if its
-// vehicle came back now. "时间计算" re-determines the tier from the days used
-// and prices the rent by the shared tariff, the overtime and the distance
-// beyond the allowance; "提交" refuses an actual end before the start
+// vehicle came back now. The rent incurred is the contract's agreed daily
+// rent for the days used unless the clerk types another; "时间计算" shows the
+// tier of the days used and prices the overtime and the distance beyond the
+// allowance by the model's tariff; "提交" refuses an actual end before the start
 // ("时间错误"), computes anew what the time or a reading changed since
 // "时间计算" (for the clerk to check), and stores the settlement in one
 // unit; "选车" (after the submit) chooses the new vehicle; "打印" prints the

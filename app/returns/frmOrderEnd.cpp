@@ -58,8 +58,7 @@ void frmOrderEnd::build() {
     hiddenLabels(this, {"Label29", "Label32", "Label49", "Label50", "Label56", "Label57", "Label58", "Label63",
                         "Label19", "Label35", "Label46"});
     // Values kept out of sight: the points rate, the tariff and the payment of the receipts.
-    for (const char* name : {"Text67", "Text52", "Text57", "Text61", "Text62", "Text20", "Text35", "Text31", "Text39",
-                             "Text40"})
+    for (const char* name : {"Text67", "Text52", "Text57", "Text20", "Text35", "Text31", "Text39", "Text40"})
         form_.add({"", name, Field::Hidden, nullptr, 0, QStringLiteral("0")});
 
     auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
@@ -151,7 +150,10 @@ void frmOrderEnd::build() {
 }
 
 void frmOrderEnd::endTimeChanged() {
-    if (!zarv::readMoment(box("Text12")->text())) box("Text12")->setText(zarv::now());
+    if (!zarv::readMoment(box("Text12")->text()))
+        box("Text12")->setText(zarv::now());
+    else
+        followRent(this, *fees_);
 }
 
 void frmOrderEnd::fuelChanged() {
@@ -190,7 +192,7 @@ void frmOrderEnd::load(const QString& pactId) {
             setChildText(this, "Label58", v.text(QStringLiteral("SerialNumber")));
             setChildText(this, "Label63", v.text(QStringLiteral("VehicleName")));
         }
-        for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(this, h);
+        for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(this, h, *fees_);
         fees_->loadAdvance(call, pactId);
         if (!text("Label35").isEmpty() || text("Label67") == QStringLiteral("代驾"))
             for (const DriverFee& d : call.ShowDriverFee()) fees_->box("Text25")->setText(d.text(QStringLiteral("DriverFee")));
@@ -206,9 +208,8 @@ void frmOrderEnd::load(const QString& pactId) {
         for (const VehicleItem& r : call.VehicleFeeSearch(text("Label63"))) {
             box("Text52")->setText(r.text(QStringLiteral("Limit")));
             box("Text57")->setText(r.text(QStringLiteral("UnitPaiy")));
-            box("Text61")->setText(r.text(QStringLiteral("UnitPaiyD")));
-            box("Text62")->setText(r.text(QStringLiteral("HourPaiyD")));
         }
+        followRent(this, *fees_);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -242,13 +243,15 @@ bool frmOrderEnd::calculate() {
         return false;
     }
     computed_.take();
-    const bool withDriver = text("Label67") == QStringLiteral("代驾");
+    followRent(this, *fees_);
+    // Every contract, with a driver too, pays the self-drive penalties; the
+    // driver's extra time is the driver fee's.
     const std::optional<QDateTime> planned = zarv::readMoment(box("Text8")->text());
     const std::optional<QDateTime> start = zarv::readMoment(box("Text7")->text());
     if (planned) {
         const int h = hourBoundaries(*planned, *end);
         box("Text14")->setText(QString::number(std::max(0, h)));
-        const Decimal rate = typedAmount(text(withDriver ? "Text62" : "Label19")).value_or(Decimal());
+        const Decimal rate = typedAmount(text("Label19")).value_or(Decimal());
         fees_->setAmount("Text15", rate * Decimal::fromInt(std::max(0, h)));
     }
     if (start) {
@@ -257,7 +260,7 @@ bool frmOrderEnd::calculate() {
         const Decimal limit = typedAmount(box("Text52")->text()).value_or(Decimal());
         const Decimal k = back - out - limit * Decimal::fromInt(d);
         const QString type = text("Label50");
-        const Decimal perKm = typedAmount(box(withDriver ? "Text61" : "Text57")->text()).value_or(Decimal());
+        const Decimal perKm = typedAmount(box("Text57")->text()).value_or(Decimal());
         if (!k.isNegative() && !k.isZero() && type != QStringLiteral("会员") && type != QStringLiteral("临时"))
             return true;
         box("Text17")->setText(amountText(k));

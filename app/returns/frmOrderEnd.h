@@ -1,8 +1,10 @@
 #pragma once
 // The return settlement "还车结算": the contract with its customer, vehicle
 // and advance, the return (actual end, readings, the shop and the clerk, who
-// is the logged-in user), the fees with their live totals. "计算费用" prices
-// overtime and distance beyond the allowance; "提交" refuses an actual end
+// is the logged-in user), the fees with their live totals, the rent incurred
+// at the contract's agreed daily rent for the days used unless the clerk types
+// another. "计算费用" prices overtime and distance beyond the allowance at
+// HourPaiy and UnitPaiy, a contract with driver too; "提交" refuses an actual end
 // before the start ("时间错误"), computes anew what the time or a reading
 // changed since "计算费用" (for the clerk to check), and stores the settlement
 // in one unit (a refusal or failure stores nothing and leaves it enabled);

@@ -1,6 +1,7 @@
 #include "data/frame/Numbers.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <limits>
 
 #include "platform/db/DbError.h"
@@ -25,20 +26,36 @@ QString bound(int places) {
     return QStringLiteral("9999999999") + (places > 0 ? u'.' + QString(places, u'9') : QString());
 }
 
+// A double beyond what the columns keep, which as a decimal would not even fit its
+// 64 bits (1e300 would come out as 0).
+bool hugeDouble(const QVariant& v) {
+    const int type = v.metaType().id();
+    return (type == QMetaType::Double || type == QMetaType::Float) && std::isfinite(v.toDouble()) &&
+           std::fabs(v.toDouble()) >= double(kWholeLimit);
+}
+
+// The value as it was given, not rounded: a number within the columns' range.
+Decimal readExact(const QVariant& value, const QString& caption, int places, Sign sign) {
+    const QString given = value.toString().trimmed();
+    const QString range = QStringLiteral("%1超出允许的范围（-%2 至 %2）：“%3”。").arg(caption, bound(places), given);
+    if (hugeDouble(value)) refuse(range);
+    const std::optional<Decimal> d = Decimal::fromVariant(value);
+    if (!d && !looksNumeric(given)) refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, given));
+    if (!d || *d >= Decimal::fromInt(kWholeLimit) || *d <= Decimal::fromInt(-kWholeLimit)) refuse(range);
+    if (sign == Sign::NotNegative && d->isNegative())
+        refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, given));
+    return d->normalized();
+}
+
 }  // namespace
 
 std::optional<Decimal> readNumber(const QVariant& value, const QString& caption, int places, Sign sign) {
     if (isBlank(value)) return std::nullopt;
-    const QString given = value.toString().trimmed();
-    const std::optional<Decimal> d = Decimal::fromVariant(value);
-    if (!d && !looksNumeric(given)) refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, given));
-    const QString range = QStringLiteral("%1超出允许的范围（-%2 至 %2）：“%3”。").arg(caption, bound(places), given);
-    if (!d) refuse(range);
-    const Decimal r = d->rounded(places);
-    if (r >= Decimal::fromInt(kWholeLimit) || r <= Decimal::fromInt(-kWholeLimit)) refuse(range);
-    if (sign == Sign::NotNegative && r.isNegative())
-        refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, given));
-    return r;
+    const Decimal d = readExact(value, caption, places, sign);
+    // More places than the column keeps would be rounded away without a word.
+    if (d.scale() > places)
+        refuse(QStringLiteral("%1最多只能有 %2 位小数：“%3”。").arg(caption).arg(places).arg(value.toString().trimmed()));
+    return d;
 }
 
 QVariant storedNumber(const QVariant& value, const QString& caption, int places, Sign sign) {
@@ -47,11 +64,11 @@ QVariant storedNumber(const QVariant& value, const QString& caption, int places,
 }
 
 std::optional<int> readInteger(const QVariant& value, const QString& caption, Sign sign) {
-    const std::optional<Decimal> d = readNumber(value, caption, 4, sign);
-    if (!d) return std::nullopt;
+    if (isBlank(value)) return std::nullopt;
+    const Decimal d = readExact(value, caption, 0, sign);
     const QString given = value.toString().trimmed();
-    if (d->rounded(0) != *d) refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given));
-    const std::int64_t whole = d->rounded(0).units();
+    if (d.scale() > 0) refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given));
+    const std::int64_t whole = d.units();
     if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min())
         refuse(QStringLiteral("%1超出允许的范围（-2147483648 至 2147483647）：“%2”。").arg(caption, given));
     return int(whole);

@@ -17,10 +17,11 @@ namespace zarv {
 // signed by the write that makes it, so the amounts handed over are not.
 enum class Sign { NotNegative, Any };
 
-// Reads `value` rounded to `places` (0 to 4): nullopt for a blank value.
-// Refuses (DbError ProcedureRefused) text that is no number ("abc"), NaN and
-// infinities, a value beyond what the columns keep, and a negative value
-// where `sign` forbids it.
+// Reads `value`, which may have up to `places` places (0 to 4): nullopt for a
+// blank value. Refuses (DbError ProcedureRefused) text that is no number
+// ("abc"), NaN and infinities, a value beyond what the columns keep (a double
+// of 1e300 too), more places than `places` (0.005 as an amount: nothing is
+// rounded without a word), and a negative value where `sign` forbids it.
 ZARVDLL_EXPORT std::optional<Decimal> readNumber(const QVariant& value, const QString& caption, int places,
                                                  Sign sign = Sign::NotNegative);
 

@@ -1,6 +1,7 @@
 #include "data/hire/RentalCommit.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/frame/Numbers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
@@ -11,6 +12,17 @@ namespace {
 QString when(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 RentalOutcome refused(RentalRefusal r, const QString& message) { return {r, message}; }
+
+// Why the reading at departure cannot be stored ("" when it can): a number not below 0,
+// or none when it is not known.
+QString odometerFault(const QVariant& reading) {
+    try {
+        readNumber(reading, QStringLiteral("出车公里数"), 4);
+    } catch (const db::DbError& e) {
+        return e.description();
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -35,6 +47,8 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
         return refused(RentalRefusal::BadAmount, QStringLiteral("本次交款不能为负数，也不能大于租金与押金之和。"));
     if (c.mode == HireMode::WithDriver && c.driver.trimmed().isEmpty())
         return refused(RentalRefusal::NoDriver, QStringLiteral("司机不能为空"));
+    if (const QString fault = odometerFault(c.odometer); !fault.isEmpty())
+        return refused(RentalRefusal::BadOdometer, fault);
 
     db::Unit unit(*call.connection());
     const Collection<Customer> found = call.ShowCustomerByID(c.customerId);
@@ -52,8 +66,11 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
         case AccountRefusal::BalanceShort: return refused(RentalRefusal::BalanceShort, accountRefusalText(r));
         case AccountRefusal::WrongPassword: return refused(RentalRefusal::WrongPassword, accountRefusalText(r));
         }
-        call.ZHJS(c.customerNumber, paid, 0);
-        call.ZHJS1(c.customerNumber, paid, 0);
+        // Nothing paid now leaves the account as it is.
+        if (!c.paidNow.isZero()) {
+            call.ZHJS(c.customerNumber, paid, 0);
+            call.ZHJS1(c.customerNumber, paid, 0);
+        }
         step(RentalStep::Paid);
     }
 

@@ -56,6 +56,7 @@ enum class RentalRefusal {
     None,
     ServiceStopped,   // suspended or on the blacklist
     BadAmount,        // the amount paid now is negative or above rent and deposit
+    BadOdometer,      // the reading at departure is no number or below 0
     NoDriver,         // a hire with driver without one
     PactTaken,        // the number is stored already
     InitialPassword,  // the account still has its initial password

@@ -11,7 +11,7 @@ using reservation::kShop;
 
 const char* const kEndHire =
     "ID, DateOn, dateoffyuju, HireModal, PactID, HireFee, CGLS, CYL, Pawn, Descriptio, DriverFee, EmployeeID, "
-    "VehicleItemID, Deposit, CustomerID, PrePay, HireModal1, EmployeeName, SerialNumber";
+    "VehicleItemID, Deposit, CustomerID, PrePay, HireModal1, EmployeeName, SerialNumber, RZJ, ZCTS";
 
 const char* const kHireShort =
     "ID, CGLS, CustomerName, CYL, dateoffyuju, DateOn, Deposit, Descriptio, PactID, Pawn, SerialNumber, VehicleName";

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/Tariff.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -50,6 +51,25 @@ QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
 
 }  // namespace
 
+std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract) {
+    if (const std::optional<Decimal> daily = Decimal::fromVariant(contract.getRZJ()); daily && *daily > Decimal())
+        return daily;
+    const std::optional<Decimal> rent = Decimal::fromVariant(contract.getHireFee());
+    const std::optional<QDateTime> start = readMoment(contract.text(QStringLiteral("DateOn")));
+    const std::optional<QDateTime> planned = readMoment(contract.text(QStringLiteral("dateoffyuju")));
+    if (!rent || !start || !planned) return std::nullopt;
+    const std::optional<int> days = hireDays(start->date(), planned->date());
+    if (!days) return std::nullopt;
+    return dailyRent(*rent, Decimal::fromInt(*days));
+}
+
+std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start, const QDateTime& end) {
+    if (!start.isValid() || !end.isValid() || end < start) return std::nullopt;
+    const std::optional<int> days = hireDays(start.date(), end.date());
+    if (!days) return std::nullopt;
+    return roundHalfEven(daily * Decimal::fromInt(*days));
+}
+
 Decimal SettlementFees::total() const { return earning() + other(); }
 
 Decimal SettlementFees::earning() const { return rent + overtime + overKm + driverFee + delivery + extra1; }
@@ -88,7 +108,7 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     if (c.start && s.actualEnd < *c.start) return refused(SettleRefusal::OutOfOrder, QStringLiteral("时间错误"));
 
     const Decimal paid = s.owes() ? s.paidNow : Decimal();
-    if (kind == SettleKind::Swap && paid > Decimal()) {
+    if (paid > Decimal()) {
         call.AddSKJL(s.clerk, momentText(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
                      s.customerName, s.pactId, QStringLiteral("0"));
         step(SettleStep::Receipted);

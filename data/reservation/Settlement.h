@@ -1,16 +1,19 @@
 #pragma once
-// Settling an open contract when its vehicle comes back or is swapped: every
+// Settling an open contract when its vehicle comes back or is swapped: the
+// rent the contract's agreed daily rent gives for the days used, and every
 // write of the settlement on one data-access object in one transaction (the
-// customer's distance and points, the fees, the vehicle, the closing, the
-// ledger rows, the violation deposit, the receipt and the reminders). A
-// refusal or a failure leaves the database as it was; a contract settled
-// meanwhile is refused, so a repeat stores once.
+// receipt of money taken, the customer's distance and points, the fees, the
+// vehicle, the closing, the ledger rows, the violation deposit and the
+// reminders). A refusal or a failure leaves the database as it was; a
+// contract settled meanwhile is refused, so a repeat stores once.
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "data/ZarvExport.h"
+#include "data/records/Records.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv {
@@ -41,13 +44,27 @@ struct ZARVDLL_EXPORT SettlementFees {
     Decimal other() const;
 };
 
+// The daily rent the open contract (as EndHire reads it) agreed: its RZJ; on a
+// contract stored before the daily rent was kept (none, or 0 beside its
+// rent), its rent over its planned days. nullopt when neither reads.
+ZARVDLL_EXPORT std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract);
+
+// The rent incurred at an agreed daily rent (the customer's discount and the
+// tier are in it already) for the days used: the midnights from the start to
+// the actual end, a return on the day of the start counting one, to whole
+// yuan with an exact half to the even neighbour. nullopt for an end before the
+// start.
+ZARVDLL_EXPORT std::optional<Decimal> incurredRent(const Decimal& dailyRent, const QDateTime& start,
+                                                   const QDateTime& end);
+
 // Advance less total less the violation deposit: at or above 0 a refund, below
 // 0 an amount owed.
 ZARVDLL_EXPORT Decimal settlementBalance(const Decimal& advance, const Decimal& total, const Decimal& deposit);
 
+// Either takes a receipt for money taken now.
 enum class SettleKind {
-    Return,  // points and ledger rows; no receipt
-    Swap,    // a receipt for money taken; no points, no ledger
+    Return,  // points and ledger rows
+    Swap,    // no points, no ledger
 };
 
 struct ZARVDLL_EXPORT ContractSettlement {

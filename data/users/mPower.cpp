@@ -1,12 +1,14 @@
 #include "data/users/mPower.h"
 
-#include <QHash>
-#include <algorithm>
+#include <QDateTime>
+#include <QSqlQuery>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 
 #include "data/frame/Frame.h"
 #include "data/users/PasswordHash.h"
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
@@ -26,17 +28,24 @@ bool sameUser(const QString& a, const QString& b) {
 }
 
 void sleepFor(int ms) { QThread::msleep(ms); }
+QDateTime systemNow() { return QDateTime::currentDateTime(); }
 
-std::mutex failuresLock;
+std::mutex hooksLock;
 mPower::Wait wait = &sleepFor;
+mPower::Clock clock = &systemNow;
 
-// Wrong passwords in a row, by user name as the database compares it.
-QHash<QString, int>& failures() {
-    static QHash<QString, int> f;
-    return f;
+mPower::Wait waitHook() {
+    std::lock_guard<std::mutex> lock(hooksLock);
+    return wait;
 }
-
-QString userKey(const QString& user) { return withoutTrailingBlanks(user).toLower(); }
+QDateTime nowOnClock() {
+    mPower::Clock c;
+    {
+        std::lock_guard<std::mutex> lock(hooksLock);
+        c = clock;
+    }
+    return c();
+}
 
 int delayAfter(int wrong) {
     if (wrong < mPower::kFreeTries) return 0;
@@ -44,18 +53,84 @@ int delayAfter(int wrong) {
     return std::min(mPower::kFirstDelayMs << doublings, mPower::kMaxDelayMs);
 }
 
+constexpr int kUserNameSize = 25;  // Employee.UserN
+const QString kHeldForm = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+
+// The wrong passwords in a row of one user name, in the database (LoginThrottle), so
+// that every desk counts them and waits out the delay another desk's wrong try set.
+// A failure here never decides a login: the password check alone does.
+class Throttle {
+public:
+    Throttle(db::Connection& c, const QString& user) : c_(c), user_(withoutTrailingBlanks(user)) {}
+
+    // How long a try waits before its check: what is left of the delay of the last
+    // wrong try (0: none), never more than the longest delay.
+    int heldFor(const QDateTime& now) const {
+        if (!applies()) return 0;
+        try {
+            QSqlQuery q = db::runStatement(c_, QStringLiteral("SELECT HeldUntil FROM LoginThrottle WHERE UserN = ?"), {user_});
+            if (!q.next()) return 0;
+            const QDateTime until = QDateTime::fromString(q.value(0).toString(), kHeldForm);
+            if (!until.isValid() || until <= now) return 0;
+            return int(std::min<qint64>(now.msecsTo(until), mPower::kMaxDelayMs));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+
+    // Counts a wrong password and gives its delay, which the next try of the name waits
+    // out too: none for the first kFreeTries in a row, then doubling.
+    int failed(const QDateTime& now) {
+        if (!applies()) return 0;
+        try {
+            db::Unit unit(c_);
+            db::runStatement(c_, QStringLiteral("INSERT INTO LoginThrottle (UserN, Failures) VALUES (?, 0) "
+                                                "ON CONFLICT (UserN) DO NOTHING"),
+                             {user_});
+            db::runStatement(c_, QStringLiteral("UPDATE LoginThrottle SET Failures = Failures + 1 WHERE UserN = ?"), {user_});
+            QSqlQuery q = db::runStatement(c_, QStringLiteral("SELECT Failures FROM LoginThrottle WHERE UserN = ?"), {user_});
+            const int delay = q.next() ? delayAfter(q.value(0).toInt() - 1) : 0;
+            q.finish();
+            db::runStatement(c_, QStringLiteral("UPDATE LoginThrottle SET HeldUntil = ? WHERE UserN = ?"),
+                             {delay > 0 ? QVariant(now.addMSecs(delay).toString(kHeldForm)) : QVariant(), user_});
+            unit.commit();
+            return delay;
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+
+    // The right password: the name starts afresh.
+    void passed() {
+        if (!applies()) return;
+        try {
+            db::runStatement(c_, QStringLiteral("DELETE FROM LoginThrottle WHERE UserN = ?"), {user_});
+        } catch (const std::exception&) {
+        }
+    }
+
+private:
+    // A name longer than any user name has no account to guess at.
+    bool applies() const { return !user_.isEmpty() && user_.size() <= kUserNameSize; }
+
+    db::Connection& c_;
+    const QString user_;
+};
+
 }  // namespace
 
 mPower::Wait mPower::setWait(Wait w) {
-    std::lock_guard<std::mutex> lock(failuresLock);
+    std::lock_guard<std::mutex> lock(hooksLock);
     Wait before = wait;
     wait = w ? w : &sleepFor;
     return before;
 }
 
-void mPower::forgetFailures() {
-    std::lock_guard<std::mutex> lock(failuresLock);
-    failures().clear();
+mPower::Clock mPower::setClock(Clock c) {
+    std::lock_guard<std::mutex> lock(hooksLock);
+    Clock before = clock;
+    clock = c ? c : &systemNow;
+    return before;
 }
 
 bool mPower::TestPower(int PowerId) const {
@@ -63,25 +138,6 @@ bool mPower::TestPower(int PowerId) const {
 }
 
 bool mPower::TestPwd(const QString& UserN, const QString& Pwd) {
-    const QString key = userKey(UserN);
-    int delay = 0;
-    Wait waitNow = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(failuresLock);
-        delay = delayAfter(failures().value(key));
-        waitNow = wait;
-    }
-    if (delay > 0) waitNow(delay);
-    const bool good = checkPassword(UserN, Pwd);
-    std::lock_guard<std::mutex> lock(failuresLock);
-    if (good)
-        failures().remove(key);
-    else
-        ++failures()[key];
-    return good;
-}
-
-bool mPower::checkPassword(const QString& UserN, const QString& Pwd) {
     matchedUser_.clear();
     matchedId_ = 0;
     bool checkedAHash = false;
@@ -97,6 +153,21 @@ bool mPower::checkPassword(const QString& UserN, const QString& Pwd) {
     try {
         Frame call;
         if (!call.DBConnected()) return false;
+        Throttle throttle(*call.connection(), UserN);
+        if (const int held = throttle.heldFor(nowOnClock())) waitHook()(held);
+        if (checkPassword(call, UserN, Pwd, checkedAHash)) {
+            throttle.passed();
+            return true;
+        }
+        // Only a wrong password waits, before its answer: the desk's next try finds the delay over.
+        if (const int delay = throttle.failed(nowOnClock())) waitHook()(delay);
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+bool mPower::checkPassword(Frame& call, const QString& UserN, const QString& Pwd, bool& checkedAHash) {
+    try {
         call.ExecuteSql(QStringLiteral("select EmployeeID, Password from Employee where UserN = ? order by EmployeeID"),
                         {UserN});
         db::Recordset& rs = call.SqlResultRs();

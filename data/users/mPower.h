@@ -1,10 +1,13 @@
 #pragma once
 // The login check and the user's rights.
+#include <QDateTime>
 #include <QString>
 
 #include "data/ZarvExport.h"
 
 namespace zarv {
+
+class Frame;
 
 class ZARVDLL_EXPORT mPower {
 public:
@@ -17,9 +20,13 @@ public:
     // Whether an account of that user name has that password. Trailing blanks
     // count in neither; a password still stored in clear, or hashed with
     // older settings, is accepted and stored hashed anew at once. Any failure
-    // gives false. An unknown user name takes as long as a wrong password, and
-    // after kFreeTries wrong passwords for one user name each further try
-    // waits longer (doubling up to kMaxDelayMs) until a good login.
+    // gives false. An unknown user name takes as long as a wrong password.
+    // Wrong passwords in a row are counted per user name in the database
+    // (LoginThrottle), so every desk counts them: after kFreeTries, each
+    // further wrong one waits longer before its answer (doubling up to
+    // kMaxDelayMs), and a try at another desk meanwhile waits out what is left
+    // of that delay first. The right password is answered without a delay of
+    // its own and starts the name afresh.
     bool TestPwd(const QString& UserN, const QString& Pwd);
 
     static constexpr int kFreeTries = 3;
@@ -28,13 +35,14 @@ public:
     // How a try waits (tests record the waits instead); returns the one before.
     using Wait = void (*)(int ms);
     static Wait setWait(Wait w);
-    // Forgets every count of wrong passwords (tests).
-    static void forgetFailures();
+    // The time the delays are counted in (tests give their own); returns the one before.
+    using Clock = QDateTime (*)();
+    static Clock setClock(Clock c);
 
     const QString& rights() const { return rights_; }
 
 private:
-    bool checkPassword(const QString& UserN, const QString& Pwd);
+    bool checkPassword(Frame& call, const QString& UserN, const QString& Pwd, bool& checkedAHash);
 
     QString rights_;
     QString matchedUser_;

@@ -36,6 +36,12 @@ std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QSt
     return asNumber(call, param, caption, 2, required, sign);
 }
 
+Decimal asPayment(ProcedureCall& call, const char* param, const QString& caption) {
+    const Decimal amount = *asMoney(call, param, caption, true);
+    if (amount.isZero()) call.refuse(QStringLiteral("%1必须大于 0：%2。").arg(caption, amount.toString()));
+    return amount;
+}
+
 std::optional<int> asInteger(ProcedureCall& call, const char* param, const QString& caption, bool required) {
     const QVariant v = call.arg(QLatin1String(param));
     if (isBlank(v)) {

@@ -35,14 +35,16 @@ void requireText(const ProcedureCall& call, const char* param, const QString& me
 
 // A number column: blank stores NULL (refused with "<caption>不能为空。" when
 // required); otherwise it must be a number that the column keeps (readNumber:
-// not "abc", NaN or an infinity, within ±9,999,999,999 and a fraction, not
-// negative unless `sign` allows it) and is stored and returned rounded to
-// `places`.
+// not "abc", NaN or an infinity, within ±9,999,999,999 and a fraction, at
+// most `places` places, not negative unless `sign` allows it) and is stored
+// and returned as that number.
 std::optional<Decimal> asNumber(ProcedureCall& call, const char* param, const QString& caption, int places,
                                 bool required = false, Sign sign = Sign::NotNegative);
-// An amount: asNumber to two places.
+// An amount: asNumber with two places.
 std::optional<Decimal> asMoney(ProcedureCall& call, const char* param, const QString& caption, bool required = false,
                                Sign sign = Sign::NotNegative);
+// An amount paid (a payment, a top-up): asMoney, required, and above 0.
+Decimal asPayment(ProcedureCall& call, const char* param, const QString& caption);
 // A 32-bit integer column (a count of seats, of instalments), as asNumber.
 std::optional<int> asInteger(ProcedureCall& call, const char* param, const QString& caption, bool required = false);
 

@@ -178,6 +178,9 @@ std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     asMoney(call, "yj", QStringLiteral("本次交款"));
     asMoney(call, "RZJ", QStringLiteral("日租金"));
     asNumber(call, "ZCTS", QStringLiteral("租车天数"), 2);
+    // The reading at departure, kept as the text of its number.
+    if (const auto km = readNumber(call.arg(QStringLiteral("CGLS")), QStringLiteral("出车公里数"), 4))
+        call.setArg(QStringLiteral("CGLS"), km->toString());
     requireText(call, "PactID", QStringLiteral("合同编号不能为空，合同未保存。"));
     const QString pact = text(call, "PactID");
 
@@ -237,8 +240,11 @@ const Fee kCorrectedFees[] = {{"Deposit", "押金"},       {"HireFee", "租金"}
 
 std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table, const char* balance,
                                        const QString& what) {
-    const std::optional<Decimal> amount = asMoney(call, balance, QStringLiteral("付款金额"), true);
-    if (!asNumber(call, "jf", QStringLiteral("积分"), 4)) call.setArg(QStringLiteral("jf"), QVariant::fromValue(Decimal()));
+    const std::optional<Decimal> points = asNumber(call, "jf", QStringLiteral("积分"), 4);
+    if (!points) call.setArg(QStringLiteral("jf"), QVariant::fromValue(Decimal()));
+    // A payment takes money; one that only credits points may take none.
+    const Decimal amount = points && !points->isZero() ? *asMoney(call, balance, QStringLiteral("付款金额"), true)
+                                                       : asPayment(call, balance, QStringLiteral("付款金额"));
     const QString column = QLatin1String(balance);
     if (call.execCount(QStringLiteral("UPDATE %2 SET %1 = %1 - :%1, JF = JF + :jf "
                                       "WHERE CustomerNumber = :CustomerNumber AND %1 >= :%1")
@@ -250,7 +256,7 @@ std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table
             call.refuse(QStringLiteral("客户编号“%1”没有%2，未能付款。").arg(text(call, "CustomerNumber"), what));
         const std::optional<Decimal> held = Decimal::fromVariant(r.value(0));
         call.refuse(QStringLiteral("%1余额不足（余额 %2 元，需付 %3 元），未能付款。")
-                        .arg(what, held ? held->toFixed(2) : QStringLiteral("0.00"), amount->toFixed(2)));
+                        .arg(what, held ? held->toFixed(2) : QStringLiteral("0.00"), amount.toFixed(2)));
     }
     return nullptr;
 }
@@ -481,8 +487,8 @@ ZARV_PROCEDURES(hire) {
                                               "WHERE PactID = :PactID AND HireID = :HireID"));
                      if (r.isEmpty())
                          call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
-                     if (r.value(0).toString().trimmed() == kSettledMark)
-                         call.refuse(QStringLiteral("该合同已经结算，不能续租。"));
+                     const QString settled = QStringLiteral("该合同已经结算，不能续租。");
+                     if (r.value(0).toString().trimmed() == kSettledMark) call.refuse(settled);
                      requireInOrder(call, readDateText(r.value(1)), until,
                                     QStringLiteral("续租后的还车时间不能早于计费起始时间。"));
                      // The vehicle's row is locked as a reservation of it locks it, so the two take turns.
@@ -490,6 +496,10 @@ ZARV_PROCEDURES(hire) {
                                                 {QStringLiteral("Was"), r.value(2)}};
                      call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :Vehicle"),
                                vehicle);
+                     // A settlement takes the vehicle's row first too: one that went ahead has closed it.
+                     if (firstRow(call, QStringLiteral("SELECT Status FROM hire WHERE HireID = :HireID")).value(0)
+                             .toString().trimmed() == kSettledMark)
+                         call.refuse(settled);
                      if (!firstRow(call,
                                    QStringLiteral("SELECT 1 FROM yuding WHERE VehicleItemID = :Vehicle AND "
                                                   "DateOn <= :DateOffYuJu AND DateOff >= COALESCE(:Was, DateOff)"),

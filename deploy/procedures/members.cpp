@@ -38,7 +38,7 @@ std::unique_ptr<RowSet> addPrepaid(ProcedureCall& call) {
     bool ok = false;
     call.setArg(QStringLiteral("HireFeeID"), feeId.toInt(&ok));
     if (!ok) call.refuse(QStringLiteral("费用记录编号必须是整数：“%1”。").arg(feeId));
-    asMoney(call, "yj", QStringLiteral("付款金额"), true);
+    asPayment(call, "yj", QStringLiteral("付款金额"));
     updateOrRefuse(call, QStringLiteral("UPDATE hirefee SET yj = COALESCE(yj, 0) + :yj WHERE HireFeeID = :HireFeeID"),
                    QStringLiteral("费用记录“%1”不存在，预交金额未能记入。").arg(feeId));
     return nullptr;
@@ -112,31 +112,42 @@ const QString kMemberRow = QStringLiteral(
     "Image3, Image4, LJGLS, JF, Delegate, PostID, Contract, Fax, MyBank, BankNumber, Charter FROM customer "
     "WHERE CType IS NOT NULL AND CType <> '' AND CType <> '临时'");
 
+// Discount, type, status and points as typed. The balance is not written as the
+// window read it: both copies move by what the clerk changed (Account less
+// AccountRead), so that a top-up or payment stored since the window opened stays.
 std::unique_ptr<RowSet> modifyPoints(ProcedureCall& call) {
     const std::optional<Decimal> rate = asNumber(call, "Dis", QStringLiteral("折扣率"), 4, false, Sign::Any);
     if (rate && (rate->isNegative() || *rate > Decimal::fromInt(1)))
         call.refuse(QStringLiteral("折扣率必须在 0 到 1 之间：%1。").arg(rate->toString()));
-    asMoney(call, "Account", QStringLiteral("账户金额"), true);
+    const Decimal typed = *asMoney(call, "Account", QStringLiteral("账户金额"), true);
+    const Decimal read = *asMoney(call, "AccountRead", QStringLiteral("修改前的账户金额"), true);
     if (!asNumber(call, "JF", QStringLiteral("积分"), 4)) call.setArg(QStringLiteral("JF"), QVariant::fromValue(Decimal()));
-    updateOrRefuse(call,
-                   QStringLiteral("UPDATE customer SET Discount = :Dis, CType = :CType, Status = :Status, "
-                                  "Account = :Account, JF = :JF WHERE CustomerID = :CustomerID"),
-                   QStringLiteral("该客户已不存在，未能修改。"));
-    call.exec(QStringLiteral("UPDATE jf SET ZHYE = :Account, JF = :JF WHERE CustomerNumber = "
-                             "(SELECT CustomerNumber FROM customer WHERE CustomerID = :CustomerID)"));
+    const QSqlRecord c = firstRow(call, QStringLiteral("SELECT CustomerNumber FROM customer WHERE CustomerID = :CustomerID"));
+    if (c.isEmpty()) call.refuse(QStringLiteral("该客户已不存在，未能修改。"));
+    const Decimal change = typed - read;
+    const QVariantHash moved{{QStringLiteral("Number"), c.value(0).toString().trimmed()},
+                             {QStringLiteral("Change"), QVariant::fromValue(change)}};
+    call.exec(QStringLiteral("UPDATE jf SET ZHYE = COALESCE(ZHYE, 0) + :Change, JF = :JF WHERE CustomerNumber = :Number"),
+              moved);
+    call.exec(QStringLiteral("UPDATE customer SET Discount = :Dis, CType = :CType, Status = :Status, "
+                             "Account = COALESCE(Account, 0) + :Change, JF = :JF WHERE CustomerID = :CustomerID"),
+              moved);
+    const std::optional<Decimal> now =
+        Decimal::fromVariant(firstRow(call, QStringLiteral("SELECT Account FROM customer WHERE CustomerID = :CustomerID"))
+                                 .value(0));
+    if (now && now->isNegative())
+        call.refuse(QStringLiteral("账户金额现为 %1 元，按所改金额调整 %2 元后将为负数，未能修改。")
+                        .arg((*now - change).toFixed(2), change.toFixed(2)));
     return nullptr;
 }
 
 // ---------------------------------------------------------------------------
 // Top-ups and the member account. The balance lives in jf.ZHYE and in
-// customer.Account; each write here keeps them equal.
+// customer.Account; each write here keeps them equal. Every writer of the two
+// copies (top-ups, payments, the points window, a settlement's points) changes
+// the jf row before the customer row, so that two never wait on each other.
 
-// A top-up amount: a number above 0.
-void topUpAmount(ProcedureCall& call, const char* param) {
-    const Decimal amount = *asMoney(call, param, QStringLiteral("充值金额"), true);
-    if (amount.isZero())
-        call.refuse(QStringLiteral("充值金额必须大于 0：%1。").arg(amount.toString()));
-}
+void topUpAmount(ProcedureCall& call, const char* param) { asPayment(call, param, QStringLiteral("充值金额")); }
 
 std::unique_ptr<RowSet> addTopUp(ProcedureCall& call) {
     topUpAmount(call, "JE");
@@ -175,9 +186,10 @@ std::unique_ptr<RowSet> topUpCustomer(ProcedureCall& call) {
 
 std::unique_ptr<RowSet> setBalance(ProcedureCall& call) {
     asMoney(call, "Account", QStringLiteral("账户金额"), true);
-    updateOrRefuse(call, QStringLiteral("UPDATE customer SET Account = :Account WHERE CustomerNumber = :CustomerNumber"),
-                   QStringLiteral("客户编号“%1”没有客户资料，账户金额未能修改。").arg(text(call, "CustomerNumber")));
+    refuseIfMissing(call, QStringLiteral("SELECT 1 FROM customer WHERE CustomerNumber = :CustomerNumber"),
+                    QStringLiteral("客户编号“%1”没有客户资料，账户金额未能修改。").arg(text(call, "CustomerNumber")));
     call.exec(QStringLiteral("UPDATE jf SET ZHYE = :Account WHERE CustomerNumber = :CustomerNumber"));
+    call.exec(QStringLiteral("UPDATE customer SET Account = :Account WHERE CustomerNumber = :CustomerNumber"));
     return nullptr;
 }
 
@@ -298,7 +310,7 @@ ZARV_PROCEDURES(members) {
     catalog.add({QStringLiteral("CustomerSerachByJFByID"), names({"CustomerID"}),
                  {{kPointsRow + QStringLiteral(" WHERE CustomerID = :CustomerID")}}});
     catalog.add({.name = QStringLiteral("JFUpDate"),
-                 .params = names({"CustomerID", "Dis", "CType", "Status", "Account", "JF"}),
+                 .params = names({"CustomerID", "Dis", "CType", "Status", "Account", "JF", "AccountRead"}),
                  .body = modifyPoints});
     catalog.add({.name = QStringLiteral("ModifyJFZHL"), .params = names({"JFZHL"}), .body = setPointsRate});
 

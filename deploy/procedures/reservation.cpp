@@ -447,10 +447,12 @@ ZARV_PROCEDURES(reservation) {
 
     // --- The open contract at return ------------------------------------------------------------
 
+    // With the daily rent and days it agreed (NULL on a contract stored before they were kept).
     catalog.add({QStringLiteral("EndHire"), names({"PactID"}),
                  {{QStringLiteral("SELECT h.HireID, h.DateOn, h.DateOffYuJu, h.HireModal, h.PactID, f.HireFee, h.CGLS, "
                                   "h.CYL, h.Pawn, h.Descriptio, f.DriverFee, %1 AS EmployeeID, h.VehicleItemID, f.Deposit, "
-                                  "h.CustomerID, f.PrePay, h.HireModal1, h.EmployeeName1 AS EmployeeName, vi.SerialNumber")
+                                  "h.CustomerID, f.PrePay, h.HireModal1, h.EmployeeName1 AS EmployeeName, vi.SerialNumber, "
+                                  "h.RZJ, h.ZCTS")
                            .arg(kDriverId) +
                    kHireFrom + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen)}}});
 

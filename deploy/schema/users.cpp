@@ -31,6 +31,17 @@ ZARV_SCHEMA(users) {
                      {// A user name belongs to one account; employees without a login share the empty name.
                       {QStringLiteral("ux_employee_usern"), {QStringLiteral("UserN")}, true, QStringLiteral("UserN <> ''")}}});
 
+    // Wrong passwords in a row per user name, shared by every desk (mPower::TestPwd):
+    // HeldUntil is the end of the last wrong try's delay, to the millisecond.
+    schema.addTable({.name = QStringLiteral("LoginThrottle"),
+                     .columns = {notNull(text("UserN", 25)), notNull(withDefault(integer("Failures"), "0")),
+                                 text("HeldUntil", 23)},
+                     .indexes = {{.name = QStringLiteral("ux_loginthrottle_usern"),
+                                  .columns = {QStringLiteral("UserN")},
+                                  .unique = true,
+                                  .since = 6}},
+                     .since = 6});
+
     schema.addTable({QStringLiteral("RShop"),
                      {id("RShopID"),
                       text("RShopName", 30),

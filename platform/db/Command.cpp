@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QSqlError>
+#include <cmath>
 
 #include "platform/db/Catalog.h"
 #include "platform/db/Decimal.h"
@@ -107,8 +108,11 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
             if (!d)
                 throw DbError(errc::TypeMismatch,
                               QStringLiteral("参数 %1 的值“%2”不是数字。").arg(name, value.toString()));
-            // No amount or number column keeps ten thousand million or more.
-            if (*d >= Decimal::fromInt(kNumberLimit) || *d <= Decimal::fromInt(-kNumberLimit))
+            // No amount or number column keeps ten thousand million or more (a double far
+            // beyond that, such as 1e300, would not even fit the decimal).
+            const bool binary = value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float;
+            if (*d >= Decimal::fromInt(kNumberLimit) || *d <= Decimal::fromInt(-kNumberLimit) ||
+                (binary && std::fabs(value.toDouble()) >= double(kNumberLimit)))
                 throw DbError(errc::TypeMismatch,
                               QStringLiteral("参数 %1 的值“%2”超出允许的范围。").arg(name, value.toString()));
             return QVariant::fromValue(*d);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "data/connection/Messages.h"
-#include "data/users/mPower.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 #include "platform/settings/Settings.h"
@@ -75,7 +74,6 @@ void DbTest::SetUp() {
     pointXdgAt(dir_);
     messages.clear();
     setMessageSink([this](const QString& text) { messages << text; });
-    mPower::forgetFailures();  // each test starts without wrong logins behind it
     if (isPostgres()) {
         if (qEnvironmentVariable("ZARV_TEST_PG_USER").isEmpty()) {
             // Under CI a missing server is a failure, never a quiet skip.

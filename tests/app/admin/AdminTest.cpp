@@ -1,16 +1,53 @@
 #include "tests/app/admin/AdminTest.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
+#include "app/admin/BackupWindow.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Command.h"
+#include "platform/dbadmin/DbAdmin.h"
+#include "platform/settings/Settings.h"
 
 namespace zarv::test {
+
+QString databaseForBackup(db::ConnectionOptions& options) {
+    if (testEngine() == db::Engine::Postgres) return options.database;
+    const QString moved = QDir(settings::dataDir()).filePath(QStringLiteral("Zarv.db"));
+    QDir().mkpath(settings::dataDir());
+    dbadmin::Server here;
+    here.folder = QFileInfo(options.database).absolutePath();
+    dbadmin::connect(here)->backup(QFileInfo(options.database).completeBaseName(), moved, {});
+    options.database = moved;
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), moved);
+    return QStringLiteral("Zarv");
+}
+
+void connectBackup(app::BackupWindow& w, const db::ConnectionOptions& options) {
+    if (testEngine() == db::Engine::Postgres) {
+        const QString server = QStringLiteral("%1:%2").arg(options.host).arg(options.port);
+        w.findChild<QLineEdit*>(QStringLiteral("txtServerName"))->setText(server);
+        w.findChild<QRadioButton*>(QStringLiteral("optSSAuth"))->setChecked(true);
+        w.findChild<QLineEdit*>(QStringLiteral("txtUserName"))->setText(options.user);
+        w.findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(options.password);
+    }
+    w.connectServer();
+}
+
+void pickDatabase(app::BackupWindow& w, const QString& name) {
+    QComboBox* box = w.findChild<QComboBox*>(QStringLiteral("cmbDatabaseName"));
+    box->setCurrentIndex(box->findText(name));
+    w.chooseDatabase();
+}
 
 int AdminTest::shop(const QString& name, const QString& number, const QString& phone) {
     // Head office is there from the start.

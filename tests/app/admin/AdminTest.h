@@ -9,7 +9,20 @@
 #include "app/common/Form.h"
 #include "tests/app/main/AppTest.h"
 
+namespace zarv::app {
+class BackupWindow;
+}
+
 namespace zarv::test {
+
+// The backup window over the test database. On SQLite the database moves into
+// the data folder, where the window finds the embedded files, and the settings
+// follow it; the database's name as the window lists it.
+QString databaseForBackup(db::ConnectionOptions& options);
+// Names the server and the login the test engine needs, then connects.
+void connectBackup(app::BackupWindow& w, const db::ConnectionOptions& options);
+// Picks the database in the window's choice.
+void pickDatabase(app::BackupWindow& w, const QString& name);
 
 // One check of a save: the field, the value that fails it, the message.
 struct CheckCase {

@@ -19,7 +19,6 @@
 #include "data/users/PasswordHash.h"
 #include "platform/db/Connection.h"
 #include "platform/dbadmin/DbAdmin.h"
-#include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
 
 namespace zarv::test {
@@ -30,39 +29,15 @@ protected:
     void SetUp() override {
         AdminTest::SetUp();
         exec(QStringLiteral("INSERT INTO RShop (RShopName) VALUES ('西城店'), ('东城店')"));
-        if (!isPostgres()) {
-            // The embedded databases are the files of the data folder: the test database moves there.
-            const QString moved = QDir(settings::dataDir()).filePath(QStringLiteral("Zarv.db"));
-            QDir().mkpath(settings::dataDir());
-            dbadmin::Server here;
-            here.folder = QFileInfo(options.database).absolutePath();
-            dbadmin::connect(here)->backup(QFileInfo(options.database).completeBaseName(), moved, {});
-            options.database = moved;
-            settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), moved);
-            name = QStringLiteral("Zarv");
-        } else {
-            name = options.database;
-        }
+        name = databaseForBackup(options);
+        open();  // a user with the backup right
     }
     template <class W = QWidget>
     W* child(QWidget& w, const char* n) const {
         return w.findChild<W*>(QString::fromLatin1(n));
     }
-    // Names the server and logs in as the test engine needs.
-    void logIn(app::BackupWindow& w) {
-        if (isPostgres()) {
-            child<QLineEdit>(w, "txtServerName")->setText(QStringLiteral("%1:%2").arg(options.host).arg(options.port));
-            child<QRadioButton>(w, "optSSAuth")->setChecked(true);
-            child<QLineEdit>(w, "txtUserName")->setText(options.user);
-            child<QLineEdit>(w, "txtPassword")->setText(options.password);
-        }
-        w.connectServer();
-    }
-    void pickTestDatabase(app::BackupWindow& w) {
-        QComboBox* box = child<QComboBox>(w, "cmbDatabaseName");
-        box->setCurrentIndex(box->findText(name));
-        w.chooseDatabase();
-    }
+    void logIn(app::BackupWindow& w) { connectBackup(w, options); }
+    void pickTestDatabase(app::BackupWindow& w) { pickDatabase(w, name); }
     int shops() const { return scalar(QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopName <> '总部'")).toInt(); }
     // Answers the next login the window asks for: a user name and password,
     // or Cancel for none; counts the logins asked.

@@ -31,10 +31,6 @@ protected:
         employee(QStringLiteral("小吴"), QStringLiteral("东城店"));
         open();
     }
-    void TearDown() override {
-        mPower::forgetFailures();
-        AdminTest::TearDown();
-    }
     app::WindowContext context() { return main->context(); }
     // The window a list opens, built and kept instead of shown.
     template <class W>

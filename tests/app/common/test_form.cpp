@@ -18,6 +18,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
+#include "tests/app/common/UnknownNames.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -139,8 +140,30 @@ TEST(FormKit, ModifiersLockHideAndRename) {
     EXPECT_FALSE(form.field("Text10")->isEnabled());
     EXPECT_EQ(form.field("Text2")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.label("Text2")->objectName(), QStringLiteral("Label2"));
+}
+
+TEST(FormKit, ANameNoFieldHasIsAFaultReportedAndReadsAsNothing) {
+    UnknownNames unknown;
+    QWidget window;
+    window.setObjectName(QStringLiteral("frmTest"));
+    Form form(&window);
+    form.add({"金额", "Text1", F::Money});
+    EXPECT_TRUE(form.holds("Text1"));
+    EXPECT_FALSE(form.holds("Text99"));  // asking is no fault
+    EXPECT_TRUE(unknown.seen.isEmpty());
+
     EXPECT_EQ(form.control("Text99"), nullptr);
     EXPECT_EQ(form.text("Text99"), QString());
+    EXPECT_EQ(form.field("Text98"), nullptr);
+    EXPECT_EQ(form.label("Text97"), nullptr);
+    EXPECT_FALSE(form.value("Text96").isValid());
+    EXPECT_FALSE(form.amount("Text95"));
+    form.setText("Text94", QStringLiteral("1"));
+    EXPECT_EQ(unknown.seen, (QStringList{"frmTest:Text99", "frmTest:Text99", "frmTest:Text98", "frmTest:Text97",
+                                         "frmTest:Text96", "frmTest:Text95", "frmTest:Text94"}));
+    form.setText("Text1", QStringLiteral("1"));  // the fields it holds are no fault
+    EXPECT_EQ(form.text("Text1"), QStringLiteral("1"));
+    EXPECT_EQ(unknown.seen.size(), 7);
 }
 
 TEST(FormKit, AMoneyFieldThatReadsAsNoAmountIsWorthZero) {
@@ -153,6 +176,27 @@ TEST(FormKit, AMoneyFieldThatReadsAsNoAmountIsWorthZero) {
     }
     form.setText("Text12", QStringLiteral(" 12.50 "));
     EXPECT_EQ(form.value("Text12").value<Decimal>(), Decimal(1250, 2));
+}
+
+TEST(FormKit, AnAmountIsNoneForATextThatIsNoNumber) {
+    QWidget window;
+    Form form(&window);
+    form.add({"账户金额(元)", "Text12", F::Money});
+    form.add({"数量", "Text13", F::Number});
+    const std::pair<const char*, std::optional<Decimal>> cases[] = {
+        {"", std::nullopt},         {"  ", std::nullopt},           {"12元", std::nullopt},
+        {"1e3", std::nullopt},      {"1.2.3", std::nullopt},        {" 12.50 ", Decimal(125, 1)},
+        {"-0.5", Decimal(-5, 1)},   {".5", Decimal(5, 1)},          {"0.10", Decimal(1, 1)},
+    };
+    for (const auto& [text, amount] : cases) {
+        for (const char* name : {"Text12", "Text13"}) {
+            form.setText(name, QString::fromUtf8(text));
+            EXPECT_EQ(form.amount(name), amount) << name << " " << text;
+        }
+        // The one reader: a Money field's value is the same amount, or 0 for none.
+        EXPECT_EQ(form.value("Text12").value<Decimal>(), amount.value_or(Decimal())) << text;
+        EXPECT_EQ(form.amount("Text12"), app::typedAmount(QString::fromUtf8(text))) << text;
+    }
 }
 
 // Stands in for a data-access method: keeps what it was given.

@@ -11,7 +11,7 @@
 
 #include "app/common/NullableDate.h"
 #include "app/customers/CompanyWindows.h"
-#include "app/customers/frmCuDZCJL.h"
+#include "app/customers/SettledOrders.h"
 #include "app/customers/frmCuDepOpen.h"
 #include "app/customers/frmCustomerPic.h"
 #include "app/main/PageList.h"
@@ -212,7 +212,7 @@ TEST_F(RecordWindowTest, APictureIsStoredAndShownAgainForThatCustomerOnly) {
 
 TEST_F(RecordWindowTest, HireHistoryOfACustomerWithoutContractsIsEmpty) {
     mainFor(rightsText(), QStringLiteral("总部"));
-    app::customers::frmCuDZCJL w(app::WindowContext{}, [] { return QStringLiteral("P0100"); });
+    app::SettledOrders w(app::kCustomerOrders, app::WindowContext{}, [] { return QStringLiteral("P0100"); });
     EXPECT_EQ(w.list()->records()->rowCount(), 0);
     EXPECT_EQ(w.count(), QStringLiteral("0"));
     EXPECT_EQ(w.total(), QStringLiteral("0"));
@@ -257,7 +257,7 @@ TEST_F(RecordWindowTest, HireHistoryListsSettledContractsOfTheCustomerWithAnExac
     };
     for (const Case& c : cases) {
         mainFor(rightsText(), QString::fromUtf8(c.shop));
-        app::customers::frmCuDZCJL w(app::WindowContext{}, [] { return QStringLiteral("P0100"); });
+        app::SettledOrders w(app::kCustomerOrders, app::WindowContext{}, [] { return QStringLiteral("P0100"); });
         if (c.range) {
             w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
             w.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2026, 2, 1));
@@ -267,6 +267,19 @@ TEST_F(RecordWindowTest, HireHistoryListsSettledContractsOfTheCustomerWithAnExac
         EXPECT_EQ(w.count(), QString::fromLatin1(c.count)) << c.shop << c.range;
         EXPECT_EQ(w.total(), QString::fromLatin1(c.total)) << c.shop << c.range;
     }
+
+    // Opened from the record window: the number its box shows at each listing.
+    mainFor(rightsText(), QStringLiteral("总部"));
+    frmCuDepOpen record(recordContext(id));
+    const std::unique_ptr<QDialog> opened = windowOpenedBy(QStringLiteral("frmCuDZCJL"), [&] { record.showHistory(); });
+    auto* history = dynamic_cast<app::SettledOrders*>(opened.get());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->windowTitle(), QStringLiteral("租车记录"));
+    EXPECT_EQ(history->parentWidget(), &record);
+    EXPECT_EQ(history->count() + u'|' + history->total(), QStringLiteral("2|100.3"));
+    record.setText("Text10", QStringLiteral("P0101"));
+    history->ShowCusOrdHisWN();
+    EXPECT_EQ(history->count() + u'|' + history->total(), QStringLiteral("1|70"));
 }
 
 }  // namespace

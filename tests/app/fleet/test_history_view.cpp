@@ -7,8 +7,9 @@
 #include <QTemporaryDir>
 
 #include "app/common/NullableDate.h"
+#include "app/customers/SettledOrders.h"
 #include "app/fleet/frmVeSerachByID.h"
-#include "app/fleet/frmVeZCJL.h"
+#include "app/fleet/frmVeUpdate.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
@@ -53,7 +54,7 @@ TEST_F(History, SettledContractsOfThePlateWithTheirExactTotal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shop);
         open(QString::fromUtf8(c.shop));
-        app::frmVeZCJL w(QStringLiteral("京A00001"));
+        app::SettledOrders w(app::kVehicleOrders, {}, [] { return QStringLiteral("京A00001"); });
         EXPECT_EQ(w.count(), QString::fromUtf8(c.count));
         EXPECT_EQ(w.total(), QString::fromUtf8(c.total));
     }
@@ -61,21 +62,37 @@ TEST_F(History, SettledContractsOfThePlateWithTheirExactTotal) {
 
 TEST_F(History, TheToDayCountsInWhole) {
     open(QStringLiteral("总部"));
-    app::frmVeZCJL w(QStringLiteral("京A00001"));
+    app::SettledOrders w(app::kVehicleOrders, {}, [] { return QStringLiteral("京A00001"); });
     w.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->setValue(QDate(2025, 3, 2));
     w.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->setValue(QDate(2025, 3, 10));
     w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
     EXPECT_EQ(w.count(), QStringLiteral("3"));  // ticking alone does not search
-    w.search();
+    w.ShowCusOrdHisWN();
     EXPECT_EQ(w.count(), QStringLiteral("1"));
-    EXPECT_EQ(w.contracts()->records()->text(0, 0), QStringLiteral("HT-2"));
+    EXPECT_EQ(w.list()->records()->text(0, 0), QStringLiteral("HT-2"));
     EXPECT_EQ(w.total(), QStringLiteral("200.20"));
     w.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
-    w.search();
+    w.ShowCusOrdHisWN();
     EXPECT_EQ(w.count(), QStringLiteral("3"));
     // Another plate: nothing.
-    app::frmVeZCJL other(QStringLiteral("京A0000"));
+    app::SettledOrders other(app::kVehicleOrders, {}, [] { return QStringLiteral("京A0000"); });
     EXPECT_EQ(other.count(), QStringLiteral("0"));
+}
+
+// The vehicle window opens it over the plate its box holds at each listing, saved or not.
+TEST_F(History, TheVehicleWindowListsThePlateAsTyped) {
+    open(QStringLiteral("东城店"));
+    main->OpenPage(QStringLiteral("车辆信息"));
+    main->list(QStringLiteral("lstVe"))->selectRow(0);
+    app::frmVeUpdate vehicle(main->context(QStringLiteral("lstVe")));
+    const std::unique_ptr<QDialog> opened = windowOpenedBy(QStringLiteral("frmVeZCJL"), [&] { vehicle.showHistory(); });
+    auto* history = dynamic_cast<app::SettledOrders*>(opened.get());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->windowTitle(), QStringLiteral("租车交流"));
+    EXPECT_EQ(history->count() + u'|' + history->total(), QStringLiteral("3|300.35"));
+    vehicle.setText("txtNumber", QStringLiteral("京A0000"));
+    history->ShowCusOrdHisWN();
+    EXPECT_EQ(history->count() + u'|' + history->total(), QStringLiteral("0|0"));
 }
 
 class View : public FleetTest {

@@ -1,6 +1,7 @@
 #include "tests/app/main/AppTest.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 
 #include "app/main/Main.h"
@@ -22,6 +23,15 @@ app::WindowContext recordContext(int id, app::frmMain* main) {
     app::WindowContext c = main ? main->context() : app::WindowContext{};
     c.key = app::toKey(id);
     return c;
+}
+
+std::unique_ptr<QDialog> windowOpenedBy(const QString& name, const std::function<void()>& open) {
+    std::unique_ptr<QDialog> opened;
+    const app::WindowOpener before =
+        app::setWindowOpener(name, [&](const app::WindowContext& c) { opened = app::createWindow(name, c); });
+    open();
+    app::setWindowOpener(name, before);
+    return opened;
 }
 
 void AppTest::SetUp() {

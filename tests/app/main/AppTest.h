@@ -26,6 +26,10 @@ QString rightsText(std::initializer_list<int> missing = {});
 // its current page, or over nothing without one.
 app::WindowContext recordContext(int id, app::frmMain* main = nullptr);
 
+// The window `name` that `open` opens, built by its registered factory with
+// the opener's context instead of shown; nullptr when it opened none.
+std::unique_ptr<QDialog> windowOpenedBy(const QString& name, const std::function<void()>& open);
+
 class AppTest : public DbTest {
 protected:
     void SetUp() override;

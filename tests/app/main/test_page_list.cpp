@@ -2,14 +2,20 @@
 // and what a double-click opens.
 #include <QAction>
 #include <QHeaderView>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/main/PageExport.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
 #include "data/records/Records.h"
+#include "platform/excel/Workbook.h"
+#include "tests/app/common/UnknownNames.h"
 #include "tests/app/main/AppTest.h"
+#include "tests/app/main/SheetCells.h"
 
 namespace zarv::test {
 namespace {
@@ -135,7 +141,94 @@ TEST(PageListSort, ListsWithoutSortingIgnoreHeaderClicks) {
     EXPECT_EQ(column(l, 0), (QStringList{"b", "a"}));
 }
 
+// Cells that a double sums wrongly (0.1 + 0.2), empty ones, text that is no
+// number and values stored as numbers: the column's exact sum, and the
+// export's totals row under that column.
+TEST(PageListTotals, AColumnSumsExactlyAndTheExportWritesTheSumUnderIt) {
+    app::RecordTableModel m(app::parseColumns("姓名;>金额;>押金"));
+    Collection<Employee> rows;
+    const std::pair<const char*, QVariant> data[] = {
+        {"甲", QStringLiteral("0.1")},           {"乙", QStringLiteral("0.2")},
+        {"丙", QString()},                       {"丁", QVariant()},
+        {"戊", QStringLiteral("无")},            {"己", QStringLiteral(" 9999999999.90 ")},
+        {"庚", QVariant::fromValue(Decimal(-5, 2))}, {"辛", 0.1},
+    };
+    for (const auto& [name, amount] : data) {
+        Employee e;
+        e.letEmployeeName(QString::fromUtf8(name));
+        e.letPhone(amount);
+        e.letNSSJ(QStringLiteral("1.005"));
+        rows.add(e);
+    }
+    m.setRecords(rows, {QStringLiteral("EmployeeName"), QStringLiteral("Phone"), QStringLiteral("NSSJ")});
+    EXPECT_EQ(m.sum(1).toString(), QStringLiteral("10000000000.25"));
+    EXPECT_EQ(m.sum(2).toString(), QStringLiteral("8.04"));
+    EXPECT_EQ(m.sum(0), Decimal());   // names are no numbers
+    EXPECT_EQ(m.sum(3), Decimal());   // no such column
+    EXPECT_EQ(m.sum(-1), Decimal());
+    m.sort(1, Qt::DescendingOrder);   // the order shown does not count
+    EXPECT_EQ(m.sum(1).toString(), QStringLiteral("10000000000.25"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.xlsx"));
+    excel::write(path, app::pageSheet(m, {{QStringLiteral("名称"), 0}, {QStringLiteral("金额"), 1}}, -1,
+                                      {1, QStringLiteral("合计")}));
+    QHash<QString, QString> c = readSheet(path);
+    EXPECT_EQ(c.value("C1"), QStringLiteral("金额"));
+    EXPECT_EQ(c.value("A9"), QStringLiteral("8"));
+    EXPECT_EQ(c.value("B10") + u'=' + c.value("C10"), QStringLiteral("合计=10000000000.25"));
+    EXPECT_FALSE(c.contains(QStringLiteral("A10")));
+    EXPECT_FALSE(c.contains(QStringLiteral("A11")));
+    // A total of a column the export leaves out has no row; nor has none.
+    for (const app::ExportTotal& none : {app::ExportTotal{2, QStringLiteral("合计")}, app::ExportTotal{}}) {
+        excel::write(path, app::pageSheet(m, {{QStringLiteral("名称"), 0}, {QStringLiteral("金额"), 1}}, -1, none));
+        c = readSheet(path);
+        EXPECT_TRUE(c.contains(QStringLiteral("A9")));
+        EXPECT_FALSE(c.contains(QStringLiteral("B10")));
+    }
+}
+
 class PageListTest : public AppTest {};
+
+// Every page filled (with no rows, by a user at head office and one at a
+// shop): each column of its lists shows a property that its record class
+// has, and no fill looked up a name its class lacks.
+TEST_F(PageListTest, EveryPageColumnShowsAPropertyOfItsRecordClass) {
+    // The customer-number dialog that follows a page is not wanted here.
+    const app::WindowOpener dialog =
+        app::setWindowOpener(QStringLiteral("frmCuNumberInputPr"), [](const app::WindowContext&) {});
+    QSet<QString> walked;
+    for (const char* shop : {"总部", "东城店"}) {
+        SCOPED_TRACE(shop);
+        UnknownNames unknown;
+        frmMain* m = mainFor(rightsText(), QString::fromUtf8(shop));
+        ASSERT_NE(m, nullptr);
+        for (const app::PageDef& p : app::pageTable()) {
+            if (!app::pageFiller(QString::fromUtf8(p.name))) continue;  // a page not built yet
+            m->OpenPage(QString::fromUtf8(p.name));
+            for (const char* name : p.lists) {
+                const QString list = QString::fromLatin1(name);
+                const app::RecordTableModel& model = *m->list(list)->records();
+                const RecordClass* cls = model.recordClass();
+                EXPECT_NE(cls, nullptr) << p.name << " " << name;
+                if (!cls) continue;
+                walked.insert(list);
+                for (int c = 0; c < model.columnCount(); ++c) {
+                    const QString property = model.columnProperty(c);
+                    EXPECT_GE(cls->indexOf(property), 0)
+                        << p.name << " " << name << " column " << c << " ("
+                        << qPrintable(model.columns()[c].header) << "): " << cls->name << " has no \""
+                        << qPrintable(property) << "\"";
+                }
+            }
+        }
+        EXPECT_TRUE(unknown.seen.isEmpty()) << qPrintable(unknown.seen.join(u' '));
+    }
+    app::setWindowOpener(QStringLiteral("frmCuNumberInputPr"), dialog);
+    for (const app::PageDef& p : app::pageTable())
+        if (app::pageFiller(QString::fromUtf8(p.name)))
+            for (const char* name : p.lists) EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
+}
 
 TEST_F(PageListTest, DoubleClickOpensTheRowsWindowOrSaysWhyNot) {
     frmMain* m = mainFor(rightsText({7}));  // 7: changing employees

@@ -7,6 +7,7 @@
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
+#include "tests/app/common/UnknownNames.h"
 #include "tests/app/main/AppTest.h"
 
 namespace zarv::test {
@@ -68,16 +69,19 @@ TEST_F(RegistryTest, BuiltWindowsNoCommandOpensAreRegistered) {
         EXPECT_TRUE(registered.contains(QString::fromLatin1(w))) << w;
 }
 
+// Built, no window looks up a field or a list property it does not have.
 TEST_F(RegistryTest, EveryRegisteredWindowIsBuiltUnderItsOwnName) {
     app::frmMain* m = mainFor(rightsText());
     ASSERT_NE(m, nullptr);
     const QStringList registered = app::WindowRegistry::instance().names();
     EXPECT_FALSE(registered.isEmpty());
     for (const QString& name : registered) {
+        UnknownNames unknown;
         const std::unique_ptr<QDialog> w = app::createWindow(name, m->context());
         ASSERT_NE(w, nullptr) << qPrintable(name);
         EXPECT_EQ(w->objectName(), name);
         EXPECT_EQ(w->parentWidget(), m) << qPrintable(name);
+        EXPECT_TRUE(unknown.seen.isEmpty()) << qPrintable(name) << ": " << qPrintable(unknown.seen.join(u' '));
     }
     EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
 }

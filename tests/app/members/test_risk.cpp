@@ -13,6 +13,7 @@
 #include "app/members/Blacklist.h"
 #include "app/members/Points.h"
 #include "app/members/RiskPages.h"
+#include "data/ZarvDBCall.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -193,6 +194,7 @@ TEST_F(RiskTest, TheArrearsIconShowsCustomersOwingAndTheStatusChanges) {
 
 TEST_F(RiskTest, PointsChecksRunInOrderAndAValidChangeIsStored) {
     const int id = addMember(QStringLiteral("M001"), QStringLiteral("张三"), QStringLiteral("80"));
+    mainFor(rightsText(), QStringLiteral("总部"));  // the points right
     app::WindowContext c;
     std::unique_ptr<QDialog> list = app::createWindow(QStringLiteral("frmJFGL"), c);
     auto* points = static_cast<app::members::frmJFGL*>(list.get());
@@ -237,7 +239,46 @@ TEST_F(RiskTest, PointsChecksRunInOrderAndAValidChangeIsStored) {
     EXPECT_EQ(points->list()->records()->text(0, 4), QStringLiteral("会员"));
 }
 
+TEST_F(RiskTest, APointsSaveKeepsWhatWasToppedUpWhileTheWindowWasOpen) {
+    const int id = addMember(QStringLiteral("M001"), QStringLiteral("张三"), QStringLiteral("80"));
+    app::WindowContext c;
+    std::unique_ptr<QDialog> list = app::createWindow(QStringLiteral("frmJFGL"), c);
+    exec(QStringLiteral("UPDATE customer SET Discount = 0.9 WHERE CustomerID = ?"), {id});
+    const auto opened = [&] {
+        app::WindowContext mc = c.over(list.get());
+        mc.key = app::toKey(id);
+        return app::createWindow(QStringLiteral("frmJFMo"), mc);
+    };
+    const auto topUp = [](int amount) {
+        ZarvDBCall desk;
+        desk.ChZ(QStringLiteral("M001"), amount);
+        desk.ChZ1(QStringLiteral("M001"), amount);
+    };
+    const auto balances = [this, id] {
+        return QStringLiteral("%1/%2")
+            .arg(money(QStringLiteral("SELECT ZHYE FROM jf WHERE CustomerNumber = 'M001'")))
+            .arg(money(QStringLiteral("SELECT Account FROM customer WHERE CustomerID = ?"), {id}));
+    };
+    // The points change alone: the balance stays where the top-up took it.
+    std::unique_ptr<QDialog> d = opened();
+    auto* w = static_cast<app::members::frmJFMo*>(d.get());
+    topUp(100);
+    w->setText("Text12", QStringLiteral("30"));
+    w->save();
+    EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(balances(), QStringLiteral("180/180"));
+    EXPECT_DOUBLE_EQ(money(QStringLiteral("SELECT JF FROM jf WHERE CustomerNumber = 'M001'")), 30);
+    // A balance lowered by hand from 180 to 150 is lowered by 30 from what it is now.
+    d = opened();
+    w = static_cast<app::members::frmJFMo*>(d.get());
+    w->setText("Text4", QStringLiteral("150"));
+    topUp(20);
+    w->save();
+    EXPECT_EQ(balances(), QStringLiteral("170/170"));
+}
+
 TEST_F(RiskTest, ThePointsRateStaysANumberAndIsStoredOnYes) {
+    mainFor(rightsText(), QStringLiteral("总部"));  // both points rights
     app::WindowContext c;
     app::members::frmJFZHL w(c);
     QLineEdit* rate = w.findChild<QLineEdit*>(QStringLiteral("Text1"));

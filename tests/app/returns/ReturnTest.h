@@ -2,8 +2,8 @@
 // The return and swap windows over a real database: the renting fixture with
 // the model's penalties priced, an open self-drive contract of each shop (the
 // east one 王五's, paid 300 in advance, out at 8800 km with 40 of fuel, due
-// back at 10:50), a free vehicle of the east shop for a swap and a violation
-// deposit of 50.
+// back at 10:50, agreed at 100 a day), a free vehicle of the east shop for a
+// swap and a violation deposit of 50.
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,8 +29,8 @@ protected:
 
     void contract(const QString& pact, int customer, int vehicleId, const char* km, const char* fuel, const char* advance) {
         exec(QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, Pawn, DateOn, DateOffYuJu, CGLS, CYL, "
-                            "HireModal, HireModal1, PCDD, EmployeeName1) VALUES (?, ?, ?, 'S-1', '2024-05-01 09:00:00', "
-                            "'2024-05-01 10:50:00', ?, ?, '1-7日租', '自驾', '东城店', '张三')"),
+                            "HireModal, HireModal1, PCDD, EmployeeName1, RZJ, ZCTS) VALUES (?, ?, ?, 'S-1', "
+                            "'2024-05-01 09:00:00', '2024-05-01 10:50:00', ?, ?, '1-7日租', '自驾', '东城店', '张三', 100, 1)"),
              {customer, vehicleId, pact, QString::fromLatin1(km), QString::fromLatin1(fuel)});
         exec(QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, 0, 100, ? FROM hire "
                             "WHERE PactID = ?"),

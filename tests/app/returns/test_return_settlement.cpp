@@ -10,10 +10,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <QTest>
+
 #include "app/members/Receipt.h"
 #include "app/reports/Reports.h"
 #include "app/returns/Settle.h"
+#include "app/returns/frmHCJS.h"
 #include "app/returns/frmOrderEnd.h"
+#include "data/ZarvDBCall.h"
+#include "data/hire/RentalCommit.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
 #include "platform/settings/Settings.h"
@@ -87,6 +92,7 @@ TEST_F(ReturnSettlement, AFeeBoxThatIsNoNumberIsPutBack) {
 }
 
 struct Priced {
+    const char* mode;  // the contract's "自驾" or "代驾"
     const char* type;  // customer type
     const char* back;  // the time back and the reading back
     const char* km;
@@ -94,21 +100,27 @@ struct Priced {
     const char* overtime;
     const char* beyond;
     const char* fee;
+    const char* rent;  // at the agreed 100 a day for the days used
 };
 
 TEST_F(ReturnSettlement, TheFeeComputationPricesOvertimeAndDistance) {
     open(QStringLiteral("东城店"));
-    // Due back 10:50 at 20 an hour; 300 km a day allowed at 2 a km beyond; out at 8800 km.
+    // Due back 10:50 at 20 an hour; 300 km a day allowed at 2 a km beyond; out at 8800 km. With a
+    // driver the same: the model's 30 an hour and 3 a km with driver are not a return's.
     const Priced cases[] = {
-        {"临时", "2024-05-01 16:00:00", "9220", "6", "120", "120", "240"},
-        {"会员", "2024-05-01 16:00:00", "9220", "6", "120", "120", "0"},
-        {"临时", "2024-05-01 15:10:00", "9000", "5", "100", "-100", "0"},
-        {"临时", "2024-05-01 10:00:00", "9100", "0", "0", "0", "0"},
-        {"临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200"},  // two days later: two days allowed
+        {"自驾", "临时", "2024-05-01 16:00:00", "9220", "6", "120", "120", "240", "100"},
+        {"代驾", "临时", "2024-05-01 16:00:00", "9220", "6", "120", "120", "240", "100"},
+        {"自驾", "会员", "2024-05-01 16:00:00", "9220", "6", "120", "120", "0", "100"},
+        {"自驾", "临时", "2024-05-01 15:10:00", "9000", "5", "100", "-100", "0", "100"},
+        {"自驾", "临时", "2024-05-01 10:00:00", "9100", "0", "0", "0", "0", "100"},
+        // Two days later: two days allowed, two days' rent.
+        {"自驾", "临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200", "200"},
+        {"代驾", "临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200", "200"},
     };
     for (const Priced& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + c.back);
+        SCOPED_TRACE(std::string(c.mode) + c.type + c.back);
         exec(QStringLiteral("UPDATE customer SET CType = ? WHERE CustomerID = ?"), {QString::fromUtf8(c.type), wang});
+        exec(QStringLiteral("UPDATE hire SET HireModal1 = ? WHERE PactID = ?"), {QString::fromUtf8(c.mode), kEast});
         auto w = window(kEast);
         w->box("Text12")->setText(QString::fromLatin1(c.back));
         w->box("Text1")->setText(QString::fromLatin1(c.km));
@@ -118,8 +130,13 @@ TEST_F(ReturnSettlement, TheFeeComputationPricesOvertimeAndDistance) {
         EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
         EXPECT_EQ(w->box("Text17")->text(), QString::fromLatin1(c.beyond));
         EXPECT_EQ(boxText(w->fees(), "Text18"), QString::fromLatin1(c.fee));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), QString::fromLatin1(c.rent));
+        const Decimal driverFee = *Decimal::parse(boxText(w->fees(), "Text25"));
         EXPECT_EQ(boxText(w->fees(), "Text23"),
-                  (*Decimal::parse(QString::fromLatin1(c.overtime)) + *Decimal::parse(QString::fromLatin1(c.fee))).toString());
+                  (*Decimal::parse(QString::fromLatin1(c.overtime)) + *Decimal::parse(QString::fromLatin1(c.fee)) +
+                   *Decimal::parse(QString::fromLatin1(c.rent)) + driverFee)
+                      .normalized()
+                      .toString());
     }
 }
 
@@ -169,6 +186,12 @@ TEST_F(ReturnSettlement, ASubmitClosesTheContractAndItsVehicleIsBackAtTheUsersSh
               QStringLiteral("-10"));
     EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT SUM(YK) FROM fktx WHERE HTBH = ?"), {kEast}))->toString(),
               QStringLiteral("150"));
+    // The 60 taken now has its receipt, by the clerk at the time back.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM skjl WHERE BH = ?"), {kEast}).toInt(), 1);
+    EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT sk FROM skjl WHERE BH = ?"), {kEast}))->toString(),
+              QStringLiteral("60"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DateOn FROM skjl WHERE BH = ?"), {kEast}).toString(),
+              QStringLiteral("2024-05-01 16:00:00"));
 
     // The settlement sheet prints the settled figures.
     const report::Design* d = reports::library().design(QStringLiteral("drpHireComplete"));
@@ -187,6 +210,143 @@ TEST_F(ReturnSettlement, ASubmitClosesTheContractAndItsVehicleIsBackAtTheUsersSh
     auto again = window(kEast);
     EXPECT_EQ(shown(), QStringList{kSettledText});
     EXPECT_FALSE(again->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+}
+
+struct Incurred {
+    const char* back;   // the time back typed; nullptr: left
+    const char* typed;  // the rent the clerk types; nullptr: none
+    const char* rent;
+};
+
+TEST_F(ReturnSettlement, BothSettlementsStartTheRentAtTheAgreedRateAndKeepOneTheClerkTyped) {
+    open(QStringLiteral("东城店"));
+    // Out 2024-05-01 09:00 for 3 days at an agreed 280; today's tariff of 430 a day does not count.
+    exec(QStringLiteral("UPDATE hire SET RZJ = 280, ZCTS = 3, DateOffYuJu = '2024-05-04 09:00:00' WHERE PactID = ?"),
+         {kEast});
+    exec(QStringLiteral("UPDATE vehicle SET DailyHireCharge = 430, DailyHireChargeW = 430 WHERE VehicleID = ?"), {sedan});
+    const Incurred steps[] = {
+        {"2024-05-04 09:00:00", nullptr, "840"},   // 3 × 280
+        {"2024-05-04 12:00:00", nullptr, "840"},   // the hours over are overtime, not rent
+        {"2024-05-05 09:00:00", nullptr, "1120"},  // 4 × 280
+        {"2024-05-01 18:00:00", nullptr, "280"},   // the day of the start counts one
+        {nullptr, "800", "800"},
+        {"2024-05-04 09:00:00", nullptr, "800"},  // typed, it stays
+    };
+    const auto walk = [this, &steps](auto& w) {
+        w.show();
+        w.box("Text1")->setText(QStringLiteral("9000"));
+        w.box("Text5")->setText(QStringLiteral("30"));
+        QLineEdit* rent = w.fees()->box("Text64");
+        for (const Incurred& c : steps) {
+            SCOPED_TRACE(std::string(c.back ? c.back : "") + "/" + (c.typed ? c.typed : ""));
+            if (c.back) w.box("Text12")->setText(QString::fromLatin1(c.back));
+            if (c.typed) {
+                rent->selectAll();
+                QTest::keyClicks(rent, QString::fromLatin1(c.typed));
+            }
+            EXPECT_EQ(rent->text(), QString::fromLatin1(c.rent));
+            ASSERT_TRUE(w.calculate()) << qPrintable(shown().join(u'|'));
+            EXPECT_EQ(rent->text(), QString::fromLatin1(c.rent));
+        }
+    };
+    {
+        SCOPED_TRACE("return");
+        auto w = window(kEast);
+        walk(*w);
+    }
+    {
+        SCOPED_TRACE("swap");
+        app::returns::frmHCJS w(app::WindowContext{}, {kEast, QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("Sedan"),
+                                                       QStringLiteral("1001"), QStringLiteral("王五")});
+        walk(w);
+    }
+}
+
+struct Road {
+    const char* back;
+    const char* deposit;  // the model's, taken at renting, or none
+    const char* hours;
+    const char* overtime;
+    const char* total;
+    const char* caption;
+    const char* balance;
+    bool receipted;  // the amount taken now has its receipt
+};
+
+TEST_F(ReturnSettlement, AThreeDayContractAtAnAgreedRateSettlesAsItsFiguresGive) {
+    open(QStringLiteral("东城店"));
+    // Out at 09:00 on 1 May for 3 days at an agreed 280: rent 840, due back 09:00 on 4 May;
+    // overtime at the model's 20 an hour; 50 held against violations.
+    const Road cases[] = {
+        // 840 + 1000 paid at renting − 840 − 50 held: 950 refunded.
+        {"2024-05-04 09:00:00", "1000", "0", "0", "840", "退款金额(元)", "950", false},
+        // 3 hours over: 3 × 20 = 60; 1840 − 900 − 50: 890 refunded.
+        {"2024-05-04 12:00:00", "1000", "3", "60", "900", "退款金额(元)", "890", false},
+        // No deposit: 840 − 900 − 50 = −110: 110 paid now.
+        {"2024-05-04 12:00:00", "0", "3", "60", "900", "补交金额(元)", "110", true},
+    };
+    int n = 0;
+    for (const Road& c : cases) {
+        SCOPED_TRACE(std::string(c.back) + "/" + c.deposit);
+        const QString pact = QStringLiteral("HT-ROAD-%1").arg(++n);
+        RentalContract r;
+        r.customerId = wang;
+        r.customerNumber = QStringLiteral("1001");
+        r.customerName = QStringLiteral("王五");
+        r.vehicleItemId = spare;
+        r.plate = QStringLiteral("京A10003");
+        r.odometer = QStringLiteral("8800");
+        r.fuel = QStringLiteral("40");
+        r.pactId = pact;
+        r.handler = QStringLiteral("张三");
+        r.start = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+        r.plannedReturn = r.start.addDays(3);
+        r.tier = QStringLiteral("1-7日租");
+        r.dispatchPlace = QStringLiteral("东城店");
+        r.dailyRent = Decimal::fromInt(280);
+        r.days = Decimal::fromInt(3);
+        r.rent = Decimal::fromInt(840);
+        r.deposit = *Decimal::parse(QString::fromLatin1(c.deposit));
+        r.paidNow = r.rent + r.deposit;
+        {
+            ZarvDBCall call;
+            ASSERT_TRUE(commitRental(call, r, r.start).stored());
+        }
+
+        auto w = window(pact);
+        const QString back = QString::fromLatin1(c.back);
+        w->box("Text12")->setText(back);
+        w->box("Text1")->setText(QStringLiteral("9000"));
+        w->box("Text5")->setText(QStringLiteral("30"));
+        ASSERT_TRUE(w->calculate()) << qPrintable(shown().join(u'|'));
+        EXPECT_EQ(w->box("Text14")->text(), QString::fromLatin1(c.hours));
+        EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("840"));
+        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.total));
+        EXPECT_EQ(caption(*w), QString::fromUtf8(c.caption));
+        EXPECT_EQ(boxText(w->fees(), "Text30"), QString::fromLatin1(c.balance));
+        EXPECT_EQ(boxText(w->fees(), "Text66"), QStringLiteral("0"));
+        script->buttons = {ui::Yes};
+        w->submit();
+        ASSERT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
+
+        const auto amount = [this, &pact](const char* sql) {
+            return Decimal::fromVariant(scalar(QString::fromUtf8(sql), {pact})).value_or(Decimal()).toString();
+        };
+        const auto amountAt = [this, &pact, &back](const char* sql) {
+            return Decimal::fromVariant(scalar(QString::fromUtf8(sql), {pact, back})).value_or(Decimal()).toString();
+        };
+        EXPECT_EQ(amount("SELECT f.HireFee FROM hirefee f JOIN hire h ON h.HireID = f.HireID WHERE h.PactID = ?"),
+                  QStringLiteral("840"));
+        EXPECT_EQ(amount("SELECT f.PatchPay FROM hirefee f JOIN hire h ON h.HireID = f.HireID WHERE h.PactID = ?"),
+                  QString::fromLatin1(c.balance));
+        // The rent side of the ledger takes rent and overtime; nothing goes to the other side.
+        EXPECT_EQ(amountAt("SELECT ZJ FROM yzhs WHERE BH = ? AND Dateon = ? AND ZJ IS NOT NULL"), QString::fromLatin1(c.total));
+        EXPECT_EQ(amountAt("SELECT qt FROM yzhs WHERE BH = ? AND Dateon = ? AND qt IS NOT NULL"), QStringLiteral("0"));
+        EXPECT_EQ(amountAt("SELECT SUM(sk) FROM skjl WHERE BH = ? AND DateOn = ?"),
+                  c.receipted ? QString::fromLatin1(c.balance) : QStringLiteral("0"));
+        EXPECT_EQ(amount("SELECT SUM(YK) FROM fktx WHERE HTBH = ?"), QStringLiteral("0"));
+    }
 }
 
 TEST_F(ReturnSettlement, AnEndBeforeTheStartIsRefusedAndNothingIsStored) {

@@ -1,5 +1,5 @@
-// A vehicle swap: the settlement re-prices the days actually used by the
-// shared tariff, its submit settles the running contract and only then lets
+// A vehicle swap: the settlement prices the days actually used at the
+// contract's agreed daily rent, its submit settles the running contract and only then lets
 // the clerk choose the new vehicle, which must stand in the user's shop; the
 // new contract is stored through the renting-out commit and prints.
 #include <QCheckBox>
@@ -51,32 +51,30 @@ protected:
 struct Tier {
     const char* mode;      // "自驾" or "代驾"
     const char* contract;  // the tier the contract was made with
-    const char* discount;
-    const char* rateBox;
-    const char* rate;
-    const char* back;  // out 2024-05-01 09:00
+    const char* back;      // out 2024-05-01 09:00
     const char* tier;
     const char* rent;
 };
 
-TEST_F(Swap, TheSettlementPricesTheDaysUsedByTheTariff) {
+TEST_F(Swap, TheSettlementShowsTheTierOfTheDaysUsedAndPricesThemAtTheAgreedRate) {
     open(QStringLiteral("东城店"));
+    // Agreed at 100 a day; the model's tariff, every price of it 430, does not count.
     const Tier cases[] = {
-        {"自驾", "1-7日租", "0.5", "Text54", "105", "2024-05-01 15:00:00", "1-7日租", "52"},
-        {"自驾", "1-7日租", "0.5", "Text54", "107", "2024-05-02 09:00:00", "1-7日租", "54"},
-        {"自驾", "1-7日租", "1", "Text55", "2000", "2024-06-05 09:00:00", "月租", "2333.33"},
-        {"自驾", "1-7日租", "1", "Text53", "1200", "2024-05-30 09:00:00", "8-29日租", "34800"},
-        {"代驾", "日租", "1", "Text59", "300", "2024-05-30 09:00:00", "日租", "8700"},
-        {"代驾", "日租", "1", "Text60", "8000", "2024-05-31 09:00:00", "月租", "8000"},
-        {"代驾", "半日租", "1", "Text58", "80", "2024-05-01 13:00:00", "半日租", "80"},
+        {"自驾", "1-7日租", "2024-05-01 15:00:00", "1-7日租", "100"},  // the day of the start counts one
+        {"自驾", "1-7日租", "2024-05-02 09:00:00", "1-7日租", "100"},
+        {"自驾", "1-7日租", "2024-05-30 09:00:00", "8-29日租", "2900"},
+        {"自驾", "1-7日租", "2024-06-05 09:00:00", "月租", "3500"},
+        {"代驾", "日租", "2024-05-30 09:00:00", "日租", "2900"},
+        {"代驾", "日租", "2024-05-31 09:00:00", "月租", "3000"},
+        {"代驾", "半日租", "2024-05-01 13:00:00", "半日租", "100"},
     };
     for (const Tier& c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + c.rate + c.back);
+        SCOPED_TRACE(std::string(c.mode) + c.back);
         auto w = settlement();
         w->findChild<QLabel*>(QStringLiteral("Label67"))->setText(QString::fromUtf8(c.mode));
         w->box("Text13")->setText(QString::fromUtf8(c.contract));
-        w->box(QString::fromUtf8(c.mode) == QStringLiteral("自驾") ? "Text11" : "Text65")->setText(QString::fromLatin1(c.discount));
-        w->box(c.rateBox)->setText(QString::fromLatin1(c.rate));
+        for (const char* rate : {"Text54", "Text53", "Text55", "Text58", "Text59", "Text60"})
+            w->box(rate)->setText(QStringLiteral("430"));
         w->box("Text12")->setText(QString::fromLatin1(c.back));
         w->box("Text1")->setText(QStringLiteral("9000"));
         w->box("Text5")->setText(QStringLiteral("30"));
@@ -92,10 +90,11 @@ TEST_F(Swap, AnEndBeforeTheStartIsRefused) {
     w->box("Text12")->setText(QStringLiteral("2024-04-30 09:00:00"));
     w->box("Text1")->setText(QStringLiteral("9000"));
     w->box("Text5")->setText(QStringLiteral("30"));
+    const QString rent = boxText(w->fees(), "Text64");  // as it stood at the time of opening
     script->shown.clear();
     w->calculate();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("时间错误")});
-    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("0.00"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), rent);
 
     // Changed to before the start after a computation, the submit refuses it and stores nothing.
     w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));
@@ -107,16 +106,15 @@ TEST_F(Swap, AnEndBeforeTheStartIsRefused) {
 TEST_F(Swap, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
     open(QStringLiteral("东城店"));
     auto w = settlement();
-    w->box("Text54")->setText(QStringLiteral("100"));  // 1-7 days at 100, discount 0.5
-    w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));
+    w->box("Text12")->setText(QStringLiteral("2024-05-02 09:00:00"));  // a day at the agreed 100
     w->box("Text1")->setText(QStringLiteral("9000"));
     w->box("Text5")->setText(QStringLiteral("30"));
     ASSERT_TRUE(w->calculate());
-    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("50"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("100"));
     w->box("Text12")->setText(QStringLiteral("2024-05-03 09:00:00"));  // a day more
     submitStops(*w, "Command1", app::returns::kRecomputed);
     EXPECT_EQ(label(*w, "Label102"), QStringLiteral("2"));
-    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("100"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("200"));
 
     script->buttons = {ui::Yes};
     w->submit();
@@ -125,7 +123,7 @@ TEST_F(Swap, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
                                                          "f.HireID WHERE h.PactID = ?"),
                                           {kEast}))
                   ->toString(),
-              QStringLiteral("100"));
+              QStringLiteral("200"));
 }
 
 TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {

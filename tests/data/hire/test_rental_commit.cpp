@@ -195,6 +195,35 @@ TEST_F(RentalCommit, ATakenNumberAndBadAmountsAreRefused) {
     EXPECT_EQ(untouched(), QStringLiteral("500/500/待租"));
 }
 
+TEST_F(RentalCommit, AReadingAtDepartureThatIsNoNumberOrNegativeIsRefused) {
+    ZarvDBCall call;
+    const struct {
+        QVariant reading;
+        const char* message;
+    } cases[] = {
+        {QStringLiteral("abc"), "出车公里数必须是数字：“abc”。"},
+        {-5, "出车公里数不能为负数：“-5”。"},
+        {QStringLiteral("12345.00001"), "出车公里数最多只能有 4 位小数：“12345.00001”。"},
+    };
+    for (const auto& k : cases) {
+        RentalContract c = contract();
+        c.odometer = k.reading;
+        const RentalOutcome out = commitRental(call, c, kNow);
+        EXPECT_EQ(out.refusal, RentalRefusal::BadOdometer) << qPrintable(k.reading.toString());
+        EXPECT_EQ(out.message, QString::fromUtf8(k.message));
+    }
+    EXPECT_EQ(stored(), 0);
+    EXPECT_EQ(untouched(), QStringLiteral("500/500/待租"));
+}
+
+TEST_F(RentalCommit, NothingPaidNowFromTheAccountLeavesItAsItWas) {
+    ZarvDBCall call;
+    ASSERT_TRUE(commitRental(call, byAccount("0", "135790"), kNow).stored());
+    EXPECT_EQ(stored(), 3);
+    EXPECT_EQ(balances(), QStringLiteral("500/500"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT YK FROM fktx WHERE HTBH = ?"), {kPact}), QStringLiteral("500"));
+}
+
 TEST_F(RentalCommit, AFailureAfterTheDebitLeavesNothingAndARetryChargesOnce) {
     for (RentalStep failAt : {RentalStep::Paid, RentalStep::Hired, RentalStep::Receipted, RentalStep::Reminded}) {
         SCOPED_TRACE(int(failAt));

@@ -10,7 +10,7 @@ class Policies : public InsuranceFixture {};
 
 TEST_F(Policies, ANewPolicyIsListedWithItsNumberAndIsoDates) {
     ZarvDBCall call;
-    call.BuySafety(kCarEast, "平安保险", "商业险", QDate(2025, 1, 1), "2025/12/31", "张三", "1200.456", "", "PA-9",
+    call.BuySafety(kCarEast, "平安保险", "商业险", QDate(2025, 1, 1), "2025/12/31", "张三", "1200.46", "", "PA-9",
                    "BXF2025111");
     // The fixture's IDs are above those the database gives, so look the new one up.
     const Collection<BuySafety> mine = call.ShowBuySafeSerachByVehicleItem(QString::number(kCarEast));
@@ -39,6 +39,7 @@ TEST_F(Policies, AnAddThatCannotBeKeptIsRefusedAndStoresNothing) {
         {"no date", kCarEast, "下周", "2025-12-31", "10", "BXF1", "投保日期"},
         {"negative amount", kCarEast, "2025-01-01", "2025-12-31", "-1", "BXF1", "金额"},
         {"amount no number", kCarEast, "2025-01-01", "2025-12-31", "十元", "BXF1", "金额"},
+        {"amount of three places", kCarEast, "2025-01-01", "2025-12-31", "1200.456", "BXF1", "最多只能有 2 位小数"},
         {"number used", kCarEast, "2025-01-01", "2025-12-31", "10", "BXF2024111", "BXF2024111"},
         {"no number", kCarEast, "2025-01-01", "2025-12-31", "10", "", "编号"},
         {"vehicle gone", 79999, "2025-01-01", "2025-12-31", "10", "BXF1", "车辆"},

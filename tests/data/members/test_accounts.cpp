@@ -203,26 +203,41 @@ TEST_F(Accounts, BalanceAndPointsSetByHandKeepBothCopiesEqual) {
     EXPECT_EQ(errorOf([&] { call.ModifyAcc(QStringLiteral("C0801"), -1); }).description(),
               QStringLiteral("账户金额不能为负数：“-1”。"));
 
+    // The points window opened at 321.5 and stores 800; a top-up of 100 came in meanwhile and stays.
+    call.ChZ(QStringLiteral("C0801"), 100);
+    call.ChZ1(QStringLiteral("C0801"), 100);
     call.ModifyJF(QString::number(kWang), QStringLiteral("0.85"), QStringLiteral("会员"), QStringLiteral("暂停"),
-                  QStringLiteral("800"), QStringLiteral("25"));
+                  QStringLiteral("800"), QStringLiteral("25"), QStringLiteral("321.5"));
     const auto changed = call.ShowCustomersByJFID(kWang);
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(differences(changed.item(1),
                           {{"ID", "40100"}, {"CustomerName", "王五"}, {"Address", "东路1号"}, {"Phone", "010-1"},
                            {"CustomerNumber", "C0801"}, {"CType", "会员"}, {"Status", "暂停"}, {"LJGLS", "0"},
-                           {"JF", "25"}, {"Account", "800"}, {"Discount", "0.85"}},
+                           {"JF", "25"}, {"Account", "900"}, {"Discount", "0.85"}},
                           split("ID, CustomerName, Address, Phone, CustomerNumber, Email, CType, Status, LJGLS, JF, "
                                 "Account, Discount")),
               QString());
-    EXPECT_DOUBLE_EQ(amount(jf("ZHYE", QStringLiteral("C0801"))), 800);
+    EXPECT_DOUBLE_EQ(amount(jf("ZHYE", QStringLiteral("C0801"))), 900);
     EXPECT_DOUBLE_EQ(amount(jf("JF", QStringLiteral("C0801"))), 25);
-    for (const auto& refused : std::vector<std::pair<QString, QString>>{
-             {QString::number(kWang), QStringLiteral("1.5")}, {QStringLiteral("99999"), QStringLiteral("0.9")}})
-        EXPECT_EQ(errorOf([&] {
-                      call.ModifyJF(refused.first, refused.second, QStringLiteral("会员"), QStringLiteral("使用"), 1, {});
-                  }).number(),
-                  db::errc::ProcedureRefused)
-            << qPrintable(refused.first) << " " << qPrintable(refused.second);
+    struct Refused {
+        QString id, discount;
+        QVariant typed, read;
+        QString message;
+    };
+    for (const Refused& r : std::vector<Refused>{
+             {QString::number(kWang), QStringLiteral("1.5"), 1, 1, QStringLiteral("折扣率必须在 0 到 1 之间：1.5。")},
+             {QStringLiteral("99999"), QStringLiteral("0.9"), 1, 1, QStringLiteral("该客户已不存在，未能修改。")},
+             {QString::number(kWang), QStringLiteral("0.9"), 1, {}, QStringLiteral("修改前的账户金额不能为空。")},
+             // Opened at 1000 and lowered to 0, but 900 is all there is now.
+             {QString::number(kWang), QStringLiteral("0.9"), 0, 1000,
+              QStringLiteral("账户金额现为 900.00 元，按所改金额调整 -1000.00 元后将为负数，未能修改。")}}) {
+        const db::DbError e = errorOf([&] {
+            call.ModifyJF(r.id, r.discount, QStringLiteral("会员"), QStringLiteral("使用"), r.typed, {}, r.read);
+        });
+        EXPECT_EQ(e.number(), db::errc::ProcedureRefused) << qPrintable(r.message);
+        EXPECT_EQ(e.description(), r.message);
+    }
+    EXPECT_DOUBLE_EQ(amount(customer("Account", QStringLiteral("C0801"))), 900);
     EXPECT_TRUE(call.ShowCustomersByJFID(99999).isEmpty());
 }
 

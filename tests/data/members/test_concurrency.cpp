@@ -1,12 +1,15 @@
 // Two desks at once, each on a connection of its own and in its own
 // transaction: paying one reminder or refunding one deposit stores one; two
 // top-ups of one account both count, its two balances equal; one receipt
-// number is stored once. Only the networked engine has desks that write at once.
+// number is stored once. Only the networked engine has desks that write at once
+// there. Top-ups while the points window saves run on both engines.
 #include <functional>
 #include <memory>
 
 #include "platform/db/Command.h"
+#include "platform/db/Decimal.h"
 #include "tests/data/members/MembersFixture.h"
+#include "tests/support/AtOnce.h"
 
 namespace zarv::test {
 namespace {
@@ -109,6 +112,50 @@ TEST_F(ConcurrentDesks, OneReceiptNumberIsStoredOnce) {
     expectOneStored(desks, QStringLiteral("充值单号“SKD20240503090000”已被使用（单号重复），充值未保存。"));
     EXPECT_EQ(count(QStringLiteral("czjl"), QStringLiteral("bh = 'SKD20240503090000'")), 1);
     EXPECT_DOUBLE_EQ(amount(jf("ZHYE", QStringLiteral("C0801"))), 600);
+}
+
+// Eight desks top up one account while a ninth stores the points window, which
+// read the balance when it opened and raised it by 50 by hand: every top-up counts
+// beside the window's change, both copies of the balance stay equal, and no desk is
+// turned away (the window's save takes the two copies in the top-ups' order).
+TEST_F(ConcurrentDesks, TopUpsWhileThePointsWindowSavesAllCount) {
+    constexpr int kTopUps = 8;
+    Decimal expected = *Decimal::parse(customer("Account", QStringLiteral("C0801")));
+    for (int round = 0; round < 4; ++round) {
+        const Collection<Customer> opened = ZarvDBCall().ShowCustomersByJFID(kWang);
+        ASSERT_EQ(opened.count(), 1);
+        const QVariant read = QVariant::fromValue(*Decimal::parse(opened.item(1).text(QStringLiteral("Account"))));
+        const QVariant typed = QVariant::fromValue(read.value<Decimal>() + Decimal::fromInt(50));
+        const std::vector<DeskOutcome> desks = desksAtOnce(kTopUps + 1, [&](int i, ZarvDBCall& call) {
+            if (i == kTopUps) {
+                call.ModifyJF(QString::number(kWang), QStringLiteral("0.9"), QStringLiteral("会员"), QStringLiteral("使用"),
+                              typed, QString::number(100 + round), read);
+                return DeskOutcome{true, {}};
+            }
+            const QVariant amount = QVariant::fromValue(Decimal::fromInt(10 * (i + 1)));
+            call.BeginTrans();
+            try {
+                call.AddCZJL(amount, QStringLiteral("2024-05-03 09:00:00"), QStringLiteral("张三"), QStringLiteral("C0801"),
+                             QStringLiteral("王五"), QString(), QStringLiteral("SKD-%1-%2").arg(round).arg(i));
+                call.ChZ(QStringLiteral("C0801"), amount);
+                call.ChZ1(QStringLiteral("C0801"), amount);
+                call.CommitTrans();
+            } catch (const db::DbError&) {
+                call.RollbackTrans();
+                throw;
+            }
+            return DeskOutcome{true, {}};
+        });
+        for (int i = 0; i <= kTopUps; ++i) EXPECT_TRUE(desks[size_t(i)].stored) << i << ": " << qPrintable(desks[size_t(i)].told);
+        expected += Decimal::fromInt(10 * (1 + kTopUps) * kTopUps / 2 + 50);
+        const auto stored = [](const QString& text) {
+            return Decimal::parse(text).value_or(Decimal()).toString().toStdString();
+        };
+        EXPECT_EQ(stored(jf("ZHYE", QStringLiteral("C0801"))), expected.toString().toStdString()) << "round " << round;
+        EXPECT_EQ(stored(customer("Account", QStringLiteral("C0801"))), expected.toString().toStdString()) << "round " << round;
+        EXPECT_DOUBLE_EQ(amount(jf("JF", QStringLiteral("C0801"))), 100 + round);
+    }
+    EXPECT_EQ(count(QStringLiteral("czjl"), QStringLiteral("bh LIKE 'SKD-%'")), 4 * kTopUps);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ const Declared kDeclared[] = {
     {"HMDInForce", "HMDInForce", "CustomerNumber 50"},
     {"ShowCustomersByJF", "CustomerSerachByJF", ""},
     {"ShowCustomersByJFID", "CustomerSerachByJFByID", "CustomerID integer"},
-    {"ModifyJF", "JFUpDate", "CustomerID integer, Dis 50, CType 50, Status 50, Account money, JF 30"},
+    {"ModifyJF", "JFUpDate", "CustomerID integer, Dis 50, CType 50, Status 50, Account money, JF 30, AccountRead money"},
     {"ModifyJFZHL", "ModifyJFZHL", "JFZHL 20"},
     {"ShowHY", "HYSerach", ""},
     {"ShowHYDep", "HYSerachDep", ""},

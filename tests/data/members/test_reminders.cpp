@@ -122,7 +122,6 @@ TEST_F(Reminders, ThePrepaidTotalTakesAPaymentOnItsFeeRowOnly) {
     // The west contract's fee row holds no amount paid in advance: it counts as 0.
     const QString west = QString::number(feeRowOf(kOpenWest));
     call.ModifyFKTX1(west, 300);
-    call.ModifyFKTX1(west, 0);
     EXPECT_DOUBLE_EQ(amount(prepaid(kOpenWest)), 300);
     const struct {
         QString feeRow;
@@ -131,6 +130,8 @@ TEST_F(Reminders, ThePrepaidTotalTakesAPaymentOnItsFeeRowOnly) {
         QString message;
     } refused[] = {
         {west, -1, db::errc::ProcedureRefused, QStringLiteral("付款金额不能为负数：“-1”。")},
+        {west, 0, db::errc::ProcedureRefused, QStringLiteral("付款金额必须大于 0：0。")},
+        {west, QStringLiteral("0.005"), db::errc::ProcedureRefused, QStringLiteral("付款金额最多只能有 2 位小数：“0.005”。")},
         {QStringLiteral("99999"), 1, db::errc::ProcedureRefused, QStringLiteral("费用记录“99999”不存在，预交金额未能记入。")},
         {QString(), 1, db::errc::ProcedureRefused, QStringLiteral("该合同没有费用记录，预交金额未能记入。")},
         {west, QStringLiteral("三百"), db::errc::TypeMismatch, {}},

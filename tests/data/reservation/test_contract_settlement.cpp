@@ -1,4 +1,5 @@
-// Settling an open contract as one unit: the reminders come to what is still
+// Settling an open contract as one unit: the rent incurred at the contract's
+// agreed daily rent, the receipt of money taken, the reminders come to what is still
 // owed, the points and the ledger follow the fees that earn them, a failure at
 // any step stores nothing and a repeat stores once; two desks settling one
 // contract settle it once; an end before the start, or IDs that are not those
@@ -156,7 +157,7 @@ TEST_F(ContractSettle, AFailureAtAnyStepStoresNothingAndARepeatStoresOnce) {
         SettleKind kind;
         std::vector<SettleStep> steps;
     } kinds[] = {{SettleKind::Return,
-                  {SettleStep::Distance, SettleStep::Points, SettleStep::Fees, SettleStep::Vehicle, SettleStep::Closed,
+                  {SettleStep::Receipted, SettleStep::Distance, SettleStep::Points, SettleStep::Fees, SettleStep::Vehicle, SettleStep::Closed,
                    SettleStep::Ledger, SettleStep::Deposit, SettleStep::Reminded}},
                  {SettleKind::Swap,
                   {SettleStep::Receipted, SettleStep::Distance, SettleStep::Fees, SettleStep::Vehicle,
@@ -179,23 +180,98 @@ TEST_F(ContractSettle, AFailureAtAnyStepStoresNothingAndARepeatStoresOnce) {
         ASSERT_TRUE(settleContract(call, s, k.kind, kNow).stored());
         EXPECT_EQ(settleContract(call, s, k.kind, kNow).message, kSettledText);
         const bool ret = k.kind == SettleKind::Return;
-        // Return: 12150 km, points 10 + 400, two ledger rows, no receipt; swap: no points or ledger, one receipt.
-        EXPECT_EQ(written(), ret ? QStringLiteral("完成/待租/12150/410/2/1/0/40") : QStringLiteral("完成/待租/12150/10/0/1/1/40"));
+        // Both one receipt for the 60 taken; return: 12150 km, points 10 + 400, two ledger rows; swap: no points or ledger.
+        EXPECT_EQ(written(), ret ? QStringLiteral("完成/待租/12150/410/2/1/1/40") : QStringLiteral("完成/待租/12150/10/0/1/1/40"));
     }
 }
 
-TEST_F(ContractSettle, TheSwapTakesAReceiptForTheMoneyTakenAndLeavesOneReminder) {
-    ContractSettlement s = settlement("500", "0", "800", "100");
-    s.depositFrom = s.depositTo = QStringLiteral("2098-04-21");
+TEST_F(ContractSettle, ReturnAndSwapTakeAReceiptForTheMoneyTakenAndLeaveOneReminder) {
+    const struct {
+        const char* advance;
+        const char* rent;
+        const char* paid;
+        const char* receipt;  // nullptr: none
+        const char* owed;
+    } cases[] = {
+        {"500", "800", "100", "100", "200"},  // 300 owed, 100 of it paid now
+        {"500", "800", "300", "300", "0"},    // all of it
+        {"500", "300", "0", nullptr, "0"},    // a refund takes nothing
+    };
+    for (const SettleKind kind : {SettleKind::Return, SettleKind::Swap})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(int(kind));
+            SCOPED_TRACE(c.rent + std::string("/") + c.paid);
+            reopen();
+            ContractSettlement s = settlement(c.advance, "0", c.rent, c.paid);
+            ZarvDBCall call;
+            ASSERT_TRUE(settleContract(call, s, kind, kNow).stored());
+            const QString sql = QStringLiteral("SELECT COUNT(*) FROM skjl WHERE BH = ?");
+            ASSERT_EQ(scalar(sql, {kPactOpenEast}).toInt(), c.receipt ? 1 : 0);
+            EXPECT_EQ(owed(), QString::fromLatin1(c.owed));
+            if (!c.receipt) continue;
+            // By the clerk at the time back, for the customer of the contract.
+            EXPECT_EQ(scalar(QStringLiteral("SELECT Employee || '/' || DateOn || '/' || CusBH || '/' || CusName FROM skjl "
+                                            "WHERE BH = ?"),
+                             {kPactOpenEast})
+                          .toString(),
+                      QStringLiteral("王二/2098-04-21 11:00:00/C0801/王五"));
+            EXPECT_EQ(amount(QStringLiteral("SELECT sk FROM skjl WHERE BH = ?"), {kPactOpenEast}), QString::fromLatin1(c.receipt));
+            if (QString::fromLatin1(c.owed) != QStringLiteral("0")) {
+                EXPECT_EQ(amount(QStringLiteral("SELECT JK FROM fktx WHERE HTBH = ? AND YK > 0"), {kPactOpenEast}),
+                          QString::fromLatin1(c.paid));
+            }
+        }
+}
+
+TEST_F(ContractSettle, TheRentIncurredIsTheContractsAgreedDailyRentForTheDaysUsed) {
+    // kOpenEast: out 2024-04-01 09:00 with 800 of rent paid at renting.
+    const struct {
+        const char* dailyRent;  // RZJ; nullptr: stored before it was kept
+        const char* planned;
+        const char* agreed;
+    } contracts[] = {
+        {"280", "2024-04-04 09:00:00", "280"},
+        {nullptr, "2024-04-04 09:00:00", "266.67"},  // 800 over its 3 days
+        {"0", "2024-04-04 09:00:00", "266.67"},      // stored as 0 beside its rent
+        {nullptr, "2024-04-01 18:00:00", "800"},     // within its one day
+    };
+    for (const auto& c : contracts) {
+        SCOPED_TRACE(c.planned);
+        exec(QStringLiteral("UPDATE hire SET RZJ = NULL, DateOffYuJu = ? WHERE HireID = ?"),
+             {QString::fromLatin1(c.planned), kOpenEast});
+        if (c.dailyRent) exec(QStringLiteral("UPDATE hire SET RZJ = ? WHERE HireID = ?"), {std::stod(c.dailyRent), kOpenEast});
+        ZarvDBCall call;
+        const std::optional<Decimal> agreed = agreedDailyRent(call.EndHire(kPactOpenEast).item(1));
+        ASSERT_TRUE(agreed.has_value());
+        EXPECT_EQ(agreed->normalized().toString(), QString::fromLatin1(c.agreed));
+    }
+    // No daily rent and no rent paid: nothing agreed to go by.
     ZarvDBCall call;
-    ASSERT_TRUE(settleContract(call, s, SettleKind::Swap, kNow).stored());
-    EXPECT_EQ(amount(QStringLiteral("SELECT sk FROM skjl WHERE BH = ?"), {kPactOpenEast}), QStringLiteral("100"));
-    EXPECT_EQ(amount(QStringLiteral("SELECT JK FROM fktx WHERE HTBH = ? AND YK > 0"), {kPactOpenEast}), QStringLiteral("100"));
-    EXPECT_EQ(owed(), QStringLiteral("200"));
-    // No money taken, no receipt.
-    reopen();
-    ASSERT_TRUE(settleContract(call, settlement("500", "0", "300", "0"), SettleKind::Swap, kNow).stored());
-    EXPECT_EQ(count(QStringLiteral("skjl")), 0);
+    EXPECT_FALSE(agreedDailyRent(call.EndHire(kPactOpenNoFee).item(1)).has_value());
+
+    const QDateTime out(QDate(2024, 5, 1), QTime(9, 0));
+    const struct {
+        const char* daily;
+        QDateTime back;
+        const char* rent;  // nullptr: none
+    } used[] = {
+        {"280", out.addDays(3), "840"},                 // 3 × 280
+        {"280", out.addDays(3).addSecs(3 * 3600), "840"},  // the hours over are overtime
+        {"280", QDateTime(QDate(2024, 5, 5), QTime(8, 0)), "1120"},
+        {"280", out.addSecs(9 * 3600), "280"},          // the day of the start counts one
+        {"62.67", out.addDays(3), "188"},               // 188.01 to whole yuan
+        {"100.5", out.addDays(1), "100"},               // an exact half to the even neighbour
+        {"101.5", out.addDays(1), "102"},
+        {"280", out.addSecs(-60), nullptr},             // before the start
+    };
+    for (const auto& c : used) {
+        SCOPED_TRACE(std::string(c.daily) + " " + qPrintable(c.back.toString(Qt::ISODate)));
+        const std::optional<Decimal> rent = incurredRent(money(c.daily), out, c.back);
+        ASSERT_EQ(rent.has_value(), c.rent != nullptr);
+        if (rent) {
+            EXPECT_EQ(rent->toString(), QString::fromLatin1(c.rent));
+        }
+    }
 }
 
 TEST_F(ContractSettle, AnEndBeforeTheContractsStartIsRefusedAndStoresNothing) {

@@ -3,6 +3,8 @@
 
 #include <sodium.h>
 
+#include <thread>
+
 #include "data/ZarvDBCall.h"
 #include "data/users/PasswordHash.h"
 #include "data/users/mPower.h"
@@ -86,15 +88,54 @@ TEST_F(LoginTest, ClearPasswordIsHashedAtTheFirstGoodLogin) {
     EXPECT_FALSE(mPower().TestPwd(QStringLiteral("old"), QStringLiteral("START1")));
 }
 
-// The waits of the tries, recorded instead of slept.
+// The clock of the delays and the waits of the tries, recorded instead of slept: a
+// wait moves the clock on by what it waited.
+QDateTime clockNow;
 std::vector<int> waits;
-void recordWait(int ms) { waits.push_back(ms); }
+QDateTime onClock() { return clockNow; }
+void recordWait(int ms) {
+    waits.push_back(ms);
+    clockNow = clockNow.addMSecs(ms);
+}
 
-TEST_F(LoginTest, WrongPasswordsForOneNameWaitLongerUntilAGoodLogin) {
+class ThrottleTest : public LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        clockNow = QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+        waits.clear();
+        wait_ = mPower::setWait(&recordWait);
+        clock_ = mPower::setClock(&onClock);
+    }
+    void TearDown() override {
+        mPower::setWait(wait_);
+        mPower::setClock(clock_);
+        LoginTest::TearDown();
+    }
+    // What the database holds for a user name: "failures/held until", "" for no row.
+    QString held(const QString& user) {
+        return scalar(QStringLiteral("SELECT CAST(Failures AS TEXT) || '/' || COALESCE(HeldUntil, '-') FROM LoginThrottle "
+                                     "WHERE UserN = ?"),
+                      {user})
+            .toString();
+    }
+    // One try and the waits it made.
+    std::vector<int> tried(mPower& desk, const char* user, const char* password, bool good) {
+        waits.clear();
+        EXPECT_EQ(desk.TestPwd(QString::fromLatin1(user), QString::fromLatin1(password)), good) << user << " " << password;
+        return waits;
+    }
+
+private:
+    mPower::Wait wait_ = nullptr;
+    mPower::Clock clock_ = nullptr;
+};
+
+using Waits = std::vector<int>;
+
+TEST_F(ThrottleTest, WrongPasswordsForOneNameWaitLongerAndTheRightOneDoesNot) {
     addUser(QStringLiteral("slow"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
     addUser(QStringLiteral("other"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
-    waits.clear();
-    const mPower::Wait before = mPower::setWait(&recordWait);
     mPower power;
     struct Try {
         const char* user;
@@ -102,21 +143,46 @@ TEST_F(LoginTest, WrongPasswordsForOneNameWaitLongerUntilAGoodLogin) {
         bool good;
         int waited;  // 0: no wait before the answer
     } tries[] = {
-        {"slow", "a", false, 0},      {"slow", "b", false, 0},    {"SLOW ", "c", false, 0},
-        {"slow", "d", false, 500},    {"other", "x", false, 0},   {"slow", "e", false, 1000},
-        {"slow", "right", true, 2000}, {"slow", "f", false, 0},    {"nobody", "a", false, 0},
-        {"nobody", "a", false, 0},     {"nobody", "a", false, 0},  {"nobody", "a", false, 500},
+        {"slow", "a", false, 0},     {"slow", "b", false, 0},    {"SLOW ", "c", false, 0},
+        {"slow", "d", false, 500},   {"other", "x", false, 0},   {"slow", "e", false, 1000},
+        {"slow", "right", true, 0},  {"slow", "f", false, 0},    {"nobody", "a", false, 0},
+        {"nobody", "a", false, 0},   {"nobody", "a", false, 0},  {"nobody", "a", false, 500},
     };
-    for (const Try& t : tries) {
-        waits.clear();
-        EXPECT_EQ(power.TestPwd(QString::fromLatin1(t.user), QString::fromLatin1(t.password)), t.good) << t.user << t.password;
-        EXPECT_EQ(waits, t.waited ? std::vector<int>{t.waited} : std::vector<int>{}) << t.user << " " << t.password;
-    }
+    for (const Try& t : tries)
+        EXPECT_EQ(tried(power, t.user, t.password, t.good), t.waited ? Waits{t.waited} : Waits{}) << t.user << " " << t.password;
     for (int i = 0; i < 30; ++i) power.TestPwd(QStringLiteral("slow"), QStringLiteral("wrong"));
-    waits.clear();
-    power.TestPwd(QStringLiteral("slow"), QStringLiteral("wrong"));
-    EXPECT_EQ(waits, std::vector<int>{mPower::kMaxDelayMs}) << "the wait stops growing";
-    mPower::setWait(before);
+    EXPECT_EQ(tried(power, "slow", "wrong", false), Waits{mPower::kMaxDelayMs}) << "the wait stops growing";
+}
+
+TEST_F(ThrottleTest, DesksShareTheCountOfANameInTheDatabase) {
+    addUser(QStringLiteral("wang"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    addUser(QStringLiteral("li"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    mPower first;
+    for (const char* typed : {"a", "b", "c"}) EXPECT_EQ(tried(first, "wang", typed, false), Waits{});
+    EXPECT_EQ(held(QStringLiteral("wang")), QStringLiteral("3/-"));
+
+    // A second desk, on a thread and a connection of its own, goes on from the count.
+    std::thread([this] {
+        mPower second;
+        EXPECT_EQ(tried(second, "wang ", "d", false), Waits{500});
+        EXPECT_EQ(tried(second, "li", "d", false), Waits{}) << "another name has a count of its own";
+    }).join();
+    EXPECT_EQ(held(QStringLiteral("wang")), QStringLiteral("4/2024-05-03 09:00:00.500"));
+    EXPECT_EQ(held(QStringLiteral("li")), QStringLiteral("1/-"));
+
+    // A wrong try at a desk while another desk's delay runs waits it out, then its own.
+    exec(QStringLiteral("UPDATE LoginThrottle SET HeldUntil = '2024-05-03 09:00:02.500' WHERE UserN = 'wang'"));
+    EXPECT_EQ(tried(first, "wang", "e", false), (Waits{2000, 1000}));
+    EXPECT_EQ(held(QStringLiteral("wang")), QStringLiteral("5/2024-05-03 09:00:03.500"));
+
+    // The right password starts the name afresh, at every desk.
+    EXPECT_EQ(tried(first, "wang", "right", true), Waits{});
+    EXPECT_EQ(held(QStringLiteral("wang")), QString());
+    std::thread([this] {
+        mPower second;
+        EXPECT_EQ(tried(second, "wang", "f", false), Waits{});
+    }).join();
+    EXPECT_EQ(held(QStringLiteral("wang")), QStringLiteral("1/-"));
 }
 
 TEST_F(LoginTest, HashOfOlderSettingsIsRaisedAtTheNextGoodLogin) {

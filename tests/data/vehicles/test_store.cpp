@@ -32,7 +32,7 @@ protected:
                                    QStringLiteral("/i/6"), QDateTime(QDate(2024, 4, 2), QTime(8, 0)),
                                    QStringLiteral("2024-06-30"), QStringLiteral("2024/7/1"), QStringLiteral("7"),
                                    QStringLiteral("城南店"), QStringLiteral("9000"), QStringLiteral("300"),
-                                   QStringLiteral("150.255"), v.dkje, QString(), QString());
+                                   QStringLiteral("150.26"), v.dkje, QString(), QString());
     }
 };
 

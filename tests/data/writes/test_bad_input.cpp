@@ -1,5 +1,7 @@
 // Bad input against every landed write, on both engines: an amount that is no
-// number, out of range, NaN or negative where it cannot be; a date that is
+// number, out of range (a double of 1e300 too), NaN, negative where it cannot
+// be, 0 where it is a payment, or with more places than its column keeps; an
+// odometer reading that is no number or negative; a date that is
 // none or an end before its start; an empty, duplicate or unknown key; text no
 // column keeps. Each is refused with its clear message and nothing is stored,
 // and the write with good values goes through. (Deletions by a number alone
@@ -106,6 +108,8 @@ const std::vector<Write>& writes() {
           {{{"Account", "10000000000"}}, QStringLiteral("参数 @Account 的值“10000000000”超出允许的范围。")},
           {{{"Account", kNaN}}, QStringLiteral("参数 @Account 的值“nan”不是数字。")},
           {{{"Account", std::numeric_limits<double>::infinity()}}, QStringLiteral("参数 @Account 的值“inf”不是数字。")},
+          {{{"Account", 1e300}}, QStringLiteral("参数 @Account 的值“1e+300”超出允许的范围。")},
+          {{{"Account", "100.005"}}, QStringLiteral("账户金额最多只能有 2 位小数：“100.005”。")},
           negative("Dis", "折扣率"), notNumber("Dis", "折扣率"), negative("ljgls", "累计公里数", "-5"),
           negative("jf", "积分"),
           {{{"CustomerNumber", ""}}, QStringLiteral("客户编号不能为空")},
@@ -138,6 +142,10 @@ const std::vector<Write>& writes() {
           {{{"Deposit", "12345678901234567.89"}},
            QStringLiteral("参数 @Deposit 的值“12345678901234567.89”超出允许的范围。")},
           {{{"Deposit", kNaN}}, QStringLiteral("参数 @Deposit 的值“nan”不是数字。")},
+          {{{"Deposit", -1e300}}, QStringLiteral("参数 @Deposit 的值“-1e+300”超出允许的范围。")},
+          {{{"yj", "0.005"}}, QStringLiteral("本次交款最多只能有 2 位小数：“0.005”。")},
+          {{{"ZCTS", "2.125"}}, QStringLiteral("租车天数最多只能有 2 位小数：“2.125”。")},
+          notNumber("CGLS", "出车公里数"), negative("CGLS", "出车公里数", "-5"),
           {{{"DateOffYuJu", "2024-05-03 09:00:00"}}, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。")},
           {{{"DateOn1", "2024-05-03 10:00"}, {"DateOffYuJu1", "2024-05-03 09:00"}},
            QStringLiteral("实际还车时间不能早于实际发车时间，合同未保存。")},
@@ -178,14 +186,22 @@ const std::vector<Write>& writes() {
          {{{{"ZHYE", -10}}, QStringLiteral("付款金额不能为负数：“-10”。")},
           {{{"ZHYE", "abc"}}, QStringLiteral("参数 @ZHYE 的值“abc”不是数字。")},
           {{{"ZHYE", 600}}, QStringLiteral("会员帐户余额不足（余额 500.00 元，需付 600.00 元），未能付款。")},
+          {{{"ZHYE", "0.00"}}, QStringLiteral("付款金额必须大于 0：0。")},
+          {{{"ZHYE", "0.005"}}, QStringLiteral("付款金额最多只能有 2 位小数：“0.005”。")},
           {{{"jf", -1}}, QStringLiteral("积分不能为负数：“-1”。")}}},
         {"ZHJS1",
          {{"CustomerNumber", "C0801"}, {"Account", 100}, {"jf", 0}},
-         {{{{"Account", -10}}, QStringLiteral("付款金额不能为负数：“-10”。")}}},
+         {{{{"Account", -10}}, QStringLiteral("付款金额不能为负数：“-10”。")},
+          {{{"Account", 0}}, QStringLiteral("付款金额必须大于 0：0。")}}},
+        {"ModifyFKTX1",
+         {{"HireFeeID", "1"}, {"yj", 100}},
+         {{{{"yj", "0.00"}}, QStringLiteral("付款金额必须大于 0：0。")}, negative("yj", "付款金额", "-5")}},
         {"AddSKJL",
          {{"Employee", "张三"}, {"DateOn", "2024-05-03 09:30:00"}, {"sk", "100"}, {"zl", "0"}, {"CusBH", "C0801"},
           {"BH", "HT-OPEN"}},
          {negative("sk", "收款金额", "-100"), notNumber("zl", "找零金额"),
+          {{{"sk", 1e300}}, QStringLiteral("收款金额必须是数字：“1e+300”。")},
+          {{{"sk", "0.005"}}, QStringLiteral("收款金额最多只能有 2 位小数：“0.005”。")},
           {{{"sk", "99999999999"}}, QStringLiteral("收款金额超出允许的范围%1：“99999999999”。").arg(kMoneyRange)},
           {{{"DateOn", "下午"}}, QStringLiteral("收款时间不是有效的日期：“下午”。")}}},
         {"AddFKTX",
@@ -196,6 +212,7 @@ const std::vector<Write>& writes() {
          {{"HTBH", "HT-DONE"}, {"BH", "C0801"}, {"DateOn", "2024-04-01 09:00:00"}, {"DateOff", "2024-04-03"},
           {"MC", "王五"}, {"yj", 500}, {"sn", "京A70002"}},
          {{{{"yj", -1}}, QStringLiteral("违章押金不能为负数：“-1”。")},
+          {{{"yj", 1e300}}, QStringLiteral("违章押金超出允许的范围%1：“1e+300”。").arg(kMoneyRange)},
           {{{"DateOff", "2024-03-31"}}, QStringLiteral("还车时间不能早于租车时间。")}}},
 
         // --- Fleet operations
@@ -265,6 +282,7 @@ const std::vector<Write>& writes() {
           {{{"zws", "2.5"}}, QStringLiteral("座位数必须是整数：“2.5”。")},
           negative("zws", "座位数", "-5"), negative("dkje", "贷款金额"), negative("llv", "利率", "-0.1"),
           notNumber("BS", "表公里数"), negative("XBYS", "二级保养公里数"),
+          {{{"bjf", "150.255"}}, QStringLiteral("备件费最多只能有 2 位小数：“150.255”。")},
           {{{"dkqs", "3000000000"}}, QStringLiteral("贷款期数超出允许的范围（-2147483648 至 2147483647）：“3000000000”。")},
           {{{"Number", "京A70001"}}, QStringLiteral("车牌号“京A70001”已被另一辆在营车辆使用。")},
           {{{"DatePurchased", "2024-02-30"}}, QStringLiteral("入户日期不是有效的日期：“2024-02-30”。")}}},
