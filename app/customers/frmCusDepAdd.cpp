@@ -59,9 +59,11 @@ void frmCusDepAdd::choosePicture(int which) {
 void frmCusDepAdd::save() {
     if (!checked(false)) return;
     const QString number = text("Text10");
-    const bool stored = registerCustomer(this, number, [this, &number](ZarvDBCall& call) {
+    // A rate left empty is the full price.
+    const QString rate = text("Text11").trimmed().isEmpty() ? QStringLiteral("1") : text("Text11");
+    const bool stored = registerCustomer(this, number, [this, &number, &rate](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::AddCustomersDep, "Text1", "Text3", "Text4", "Text6", QStringLiteral("个人"),
-                    "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3",
+                    "Text7", "Text26", "Text9", "Text10", rate, "Combo1", "Combo2", "Combo3",
                     form_.value("Text12"), "Combo4", "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15",
                     "Text13", "Text14", "Text27", "Text2", "Text28", "Text5", "DTPicker4", "DTPicker3", "Combo8");
         QStringList paths;

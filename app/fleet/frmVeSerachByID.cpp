@@ -51,6 +51,7 @@ frmVeSerachByID::frmVeSerachByID(const WindowContext& context) : QDialog(context
         F::of("缴运管费时间", "YGF").spanning(2),
         F::of("道路运输证号", "BXK"),
         F::of("审道路运输证时间", "YSZSJ").spanning(2),
+        F::of("行驶证号", "XSZ").spanning(3),
         F::of("二级维护时间", "EJWH"),
         F::of("审行驶证时间", "NSSJ").spanning(2),
         F::of("表公里数", "BS"),

@@ -39,6 +39,9 @@ QString composed(const QDate& day, const QString& hour, const QString& minute) {
     return momentText(QDateTime(day, t));
 }
 
+// The vehicle licence the loan comes with; stored with the loan and the vehicle it adds.
+const Field kLicence = Field{"行驶证", "Text9", Field::Text, "YSZ", 50}.labelled("Label11");
+
 bool noAmount(const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); }
 bool notTime(const QString& t) { return !readTime(t).isValid(); }
 
@@ -88,6 +91,7 @@ frmJD::frmJD(const WindowContext& context)
         {"发动机号", "Text8", Field::Text, nullptr, 25},
         {"营运证号", "Text18", Field::Text, nullptr, 25},
         {"保单号", "Text10", Field::Text, nullptr, 25},
+        kLicence,
     });
     // The two times: a day and an hour and minute below it.
     const auto timeCell = [&](const char* caption, const char* date, const char* hour, const char* minute) {
@@ -179,7 +183,7 @@ void frmJD::save() {
     const Loan loan{modelId(),     text("Text18"), text("Text1"),  text("Text2"),  text("Text3"),
                     text("Text4"), text("Text5"),  text("Text6"),  on,             off,
                     text("Text17").trimmed(),      text("Combo3"), text("Text8"),  text("Text7"),
-                    text("Text10"), text("Text16"), text("Text11"), text("Combo5")};
+                    text("Text10"), text("Text16"), text("Text11"), text("Combo5"), text("Text9")};
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
@@ -216,6 +220,7 @@ std::vector<Field> loanFields(bool change) {
         {"发动机号", "Text8", Field::Text, "MoID", 25},
         {"营运证号", "Text18", Field::Text, "BXK", 25},
         {"保单号", "Text10", Field::Text, "YLF", 25},
+        kLicence,
         {"借用时间", "Text15", Field::Text, "DateOn", 30},
         {"归还时间", "Text14", Field::Text, "DateOff", 20},
         Field{"随车备件", "Text16", Field::Text, "BeiJian", 100}.spanning(2),
@@ -285,7 +290,7 @@ void frmJDUpdate::save() {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
         form_.write(call, &ZarvDBCall::UpdateJD, QString::number(context_.id()), "Text18", "Text1", "Text2", "Text3",
-                    "Text4", "Text5", "Text6", "Text15", "Text14", "Text17", "Text19", "Text8", "Text7", QString(),
+                    "Text4", "Text5", "Text6", "Text15", "Text14", "Text17", "Text19", "Text8", "Text7", "Text9",
                     "Text10", "Text16", "Text11", "Combo5");
     } catch (const std::exception& e) {
         reportError(this, e);

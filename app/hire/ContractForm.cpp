@@ -47,7 +47,6 @@ const Field kFuel{"出车油量", "Text3", Field::Number, nullptr, 10};
 const Field kFuelLitres{"出车油量(升)", "Text3", Field::Number, nullptr, 10};
 const Field kShop = Field{"租车位置", "Text7"}.disabled().labelled("Label25");
 const Field kDispatch{"派车地点", "Text11", Field::Text, nullptr, 100};
-const Field kHandler = Field{"经办人", "Combo2", Field::Editable}.labelled("Label65");
 const Field kClerk{"经办人", "Combo2", Field::PickOnly};
 const Field kRemarksLine{"备注", "Text4", Field::Text, nullptr, 100};
 const Field kRent = Field{"租金总计(元)", "Text8", Field::Money, nullptr, 0, QStringLiteral("0.00")}.labelled("Label17");
@@ -306,7 +305,9 @@ void ContractForm::calculate() {
     }
     const HireMode m = mode();
     const bool driver = m == HireMode::WithDriver && setup_.tariff->driverDiscount;
-    const std::optional<Decimal> factor = typedAmount(driver ? parties_.driverDiscount : parties_.discount);
+    // A customer stored without a rate pays the full price.
+    const QString rate = (driver ? parties_.driverDiscount : parties_.discount).trimmed();
+    const std::optional<Decimal> factor = rate.isEmpty() ? Decimal::fromInt(1) : typedAmount(rate);
     if (!factor) {
         ui::info(window_, QStringLiteral("客户的折扣率不是数字，无法计算租金。"));
         return;

@@ -48,7 +48,6 @@ extern const Field kFuel;         // 出车油量 Text3
 extern const Field kFuelLitres;   // 出车油量(升) Text3
 extern const Field kShop;         // 租车位置 Text7: the vehicle's shop, shown only
 extern const Field kDispatch;     // 派车地点 Text11
-extern const Field kHandler;      // 经办人 Combo2, the employees; a name may be typed
 extern const Field kClerk;        // 经办人 Combo2, one of the employees
 extern const Field kRemarksLine;  // 备注 Text4 in one line
 extern const Field kRent;         // 租金总计(元) Text8

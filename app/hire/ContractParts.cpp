@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,12 @@ QGridLayout* gridIn(QBoxLayout* layout) {
     auto* g = new QGridLayout;
     layout->addLayout(g);
     return g;
+}
+
+void boundedPopup(QComboBox* list, int rows) {
+    list->setMaxVisibleItems(rows);
+    // Styles that drop the list down as a menu of every item would pass the screen's height.
+    list->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }
 
 PartyLists rentalLists(QBoxLayout* top) {

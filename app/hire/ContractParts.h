@@ -4,6 +4,7 @@
 // row of 确定, 取消 and 打印. The boxes are fields of the window's form.
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -23,6 +24,9 @@ struct PartyLists;
 QLabel* caption(const char* text, const char* name);
 // A grid added to `layout`, for a FormGrid.
 QGridLayout* gridIn(QBoxLayout* layout);
+// A long pick list (the start's hours and minutes) whose popup shows `rows`
+// items at a time with a scroll bar, in every style.
+void boundedPopup(QComboBox* list, int rows);
 
 // The customer (Frame4 "客户信息", ListView1) and the vehicle (Frame1(1)
 // "车辆信息", LstHire) of renting out and of a swap, added to `top`.

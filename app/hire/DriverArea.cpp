@@ -50,7 +50,8 @@ DriverArea::DriverArea(QWidget* parent) : QGroupBox(QStringLiteral("是否配司
 bool DriverArea::wanted() const { return want_->isChecked(); }
 QString DriverArea::driverId() const { return id_->text(); }
 QString DriverArea::driverName() const { return name_->text(); }
-void DriverArea::setDriverId(int id) { id_->setText(QString::number(id)); }
+void DriverArea::setDriverId(int id) { setDriverId(QString::number(id)); }
+void DriverArea::setDriverId(const QString& id) { id_->setText(id); }
 
 void DriverArea::refresh() {
     choose_->setEnabled(wanted());
@@ -72,7 +73,8 @@ void DriverArea::pick() {
     picker.exec();
 }
 
-frmDriverSerach::frmDriverSerach(QWidget* parent, DriverArea* opener) : QDialog(parent), opener_(opener) {
+frmDriverSerach::frmDriverSerach(QWidget* parent, DriverArea* opener)
+    : QDialog(parent), opener_(opener), before_(opener->driverId()) {
     setObjectName(opener->pickerName());
     setWindowTitle(QStringLiteral("选择司机"));
     resize(640, 320);
@@ -80,7 +82,14 @@ frmDriverSerach::frmDriverSerach(QWidget* parent, DriverArea* opener) : QDialog(
     list_ = new PageList(QStringLiteral("lstEmployee"),
                          parseColumns("姓名;性别;年龄;身份证号;驾照号;地址;电话;聘用时间"), true, this);
     top->addWidget(list_);
+    QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
+    ok->setDefault(true);
+    QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
+    top->addLayout(buttonRow({ok, cancel}));
     connect(list_, &QAbstractItemView::clicked, this, &frmDriverSerach::choose);
+    connect(list_, &PageList::listDoubleClicked, this, &frmDriverSerach::ok);
+    connect(ok, &QPushButton::clicked, this, &frmDriverSerach::ok);
+    connect(cancel, &QPushButton::clicked, this, &frmDriverSerach::cancel);
     Driver();
 }
 
@@ -100,6 +109,16 @@ void frmDriverSerach::choose() {
     bool ok = false;
     const int id = fromKey(list_->selectedKey()).toInt(&ok);
     if (ok) opener_->setDriverId(id);
+}
+
+void frmDriverSerach::ok() {
+    choose();
+    accept();
+}
+
+void frmDriverSerach::cancel() {
+    opener_->setDriverId(before_);
+    reject();
 }
 
 void frmDriverSerach::done(int r) {

@@ -2,7 +2,8 @@
 // The driver area of the contract windows ("是否配司机") and the driver picker
 // frmDriverSerach "选择司机" that writes into it. The picker lists the drivers;
 // a click puts the driver's ID into the area, closing it shows the driver's
-// name there while a driver is wanted.
+// name there while a driver is wanted. "确定" (or a double-click) takes the
+// selected driver and closes; "取消" puts back the driver held at opening.
 #include <QDialog>
 #include <QGroupBox>
 
@@ -25,6 +26,7 @@ public:
     QString driverId() const;      // Label4: the chosen driver's ID, "" for none
     QString driverName() const;    // Label5
     void setDriverId(int id);
+    void setDriverId(const QString& id);  // as Label4 held it, "" for none
     // Command3 and Label8 follow Check1; with a driver wanted, Label5 shows the
     // name of the driver of Label4 (kept when there is none or the lookup fails).
     void refresh();
@@ -48,12 +50,15 @@ public:
     frmDriverSerach(QWidget* parent, DriverArea* opener);
     void Driver();  // fills the list anew
     void choose();  // the selected row's driver into the opener
+    void ok();      // Command1 "确定": the selected row's driver, then closed
+    void cancel();  // Command2 "取消": the opener's driver as it was, then closed
 
 protected:
     void done(int r) override;
 
 private:
     DriverArea* opener_;
+    const QString before_;  // the opener's driver ID at opening
     PageList* list_;
 };
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include "app/common/Errors.h"
 #include "app/main/PageList.h"
@@ -53,6 +54,32 @@ bool findCustomer(QWidget* parent, QLabel* id, const QString& number) {
     if (!id->text().isEmpty()) return true;
     ui::info(parent, QStringLiteral("未知的客户编号，请确认该用户已注册"));
     return false;
+}
+
+namespace {
+
+class EmptyClick : public QObject {
+public:
+    EmptyClick(PageList* list, std::function<void()> act) : QObject(list), list_(list), act_(std::move(act)) {}
+
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton && !list_->indexAt(m->position().toPoint()).isValid() &&
+            list_->selectedRow() < 0)
+            act_();
+        return false;
+    }
+
+private:
+    PageList* list_;
+    std::function<void()> act_;
+};
+
+}  // namespace
+
+void onEmptyClick(PageList* list, std::function<void()> act) {
+    list->viewport()->installEventFilter(new EmptyClick(list, std::move(act)));
 }
 
 PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,

@@ -2,6 +2,7 @@
 // What the renting windows hand on to each other: the customer found by the
 // number dialog (its record ID and stored number) and the vehicle chosen.
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QLabel;
@@ -38,6 +39,10 @@ bool findCustomer(QWidget* parent, QLabel* id, const QString& number);
 // added to `top`.
 PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,
                      const char* columns);
+
+// Runs `act` on a click that lands on no row of the list while none is
+// selected (an empty list); a click on a row is the list's own `clicked`.
+void onEmptyClick(PageList* list, std::function<void()> act);
 
 // Whether the commit stored its contract; a refusal is shown (a wrong account
 // password puts the focus on `password`).

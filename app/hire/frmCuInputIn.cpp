@@ -14,6 +14,7 @@
 #include "app/common/RentEntry.h"
 #include "app/hire/ContractParts.h"
 #include "app/hire/DriverArea.h"
+#include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -117,7 +118,11 @@ void frmOrdDetailIn::build() {
     times.add(new QLabel(QStringLiteral("租车模式为")), contract_.tierLabel(period));
     il->addWidget(period);
     FormGrid rest(form_, gridIn(il), 2);
-    rest.addAll({kOdometer, kFuelLitres, kShop, kDispatch, kRemarksLine.spanning(2)});
+    rest.addAll({kOdometer, kFuelLitres, kShop, kDispatch});
+    deposit_ = new QLabel;  // the vehicle's deposit
+    deposit_->setObjectName(QStringLiteral("Label13"));
+    rest.add(caption("押金(元)", "Label16"), deposit_);
+    rest.add(kRemarksLine.spanning(2));
     driver_ = new DriverArea;
     il->addWidget(driver_);
     il->addStretch(1);
@@ -185,6 +190,7 @@ void frmOrdDetailIn::load() {
                                              "WeekHireCharge;MonthHireCharge;Deposit;Limit;UnitPaiy;HourPaiy")
                                    .split(u';')});
     contract_.offerOdometer();
+    deposit_->setText(contract_.parties().deposit.toString());
     try {
         ZarvDBCall call;
         employees_->records()->setRecords(call.ShowEmployee(), kEmployeeColumns);
@@ -226,6 +232,13 @@ void frmOrdDetailIn::commit() {
         }))
         return;
     ok_->setEnabled(false);
+    // The vehicle is on hire now: the main window's vehicles awaiting hire are filled again.
+    if (!context_.host) return;
+    try {
+        context_.host->refill(QStringLiteral("待租车辆信息"));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
 }
 
 void frmOrdDetailIn::print() {
@@ -238,10 +251,12 @@ ZARV_WINDOWS(rentFromView) {
         if (!c.allows(kRentRight, c.parent)) return nullptr;
         return std::make_unique<frmCuInputIn>(c, c.id());
     });
-    // The "租车" of the vehicle views hands over the vehicle it shows.
+    // The "租车" of the vehicle views hands over the vehicle it shows; the main
+    // window it stands over is the host whose list a rental refills.
     setRentHandler([](QWidget* parent, int vehicleItemId) {
         WindowContext c;
         c.parent = parent;
+        for (QWidget* w = parent; w && !c.host; w = w->parentWidget()) c.host = dynamic_cast<PageHost*>(w);
         c.key = toKey(vehicleItemId);
         showWindow(c, QStringLiteral("frmCuInputIn"), QStringLiteral("租车"));
     });

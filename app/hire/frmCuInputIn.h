@@ -68,6 +68,7 @@ private:
     PageList* vehicles_ = nullptr;
     PageList* employees_ = nullptr;
     QLabel* clerk_ = nullptr;
+    QLabel* deposit_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QDateTimeEdit* end_ = nullptr;
     DriverArea* driver_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -74,10 +75,13 @@ frmOnHireSerachYQ::frmOnHireSerachYQ(const WindowContext& context)
                           parseColumns("合同编号;客户编号;客户名称;车牌号;询问方式;询问时间;逾期原因;经办人;备注"), true,
                           Frame4);
     // The pop-up menu of the list; its one entry does nothing.
-    auto* mnuDeleteAsk = new QAction(QStringLiteral("删除"), lstAsk);
+    auto* RightClickAsk = new QMenu(QStringLiteral("RightClickAsk"), lstAsk);
+    RightClickAsk->setObjectName(QStringLiteral("RightClickAsk"));
+    QAction* mnuDeleteAsk = RightClickAsk->addAction(QStringLiteral("删除"));
     mnuDeleteAsk->setObjectName(QStringLiteral("mnuDeleteAsk"));
-    lstAsk->addAction(mnuDeleteAsk);
-    lstAsk->setContextMenuPolicy(Qt::ActionsContextMenu);
+    lstAsk->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstAsk, &QWidget::customContextMenuRequested, RightClickAsk,
+            [this, RightClickAsk](const QPoint& at) { RightClickAsk->popup(lstAsk->viewport()->mapToGlobal(at)); });
     (new QVBoxLayout(Frame4))->addWidget(lstAsk);
     top->addWidget(Frame4, 1);
 

@@ -66,9 +66,7 @@ frmOrdCar::frmOrdCar(const WindowContext& context, const RentalContext& rental, 
     connect(list_, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
         if (list_->selectedRow() >= 0) menu->popup(list_->viewport()->mapToGlobal(at));
     });
-    connect(list_, &QAbstractItemView::clicked, this, [this] {
-        if (list_->selectedRow() < 0) ui::info(this, QStringLiteral("没有符合要求的车辆"));
-    });
+    onEmptyClick(list_, [this] { ui::info(this, QStringLiteral("没有符合要求的车辆")); });
     connect(list_, &PageList::listDoubleClicked, this, &frmOrdCar::confirm);
     connect(makes_, &QComboBox::activated, this, [this] {
         ShowVehicleList(makes_->currentText());

@@ -78,10 +78,17 @@ void frmOrdDetail::build(bool departure) {
     auto* pl = new QVBoxLayout(period);
     FormGrid times(form_, gridIn(pl), 1);
     QHBoxLayout* startCell = times.addCell(kStartDay);
-    startCell->addWidget(form_.add(kStartHour, period));
-    startCell->addWidget(caption("时", "Label66"));
-    startCell->addWidget(form_.add(kStartMinute, period));
-    startCell->addWidget(caption("分", "Label67"));
+    const struct {
+        const Field& list;
+        const char* unit;
+        const char* unitName;
+    } startTime[] = {{kStartHour, "时", "Label66"}, {kStartMinute, "分", "Label67"}};
+    for (const auto& t : startTime) {
+        auto* box = static_cast<QComboBox*>(form_.add(t.list, period));
+        boundedPopup(box, 12);
+        startCell->addWidget(box);
+        startCell->addWidget(caption(t.unit, t.unitName));
+    }
     times.add(kEnd);
     const DriveChoice drive = driveChoice(gridIn(pl), 0);
     withDriver_ = drive.withDriver;
@@ -97,7 +104,7 @@ void frmOrdDetail::build(bool departure) {
         rest.addAll({kOdometer, kFuel});
     else
         rest.addAll({kDailyRent, kDays});
-    rest.addAll({kShop, kHandler});
+    rest.addAll({kShop, kClerk.labelled("Label65")});
     driver_ = new DriverArea;
     driver_->setVisible(false);
     il->addWidget(driver_);
@@ -143,7 +150,7 @@ std::vector<FieldCheck> frmOrdDetail::checks() const {
     else
         out = contract_.departureChecks();
     out.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
-    out.push_back(contract_.check(kHandler.name, rule::empty, "经办人不能为空"));
+    out.push_back(contract_.check(kClerk.name, rule::empty, "经办人不能为空"));
     out.push_back({nullptr,
                    [this] { return box(kStartHour.name)->currentIndex() < 0 || box(kStartMinute.name)->currentIndex() < 0; },
                    QStringLiteral("租车时间不能为空")});

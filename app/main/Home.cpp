@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -122,11 +123,29 @@ HomeList::HomeList(const QString& name, const char* headers, std::initializer_li
     header()->setSectionsClickable(false);
     const std::vector<int> twips(widths);
     const auto size = [this, twips] {
-        for (int c = 0; c < static_cast<int>(twips.size()); ++c) setColumnWidth(c, pixels(twips[c], this));
+        for (int c = 0; c < static_cast<int>(twips.size()); ++c)
+            setColumnWidth(c, std::max(pixels(twips[c], this), contentWidth(c)));
     };
     size();
-    // A refill sets the header up afresh: the widths are given again.
+    // A refill sets the header up afresh: the widths are given again, widened to what the rows hold.
     connect(model(), &QAbstractItemModel::modelReset, this, size);
+}
+
+int HomeList::contentWidth(int column) const {
+    // The first rows measured stand for the rest; a long text is cut at a bound all the same.
+    constexpr int kRowsMeasured = 200;
+    constexpr int kWidest = 480;
+    const QFontMetrics fm(font());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    const int rows = std::min(model()->rowCount(), kRowsMeasured);
+    int width = 0;
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex i = model()->index(r, column);
+        int w = fm.horizontalAdvance(i.data().toString()) + margin;
+        if (!i.data(Qt::DecorationRole).isNull()) w += iconSize().width() + margin;
+        width = std::max(width, w);
+    }
+    return std::min(width, kWidest);
 }
 
 int HomeList::selectedRow() const {

@@ -38,6 +38,9 @@ public:
     QString text(int row, int column) const;
 
 private:
+    // What the column's first rows need to show whole (0 for none).
+    int contentWidth(int column) const;
+
     RecordTableModel* records_;
 };
 

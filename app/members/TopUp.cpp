@@ -41,7 +41,7 @@ frmCZ::frmCZ(const WindowContext& context) : FormDialog(context.parent, "frmCZ",
                       F{"帐户金额", "Text7", F::Money, nullptr, 0, QStringLiteral("0.00")}.disabled(),
                       {"充值金额", "Text6", F::Money, nullptr, 0, QStringLiteral("0.00")},
                       {"充值时间", "Text3", F::Text, nullptr, 50, now()},
-                      {"经办人", "Combo5", F::Editable, nullptr, 30, {}, employeeNames()},
+                      {"经办人", "Combo5", F::PickOnly, nullptr, 0, {}, employeeNames()},
                       {"备注", "Text16", F::Text, nullptr, 100}});
     top->addLayout(rows);
     ok_ = button(QStringLiteral("确定"), "Command1");
@@ -63,6 +63,14 @@ frmCZ::frmCZ(const WindowContext& context) : FormDialog(context.parent, "frmCZ",
         ui::info(this, QStringLiteral("类型错误"));
         when->setText(now());
     });
+    // The clerk is the logged-in user's employee.
+    try {
+        ZarvDBCall call;
+        for (const Employee& e : call.ShowEmployeeByUN(context_.session.userName()))
+            setText("Combo5", e.text(QStringLiteral("EmployeeName")));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
     field("Text1")->setFocus();
 }
 

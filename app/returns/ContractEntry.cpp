@@ -34,8 +34,8 @@ ContractEntry::ContractEntry(const WindowContext& context, Kind kind)
     setWindowTitle(swap ? QStringLiteral("换车") : QStringLiteral("请输入"));
     auto* top = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    // As wide as the contract numbers the rentals store, never cut.
-    number_ = makeControl<QLineEdit>({"", "Text1", Field::Text, nullptr, reservation::kNumber}, this);
+    // As wide as the contract numbers the rentals store, never cut; the return's box is element 0 of an array.
+    number_ = makeControl<QLineEdit>({"", swap ? "Text1" : "Text1(0)", Field::Text, nullptr, reservation::kNumber}, this);
     auto* prompt = new QLabel(swap ? QStringLiteral("请输入合同编号") : QStringLiteral("合同编号"));
     prompt->setObjectName(swap ? QStringLiteral("Label1") : QStringLiteral("Label5"));
     form->addRow(prompt, number_);

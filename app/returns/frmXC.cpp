@@ -8,6 +8,7 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/hire/Rental.h"
 #include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -48,6 +49,7 @@ frmXC::frmXC(const WindowContext& context, int customerId, const SwapTerms& term
     connect(makes_, qOverload<int>(&QComboBox::activated), this, &frmXC::makeChosen);
     connect(models_, qOverload<int>(&QComboBox::activated), this, &frmXC::modelChosen);
     connect(list_, &PageList::clicked, this, &frmXC::clicked);
+    hire::onEmptyClick(list_, [this] { clicked(); });
 
     try {
         ZarvDBCall call;

@@ -13,10 +13,10 @@ class ZarvDBCall;
 // The loan as its windows hand it on, every value as text.
 struct Loan {
     QString modelId, permit, lender, address, contact, phone, mobile, plate, dateOn, dateOff, amount, colour, engine,
-        frame, policy, spares, remark, employee;
+        frame, policy, spares, remark, employee, licence;
 };
 
-// AddJD with AddJDVehicleItem: the vehicle free for hire at `shop`; the licence number is never entered.
+// AddJD with AddJDVehicleItem: the vehicle free for hire at `shop`, the licence number with the loan and the vehicle.
 ZARVDLL_EXPORT void addLoan(ZarvDBCall& call, const Loan& loan, const QString& shop);
 
 }  // namespace zarv

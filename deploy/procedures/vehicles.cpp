@@ -22,7 +22,7 @@ const QString kVehicleRowFrom = kVehicleRow + kVehicleFrom;
 // The model and purchase columns that only the read of one vehicle adds.
 const QString kVehicleMore = QStringLiteral(
     ", v.MonthHireCharge12, v.MonthHireCharge3, v.MonthHireCharge6, v.DailyHireChargeW, vi.GZS, vi.SPF, vi.BJF, "
-    "vi.DKJE, vi.DKQS, vi.LLV");
+    "vi.DKJE, vi.DKQS, vi.LLV, vi.XSZ");
 
 const QString kInService = QStringLiteral("vi.TY = 0");
 const QString kWithdrawn = QStringLiteral("vi.TY = 1");

@@ -210,6 +210,25 @@ TEST_F(RegistrationTest, StoresTheIndividualAndRefillsTheShopsPage) {
     EXPECT_EQ(r->rowCount(), 2);
 }
 
+TEST_F(RegistrationTest, ARateLeftEmptyIsStoredAsTheFullPrice) {
+    const struct {
+        const char* number;
+        const char* typed;
+        double stored;
+    } cases[] = {{"1001", "", 1}, {"1002", "  ", 1}, {"1003", "0.8", 0.8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmCusDepAdd w(main->context());
+        fillValid(w);
+        w.field("Text10")->setText(QString::fromLatin1(c.number));
+        w.field("Text11")->setText(QString::fromLatin1(c.typed));
+        script->buttons = {ui::Yes};
+        w.save();
+        ASSERT_EQ(w.result(), QDialog::Accepted) << qPrintable(shown().join(u'|'));
+        EXPECT_EQ(column(QString::fromLatin1(c.number), QStringLiteral("Discount")).toDouble(), c.stored);
+    }
+}
+
 TEST_F(RegistrationTest, StoresTheCompany) {
     frmCusEnpAdd w(main->context());
     fillValid(w);

@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include "app/fleet/frmVeSerachByID.h"
 #include "app/fleetops/Loans.h"
 #include "app/main/PageList.h"
 #include "app/main/frmMain.h"
@@ -159,6 +160,40 @@ TEST_F(Loans, TheViewPrintsTheLoanAndTheChangeStoresItsFields) {
     EXPECT_EQ(change.result(), QDialog::Accepted) << shown().join(u'|').toStdString();
     EXPECT_EQ(pageColumn("lstJD", 17), QStringLiteral("1800"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT VehicleID FROM jd")).toInt(), bus);  // the model stays
+}
+
+TEST_F(Loans, TheLicenceNumberGoesWithTheLoanAndItsVehicleAndShowsWhereTheyAreViewed) {
+    open(QStringLiteral("总部"));
+    main->OpenPage(app::kLoanPage);
+    {
+        frmJD d(main->context());
+        fillAll(d, QStringLiteral("粤C50005"));
+        ASSERT_NE(d.field("Text9"), nullptr);
+        d.field("Text9")->setText(QStringLiteral("XS-123"));
+        d.save();
+        ASSERT_EQ(d.result(), QDialog::Accepted) << shown().join(u'|').toStdString();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ysz FROM jd")).toString(), QStringLiteral("XS-123"));
+    const int vehicleId = scalar(QStringLiteral("SELECT VehicleItemID FROM vehicleitem WHERE SerialNumber = '粤C50005'")).toInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT XSZ FROM vehicleitem WHERE VehicleItemID = ?"), {vehicleId}).toString(),
+              QStringLiteral("XS-123"));
+    main->list(QStringLiteral("lstJD"))->selectRow(0);
+    const struct {
+        const char* where;
+        std::function<QString()> shows;
+    } views[] = {
+        {"the loan list", [&] { return pageColumn("lstJD", 13); }},
+        {"the loan view", [&] { return app::frmJDShow(main->context(QStringLiteral("lstJD"))).field("Text9")->text(); }},
+        {"the loan change", [&] { return app::frmJDUpdate(main->context(QStringLiteral("lstJD"))).field("Text9")->text(); }},
+        {"the vehicle view", [&] { return app::frmVeSerachByID(recordContext(vehicleId, main)).field(QStringLiteral("XSZ")); }},
+    };
+    for (const auto& v : views) EXPECT_EQ(v.shows(), QStringLiteral("XS-123")) << v.where;
+
+    app::frmJDUpdate change(main->context(QStringLiteral("lstJD")));
+    change.field("Text9")->setText(QStringLiteral("XS-456"));
+    change.save();
+    ASSERT_EQ(change.result(), QDialog::Accepted) << shown().join(u'|').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ysz FROM jd")).toString(), QStringLiteral("XS-456"));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 // a blacklisted one, and a clerk of a shop logged in.
 #include <QApplication>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "app/hire/Rental.h"
+#include "app/main/PageList.h"
 #include "tests/app/fleet/FleetTest.h"
 
 namespace zarv::test {
@@ -41,6 +43,13 @@ protected:
 
     app::hire::RentalContext rentalOf(int customerId, int vehicleId) const {
         return {customerId, QString(), vehicleId};
+    }
+
+    // What a click in the middle of the list's empty area shows.
+    QStringList clickOnEmpty(app::PageList* list, Qt::MouseButton button = Qt::LeftButton) {
+        script->shown.clear();
+        QTest::mouseClick(list->viewport(), button, {}, QPoint(20, list->viewport()->height() / 2));
+        return shown();
     }
 
     // Runs `act` on the next modal window of type W to open, then closes it.

@@ -134,7 +134,7 @@ TEST_F(ContractWindow, ConfirmChecksInOrderWithMessageAndFocus) {
         {"days empty", [](QWidget* w) { box(w, "Text3")->blockSignals(true), box(w, "Text3")->clear(); },
          "租车天数不能为空", "Text3"},
         {"number empty", [](QWidget* w) { box(w, "Text5")->clear(); }, "合同编号不能为空", "Text5"},
-        {"handler empty", [](QWidget* w) { child<QComboBox>(w, "Combo2")->setEditText(QString()); }, "经办人不能为空",
+        {"handler empty", [](QWidget* w) { child<QComboBox>(w, "Combo2")->setCurrentIndex(-1); }, "经办人不能为空",
          "Combo2"},
         {"no start minute", [](QWidget* w) { child<QComboBox>(w, "Combo4")->setCurrentIndex(-1); }, "租车时间不能为空",
          nullptr},

@@ -168,6 +168,44 @@ TEST_F(RentFromView, ConfirmStoresTheContractWithTheDepartureReadings) {
     EXPECT_EQ(contracts(), 1);
 }
 
+TEST_F(RentFromView, AStoredRentalTakesTheVehicleOffTheMainWindowsVehiclesAwaitingHire) {
+    const auto rent = [this](frmOrdDetailIn* w) {
+        days(w, 3);
+        calculate(w);
+        w->commit();
+    };
+    const struct {
+        const char* road;
+        std::function<void()> run;
+    } roads[] = {
+        {"the form over the main window",
+         [&] {
+             auto w = form(wang);
+             rent(w.get());
+         }},
+        {"a vehicle view's 租车",
+         [&] {
+             onModal<frmCuInputIn>([&](frmCuInputIn* d) {
+                 d->number()->setText(QStringLiteral("1001"));
+                 onModal<frmOrdDetailIn>(rent);
+                 d->ok();
+             });
+             app::rentVehicle(main, east);
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        for (const char* table : {"hire", "hirefee", "skjl", "fktx"})
+            exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = ?"), {east});
+        main->OpenPage(QStringLiteral("待租车辆信息"));
+        ASSERT_TRUE(plates().contains(QStringLiteral("京A10001")));
+        r.run();
+        ASSERT_EQ(contracts(), 1) << qPrintable(shown().join(u'|'));
+        EXPECT_FALSE(plates().contains(QStringLiteral("京A10001"))) << qPrintable(plates());
+    }
+}
+
 TEST_F(RentFromView, RentingFromAViewNeedsTheRight) {
     open(QStringLiteral("东城店"), {47});
     script->shown.clear();

@@ -328,6 +328,25 @@ TEST_F(HomeView, ListsCarryTheirHeadersWidthsAndAlignment) {
     EXPECT_EQ(control<QGroupBox>("Frame37")->title(), QStringLiteral("待退押金"));
 }
 
+TEST_F(HomeView, DateColumnsAreWideEnoughForTheirTexts) {
+    fleet();
+    logIn();
+    const struct {
+        const char* list;
+        int column;
+    } cases[] = {{"lstCK", 3}, {"ListView10", 5}, {"ListView10", 6}, {"ListView8", 6}, {"ListView4.details", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.column));
+        auto* l = control<HomeList>(c.list);
+        ASSERT_NE(l, nullptr);
+        ASSERT_GT(l->model()->rowCount(), 0);
+        int widest = 0;
+        for (int r = 0; r < l->model()->rowCount(); ++r)
+            widest = std::max(widest, l->fontMetrics().horizontalAdvance(l->text(r, c.column)));
+        EXPECT_GT(l->columnWidth(c.column), widest);
+    }
+}
+
 TEST_F(HomeView, ThePeriodButtonsListTheReceiptsOfTheirHalfOpenPeriod) {
     fleet();
     logIn();

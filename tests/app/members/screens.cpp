@@ -36,7 +36,7 @@ TEST_F(MemberScreens, Take) {
     app::members::frmCZ topUp(m->context());
     topUp.setText("Text1", QStringLiteral("C0001"));
     topUp.setText("Text6", QStringLiteral("500"));
-    topUp.box("Combo5")->setEditText(QStringLiteral("张明"));
+    topUp.setText("Combo5", QStringLiteral("张明"));
     keep(topUp, "top_up.png");
 
     std::unique_ptr<QDialog> list = app::createWindow(QStringLiteral("frmTiS11"), m->context());

@@ -35,7 +35,7 @@ protected:
         auto w = std::make_unique<frmCZ>(context());
         w->setText("Text1", card);
         w->setText("Text6", amount);
-        w->box("Combo5")->setEditText(QStringLiteral("甲"));
+        w->setText("Combo5", QStringLiteral("甲"));
         return w;
     }
     static QByteArray read(const QString& path) {
@@ -78,7 +78,7 @@ TEST_F(TopUpTest, ChecksRunInOrderAndStoreNothing) {
         w.show();
         w.setText("Text1", QString::fromUtf8(c.card));
         w.setText("Text6", QString::fromUtf8(c.amount));
-        w.box("Combo5")->setEditText(QString::fromUtf8(c.clerk));
+        w.setText("Combo5", QString::fromUtf8(c.clerk));
         w.field("Text16")->setFocus();
         script->shown.clear();
         w.topUp();
@@ -88,6 +88,16 @@ TEST_F(TopUpTest, ChecksRunInOrderAndStoreNothing) {
         EXPECT_TRUE(w.okButton()->isEnabled());
     }
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM czjl")).toInt(), 0);
+}
+
+TEST_F(TopUpTest, TheClerkIsPickedFromTheEmployeesAndStartsAtTheUser) {
+    addUser(QStringLiteral("收银员甲"), QVariant(), rightsText());
+    exec(QStringLiteral("INSERT INTO Employee (EmployeeName) VALUES ('张三')"));
+    frmCZ w(context());
+    QComboBox* clerk = w.box("Combo5");
+    EXPECT_FALSE(clerk->isEditable());
+    EXPECT_EQ(clerk->currentText(), QStringLiteral("员工收银员甲"));
+    EXPECT_GE(clerk->findText(QStringLiteral("张三")), 0);
 }
 
 TEST_F(TopUpTest, AnAmountThatIsNoNumberIsPutBackToZero) {
