@@ -18,9 +18,16 @@ PeriodBar::PeriodBar(QWidget* parent, const Names& names, Arrangement arrangemen
 
     auto* days = new QHBoxLayout;
     days->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [text, picker] : {std::pair{"起", from_}, std::pair{"至", to_}}) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
-        label->setObjectName(QStringLiteral("lbl") + picker->objectName());
+    struct Day {
+        const char* text;
+        QDateEdit* picker;
+        const char* label;
+    };
+    for (const Day& day : {Day{"起", from_, names.fromLabel}, Day{"至", to_, names.toLabel}}) {
+        auto* label = new QLabel(QString::fromUtf8(day.text), this);
+        label->setObjectName(day.label ? QString::fromLatin1(day.label)
+                                       : QStringLiteral("lbl") + day.picker->objectName());
+        QDateEdit* picker = day.picker;
         label->setBuddy(picker);
         days->addWidget(label);
         days->addWidget(picker, 1);

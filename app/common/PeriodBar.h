@@ -21,6 +21,10 @@ public:
         const char* check;
         const char* from;
         const char* to;
+        // The captions' own names where the window gives them; otherwise
+        // "lbl" and the picker's name.
+        const char* fromLabel = nullptr;
+        const char* toLabel = nullptr;
     };
     enum Arrangement {
         OneRow,     // the box, then 起 and its picker, 至 and its picker

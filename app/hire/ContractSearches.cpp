@@ -53,7 +53,7 @@ ContractSearch::ContractSearch(const WindowContext& context, const char* name, c
                                             Field{"车牌号", "Text3"}.labelled("Label4"),
                                         });
     top->addWidget(Frame1);
-    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2", "Label7", "Label6"});
     top->addWidget(period_);
     QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
     connect(Command5, &QPushButton::clicked, this, &ContractSearch::search);

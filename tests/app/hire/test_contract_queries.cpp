@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -130,6 +131,21 @@ TEST_F(ContractQueries, AShopUserFindsOnlyTheContractsOfItsVehicles) {
         ASSERT_TRUE(w) << c.window;
         EXPECT_EQ(found(*w, c.list, {}), QString::fromLatin1(c.found)) << c.window;
         EXPECT_EQ(found(*w, c.list, {{"Text2", "100"}}), QString::fromLatin1(c.found)) << c.window;
+    }
+}
+
+TEST_F(ContractQueries, ThePeriodCaptionsCarryTheirGivenNames) {
+    open(QStringLiteral("总部"));
+    for (const auto& [name, list] : {std::pair{"frmOnHireSerach", "lstOnHire"}, std::pair{"frmHireHisSerach", "lstCusOrdHis"}}) {
+        SCOPED_TRACE(name);
+        auto w = window(name, list);
+        ASSERT_TRUE(w);
+        for (const auto& [label, text] : {std::pair{"Label7", "起"}, std::pair{"Label6", "至"}}) {
+            const auto found = w->findChildren<QLabel*>(QString::fromLatin1(label));
+            ASSERT_EQ(found.size(), 1) << label;
+            EXPECT_EQ(found[0]->text(), QString::fromUtf8(text));
+        }
+        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("Label7"))->buddy(), w->fromDay());
     }
 }
 
