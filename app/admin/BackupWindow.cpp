@@ -33,7 +33,6 @@ namespace {
 
 const QString kProgram = QStringLiteral("汽车租赁管理系统");
 const QString kServerTitle = QStringLiteral("Server Connection");
-constexpr int kBackupRight = 53;  // 备份与还原
 
 // What a backup of this system's database holds: the deployment's tables.
 dbadmin::SystemSchema systemSchema() {
@@ -371,7 +370,7 @@ bool BackupWindow::mayReplace(const QString& name) {
     frmRightLogin prompt(this);
     if (prompt.exec() != QDialog::Accepted) return false;
     bool holds = false;
-    if (adminFails([&] { holds = loginHolds(*c, prompt.user(), prompt.password(), kBackupRight); })) return false;
+    if (adminFails([&] { holds = loginHolds(*c, prompt.user(), prompt.password(), rightCode(Right::Backup)); })) return false;
     if (!holds) ui::info(this, QStringLiteral("对不起，您所输入的账号或密码有误，或该用户没有备份与还原的权限。"), kProgram);
     return holds;
 }

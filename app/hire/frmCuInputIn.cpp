@@ -27,7 +27,6 @@ namespace {
 
 using namespace contract;
 
-constexpr int kRentRight = 47;
 const QStringList kEmployeeColumns =
     QStringLiteral("EmployeeName;Sex;Age;Card;License;Address;Phone;PyTime").split(u';');
 
@@ -248,7 +247,7 @@ void frmOrdDetailIn::print() {
 
 ZARV_WINDOWS(rentFromView) {
     windows.add(QStringLiteral("frmCuInputIn"), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
-        if (!c.allows(kRentRight, c.parent)) return nullptr;
+        if (!c.allows(Right::Rent, c.parent)) return nullptr;
         return std::make_unique<frmCuInputIn>(c, c.id());
     });
     // The "租车" of the vehicle views hands over the vehicle it shows; the main

@@ -149,7 +149,7 @@ void frmYDToOK::recount() { contract_.recount(); }
 void frmYDToOK::calculate() { contract_.calculate(); }
 
 void frmYDToOK::commit() {
-    if (!context_.allows(kConvertRight, this)) return;
+    if (!context_.allows(Right::ReservationConfirm, this)) return;
     std::vector<FieldCheck> checks = contract_.departureChecks();
     checks.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
     checks.push_back({employee_->list(), [this] { return employee_->text().isEmpty(); }, QStringLiteral("经办人不能为空")});

@@ -24,7 +24,7 @@ frmYDToOK1::frmYDToOK1(const WindowContext& context)
     driverArea()->setPickerName(QStringLiteral("frmDriverSerachPr"));
 }
 
-bool frmYDToOK1::mayCommit() { return context().allows(kConvertRight, this); }
+bool frmYDToOK1::mayCommit() { return context().allows(Right::ReservationConfirm, this); }
 
 RentalOutcome frmYDToOK1::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
     return convertReservation(call, yuDingId_, c, now);

@@ -9,9 +9,6 @@
 
 namespace zarv::app {
 
-// The right to turn a reservation into a rental (预定车辆: 生效).
-inline constexpr int kConvertRight = 40;
-
 class frmYDToOK1 : public hire::frmOrdDetail {
     Q_OBJECT
 public:

@@ -19,14 +19,6 @@
 
 namespace zarv::app::returns {
 
-namespace {
-
-// The rights of a return and of a swap.
-constexpr int kReturnRight = 45;
-constexpr int kSwapRight = 61;
-
-}  // namespace
-
 ContractEntry::ContractEntry(const WindowContext& context, Kind kind)
     : QDialog(context.parent), context_(context), kind_(kind) {
     const bool swap = kind == Kind::Swap;
@@ -75,7 +67,7 @@ bool ContractEntry::known(const QString& pactId) {
 
 void ContractEntry::ok() {
     const bool swap = kind_ == Kind::Swap;
-    if (!context_.allows(swap ? kSwapRight : kReturnRight, this)) return;
+    if (!context_.allows(swap ? Right::Swap : Right::Return, this)) return;
     const QString pactId = number_->text();
     try {
         if (!known(pactId)) {

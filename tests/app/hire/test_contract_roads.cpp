@@ -174,7 +174,7 @@ TEST_F(ContractRoads, AReservationConvertedKeepsItsHourDaysDailyRentAndTheReadin
 }
 
 TEST_F(ContractRoads, AConversionNeedsTheRightWhereItIsStored) {
-    open(QStringLiteral("东城店"), {app::kConvertRight});
+    open(QStringLiteral("东城店"), {app::rightCode(app::Right::ReservationConfirm)});
     const std::function<void()> conversions[] = {
         [&] {
             app::frmYDToOK1 w(recordContext(reservation(), main));
