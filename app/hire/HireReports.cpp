@@ -100,7 +100,8 @@ Design contractForm() {
     d.section(SectionKind::ReportFooter).height = 360;
     Section& s = d.section(SectionKind::Detail);
     s.height = 14925;
-    // The days, the planned return and the start hour come from the contract printed.
+    // The days, the planned return and the start hour come from the contract printed; the
+    // start's date and time take the room up to the next blank, on one line.
     const struct {
         const char* field;
         int left, top, width;
@@ -110,7 +111,7 @@ Design contractForm() {
         {"dphone", 3968, 2500, 1440},       {"phone", 6586, 2500, 1440},     {"dbrname", 1284, 4500, 1440},
         {"dbrsfz", 6586, 4500, 1440},       {"dbrphone", 1284, 5002, 1440},  {"dbrmp", 6586, 5002, 1440},
         {"vehiclename", 533, 6503, 1440},   {"color", 2133, 6503, 900},      {"SerialNumber", 3535, 6503, 1440},
-        {"moid", 5436, 6503, 1440},         {"bodyid", 7270, 6503, 1440},    {"dateon", 1134, 7070, 1740},
+        {"moid", 5436, 6503, 1440},         {"bodyid", 7270, 6503, 1440},    {"dateon", 1134, 7070, 2760},
         {"cgls", 3968, 7070, 1440},         {"cyl", 6069, 7070, 1050},       {"zcts", 7937, 7070, 1134},
         {"dailyhirecharge", 1034, 7470, 1440}, {"monthhirecharge", 2802, 7470, 1440},
         {"monthhirecharge3", 4435, 7470, 1440}, {"monthhirecharge6", 6236, 7470, 1440},
@@ -140,13 +141,15 @@ Design hireForm() {
          field("折扣率", "discount"), field("证件名称", ""), field("证件号码", "postidj"),
          field("驾驶证号", "postidj"), field("住址", "address"), field("所属门店", "rshopname"),
          field("车型", "vehiclename"), field("出租车辆", "SerialNumber"), field("车辆颜色", "color"),
-         field("行驶证号", ""), field("租车时间", "dateon"), field("预计租期(天)", "zcts"),
+         field("行驶证号", ""), field("租车时间", "dateon"), field("租赁模式", "hiremodal"),
+         field("驾驶方式", "hiremodal1"), field("司机", "driver"), field("预计租期(天)", "zcts"),
          field("日租金(元)", "rzj"), field("出车里程(千米)", "cgls"), field("出车油量(升)", "cyl"),
          field("超时费用(元/小时)", "hourpaiy"), field("里程限制(千米/天)", "limit"),
          field("超距费用(元/千米)", "unitpaiy"), field("预交款项(元)", "yj"), field("综合服务(元/天)", ""),
          field("赠送里程(千米/天)", ""), field("预交押金(元)", "deposit")});
     r.title = QStringLiteral("         租车单");
-    r.perRow = 3;
+    // Two to a line: the longest caption and a date and time each print whole.
+    r.perRow = 2;
     r.printTime = false;
     r.printTimeInHeader = true;
     Design d = buildRecord(r);

@@ -340,7 +340,8 @@ ZARV_PROCEDURES(hire) {
     catalog.add({QStringLiteral("VehicleSerachByTypeDZ1"), names({"vehicletypename"}), {{kFreeByMake}}});
 
     // --- The contract print: one row per contract number, with its customer, vehicle and
-    // model prices, the days, the planned return as year, month and day and the start hour.
+    // model prices, the mode and driver, the days, the planned return as year, month and day and the
+    // start hour.
     catalog.add({QStringLiteral("HireCarDrp"), names({"PactID"}),
                  {{QStringLiteral(
                      "SELECT h.PactID AS pactid, h.Pawn AS pawn, c.CustomerName AS customername, c.Address AS address, "
@@ -354,7 +355,7 @@ ZARV_PROCEDURES(hire) {
                      "v.MonthHireCharge3 AS monthhirecharge3, v.MonthHireCharge6 AS monthhirecharge6, "
                      "v.MonthHireCharge12 AS monthhirecharge12, v.HourPaiy AS hourpaiy, v.\"limit\" AS \"limit\", "
                      "v.UnitPaiy AS unitpaiy, f.Deposit AS deposit, f.yj AS yj, f.HireFee AS hirefee, "
-                     "h.HireModal AS hiremodal, h.Descriptio AS descriptio, "
+                     "h.HireModal AS hiremodal, h.HireModal1 AS hiremodal1, h.Driver AS driver, h.Descriptio AS descriptio, "
                      "CAST(substr(h.DateOffYuJu, 1, 4) AS INTEGER) AS nian, CAST(substr(h.DateOffYuJu, 6, 2) AS INTEGER) AS yue, "
                      "CAST(substr(h.DateOffYuJu, 9, 2) AS INTEGER) AS ri, CAST(substr(h.DateOn, 12, 2) AS INTEGER) AS shi") +
                    kFrom + QStringLiteral(" WHERE h.PactID = :PactID")}}});

@@ -456,7 +456,7 @@ ZARV_PROCEDURES(reservation) {
                            .arg(kDriverId) +
                    kHireFrom + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen)}}});
 
-    // The settlement sheet of a contract, open or settled: its customer, vehicle, model and fees.
+    // The settlement sheet of a contract, open or settled: its customer, vehicle, model, days and fees.
     catalog.add({QStringLiteral("HireCompleteDrp"), names({"pactid"}),
                  {{QStringLiteral(
                        "SELECT h.PactID AS pactid, c.CustomerName AS customername, v.VehicleName AS vehiclename, "
@@ -465,7 +465,10 @@ ZARV_PROCEDURES(reservation) {
                        "v.UnitPaiy AS unitpaiy, v.HourPaiy AS hourpaiy, f.Deposit AS deposit, h.CYL AS cyl, "
                        "h.CGLS AS cgls, h.FGLS AS fgls, f.HireFee AS hirefee, f.TFee AS tfee, f.DFee AS dfee, "
                        "f.CheSunFee AS chesunfee, f.OilFee AS oilfee, f.OtherFee AS otherfee, f.SumFee AS sumfee, "
+                       "f.JYF AS jyf, f.TSF AS tsf, f.ZJF AS zjf, h.ZCTS AS zcts, "
                        "f.PrePay AS yj, c.LJGLS AS ljgls, f.PatchPay AS patchpay, f.Arrearage AS \"Arrearage\", "
+                       // Money taken beyond the advance, or handed back.
+                       "CASE WHEN f.SumFee > f.PrePay THEN '补交金额' ELSE '退款金额' END AS patchcaption, "
                        "h.Pawn AS pawn, h.Descriptio AS descriptio, vi.RShopName AS rshopname, "
                        "h.EmployeeName1 AS employeename1, h.EmployeeName2 AS employeename2") +
                    kHireFrom + QStringLiteral(" WHERE h.PactID = :pactid")}}});

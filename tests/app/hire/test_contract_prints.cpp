@@ -1,7 +1,8 @@
 // The contract prints read the contract they print: the self-drive form shows
 // the days, the planned return and the start hour of contract A even when B
 // was stored after it; the hire form prints under each caption the column that
-// caption names.
+// caption names, each caption whole, with the mode and the driver; the
+// settlement sheet prints every fee it sums and captions the balance by its sign.
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/hire/RentalCommit.h"
@@ -21,8 +22,13 @@ protected:
         report::DataEnvironment::release(reports::kEnv1);
         HireTest::TearDown();
     }
-    void store(const QString& pact, int vehicleId, const QDateTime& start, const QDate& back, const char* days) {
+    void store(const QString& pact, int vehicleId, const QDateTime& start, const QDate& back, const char* days,
+               const QString& driver = QString()) {
         RentalContract c;
+        if (!driver.isEmpty()) {
+            c.mode = HireMode::WithDriver;
+            c.driver = driver;
+        }
         c.customerId = wang;
         c.customerNumber = QStringLiteral("1001");
         c.customerName = QStringLiteral("王五");
@@ -54,8 +60,10 @@ TEST_F(ContractPrints, TheSelfDriveFormShowsTheDaysReturnAndHourOfItsOwnContract
     store(QStringLiteral("HT-B"), west, QDateTime(QDate(2015, 7, 1), QTime(8, 0)), QDate(2015, 7, 3), "2");
     const QStringList pages = print("drpHT", QStringLiteral("HT-A"));
     ASSERT_EQ(pages.size(), 1);
-    // The start row ends with the days; the return row holds year, month, day and hour.
-    EXPECT_EQ(squeezed(lineWith(pages[0], QStringLiteral("8800"))), QStringLiteral("88005")) << qPrintable(pages[0]);
+    // The start row, its date and time on one line, ends with the days; the return row
+    // holds year, month, day and hour.
+    EXPECT_EQ(squeezed(lineWith(pages[0], QStringLiteral("8800"))), QStringLiteral("2014-03-0414:30:0088005"))
+        << qPrintable(pages[0]);
     EXPECT_EQ(squeezed(lineWith(pages[0], QStringLiteral("2014 "))), QStringLiteral("20143914"));
 }
 
@@ -68,6 +76,68 @@ TEST_F(ContractPrints, TheHireFormPrintsUnderEachCaptionItsColumn) {
     for (const char* expected : {"预计租期(天)5", "日租金(元)125", "出车里程(千米)8800", "出车油量(升)超时费用",
                                  "证件名称证件号码", "合同编号HT-A", "预交款项(元)1625", "预交押金(元)1000"})
         EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(all);
+}
+
+struct HireFormCase {
+    const char* driver;  // empty: self-drive
+    std::vector<const char*> shown;
+};
+
+// Every caption prints whole beside its value, and the mode and the driver are on the form.
+TEST_F(ContractPrints, TheHireFormPrintsWholeCaptionsTheModeAndTheDriver) {
+    exec(QStringLiteral("UPDATE vehicle SET HourPaiy = 30, \"limit\" = 300, UnitPaiy = 2 WHERE VehicleID = ?"), {sedan});
+    const HireFormCase cases[] = {
+        {"", {"超时费用(元/小时)30", "里程限制(千米/天)300", "超距费用(元/千米)2", "综合服务(元/天)", "赠送里程(千米/天)",
+              "租赁模式1-7日租", "驾驶方式自驾", "租车时间2014-03-0414:30:00"}},
+        {"赵师傅", {"驾驶方式代驾", "司机赵师傅", "超时费用(元/小时)30"}},
+    };
+    int n = 0;
+    for (const HireFormCase& c : cases) {
+        SCOPED_TRACE(c.driver);
+        const QString pact = QStringLiteral("HT-%1").arg(++n);
+        store(pact, n == 1 ? east : west, QDateTime(QDate(2014, 3, 4), QTime(14, 30)), QDate(2014, 3, 9), "5",
+              QString::fromUtf8(c.driver));
+        const QString all = squeezed(print("drpHireCar", pact).join(QString()));
+        for (const char* expected : c.shown)
+            EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(all);
+    }
+}
+
+struct SettledCase {
+    const char* sum;
+    const char* advance;
+    const char* patch;
+    const char* arrears;
+    const char* shown;   // the balance under its caption
+    const char* absent;  // the other caption
+};
+
+// The settlement sheet prints the deposit, the days, every fee and the remark, and
+// captions the balance by whether the customer paid or was paid back.
+TEST_F(ContractPrints, TheSettlementSheetPrintsEveryFeeAndCaptionsTheBalanceByItsSign) {
+    const SettledCase cases[] = {
+        {"460", "250", "60", "150", "补交金额60", "退款金额"},
+        {"100", "300", "150", "0", "退款金额150", "补交金额"},
+    };
+    int n = 0;
+    for (const SettledCase& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const QString pact = QStringLiteral("JS-%1").arg(++n);
+        store(pact, n == 1 ? east : west, QDateTime(QDate(2014, 3, 4), QTime(14, 30)), QDate(2014, 3, 9), "5");
+        exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2014-03-09 16:00:00', Descriptio = '左门划痕', "
+                            "EmployeeName2 = '李会计' WHERE PactID = ?"),
+             {pact});
+        exec(QStringLiteral("UPDATE hirefee SET SumFee = ?, PrePay = ?, PatchPay = ?, Arrearage = ?, OilFee = 12, "
+                            "CheSunFee = 7, OtherFee = 9, JYF = 20, TSF = 30, ZJF = 40 "
+                            "WHERE HireID = (SELECT HireID FROM hire WHERE PactID = ?)"),
+             {QString::fromLatin1(c.sum), QString::fromLatin1(c.advance), QString::fromLatin1(c.patch),
+              QString::fromLatin1(c.arrears), pact});
+        const QString all = squeezed(print("drpHireComplete", pact).join(QString()));
+        for (const char* expected : {"押金(元)1000", "出车天数5", "燃油费用12", "高速7", "高速9", "事故救援费20",
+                                     "停驶损失费30", "加速折旧费40", "备注左门划痕", c.shown})
+            EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(all);
+        EXPECT_FALSE(all.contains(QString::fromUtf8(c.absent))) << qPrintable(all);
+    }
 }
 
 TEST_F(ContractPrints, AnUnknownNumberPrintsTheTitleAlone) {

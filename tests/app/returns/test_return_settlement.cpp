@@ -202,7 +202,7 @@ TEST_F(ReturnSettlement, ASubmitClosesTheContractAndItsVehicleIsBackAtTheUsersSh
     report::DataEnvironment::release(reports::kEnv1);
     const QString page = squeezed(pdfPages(pdf).join(QString()));
     keepPagePng(pdf, QStringLiteral("drpHireComplete"));
-    for (const char* t : {"收车结算表", "王五", "京A10001", "欠费金额150", "退款金额60", "还车经办人"})
+    for (const char* t : {"收车结算表", "王五", "京A10001", "欠费金额150", "补交金额60", "还车经办人"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(t))) << t << "\n" << qPrintable(page);
 
     // Opened again, the contract is settled.
