@@ -52,20 +52,6 @@ protected:
         return shown();
     }
 
-    // Runs `act` on the next modal window of type W to open, then closes it.
-    template <class W>
-    static void onModal(std::function<void(W*)> act, int tries = 300) {
-        QTimer::singleShot(10, [act, tries] {
-            auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-            if (!w) {
-                if (tries > 0) onModal<W>(act, tries - 1);
-                return;
-            }
-            act(w);
-            if (w->isVisible()) w->reject();
-        });
-    }
-
     int sedan = 0, east = 0, west = 0, wang = 0, li = 0, zhao = 0;
 };
 

@@ -88,7 +88,7 @@ TEST_F(ContractViews, ASettledRowOpensTheCorrectionWithItsRightAndTheViewWithout
         Opened modify("frmHireHisModify");
         QStringList viewed;
         if (!c.correction)
-            HireTest::onModal<app::hire::frmHireHisOpen>(
+            onModal<app::hire::frmHireHisOpen>(
                 [&viewed](app::hire::frmHireHisOpen* w) { viewed << w->text("Text1"); });
         main->listDoubleClicked(main->list(QStringLiteral("lstCusOrdHis")));
         EXPECT_EQ(modify.keys, c.correction ? QStringList{app::toKey(hireId(kSettledEast))} : QStringList());

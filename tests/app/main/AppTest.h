@@ -1,6 +1,8 @@
 #pragma once
 // A real database, the message service answered by a script, the program's
 // end counted instead of done, and users made in code.
+#include <QApplication>
+#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <memory>
@@ -29,6 +31,20 @@ app::WindowContext recordContext(int id, app::frmMain* main = nullptr);
 // The window `name` that `open` opens, built by its registered factory with
 // the opener's context instead of shown; nullptr when it opened none.
 std::unique_ptr<QDialog> windowOpenedBy(const QString& name, const std::function<void()>& open);
+
+// Runs `act` on the next modal window of type W to open, then closes it.
+template <class W>
+void onModal(std::function<void(W*)> act, int tries = 300) {
+    QTimer::singleShot(10, [act, tries] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!w) {
+            if (tries > 0) onModal<W>(act, tries - 1);
+            return;
+        }
+        act(w);
+        if (w->isVisible()) w->reject();
+    });
+}
 
 class AppTest : public DbTest {
 protected:

@@ -48,12 +48,12 @@ TEST_F(Booking, TheNumberDialogOpensTheChoiceAndTheDetailsBookTheVehicle) {
     entry.show();
     entry.number()->setText(QStringLiteral("1001"));
     QString stored;
-    HireTest::onModal<frmOrdCarPr>([&](frmOrdCarPr* c) {
+    onModal<frmOrdCarPr>([&](frmOrdCarPr* c) {
         EXPECT_FALSE(c->findChild<QComboBox*>(QStringLiteral("Combo3"))->isEnabled());
         EXPECT_EQ(c->shop(), QStringLiteral("东城店"));
         EXPECT_EQ(plates(c->freeList()), QStringLiteral("京A10001"));
         setTimes(*c, 3, 4, "10", "30");
-        HireTest::onModal<frmOrdDetailPr>([&](frmOrdDetailPr* d) {
+        onModal<frmOrdDetailPr>([&](frmOrdDetailPr* d) {
             EXPECT_TRUE(d->holds());
             EXPECT_EQ(hold(), QStringLiteral("1"));
             EXPECT_EQ(d->box("Text11")->text(), QStringLiteral("东城路1号"));
@@ -88,7 +88,7 @@ TEST_F(Booking, TheFinderShowsTheMobileNumberAndHandsBackThePick) {
     openPage(QStringLiteral("东城店"));
     exec(QStringLiteral("UPDATE customer SET DPhone = '13800001001' WHERE CustomerID = ?"), {wang});
     app::frmCuNumberInputPr entry(main->context());
-    HireTest::onModal<app::hire::frmCuCZ>([&](app::hire::frmCuCZ* f) {
+    onModal<app::hire::frmCuCZ>([&](app::hire::frmCuCZ* f) {
         EXPECT_EQ(f->objectName(), QStringLiteral("frmCuPrCZ"));
         f->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("1380"));
         ASSERT_EQ(f->list()->records()->rowCount(), 1);
