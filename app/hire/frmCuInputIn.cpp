@@ -111,7 +111,7 @@ void frmOrdDetailIn::build() {
     end_ = new QDateTimeEdit(period);
     end_->setObjectName(QStringLiteral("DTPicker1"));
     end_->setCalendarPopup(true);
-    end_->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    end_->setDisplayFormat(momentFormat());
     times.add(new QLabel(QStringLiteral("还车时间")), end_);
     times.add(new QLabel(QStringLiteral("您的租车时间(天)")), contract_.daysLabel(period));
     times.add(new QLabel(QStringLiteral("租车模式为")), contract_.tierLabel(period));

@@ -1,6 +1,7 @@
 #include "data/hire/RentalCommit.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 #include "data/frame/Numbers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -8,8 +9,6 @@
 namespace zarv {
 
 namespace {
-
-QString when(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
 RentalOutcome refused(RentalRefusal r, const QString& message) { return {r, message}; }
 
@@ -76,26 +75,26 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
 
     const QVariant rent = c.rent.toString(), deposit = c.deposit.toString(), yj = c.paidNow.toString();
     const QVariant dailyRent = QVariant::fromValue(c.dailyRent), days = QVariant::fromValue(c.days);
+    const QString start = momentText(c.start), planned = momentText(c.plannedReturn);
     if (c.mode == HireMode::WithDriver)
-        call.HireAddDriver(c.customerId, c.vehicleItemId, when(c.start), when(c.plannedReturn), c.handler, c.odometer,
-                           c.fuel, c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.dispatchPlace, c.driver, yj,
-                           dailyRent, days);
+        call.HireAddDriver(c.customerId, c.vehicleItemId, start, planned, c.handler, c.odometer, c.fuel, c.remarks,
+                           deposit, c.pawn, c.pactId, c.tier, rent, c.dispatchPlace, c.driver, yj, dailyRent, days);
     else
         // Departure is now; the actual return stays empty until the settlement.
-        call.HireAddNoDriver(c.customerId, c.vehicleItemId, when(c.start), when(c.plannedReturn), when(now), QVariant(),
-                             c.odometer, c.fuel, c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.handler,
-                             c.dispatchPlace, yj, dailyRent, days);
+        call.HireAddNoDriver(c.customerId, c.vehicleItemId, start, planned, momentText(now), QVariant(), c.odometer,
+                             c.fuel, c.remarks, deposit, c.pawn, c.pactId, c.tier, rent, c.handler, c.dispatchPlace,
+                             yj, dailyRent, days);
     step(RentalStep::Hired);
 
     const QString way = paymentWay(c);
-    call.AddSKJL(c.handler, when(now), c.paidNow.toString(), QStringLiteral("0"), way, c.customerNumber,
+    call.AddSKJL(c.handler, momentText(now), c.paidNow.toString(), QStringLiteral("0"), way, c.customerNumber,
                  c.customerName, c.pactId, QStringLiteral("0"));
     step(RentalStep::Receipted);
 
     const Decimal owed = amountOwed(c);
     const QDateTime remindAt = owed > Decimal() && c.nextPayment.isValid() ? QDateTime(c.nextPayment, QTime(0, 0)) : now;
-    call.AddFKTX(c.pactId, c.paidNow.toString(), owed.toString(), when(remindAt), c.remarks, way, c.customerNumber,
-                 c.customerName, c.phone, c.plate);
+    call.AddFKTX(c.pactId, c.paidNow.toString(), owed.toString(), momentText(remindAt), c.remarks, way,
+                 c.customerNumber, c.customerName, c.phone, c.plate);
     step(RentalStep::Reminded);
     unit.commit();
     return {};
