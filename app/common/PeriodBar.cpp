@@ -27,10 +27,9 @@ PeriodBar::PeriodBar(QWidget* parent, const Names& names, Arrangement arrangemen
         auto* label = new QLabel(QString::fromUtf8(day.text), this);
         label->setObjectName(day.label ? QString::fromLatin1(day.label)
                                        : QStringLiteral("lbl") + day.picker->objectName());
-        QDateEdit* picker = day.picker;
-        label->setBuddy(picker);
+        label->setBuddy(day.picker);
         days->addWidget(label);
-        days->addWidget(picker, 1);
+        days->addWidget(day.picker, 1);
     }
     if (arrangement == OneRow) {
         days->insertWidget(0, check_);
