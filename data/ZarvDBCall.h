@@ -26,6 +26,8 @@
 #include "data/repair/RepairAccess.h"
 // The service desk and the side businesses.
 #include "data/desk/DeskAccess.h"
+// Cost and income analysis, other fees and management fees.
+#include "data/analysis/AnalysisAccess.h"
 
 namespace zarv {
 
@@ -39,7 +41,8 @@ class ZARVDLL_EXPORT ZarvDBCall : public UsersAccess,
                                   public RefuelAccess,
                                   public InsuranceAccess,
                                   public RepairAccess,
-                                  public DeskAccess {
+                                  public DeskAccess,
+                                  public AnalysisAccess {
 public:
     ZarvDBCall() = default;
 };
