@@ -45,23 +45,19 @@ PageList& showAllKinds(PageHost& host) {
     return l;
 }
 
+// ListView1 shown and filled from a query of customers of every kind.
+void fillAllKinds(PageHost& host, const std::function<Collection<Customer>(ZarvDBCall&)>& query) {
+    PageList& l = showAllKinds(host);
+    l.records()->clear();
+    ZarvDBCall call;
+    l.records()->setRecords(query(call), kCustomerColumns);
+}
+
 const QHash<QString, RetiredFiller>& fillers() {
     using customers::Kind;
     static const QHash<QString, RetiredFiller> t = {
-        {"ShowCustomer",
-         [](PageHost& h, const QString&) {
-             PageList& l = showAllKinds(h);
-             l.records()->clear();
-             ZarvDBCall call;
-             l.records()->setRecords(call.ShowCustomers(), kCustomerColumns);
-         }},
-        {"ShowHY",
-         [](PageHost& h, const QString&) {
-             PageList& l = showAllKinds(h);
-             l.records()->clear();
-             ZarvDBCall call;
-             l.records()->setRecords(call.ShowHY(), kCustomerColumns);
-         }},
+        {"ShowCustomer", [](PageHost& h, const QString&) { fillAllKinds(h, [](ZarvDBCall& c) { return c.ShowCustomers(); }); }},
+        {"ShowHY", [](PageHost& h, const QString&) { fillAllKinds(h, [](ZarvDBCall& c) { return c.ShowHY(); }); }},
         {"ShowHYDep",
          [](PageHost& h, const QString&) {
              listOf(h, "lstDep").records()->clear();
