@@ -11,19 +11,10 @@ namespace zarv {
 
 namespace {
 
-// The ledger rows of the months, summed per plate first: one row per vehicle of the plate,
-// its figures as stored (every row of a group is the same vehicle, so each is the vehicle's own).
-const char* const kYearFigures =
-    "select vi.SerialNumber, vi.RShopName as rshopname, max(vi.PurchasePrice) as PurchasePrice, max(vi.GZS) as GZS, "
-    "max(vi.SPF) as SPF, max(vi.BJF) as BJF, max(vi.DKJE) as dkje, max(vi.DKQS) as dkqs, max(y.FeeFix) as FeeFix, "
-    "max(y.Fee) as Fee, max(y.ZJ) as ZJ, max(y.bxf) as bxf, max(y.qt) as qt, max(vi.LLV) as llv "
-    "from (select SerialNumber, sum(feefix) as FeeFix, sum(fee) as Fee, sum(ZJ) as ZJ, sum(bxf) as bxf, "
-    "sum(qt) as qt from yzhs where Dateon >= ? and Dateon < ? group by SerialNumber) y "
-    "join vehicleitem vi on vi.SerialNumber = y.SerialNumber";
-const char* const kYearGroups = " group by vi.SerialNumber, vi.RShopName order by vi.SerialNumber";
 const char* const kYearColumns =
     "SerialNumber, PurchasePrice, GZS, SPF, BJF, DKJE, DKQS, FeeFix, Fee, ZJ, BXF, QT, LLV";
 
+// The statements are the tables' (Fees.def); the months become the bounds of their dates.
 // The first day of the first month and the first day after the last, as the ledger's dates compare.
 struct MonthRange {
     QString from, to;
@@ -94,9 +85,7 @@ Collection<GLFY> AnalysisAccess::ShowGLFWN(const QString& sRshop, const QVariant
 
 Collection<YZHS> AnalysisAccess::ShowDCXYN(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1) {
     static const Columns<YZHS> cols{kYearColumns};
-    static const MethodDef m{db::CommandKind::Text,
-                             QString::fromUtf8(kYearFigures) + QLatin1String(kYearGroups),
-                             {{"@yue", adWChar, 30}, {"@yue1", adWChar, 30}}};
+    static const MethodDef& m = findMethod(QStringLiteral("ShowDCXYN"))->def;
     if (!DBConnected()) return {};
     const MonthRange r = monthRange(sNian, sYue, sYue1);
     if (r.empty) return {};
@@ -106,10 +95,7 @@ Collection<YZHS> AnalysisAccess::ShowDCXYN(const QVariant& sNian, const QVariant
 Collection<YZHS> AnalysisAccess::ShowDCXYNR(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1,
                                             const QVariant& sRshop) {
     static const Columns<YZHS> cols{kYearColumns};
-    static const MethodDef m{
-        db::CommandKind::Text,
-        QString::fromUtf8(kYearFigures) + QLatin1String(" where vi.RShopName = ?") + QLatin1String(kYearGroups),
-        {{"@yue", adWChar, 30}, {"@yue1", adWChar, 30}, {"@rshop", adWChar, 30}}};
+    static const MethodDef& m = findMethod(QStringLiteral("ShowDCXYNR"))->def;
     if (!DBConnected()) return {};
     const MonthRange r = monthRange(sNian, sYue, sYue1);
     db::convertParameter(QStringLiteral("@rshop"), adWChar, 30, sRshop);  // a shop too long fails before any month test
