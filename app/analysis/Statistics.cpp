@@ -36,6 +36,7 @@ namespace {
 
 // Far enough for any count a person types; beyond it the date leaves the calendar.
 constexpr double kLongestCount = 3650000;
+constexpr int kLabelledBars = 60;
 
 QStringList split(const QString& headers) { return headers.split(u';'); }
 
@@ -311,7 +312,12 @@ void StatisticsWindow::drawChart(int dimension) {
     c->addSeries(series);
     auto* x = new QBarCategoryAxis;
     x->append(keys);
-    if (n > 12) x->setLabelsAngle(-90);
+    // Past a few dozen bars the labels no longer fit under them: the bar's
+    // tooltip names its key.
+    if (n > kLabelledBars)
+        x->setLabelsVisible(false);
+    else if (n > 12)
+        x->setLabelsAngle(-90);
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
