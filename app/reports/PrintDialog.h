@@ -28,6 +28,15 @@ class QRadioButton;
 
 namespace zarv::reports {
 
+// A picker's entries: one property of each record, in the records' order.
+//   fill = [] { return entries(ZarvDBCall().ShowVehicleName1(), &Vehicle::getVehicleName); };
+template <class Records, class Get>
+QStringList entries(const Records& records, Get get) {
+    QStringList out;
+    for (const auto& r : records) out << (r.*get)().toString();
+    return out;
+}
+
 struct PickerDef {
     QString name;       // the input control's object name
     QString labelName;  // its label's object name

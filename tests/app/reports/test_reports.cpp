@@ -119,9 +119,10 @@ TEST(ReportCommands, EachEnvironmentHoldsItsCommandsAndEveryDesignFindsItsOwn) {
         if (c.grouped()) ++grouped;
         EXPECT_EQ(c.grouped(), c.name.endsWith(QStringLiteral("_Grouping"))) << qPrintable(c.name);
     }
-    EXPECT_EQ(perEnvironment.value(reports::kEnv1), 121);
+    // With the lists of one shop's customers and reservations.
+    EXPECT_EQ(perEnvironment.value(reports::kEnv1), 124);
     EXPECT_EQ(perEnvironment.value(reports::kEnv2), 27);
-    EXPECT_EQ(perEnvironment.value(reports::kEnv3), 65);
+    EXPECT_EQ(perEnvironment.value(reports::kEnv3), 66);
     EXPECT_EQ(grouped, 108);
 
     for (const QString& name : lib.designNames()) {
