@@ -312,11 +312,12 @@ Design settledContract() {
 reports::Family onHire() {
     using reports::column;
     reports::Family f{kEnv2, "在租车辆表",
-                      {column("合同编号", "pactid", Align::Left, 2000), column("客户名称", "customername"),
-                       column("车牌号", "SerialNumber"), column("租车时间", "dateon", Align::Left, 1700),
-                       column("还车时间", "dateoffyuju", Align::Left, 1700), column("押金(元)", "deposit", Align::Right),
-                       column("租金(元)", "hirefee", Align::Right)},
+                      {column("合同编号", "pactid", Align::Left, 1250), column("客户名称", "customername", Align::Left, 950),
+                       column("车牌号", "SerialNumber", Align::Left, 1400), column("租车时间", "dateon", Align::Left, 2900),
+                       column("还车时间", "dateoffyuju", Align::Left, 2900), column("押金(元)", "deposit", Align::Right, 750),
+                       column("租金(元)", "hirefee", Align::Right, 750)},
                       {count("hireid", "记录总数:")}};
+    f.width = 10900;  // the dates whole on their line
     f.criteria = {
         {"PactID text 100", "", "", {{Scope::All, "OnHireByPactID", "OnHireSerachByPactID", "drpOnHireByPactID"}}},
         {"CustomerNumber text 50", "vehiclename", "车辆名称",
@@ -344,10 +345,11 @@ reports::Family onHire() {
 reports::Family rentalHistory() {
     using reports::column;
     reports::Family f{kEnv1, "租车记录报表",
-                      {column("合同编号", "pactid", Align::Left, 2200), column("车牌号", "SerialNumber"),
-                       column("租车时间", "dateon", Align::Left, 1900), column("还车时间", "dateoff", Align::Left, 1900),
-                       column("费用总计", "sumfee", Align::Right), column("备注", "descriptio", Align::Left, 1600)},
+                      {column("合同编号", "pactid", Align::Left, 1450), column("车牌号", "SerialNumber", Align::Left, 1400),
+                       column("租车时间", "dateon", Align::Left, 2900), column("还车时间", "dateoff", Align::Left, 2900),
+                       column("费用总计", "sumfee", Align::Right, 1050), column("备注", "descriptio", Align::Left, 1200)},
                       {count("hireid", "租车记录总数:"), sum("sumfee", "租金总计(元):")}};
+    f.width = 10900;  // the dates whole on their line
     f.dates("DateOff", "Date1", "Date2");
     const std::vector<Total> each{count("hireid", "租车记录数"), sum("sumfee", "租金(元)")};
     const auto model = QStringLiteral("车辆租车记录报表");

@@ -61,6 +61,7 @@ std::optional<report::Design> Family::design(const Criterion& c, const Member& m
     l.groupCaption = c.groupCaption;
     l.groupTotals = c.groupTotals;
     l.totals = totals;
+    l.width = width;
     if (m.adjust) m.adjust(l);
     return report::buildList(l);
 }

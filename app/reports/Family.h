@@ -87,6 +87,7 @@ struct Family {
     QString date = QStringLiteral("DateOff");  // the date parameter of a scope of one date
     QString from = QStringLiteral("DateOff1");  // and of the between scope
     QString to = QStringLiteral("DateOff2");
+    int width = 10000;  // of its list designs, in twips
 
     Family& dates(const char* one, const char* first, const char* second);
 
