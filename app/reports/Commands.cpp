@@ -47,15 +47,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(kEnv3, "OutComeByAccB", "OutComeAccidentBySNB", "HappenDate date"));
     c.add(procedure(kEnv3, "OutComeByAccIn", "OutComeAccidentBySNIn", "HappenDate1 date, HappenDate2 date"));
 
-    // Other fees
-    c.add(procedure(kEnv3, "OtherFeeAll", "OtherFeeSerach"));
-    c.add(procedure(kEnv3, "OtherFeeByID", "OtherFeeSerachByID", "otherfeeid integer"));
-    c.add(procedure(kEnv3, "OtherFeeByName", "OtherFeeSerachByName", "otherfeename text 15"));
-    c.add(procedure(kEnv3, "OtherFeeBySN", "OtherFeeSerachBySN", "SerialNumber text 50"));
-    c.add(procedure(kEnv3, "OtherFeeByEm", "OtherFeeSerachByEm", "employeename text 30"));
-    c.add(procedure(kEnv3, "OtherFeeByDateM", "OtherFeeSerachByDateM", "dateput date"));
-    c.add(procedure(kEnv3, "OtherFeeByDateIn", "OtherFeeSerachByDateIn", "dateput1 date, dateput2 date"));
-
     c.add(procedure(kEnv3, "ShowAnDrp", "AnDrpShow"));
     {
         // On the vehicle-exchange database.
