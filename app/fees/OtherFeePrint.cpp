@@ -212,18 +212,18 @@ bool frmOtherFeePrint::print() {
         if (each.scope == scope) m = &each;
     if (!m) return false;
     QVariantList values;
-    for (const ArgDef& a : f.args(c, *m)) {
+    for (const reports::ArgDef& a : f.args(c, *m)) {
         switch (a.kind) {
-            case ArgKind::PickerText:
+            case reports::ArgKind::PickerText:
                 values << text->currentText();
                 break;
-            case ArgKind::AfterDate:
+            case reports::ArgKind::AfterDate:
                 values << after;
                 break;
-            case ArgKind::FromDate:
+            case reports::ArgKind::FromDate:
                 values << DTPicker1->date();
                 break;
-            case ArgKind::ToDate:
+            case reports::ArgKind::ToDate:
                 values << DTPicker2->date();
                 break;
             default:
