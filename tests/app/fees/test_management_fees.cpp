@@ -114,23 +114,25 @@ TEST_F(ManagementFees, AShopUserAddsForTheShopAloneAndSeesTheShopsFees) {
 
 TEST_F(ManagementFees, ChangeLoadsTheFeeAndStoresItsNewValues) {
     openPage(QStringLiteral("总部"));
-    main->list(kList)->selectRow(0);
-    app::frmGLFShow d(main->context(kList));
-    EXPECT_EQ(d.windowTitle(), QStringLiteral("修改"));
-    EXPECT_TRUE(d.mayChange());
-    EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("房租水电费"));
-    EXPECT_EQ(combo(&d, "Combo2")->currentText(), QStringLiteral("东城店"));
-    EXPECT_EQ(combo(&d, "Combo3")->currentText(), QStringLiteral("王五"));
-    EXPECT_EQ(box(&d, "Text1")->text(), QStringLiteral("3000"));
-    combo(&d, "Combo2")->setEditText(QStringLiteral("西城店"));
-    box(&d, "Text1")->setText(QStringLiteral("3100.5"));
-    script->buttons = {ui::Yes};
-    d.save();
-    ASSERT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Rshop FROM glfy WHERE GLFYID = ?"), {eastRent}).toString(),
-              QStringLiteral("西城店"));
-    EXPECT_EQ(amount(QStringLiteral("SELECT Price FROM glfy WHERE GLFYID = ?"), {eastRent}), QStringLiteral("3100.5"));
-    EXPECT_EQ(count(), 3);
+    {
+        main->list(kList)->selectRow(0);
+        app::frmGLFShow d(main->context(kList));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("修改"));
+        EXPECT_TRUE(d.mayChange());
+        EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("房租水电费"));
+        EXPECT_EQ(combo(&d, "Combo2")->currentText(), QStringLiteral("东城店"));
+        EXPECT_EQ(combo(&d, "Combo3")->currentText(), QStringLiteral("王五"));
+        EXPECT_EQ(box(&d, "Text1")->text(), QStringLiteral("3000"));
+        combo(&d, "Combo2")->setEditText(QStringLiteral("西城店"));
+        box(&d, "Text1")->setText(QStringLiteral("3100.5"));
+        script->buttons = {ui::Yes};
+        d.save();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Rshop FROM glfy WHERE GLFYID = ?"), {eastRent}).toString(),
+                  QStringLiteral("西城店"));
+        EXPECT_EQ(amount(QStringLiteral("SELECT Price FROM glfy WHERE GLFYID = ?"), {eastRent}), QStringLiteral("3100.5"));
+        EXPECT_EQ(count(), 3);
+    }
 
     // Without the change right it shows the fee and stores nothing.
     openPage(QStringLiteral("总部"), {71});
@@ -142,19 +144,21 @@ TEST_F(ManagementFees, ChangeLoadsTheFeeAndStoresItsNewValues) {
 
 TEST_F(ManagementFees, SearchNarrowsByNameAndDaysWithinTheShop) {
     openPage(QStringLiteral("总部"));
-    app::frmGLFSe d(main->context(kList));
-    EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("人员工资福利"));
-    d.search();
-    EXPECT_EQ(pageColumn("lstGLF", 4), QStringLiteral("西城店"));
-    combo(&d, "Combo1")->setEditText(QStringLiteral("费"));
-    d.search();
-    EXPECT_EQ(pageColumn("lstGLF", 0), QStringLiteral("房租水电费,通信费"));
-    combo(&d, "Combo1")->setEditText(QString());
-    d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
-    d.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 5, 10));
-    d.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 6, 1));
-    d.search();
-    EXPECT_EQ(pageColumn("lstGLF", 0), QStringLiteral("人员工资福利,通信费"));
+    {
+        app::frmGLFSe d(main->context(kList));
+        EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("人员工资福利"));
+        d.search();
+        EXPECT_EQ(pageColumn("lstGLF", 4), QStringLiteral("西城店"));
+        combo(&d, "Combo1")->setEditText(QStringLiteral("费"));
+        d.search();
+        EXPECT_EQ(pageColumn("lstGLF", 0), QStringLiteral("房租水电费,通信费"));
+        combo(&d, "Combo1")->setEditText(QString());
+        d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(2024, 5, 10));
+        d.findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(2024, 6, 1));
+        d.search();
+        EXPECT_EQ(pageColumn("lstGLF", 0), QStringLiteral("人员工资福利,通信费"));
+    }
 
     openPage(QStringLiteral("东城店"));
     app::frmGLFSe branch(main->context(kList));

@@ -204,13 +204,14 @@ TEST_F(OtherFees, SearchFollowsTheTypingWithinTheShop) {
     openPage(QStringLiteral("总部"));
     {
         app::frmOtherFeeSerach d(main->context(kList));
-        QTest::keyClicks(box(&d, "Text3"), QStringLiteral("京A"));
+        box(&d, "Text3")->setText(QStringLiteral("京A"));
         EXPECT_EQ(pageColumn("lstOtherFee", 1), QStringLiteral("京A10001,京A10002"));
         box(&d, "Text3")->clear();
         QTest::keyClicks(combo(&d, "Combo1")->lineEdit(), QStringLiteral("CR"));
         EXPECT_EQ(pageColumn("lstOtherFee", 1), QStringLiteral("京A10002"));
         combo(&d, "Combo1")->lineEdit()->clear();
-        QTest::keyClicks(combo(&d, "Combo2")->lineEdit(), QStringLiteral("车"));
+        QTest::sendKeyEvent(QTest::Click, combo(&d, "Combo2")->lineEdit(), Qt::Key_unknown, QStringLiteral("车"),
+                            Qt::NoModifier);
         EXPECT_EQ(pageColumn("lstOtherFee", 2), QStringLiteral("停车费,洗车费"));
         combo(&d, "Combo2")->lineEdit()->clear();
         // The days count only when ticked; the last one whole.
