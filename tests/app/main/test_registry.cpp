@@ -17,10 +17,10 @@ namespace {
 // The windows the navigation names that no area has brought yet. An area
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
-    "frmBuAn", "frmDCML", "frmDCXY", "frmOtherFeeAdd", "frmOtherFeeModify",
+    "frmBuAn", "frmDCML", "frmDCXY",
     // The print dialogs of the report menu still to come.
-    "frmAddOilPrint", "frmFixHisPrint", "frmBuySafetyPrint", "frmOtherFeePrint", "frmAccidentCPrint",
-    "frmAccidentEPrint", "frmFittimgItemPrint", "frmFitUsePrint",
+    "frmAddOilPrint", "frmFixHisPrint", "frmBuySafetyPrint", "frmAccidentCPrint", "frmAccidentEPrint",
+    "frmFittimgItemPrint", "frmFitUsePrint",
 };
 
 // Every window name the navigation refers to, with where it is named.
