@@ -234,6 +234,13 @@ bool frmOtherFeePrint::print() {
     return printRecord(this, m->design, values);
 }
 
-ZARV_WINDOWS(fee_print) { windows.add<frmOtherFeePrint>("frmOtherFeePrint"); }
+// Opened from the report menu and the page's toolbar: it shows the records of
+// the other-fee page, so it asks for that page's view right.
+ZARV_WINDOWS(fee_print) {
+    windows.add(QStringLiteral("frmOtherFeePrint"), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
+        if (!c.allows(Right::OtherFeeView, c.parent)) return nullptr;
+        return std::make_unique<frmOtherFeePrint>(c.parent);
+    });
+}
 
 }  // namespace zarv::app

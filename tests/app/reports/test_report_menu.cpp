@@ -46,7 +46,7 @@ const struct Item {
     {1, "mnuReportM(1)", "加油记录", "frmAddOilPrint", kNone},
     {1, "mnuReportM(2)", "维修记录", "frmFixHisPrint", kNone},
     {1, "mnuReportM(3)", "保险记录", "frmBuySafetyPrint", kNone},
-    {1, "mnuReportM(4)", "其它费用记录", "frmOtherFeePrint", kNone},
+    {1, "mnuReportM(4)", "其它费用记录", "frmOtherFeePrint", app::rightCode(Right::OtherFeeView)},
     {1, "mnuReportM(5)", "事故救援记录", nullptr, kNone},
     {2, "mnuReportA(1)", "用户", "frmAccidentCPrint", kNone},
     {2, "mnuReportA(2)", "职员", "frmAccidentEPrint", kNone},
