@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
@@ -103,6 +104,7 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         if (def_.preselectedScope >= 0 && def_.preselectedScope < int(scopes_.size()))
             scopes_[def_.preselectedScope]->setChecked(true);
         layout->addWidget(box);
+        scopeBox_ = box;
     }
 
     QPushButton* printButton = app::okCancel(this, layout, def_.printName.toLatin1().constData(),
@@ -130,9 +132,16 @@ std::optional<Scope> PrintDialog::selectedScope() const {
     return std::nullopt;
 }
 
-const Criterion& PrintDialog::familyCriterion(int criterion) const {
-    const int f = def_.criteria[criterion].family;
-    return def_.family.criteria.at(f < 0 ? criterion : f);
+const Criterion* PrintDialog::familyCriterion(int criterion) const {
+    const CriterionDef& chosen = def_.criteria[criterion];
+    int f = chosen.family < 0 ? criterion : chosen.family;
+    if (!chosen.byText.empty()) {
+        f = -1;
+        for (const auto& [text, member] : chosen.byText)
+            if (pickerText(chosen.picker) == text) f = member;
+        if (f < 0) return nullptr;
+    }
+    return &def_.family.criteria.at(f);
 }
 
 QWidget* PrintDialog::pickerWidget(int picker) const {
@@ -153,7 +162,12 @@ void PrintDialog::fillPicker(int picker) {
     combo->clearEditText();
     const PickerDef& p = def_.pickers[picker];
     if (!p.fill) return;
-    const QStringList entries = p.fill();  // in the order the records come
+    QStringList entries;
+    try {
+        entries = p.fill();  // in the order the records come
+    } catch (const std::exception& e) {
+        app::reportError(this, e);
+    }
     combo->addItems(entries);
     combo->setCurrentIndex(-1);
     combo->clearEditText();
@@ -165,6 +179,7 @@ void PrintDialog::showPickerOf(int criterion) {
         pickers_[i]->setVisible(i == shown);
         labels_[i]->setVisible(i == shown);
     }
+    if (scopeBox_ && def_.scopesShownBy >= 0) scopeBox_->setVisible(criterion == def_.scopesShownBy);
 }
 
 void PrintDialog::criterionClicked(int criterion) {
@@ -204,7 +219,18 @@ QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
 void PrintDialog::print() {
     const int criterion = selectedCriterion();
     if (criterion < 0) return;
-    const Criterion& c = familyCriterion(criterion);
+    const CriterionDef& chosen = def_.criteria[criterion];
+    // An empty picker says the row's message and puts the focus on it.
+    const auto given = [this, &chosen] {
+        if (chosen.picker < 0 || !pickerText(chosen.picker).isEmpty()) return true;
+        ui::info(this, chosen.emptyMessage);
+        pickerWidget(chosen.picker)->setFocus();
+        return false;
+    };
+    if (!chosen.byText.empty() && !given()) return;
+    const Criterion* picked = familyCriterion(criterion);
+    if (!picked) return;  // a text that names no row
+    const Criterion& c = *picked;
     const std::optional<Scope> scope = selectedScope();
     const Member* member = nullptr;
     for (const Member& m : c.members)
@@ -214,12 +240,7 @@ void PrintDialog::print() {
         }
     if (!member) return;  // no scope selected: nothing to print
 
-    const CriterionDef& chosen = def_.criteria[criterion];
-    if (chosen.picker >= 0 && pickerText(chosen.picker).isEmpty()) {
-        ui::info(this, chosen.emptyMessage);
-        pickerWidget(chosen.picker)->setFocus();
-        return;
-    }
+    if (!given()) return;
 
     QVariantList values;
     for (const ArgDef& a : def_.family.args(c, *member)) values << argValue(a, criterion);

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/reports/Family.h"
@@ -42,6 +43,9 @@ struct CriterionDef {
     QString emptyMessage;       // shown when the picker's text is empty
     bool refillOnClick = true;  // a click refills the picker's list
     int family = -1;            // the family's criterion it prints; -1: the one at its own place
+    // Where the picker's text, exactly, picks the family's criterion: any
+    // other text prints nothing and says nothing.
+    std::vector<std::pair<QString, int>> byText;
 };
 
 struct ScopeDef {
@@ -63,6 +67,7 @@ struct PrintDialogDef {
     std::vector<CriterionDef> criteria;  // the first one is preselected
     std::vector<ScopeDef> scopes;
     int preselectedScope = 0;            // -1: no scope selected at load
+    int scopesShownBy = -1;              // the criterion that shows the scopes; -1: always shown
     std::vector<int> fillAtLoad;         // pickers whose lists load fills
     // Date pickers' object names: after, before, from, to.
     QString afterDateName = QStringLiteral("dtpAfter");
@@ -95,7 +100,8 @@ public:
 private:
     void fillPicker(int picker);
     void showPickerOf(int criterion);
-    const Criterion& familyCriterion(int criterion) const;
+    // The family's criterion the selection prints; nullptr for a text that picks none.
+    const Criterion* familyCriterion(int criterion) const;
     QVariant argValue(const ArgDef& a, int criterion) const;
 
     PrintDialogDef def_;
@@ -104,6 +110,7 @@ private:
     std::vector<QRadioButton*> scopes_;
     std::vector<QWidget*> pickers_;
     std::vector<QLabel*> labels_;
+    QWidget* scopeBox_ = nullptr;
     QDateEdit* after_ = nullptr;
     QDateEdit* before_ = nullptr;
     QDateEdit* from_ = nullptr;
