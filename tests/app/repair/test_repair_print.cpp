@@ -140,5 +140,18 @@ TEST_F(RepairPrint, AValueThatNamesNoRepairPrintsAnEmptyReport) {
     EXPECT_TRUE(script->messageTexts().isEmpty());
 }
 
+TEST_F(RepairPrint, TheWholeHistoryByDayRepeatsItsCaptionsOverEveryDay) {
+    reports::PrintDialog dlg(reports::repairHistoryPrint());
+    dlg.findChild<QRadioButton*>(QStringLiteral("Option5"))->click();
+    PrintCapture prints;
+    dlg.print();
+    ASSERT_EQ(prints.designs, QStringList{QStringLiteral("drpFixHisByDateAll")});
+    keepPagePng(prints.lastPdf, QStringLiteral("drpFixHisByDateAll"));
+    const QString captions = QStringLiteral("车牌号修理厂名维修类别维修内容开始时间结束时间费用经办人");
+    EXPECT_EQ(prints.pages[0].split(u'\n').count(captions), 3);
+    for (const char* day : {"结束时间2024-05-03", "结束时间2024-05-20", "结束时间2024-06-10"})
+        EXPECT_TRUE(hasLine(prints.pages[0], QString::fromUtf8(day))) << day;
+}
+
 }  // namespace
 }  // namespace zarv::test

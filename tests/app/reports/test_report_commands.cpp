@@ -2,7 +2,7 @@
 // procedures (the catalog `zarvdb init` installs, the exchange's for a command
 // of the exchange database; no stand-in is linked into this program): a text
 // parameter is at least as wide as the columns of its name; its procedure
-// exists wherever a design prints the command, and takes the command's
+// exists (but for a few another part still brings), and takes the command's
 // parameters by name and in order, each of the kind the library's methods
 // give that procedure and a text at least as wide as theirs; and every command
 // whose procedure exists, and every statement, runs with sample values on a
@@ -85,10 +85,17 @@ QSet<QString> printed() {
     return out;
 }
 
-// A command that no design prints yet may wait for its procedure (the
-// statistics, the prints still to come); every other one has it.
 const db::Procedure* procedureOf(const report::CommandDef& c) {
     return c.kind == report::CommandKind::Procedure ? catalogOf(c).find(c.source) : nullptr;
+}
+
+// The procedures another part still brings: the other fees' and those of the
+// rental history by model, customer and plate. Every other command has its
+// procedure, whether a design prints it or not.
+bool waitsForItsProcedure(const report::CommandDef& c) {
+    for (const char* family : {"OtherFeeSerach", "CustomerOrderHis", "HireHisP"})
+        if (c.source.startsWith(QLatin1String(family))) return true;
+    return false;
 }
 
 TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParameters) {
@@ -108,6 +115,8 @@ TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParamet
         if (!p) {
             EXPECT_FALSE(bound.contains(where(c).toLower()))
                 << qPrintable(where(c)) << " is printed, but there is no procedure " << qPrintable(c.source);
+            EXPECT_TRUE(waitsForItsProcedure(c))
+                << qPrintable(where(c)) << " has no procedure " << qPrintable(c.source);
             continue;
         }
         QStringList mine, theirs;
