@@ -5,6 +5,7 @@
 
 #include "app/common/Lists.h"
 #include "app/insurance/InsurancePickers.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -156,15 +157,16 @@ PrintDialogDef policyPrint() {
                   [] { return app::namesOf(ZarvDBCall().ShowSafetyType(), "SafetyTypeName"); }},
                  {"Combo4", "Label4", "请选择车牌号", true,
                   [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
-                 {"Combo5", "Label5", "状态", true, [] { return QStringList{"有效", "到期"}; }}};
+                 {"Combo5", "Label5", "状态", true, {}, 0, {"有效", "到期"}}};
     // The insurers read at load stay, and the two states are the window's own.
     d.criteria = {{"Option1", "保险公司名称", 0, "请选择保险公司", false},
                   {"Option2", "经办人", 1, "请选择经办人"},
                   {"Option3", "保险名称", 2, "请选择保险名称"},
                   {"Option4", "车牌号", 3, "请选择车牌号"},
-                  {"Option5", "状态", 4, "请选择状态", false, -1, {{"有效", 4}, {"到期", 5}}},
+                  {"Option5", "状态", 4, "请选择状态", false},
                   {"Option6", "全部纪录", -1, {}, true, 6}};
-    d.fillAtLoad = {0, 4};
+    d.criteria[4].byText = {{"有效", 4}, {"到期", 5}};
+    d.fillAtLoad = {0};
     d.family = policies();
     return d;
 }
@@ -196,6 +198,12 @@ ZARV_REPORTS(insurance) {
     addFamily(library, policies());
     addFamily(library, employeeAccidents());
     addFamily(library, customerAccidents());
+}
+
+ZARV_WINDOWS(insurance_prints) {
+    addPrintDialog(windows, "frmBuySafetyPrint", policyPrint, app::Right::PolicyView);
+    addPrintDialog(windows, "frmAccidentCPrint", customerAccidentPrint, app::Right::AccidentView);
+    addPrintDialog(windows, "frmAccidentEPrint", employeeAccidentPrint, app::Right::AccidentView);
 }
 
 }  // namespace zarv::reports

@@ -7,6 +7,7 @@
 #include "app/common/Lists.h"
 #include "app/refuel/Pickers.h"
 #include "app/repair/RepairReports.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -293,6 +294,15 @@ ZARV_REPORTS(refuel) {
     addFamily(library, refuellingFamily());
     addFamily(library, stockFamily());
     addFamily(library, useFamily());
+}
+
+ZARV_WINDOWS(refuel_prints) {
+    addPrintDialog(windows, "frmAddOilPrint", refuellingPrint, app::Right::RefuelView);
+    // The stock and parts-use pages open for every user, and so do their prints.
+    for (const auto& [name, def] : {std::pair{"frmFittimgItemPrint", &stockPrint}, std::pair{"frmFitUsePrint", &partsUsePrint}})
+        windows.add(QLatin1String(name), [def](const app::WindowContext& c) -> std::unique_ptr<QDialog> {
+            return std::make_unique<PrintDialog>(def(), library(), c.parent);
+        });
 }
 
 }  // namespace zarv::reports

@@ -6,6 +6,7 @@
 
 #include "app/common/Lists.h"
 #include "app/refuel/Pickers.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -65,13 +66,9 @@ Family repairHistory() {
           {Scope::Before, "FixHisByDateX_Grouping", "FixHisByFixDateX", "drpFixHisByDateX"},
           {Scope::Between, "FixHisByDateIn_Grouping", "FixHisByDateIn", "drpFixHisByDateIn"}}},
     };
-    // Eight columns take the widest report; the whole history by day repeats its caption row over every day.
-    for (Criterion& c : f.criteria)
-        for (Member& m : c.members) m.adjust = [](report::ListDef& l) { l.width = 10900; };
-    f.criteria[5].members[0].adjust = [](report::ListDef& l) {
-        l.width = 10900;
-        l.captionsPerGroup = true;
-    };
+    f.width = 10900;  // eight columns take the widest report
+    // The whole history by day repeats its caption row over every day.
+    f.criteria[5].members[0].adjust = [](report::ListDef& l) { l.captionsPerGroup = true; };
     return f;
 }
 
@@ -128,5 +125,7 @@ ZARV_REPORTS(repair_commands) {
     c.add(grouping(kEnv1, "Command2_Grouping", "RepairShopSerach", "RepairShopName"));
     addFamily(library, repairHistory());
 }
+
+ZARV_WINDOWS(repair_prints) { addPrintDialog(windows, "frmFixHisPrint", repairHistoryPrint, app::Right::RepairView); }
 
 }  // namespace zarv::reports

@@ -4,8 +4,7 @@ namespace zarv::reports {
 
 // The commands of the areas not built yet (the statistics, the operating
 // analysis, the other fees), each with its procedure and its parameters in
-// call order; an area that lands takes its commands into its own folder. And
-// the request print of the vehicle exchange, which has no area of the program.
+// call order; an area that lands takes its commands into its own folder.
 ZARV_REPORTS(areas_to_come) {
     report::CommandCatalog& c = library.commands;
     using report::procedure;
@@ -20,12 +19,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(kEnv3, "OtherFeeByDateIn", "OtherFeeSerachByDateIn", "dateput1 date, dateput2 date"));
 
     c.add(procedure(kEnv3, "ShowAnDrp", "AnDrpShow"));
-    {
-        // On the vehicle-exchange database.
-        report::CommandDef d = procedure(kEnv3, "DiaoChe", "DCSQSerachByFCFID", "DCSQID text 50");
-        d.exchange = true;
-        c.add(std::move(d));
-    }
 }
 
 }  // namespace zarv::reports

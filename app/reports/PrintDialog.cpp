@@ -1,5 +1,6 @@
 #include "app/reports/PrintDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -45,7 +46,8 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
     }
     layout->addWidget(group);
 
-    // Pickers share one place; only the selected criterion's shows.
+    // Pickers share one place; only the selected criterion's shows, with its
+    // check box or its choices.
     auto* pickerRow = new QGridLayout;
     for (size_t i = 0; i < def_.pickers.size(); ++i) {
         const PickerDef& p = def_.pickers[i];
@@ -56,18 +58,54 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
             auto* combo = new QComboBox(this);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems(p.items);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(p.initialText);
             input = combo;
         } else {
-            input = new QLineEdit(this);
+            auto* edit = new QLineEdit(this);
+            if (p.maxLength > 0) edit->setMaxLength(p.maxLength);
+            input = edit;
         }
         input->setObjectName(p.name);
         input->setMinimumWidth(220);
-        pickerRow->addWidget(label, 0, 0);
-        pickerRow->addWidget(input, 0, 1);
+        pickerRow->addWidget(label, 0, 1);
+        pickerRow->addWidget(input, 0, 2);
         label->hide();
         input->hide();
         labels_.push_back(label);
         pickers_.push_back(input);
+    }
+    for (size_t i = 0; i < def_.criteria.size(); ++i) {
+        const CriterionDef& c = def_.criteria[i];
+        QCheckBox* check = nullptr;
+        if (!c.checkName.isEmpty()) {
+            check = new QCheckBox(c.checkCaption, this);
+            check->setObjectName(c.checkName);
+            check->hide();
+            pickerRow->addWidget(check, 0, 0);
+            connect(check, &QAbstractButton::clicked, this, [this, i] { checkClicked(int(i)); });
+            if (c.checkEnablesPicker && pickerWidget(c.picker)) pickerWidget(c.picker)->setEnabled(false);
+        }
+        checks_.push_back(check);
+        QWidget* box = nullptr;
+        std::vector<QRadioButton*> options;
+        if (!c.choices.empty()) {
+            box = new QWidget(this);
+            auto* h = new QHBoxLayout(box);
+            h->setContentsMargins(0, 0, 0, 0);
+            for (const ChoiceDef& ch : c.choices) {
+                auto* o = new QRadioButton(ch.caption, box);
+                o->setObjectName(ch.name);
+                h->addWidget(o);
+                options.push_back(o);
+            }
+            options.front()->setChecked(true);
+            box->hide();
+            pickerRow->addWidget(box, 0, 0, 1, 3);
+        }
+        choiceBoxes_.push_back(box);
+        choices_.push_back(std::move(options));
     }
     layout->addLayout(pickerRow);
 
@@ -107,9 +145,26 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         scopeBox_ = box;
     }
 
-    QPushButton* printButton = app::okCancel(this, layout, def_.printName.toLatin1().constData(),
-                                             def_.cancelName.toLatin1().constData(), def_.printCaption);
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    // The dialog's print and cancel buttons, and the criteria's own at their place.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const auto addButton = [this, buttons](const QString& caption, const QString& name, bool isPrint) {
+        QPushButton* b = app::button(caption, name.toLatin1().constData(), this);
+        buttons->addWidget(b);
+        if (isPrint)
+            connect(b, &QPushButton::clicked, this, [this] { print(); });
+        else
+            connect(b, &QPushButton::clicked, this, &QDialog::reject);
+        return b;
+    };
+    for (const CriterionDef& c : def_.criteria)
+        prints_.push_back(c.printName.isEmpty() ? nullptr : addButton(def_.printCaption, c.printName, true));
+    print_ = addButton(def_.printCaption, def_.printName, true);
+    print_->setDefault(true);
+    for (const CriterionDef& c : def_.criteria)
+        cancels_.push_back(c.cancelName.isEmpty() ? nullptr : addButton(QStringLiteral("取消"), c.cancelName, false));
+    cancel_ = addButton(QStringLiteral("取消"), def_.cancelName, false);
+    layout->addLayout(buttons);
 
     // Load: the first criterion selected, its picker shown, the named lists filled.
     if (!criteria_.empty()) {
@@ -130,18 +185,6 @@ std::optional<Scope> PrintDialog::selectedScope() const {
     for (size_t i = 0; i < scopes_.size(); ++i)
         if (scopes_[i]->isChecked()) return def_.scopes[i].scope;
     return std::nullopt;
-}
-
-const Criterion* PrintDialog::familyCriterion(int criterion) const {
-    const CriterionDef& chosen = def_.criteria[criterion];
-    int f = chosen.family < 0 ? criterion : chosen.family;
-    if (!chosen.byText.empty()) {
-        f = -1;
-        for (const auto& [text, member] : chosen.byText)
-            if (pickerText(chosen.picker) == text) f = member;
-        if (f < 0) return nullptr;
-    }
-    return &def_.family.criteria.at(f);
 }
 
 QWidget* PrintDialog::pickerWidget(int picker) const {
@@ -174,12 +217,46 @@ void PrintDialog::fillPicker(int picker) {
 }
 
 void PrintDialog::showPickerOf(int criterion) {
-    const int shown = def_.criteria[criterion].picker;
+    const CriterionDef& chosen = def_.criteria[criterion];
+    const int shown = chosen.choices.empty() ? chosen.picker : -1;
     for (int i = 0; i < int(pickers_.size()); ++i) {
         pickers_[i]->setVisible(i == shown);
-        labels_[i]->setVisible(i == shown);
+        labels_[i]->setVisible(i == shown && !def_.pickers[i].label.isEmpty());
+    }
+    for (int i = 0; i < int(def_.criteria.size()); ++i) {
+        if (checks_[i]) checks_[i]->setVisible(i == criterion);
+        if (choiceBoxes_[i]) choiceBoxes_[i]->setVisible(i == criterion);
+        if (prints_[i]) prints_[i]->setVisible(i == criterion);
+        if (cancels_[i]) cancels_[i]->setVisible(i == criterion);
     }
     if (scopeBox_ && def_.scopesShownBy >= 0) scopeBox_->setVisible(criterion == def_.scopesShownBy);
+    if (print_) print_->setVisible(!prints_[criterion]);
+    if (cancel_) cancel_->setVisible(!cancels_[criterion]);
+}
+
+bool PrintDialog::ticked(int criterion) const { return checks_[criterion] && checks_[criterion]->isChecked(); }
+
+void PrintDialog::checkClicked(int criterion) {
+    const CriterionDef& c = def_.criteria[criterion];
+    QWidget* picker = pickerWidget(c.picker);
+    if (!picker) return;
+    if (c.checkEnablesPicker)
+        picker->setEnabled(ticked(criterion));
+    else
+        picker->setFocus();
+}
+
+int PrintDialog::familyIndex(int criterion) const {
+    const CriterionDef& c = def_.criteria[criterion];
+    for (size_t i = 0; i < choices_[criterion].size(); ++i)
+        if (choices_[criterion][i]->isChecked()) return c.choices[i].family;
+    if (!c.byText.empty()) {
+        for (const auto& [text, family] : c.byText)
+            if (pickerText(c.picker) == text) return family;
+        return -1;
+    }
+    if (ticked(criterion)) return c.checkedFamily;
+    return c.family < 0 ? criterion : c.family;
 }
 
 void PrintDialog::criterionClicked(int criterion) {
@@ -187,6 +264,8 @@ void PrintDialog::criterionClicked(int criterion) {
     showPickerOf(criterion);
     const CriterionDef& c = def_.criteria[criterion];
     if (c.picker >= 0 && c.refillOnClick) fillPicker(c.picker);
+    // A text box takes the typing at once.
+    if (auto* edit = qobject_cast<QLineEdit*>(pickerWidget(c.picker)); edit && c.choices.empty()) edit->setFocus();
 }
 
 QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
@@ -220,17 +299,21 @@ void PrintDialog::print() {
     const int criterion = selectedCriterion();
     if (criterion < 0) return;
     const CriterionDef& chosen = def_.criteria[criterion];
-    // An empty picker says the row's message and puts the focus on it.
-    const auto given = [this, &chosen] {
-        if (chosen.picker < 0 || !pickerText(chosen.picker).isEmpty()) return true;
+    // The picker is tested where its criterion narrows by it.
+    const auto given = [&] {
+        const bool narrows = !checks_[criterion] || ticked(criterion);
+        if (chosen.picker < 0 || !narrows || chosen.emptyMessage.isEmpty() || !pickerText(chosen.picker).isEmpty())
+            return true;
         ui::info(this, chosen.emptyMessage);
         pickerWidget(chosen.picker)->setFocus();
         return false;
     };
-    if (!chosen.byText.empty() && !given()) return;
-    const Criterion* picked = familyCriterion(criterion);
-    if (!picked) return;  // a text that names no row
-    const Criterion& c = *picked;
+    const int family = familyIndex(criterion);
+    if (family < 0) {  // a text that picks no row
+        given();
+        return;
+    }
+    const Criterion& c = def_.family.criteria.at(family);
     const std::optional<Scope> scope = selectedScope();
     const Member* member = nullptr;
     for (const Member& m : c.members)
@@ -248,7 +331,7 @@ void PrintDialog::print() {
     try {
         report::EnvironmentRelease release(environment);
         report::DataEnvironment::access(lib_.commands, environment).run(member->command, values);
-        lib_.show(member->design, this);
+        showDesign(lib_, member->design, this);
     } catch (const db::DbError& e) {
         ui::error(this, report::errorText(e));
     }
