@@ -17,9 +17,7 @@ namespace {
 // The windows the navigation names that no area has brought yet. An area
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
-    "frmBuAn", "frmDCML", "frmDCXY", "frmOtherFeeAdd", "frmOtherFeeModify",
-    // The print dialog of the report menu still to come.
-    "frmOtherFeePrint",
+    "frmBuAn", "frmDCML", "frmDCXY",
 };
 
 // Every window name the navigation refers to, with where it is named.
