@@ -47,7 +47,7 @@ const struct Item {
     {1, "mnuReportM(1)", "加油记录", "frmAddOilPrint", app::rightCode(Right::RefuelView)},
     {1, "mnuReportM(2)", "维修记录", "frmFixHisPrint", app::rightCode(Right::RepairView)},
     {1, "mnuReportM(3)", "保险记录", "frmBuySafetyPrint", app::rightCode(Right::PolicyView)},
-    {1, "mnuReportM(4)", "其它费用记录", "frmOtherFeePrint", kNone},
+    {1, "mnuReportM(4)", "其它费用记录", "frmOtherFeePrint", kOpen},
     {1, "mnuReportM(5)", "事故救援记录", nullptr, kNone},
     {2, "mnuReportA(1)", "用户", "frmAccidentCPrint", app::rightCode(Right::AccidentView)},
     {2, "mnuReportA(2)", "职员", "frmAccidentEPrint", app::rightCode(Right::AccidentView)},
