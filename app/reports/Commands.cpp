@@ -56,7 +56,6 @@ ZARV_REPORTS(areas_to_come) {
     c.add(procedure(kEnv3, "OtherFeeByDateM", "OtherFeeSerachByDateM", "dateput date"));
     c.add(procedure(kEnv3, "OtherFeeByDateIn", "OtherFeeSerachByDateIn", "dateput1 date, dateput2 date"));
 
-    c.add(procedure(kEnv3, "ShowAnDrp", "AnDrpShow"));
     {
         // On the vehicle-exchange database.
         report::CommandDef d = procedure(kEnv3, "DiaoChe", "DCSQSerachByFCFID", "DCSQID text 50");
