@@ -70,6 +70,9 @@ public:
     void menuClicked(int item);       // the business menu, items 1 to 34
     void listDoubleClicked(PageList* list);
     void pageToolbarClicked(const QString& toolbar, int button);
+    // The older list commands, by list and case ("" for the window's own);
+    // nothing reaches them but this (app/main/RetiredCommands.h).
+    void RunRetired(const QString& list, int index);
 
     // Rights: disables every command of each right the user lacks.
     void applyRights(const std::function<bool(int)>& holds);

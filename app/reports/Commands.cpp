@@ -50,7 +50,7 @@ ZARV_REPORTS(areas_to_come) {
     // Other fees
     c.add(procedure(kEnv3, "OtherFeeAll", "OtherFeeSerach"));
     c.add(procedure(kEnv3, "OtherFeeByID", "OtherFeeSerachByID", "otherfeeid integer"));
-    c.add(procedure(kEnv3, "OtherFeeByName", "OtherFeeSerachByName", "otherfeename text 15"));
+    c.add(procedure(kEnv3, "OtherFeeByName", "OtherFeeSerachByName", "otherfeename text 50"));
     c.add(procedure(kEnv3, "OtherFeeBySN", "OtherFeeSerachBySN", "SerialNumber text 50"));
     c.add(procedure(kEnv3, "OtherFeeByEm", "OtherFeeSerachByEm", "employeename text 30"));
     c.add(procedure(kEnv3, "OtherFeeByDateM", "OtherFeeSerachByDateM", "dateput date"));

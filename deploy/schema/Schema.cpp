@@ -21,6 +21,7 @@ Schema& Schema::instance() {
 void Schema::addTable(TableDef t) { tables_.push_back(std::move(t)); }
 
 void Schema::addSeed(SeedDef s) { seeds_.push_back(std::move(s)); }
+void Schema::addIndex(const QString& table, IndexDef i) { indexes_.emplace_back(table, std::move(i)); }
 
 const TableDef* Schema::table(const QString& name) const {
     for (const TableDef& t : tables_)
@@ -36,6 +37,7 @@ int Schema::currentVersion() const {
         for (const IndexDef& i : t.indexes) v = std::max(v, i.since);
     }
     for (const SeedDef& s : seeds_) v = std::max(v, s.version);
+    for (const auto& [table, i] : indexes_) v = std::max(v, i.since);
     return v;
 }
 
@@ -174,6 +176,10 @@ void Schema::init(db::Connection& c) const {
             }
             c.execDirect(createIndexSql(t, i));
         }
+    }
+    for (const auto& [table, i] : indexes_) {
+        const TableDef* t = this->table(table);
+        if (t) c.execDirect(createIndexSql(*t, i));
     }
     for (const SeedDef& s : seeds_)
         if (s.version > from)

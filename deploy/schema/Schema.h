@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "data/ZarvExport.h"
@@ -78,6 +79,8 @@ public:
     static Schema& instance();
     void addTable(TableDef t);
     void addSeed(SeedDef s);
+    // An index on a table another area declares, made after every table.
+    void addIndex(const QString& table, IndexDef i);
     const std::vector<TableDef>& tables() const { return tables_; }
     const TableDef* table(const QString& name) const;
     int currentVersion() const;
@@ -98,6 +101,7 @@ private:
 
     std::vector<TableDef> tables_;
     std::vector<SeedDef> seeds_;
+    std::vector<std::pair<QString, IndexDef>> indexes_;
 };
 
 }  // namespace zarv::deploy

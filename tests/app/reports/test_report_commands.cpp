@@ -141,6 +141,20 @@ TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParamet
     }
 }
 
+// The income and expense statistics and the stored analysis rows run the
+// procedures of the analysis catalog: none of them waits for its procedure.
+TEST(ReportCommandCatalog, TheStatisticsCommandsFindTheirProcedures) {
+    int found = 0;
+    for (const report::CommandDef& c : reports::library().commands.all()) {
+        const bool statistics = c.source.startsWith(QStringLiteral("InComeBy")) ||
+                                c.source.startsWith(QStringLiteral("OutCome")) || c.name == QStringLiteral("ShowAnDrp");
+        if (!statistics) continue;
+        EXPECT_NE(procedureOf(c), nullptr) << qPrintable(where(c)) << " has no procedure " << qPrintable(c.source);
+        ++found;
+    }
+    EXPECT_EQ(found, 34);  // 15 income, 18 expense commands and ShowAnDrp
+}
+
 // A value of each kind that every procedure takes.
 QVariant sample(const report::CommandParam& p) {
     switch (p.kind) {

@@ -1,0 +1,333 @@
+// Procedures of the cost and income analysis: rental income by key, the
+// expenses of each cost kind per plate, the seven sums of the operating
+// analysis, and the report rows each print stores.
+//
+// What is counted, once for every family (the ledger column a kind shares is
+// in brackets):
+//   rent       settled contracts ("完成") by their settlement (hire.DateOff); the rent
+//              side of the fee row: rent, overtime, distance, driver, delivery and the
+//              first further fee (ZJ)
+//   repair     completed repairs by their completion, FeeFix (feefix)
+//   fuel       refuellings by their time, ZongE (fee)
+//   insurance  policies by their purchase (DateOn), Price (bxf)
+//   other      other fees by their day, Fee (fee)
+//   parts      parts issued to a vehicle by the day of issue, the piece's Price (no ledger column)
+//   accidents  accidents by their time, ZF less CE, and violations by theirs, WZJE
+//              less SKJE (feefix)
+// A scope from a date counts from that moment on; between two dates from the
+// first through the second, a day given alone or at midnight whole. A NULL
+// amount adds nothing and a NULL key reads as empty; keys that the engine
+// compares as equal, blanks around them aside, give one row, in key order.
+// Counts come as whole numbers, totals as exact text with two places.
+#include <QHash>
+#include <QThreadStorage>
+#include <QUuid>
+
+#include <algorithm>
+
+#include "ProcedureValues.h"
+
+namespace zarv::db {
+
+namespace {
+
+// Where the documents of a kind are: one statement part per table of documents.
+struct Source {
+    const char* from;     // FROM and joins, with the vehicle as vi where it has one
+    const char* where;    // what every document of the kind meets
+    const char* vehicle;  // its vehicle ID, nullptr when it names its plate itself
+    const char* plate;    // the plate
+    const char* date;
+    const char* amount;
+};
+
+const Source kRent{"hire h LEFT JOIN vehicleitem vi ON vi.VehicleItemID = h.VehicleItemID "
+                   "LEFT JOIN hirefee f ON f.HireID = h.HireID",
+                   "h.Status = '完成'", "h.VehicleItemID", "vi.SerialNumber", "h.DateOff",
+                   "COALESCE(f.HireFee, 0) + COALESCE(f.TFee, 0) + COALESCE(f.DFee, 0) + COALESCE(f.DriverFee, 0) + "
+                   "COALESCE(f.SCF, 0) + COALESCE(f.BZF1, 0)"};
+const Source kFix{"fix x LEFT JOIN vehicleitem vi ON vi.VehicleItemID = x.VehicleItemID", "x.DateOff IS NOT NULL",
+                  "x.VehicleItemID", "vi.SerialNumber", "x.DateOff", "x.FeeFix"};
+const Source kOil{"AddOil x LEFT JOIN vehicleitem vi ON vi.VehicleItemID = x.VehicleItemID", "1 = 1",
+                  "x.VehicleItemID", "vi.SerialNumber", "x.DateOn", "x.ZongE"};
+const Source kSafety{"BuySafety x LEFT JOIN vehicleitem vi ON vi.VehicleItemID = x.VehicleItemID", "1 = 1",
+                     "x.VehicleItemID", "vi.SerialNumber", "x.DateOn", "x.Price"};
+const Source kOther{"otherfee x LEFT JOIN vehicleitem vi ON vi.VehicleItemID = x.VehicleItemID", "1 = 1",
+                    "x.VehicleItemID", "vi.SerialNumber", "x.DatePut", "x.Fee"};
+const Source kParts{"fittingsuse x LEFT JOIN fittingsitem i ON i.FittingsItemID = x.FittingsItemID "
+                    "LEFT JOIN vehicleitem vi ON vi.VehicleItemID = x.VehicleItemID",
+                    "1 = 1", "x.VehicleItemID", "vi.SerialNumber", "x.PutDate", "i.Price"};
+const Source kAccident{"accident x LEFT JOIN vehicleitem vi ON vi.VehicleItemID = x.VehicleItemID", "1 = 1",
+                       "x.VehicleItemID", "vi.SerialNumber", "x.HappenDate",
+                       "CASE WHEN x.ZF IS NULL AND x.CE IS NULL THEN NULL ELSE COALESCE(x.ZF, 0) - COALESCE(x.CE, 0) END"};
+const Source kViolation{"wz x", "1 = 1", nullptr, "x.SN", "x.DateOn",
+                        "CASE WHEN x.WZJE IS NULL AND x.SKJE IS NULL THEN NULL ELSE "
+                        "COALESCE(x.WZJE, 0) - COALESCE(x.SKJE, 0) END"};
+
+struct Kind {
+    std::vector<const Source*> sources;
+};
+const Kind kRentKind{{&kRent}}, kFixKind{{&kFix}}, kOilKind{{&kOil}}, kSafetyKind{{&kSafety}},
+    kOtherKind{{&kOther}}, kPartsKind{{&kParts}}, kAccKind{{&kAccident, &kViolation}};
+
+enum class Dates { All, From, Between };
+
+// The date parameters a scope declares: none, `<p>`, or `<p>1` and `<p>2`.
+QStringList dateParams(Dates d, const char* p) {
+    const QString name = QLatin1String(p);
+    switch (d) {
+        case Dates::All:
+            return {};
+        case Dates::From:
+            return {name};
+        case Dates::Between:
+            return {name + u'1', name + u'2'};
+    }
+    return {};
+}
+
+// What the statement selects by: the key (nullptr: one sum of everything) and the joins it needs.
+struct Key {
+    const char* expr;
+    const char* joins;
+};
+
+// The statement of a kind: one grouped part per source, their rows together.
+struct Statement {
+    QString sql;
+    QVariantHash values;
+};
+
+Statement statementOf(ProcedureCall& call, const Kind& kind, const Key& key, Dates dates, const QStringList& params,
+                      bool onePlate) {
+    Statement st;
+    QString scope;
+    if (dates != Dates::All) {
+        const DateText first = *readWhen(call, qPrintable(params[0]), QStringLiteral("起始日期"), true);
+        st.values.insert(QStringLiteral("ScopeFrom"), rangeStart(first));
+        scope = QStringLiteral(" AND %1 >= :ScopeFrom");
+        if (dates == Dates::Between) {
+            const DateText last = *readWhen(call, qPrintable(params[1]), QStringLiteral("终止日期"), true);
+            st.values.insert(QStringLiteral("ScopeTo"), rangeEnd(last));
+            scope += QStringLiteral(" AND %1 < :ScopeTo");
+        }
+    }
+    if (onePlate) st.values.insert(QStringLiteral("OnePlate"), text(call, "SerialNumber"));
+    QStringList parts;
+    for (const Source* s : kind.sources) {
+        const QString keyExpr = key.expr ? QString::fromUtf8(key.expr).replace(QStringLiteral("{plate}"),
+                                                                               QLatin1String(s->plate))
+                                         : QString();
+        QString sql = QStringLiteral("SELECT %1COUNT(*) AS n, SUM(%2) AS t FROM %3%4 WHERE %5")
+                          .arg(key.expr ? keyExpr + QStringLiteral(" AS k, ") : QString(), QLatin1String(s->amount),
+                               QLatin1String(s->from), key.joins ? QLatin1String(key.joins) : QLatin1String(""),
+                               QString::fromUtf8(s->where));
+        if (onePlate)
+            sql += s->vehicle ? QStringLiteral(" AND %1 IN (SELECT VehicleItemID FROM vehicleitem "
+                                               "WHERE SerialNumber = :OnePlate)")
+                                    .arg(QLatin1String(s->vehicle))
+                              : QStringLiteral(" AND %1 = :OnePlate").arg(QLatin1String(s->plate));
+        if (!scope.isEmpty()) sql += scope.arg(QLatin1String(s->date));
+        if (key.expr) sql += QStringLiteral(" GROUP BY ") + keyExpr;
+        parts << sql;
+    }
+    st.sql = parts.join(QStringLiteral(" UNION ALL "));
+    return st;
+}
+
+struct Sum {
+    QString key;
+    qint64 count = 0;
+    Decimal total;
+};
+
+// The rows folded by key, blanks around it and Latin case aside, in key order.
+std::vector<Sum> folded(RowSet& rows, bool keyed) {
+    std::vector<Sum> out;
+    QHash<QString, size_t> at;
+    const int k = rows.columnIndex(QStringLiteral("k")), n = rows.columnIndex(QStringLiteral("n")),
+              t = rows.columnIndex(QStringLiteral("t"));
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString key = keyed ? rows.value(k).toString().trimmed() : QString();
+        const QString fold = key.toLower();
+        auto it = at.find(fold);
+        if (it == at.end()) {
+            it = at.insert(fold, out.size());
+            out.push_back({key});
+        }
+        Sum& s = out[*it];
+        s.count += rows.value(n).toLongLong();
+        if (const std::optional<Decimal> d = Decimal::fromVariant(rows.value(t))) s.total += *d;
+    }
+    if (const std::optional<DbError> e = rows.readError()) throw *e;
+    std::sort(out.begin(), out.end(), [](const Sum& a, const Sum& b) {
+        const int c = a.key.compare(b.key, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a.key < b.key;
+    });
+    return out;
+}
+
+QString money(const Decimal& d) { return d.toFixed(2); }
+
+// A family member's procedure: its name, its parameters, and the columns it answers with.
+void addGrouped(Catalog& catalog, const QString& name, const Kind& kind, const Key& key, Dates dates,
+                const char* dateParam, const char* keyColumn, const char* countColumn, const char* totalColumn) {
+    const QStringList params = dateParams(dates, dateParam);
+    catalog.add({.name = name,
+                 .params = params,
+                 .body = [&kind, key, dates, params, keyColumn, countColumn,
+                          totalColumn](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     const Statement st = statementOf(call, kind, key, dates, params, false);
+                     auto rows = std::make_unique<MemoryRowSet>(
+                         QStringList{QString::fromUtf8(keyColumn), QString::fromUtf8(countColumn),
+                                     QString::fromUtf8(totalColumn)},
+                         QVector<QVector<QVariant>>{});
+                     for (const Sum& s : folded(*call.rows(st.sql, st.values), true))
+                         rows->addRow({s.key, QString::number(s.count), money(s.total)});
+                     return rows;
+                 },
+                 .bodyOnlyReads = true});
+}
+
+// A sum of the operating analysis: for one plate (the plate last among the
+// parameters) or the whole fleet; always one row.
+void addSum(Catalog& catalog, const QString& name, const Kind& kind, Dates dates, const char* dateParam,
+            bool onePlate, const char* sumColumn) {
+    QStringList params = dateParams(dates, dateParam);
+    const QStringList dated = params;
+    if (onePlate) params << QStringLiteral("SerialNumber");
+    catalog.add({.name = name,
+                 .params = params,
+                 .body = [&kind, dates, dated, onePlate, sumColumn](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     const Statement st = statementOf(call, kind, {nullptr, nullptr}, dates, dated, onePlate);
+                     Decimal total;
+                     for (const Sum& s : folded(*call.rows(st.sql, st.values), false)) total += s.total;
+                     const QString column = QString::fromUtf8(sumColumn);
+                     if (!onePlate)
+                         return std::make_unique<MemoryRowSet>(QStringList{column},
+                                                               QVector<QVector<QVariant>>{{money(total)}});
+                     const QString plate = text(call, "SerialNumber");
+                     return std::make_unique<MemoryRowSet>(QStringList{QStringLiteral("车牌号"), column},
+                                                           QVector<QVector<QVariant>>{{plate, money(total)}});
+                 },
+                 .bodyOnlyReads = true});
+}
+
+struct Scope3 {
+    const char* suffix;
+    Dates dates;
+};
+
+// The desk a report row belongs to: one program's user-interface thread.
+QString deskToken() {
+    static QThreadStorage<QString> token;
+    if (!token.hasLocalData()) token.setLocalData(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return token.localData();
+}
+
+const char* const kReportAmounts[] = {"HireIn", "OilOut", "FixOut", "SaftOut", "OtherOut", "FitOut", "AccOut", "YingLi"};
+
+}  // namespace
+
+ZARV_PROCEDURES(analysis) {
+    // --- Rental income by key: the procedure's date parameters are those its reports name ---
+    struct Income {
+        const char* stem;
+        Key key;
+        const char* column;
+        const char* dateOne;  // of the from-date procedure
+        const char* dateTwo;  // of the two-date procedure, without its digit
+    };
+    static const Income incomes[] = {
+        {"InComeByVN", {"v.VehicleName", " LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID"}, "车辆名称", "DateOff",
+         "DateOff"},
+        {"InComeBySN", {"vi.SerialNumber", nullptr}, "车牌号", "DateM", "Date"},
+        {"InComeByCu", {"c.CustomerName", " LEFT JOIN customer c ON c.CustomerID = h.CustomerID"}, "客户名称",
+         "DateOff", "DateOff"},
+        {"InComeByCuType", {"c.MyType", " LEFT JOIN customer c ON c.CustomerID = h.CustomerID"}, "客户类别",
+         "DateOff", "DateOff"},
+        {"InComeByHireModal", {"h.HireModal1", nullptr}, "租车模式", "DateOff", "DateOff"},
+    };
+    for (const Income& i : incomes) {
+        const QString stem = QLatin1String(i.stem);
+        addGrouped(catalog, stem, kRentKind, i.key, Dates::All, nullptr, i.column, "租赁记录数", "租金总额");
+        addGrouped(catalog, stem + u'M', kRentKind, i.key, Dates::From, i.dateOne, i.column, "租赁记录数", "租金总额");
+        addGrouped(catalog, stem + QStringLiteral("In"), kRentKind, i.key, Dates::Between, i.dateTwo, i.column,
+                   "租赁记录数", "租金总额");
+    }
+
+    // --- Expenses of each kind per plate ---
+    struct Expense {
+        const char* stem;  // OutCome<stem>BySN
+        const Kind* kind;
+        const char* date;
+        const char* count;
+        const char* total;
+    };
+    static const Expense expenses[] = {
+        {"Fix", &kFixKind, "DateOff", "维修记录数", "维修总额"},
+        {"AddOil", &kOilKind, "dateon", "加油记录数", "油费总额"},
+        {"Safety", &kSafetyKind, "DateOn", "保险记录数", "保费总额"},
+        {"OtherFee", &kOtherKind, "dateput", "费用记录数", "费用总额"},
+        {"Fitting", &kPartsKind, "DatePurchased", "费用记录数", "费用总额"},
+        {"Accident", &kAccKind, "HappenDate", "费用记录数", "费用总额"},
+    };
+    static const Scope3 expenseScopes[] = {{"", Dates::All}, {"B", Dates::From}, {"In", Dates::Between}};
+    for (const Expense& e : expenses)
+        for (const Scope3& s : expenseScopes)
+            addGrouped(catalog, QStringLiteral("OutCome%1BySN%2").arg(QLatin1String(e.stem), QLatin1String(s.suffix)),
+                       *e.kind, {"{plate}", nullptr}, s.dates, e.date, "车牌号", e.count, e.total);
+
+    // --- The seven sums of the operating analysis, for one plate or the fleet ---
+    struct Figure {
+        const char* stem;  // An<stem>BySN...
+        const Kind* kind;
+        const char* datePlate;  // the date parameter for one plate
+        const char* dateFleet;  // and for the fleet
+        const char* column;
+    };
+    static const Figure figures[] = {
+        {"", &kRentKind, "DateOff", "DateOff", "租金总额"},
+        {"Fix", &kFixKind, "DateOff", "DateOff", "维修费用总额"},
+        {"AddOil", &kOilKind, "DateOn", "DateOn", "加油费用总额"},
+        {"Safety", &kSafetyKind, "DateOn", "DateOn", "保险费用总额"},
+        {"Other", &kOtherKind, "Fee", "DatePut", "其他费用总额"},
+        {"Fitting", &kPartsKind, "DatePurchased", "DatePurchased", "部件费用总额"},
+        {"Accident", &kAccKind, "HappenDate", "HappenDate", "违章事故费用总额"},
+    };
+    for (const Figure& f : figures)
+        for (const Scope3& s : expenseScopes) {
+            const QString stem = QStringLiteral("An%1BySN").arg(QLatin1String(f.stem));
+            addSum(catalog, stem + QLatin1String(s.suffix), *f.kind, s.dates, f.datePlate, true, f.column);
+            addSum(catalog, stem + u'A' + QLatin1String(s.suffix), *f.kind, s.dates, f.dateFleet, false, f.column);
+        }
+
+    // --- The report rows: each print stores one, tagged with its desk, and shows that one ---
+    catalog.add({.name = QStringLiteral("AnDrpAdd"),
+                 .params = names({"AnObject", "Start", "Endtime", "HireIn", "OilOut", "FixOut", "SaftOut", "OtherOut",
+                                  "FitOut", "AccOut", "YingLi"}),
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     for (const char* amount : kReportAmounts)
+                         asMoney(call, amount, QString::fromLatin1(amount), false, Sign::Any);
+                     call.exec(QStringLiteral(
+                                   "INSERT INTO AnObject (AnObject, Start, Endtime, HireIn, OilOut, FixOut, SaftOut, "
+                                   "OtherOut, FitOut, AccOut, YingLi, Desk, StoredAt) VALUES (:AnObject, :Start, "
+                                   ":Endtime, :HireIn, :OilOut, :FixOut, :SaftOut, :OtherOut, :FitOut, :AccOut, "
+                                   ":YingLi, :Desk, :StoredAt)"),
+                               {{QStringLiteral("Desk"), deskToken()}, {QStringLiteral("StoredAt"), zarv::now()}});
+                     return nullptr;
+                 }});
+    catalog.add({.name = QStringLiteral("AnDrpShow"),
+                 .params = {},
+                 .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     return call.rows(
+                         QStringLiteral("SELECT AnObject, Start, Endtime, HireIn, OilOut, FixOut, SaftOut, OtherOut, "
+                                        "FitOut, AccOut, YingLi FROM AnObject WHERE AnObjectID = (SELECT "
+                                        "MAX(AnObjectID) FROM AnObject WHERE Desk = :Desk)"),
+                         {{QStringLiteral("Desk"), deskToken()}});
+                 },
+                 .bodyOnlyReads = true});
+    catalog.add({QStringLiteral("AnDrpDelete"), {}, {{QStringLiteral("DELETE FROM AnObject")}}});
+}
+
+}  // namespace zarv::db

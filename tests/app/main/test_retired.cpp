@@ -1,0 +1,282 @@
+// The older list commands of the main window: one table of rows run by list
+// and case, each doing what its page's own toolbar does, with the same
+// rights, questions and refills.
+#include <QAction>
+#include <QTemporaryDir>
+
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/main/RetiredCommands.h"
+#include "app/main/Windows.h"
+#include "app/main/frmMain.h"
+#include "data/records/Records.h"
+#include "tests/app/main/AppTest.h"
+#include "tests/app/main/SheetCells.h"
+
+namespace zarv::test {
+namespace {
+
+using app::frmMain;
+using app::PageList;
+using app::retired::Command;
+using app::retired::Kind;
+
+// Windows whose areas have not landed: their rows open them by name once they do.
+const QSet<QString> kToCome = {"frmOtherFeeSerach", "frmOtherFeeShow",    "frmOtherFeeModify", "frmOtherFeePrint",
+                               "frmAddOilPrint",    "frmOnHirePrint",     "frmHireHisPrint",   "frmVehicleItemPrint",
+                               "frmFixHisPrint",    "frmFitUsePrint",     "frmFittimgItemPrint", "frmBuySafetyPrint",
+                               "frmAccidentCPrint", "frmAccidentEPrint"};
+
+// The sheet column of a number counted from 0 ("A", ..., "Z", "AA").
+QString sheetColumn(int n) {
+    QString out;
+    for (++n; n > 0; n = (n - 1) / 26) out.prepend(QChar('A' + (n - 1) % 26));
+    return out;
+}
+
+// One row keyed "e<id>" in the list, selected.
+void oneRow(PageList* list, const QString& id) {
+    Collection<Employee> rows;
+    Employee e;
+    e.letID(id);
+    e.letEmployeeName(QStringLiteral("甲"));
+    rows.add(e);
+    list->records()->setRecords(rows, {QStringLiteral("EmployeeName")});
+    list->selectRow(0);
+}
+
+class RetiredTest : public AppTest {
+protected:
+    // Every window a row opens, recorded with the key it was opened over.
+    void catchWindows() {
+        for (const Command& c : app::retired::commandTable())
+            if (c.kind == Kind::Window || c.kind == Kind::OnHireSearch || c.kind == Kind::OnHirePrint) {
+                const QString name = QString::fromLatin1(c.target);
+                if (saved_.contains(name)) continue;
+                saved_.insert(name, app::setWindowOpener(name, [this, name](const app::WindowContext& w) {
+                    opened << name + QLatin1Char('@') + w.key;
+                }));
+            }
+    }
+    void TearDown() override {
+        for (auto it = saved_.begin(); it != saved_.end(); ++it) app::setWindowOpener(it.key(), it.value());
+        AppTest::TearDown();
+    }
+    QStringList opened;
+
+private:
+    QHash<QString, app::WindowOpener> saved_;
+};
+
+TEST_F(RetiredTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    const QStringList registered = app::WindowRegistry::instance().names();
+    catchWindows();
+    int rows = 0;
+    for (const Command& c : app::retired::commandTable()) {
+        if (c.kind != Kind::Window) continue;
+        const QString target = QString::fromLatin1(c.target);
+        if (kToCome.contains(target)) continue;
+        EXPECT_TRUE(registered.contains(target)) << c.list << ' ' << c.index << ' ' << c.target;
+        const QString list = QString::fromLatin1(c.list);
+        if (PageList* l = m->list(list)) oneRow(l, QStringLiteral("40001"));
+        opened.clear();
+        m->RunRetired(list, c.index);
+        const QString key = list.isEmpty() ? QString() : QStringLiteral("e40001");
+        EXPECT_EQ(opened, QStringList{target + QLatin1Char('@') + key}) << c.list << ' ' << c.index;
+        ++rows;
+    }
+    EXPECT_FALSE(rows == 0);
+    EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
+}
+
+TEST_F(RetiredTest, WithoutASelectedRecordARowSaysItsMessageOrNothing) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    catchWindows();
+    struct Case {
+        const char* list;
+        int index;
+        QStringList said;
+    };
+    const Case cases[] = {
+        {"lstAddOil", 1, {"无信息记录"}},   {"lstAddOil", 5, {"无信息记录"}}, {"ListView1", 2, {"无信息记录"}},
+        {"ListView1", 6, {"内容为空"}},     {"lstDep", 5, {"内容为空"}},     {"lstOnHire", 1, {"无信息记录"}},
+        {"lstOnHire", 2, {"内容为空"}},     {"lstCarSale", 1, {"无信息记录"}}, {"lstRepair", 3, {"内容为空"}},
+        {"lstVe", 3, {}},                  {"lstFixHis", 3, {}},            {"lstYuDing", 3, {}},
+        {"lstCusOrdHis", 1, {"内容为空"}},  {"lstEmployee", 5, {"内容为空"}},
+    };
+    for (const Case& c : cases) {
+        m->list(QString::fromLatin1(c.list))->records()->clear();
+        script->shown.clear();
+        opened.clear();
+        m->RunRetired(QString::fromLatin1(c.list), c.index);
+        EXPECT_EQ(shown(), c.said) << c.list << ' ' << c.index;
+        EXPECT_TRUE(opened.isEmpty()) << c.list << ' ' << c.index;
+    }
+    // A key that carries no ID is no selected record.
+    oneRow(m->list(QStringLiteral("lstAddOil")), QStringLiteral("abc"));
+    script->shown.clear();
+    m->RunRetired(QStringLiteral("lstAddOil"), 2);
+    EXPECT_EQ(shown(), QStringList{"无信息记录"});
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(RetiredTest, ACaseTheListDoesNotHaveDoesNothing) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    catchWindows();
+    const std::pair<const char*, int> cases[] = {{"lstMove", 5}, {"lstMove", 8}, {"lstJD", 4},      {"lstRepair", 7},
+                                                 {"lstRepair", 9}, {"lstRepair", -1}, {"lstDealer", 0}, {"lstBL", 4},
+                                                 {"lstHMD", 5},   {"lstYuDing", 6}, {"lstCarSale", 7}, {"lstJY", 4},
+                                                 {"lstEmployee", 7}, {"nosuch", 1}};
+    for (const auto& [list, index] : cases) {
+        oneRow(m->list(QString::fromLatin1(list)) ? m->list(QString::fromLatin1(list)) : m->list("lstJY"), "3");
+        m->RunRetired(QString::fromLatin1(list), index);
+    }
+    EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened.join(u' '));
+    EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
+}
+
+// The right that the page's toolbar button needs, refused where it runs.
+TEST_F(RetiredTest, ARowNeedsTheRightOfItsPagesButton) {
+    struct Case {
+        const char* list;
+        int index;
+        int right;  // lacking it refuses the row
+    };
+    const Case cases[] = {
+        {"lstAddOil", 2, 76},   // the refuelling change: 修改
+        {"lstRepair", 2, 14},   // a repair shop's add: 添加
+        {"lstCarSale", 2, 145}, // the seller's change (its case 2)
+        {"lstVe", 8, 47},       // renting out
+        {"", 5, 54},            // the older rights editor: the rights editor's right
+        {"", 4, 53},            // backup
+    };
+    for (const Case& c : cases) {
+        frmMain* m = mainFor(rightsText({c.right}), QStringLiteral("总部"));
+        ASSERT_NE(m, nullptr);
+        catchWindows();
+        if (PageList* l = m->list(QString::fromLatin1(c.list))) oneRow(l, QStringLiteral("5"));
+        script->shown.clear();
+        opened.clear();
+        m->RunRetired(QString::fromLatin1(c.list), c.index);
+        EXPECT_TRUE(opened.isEmpty()) << c.list << ' ' << c.index;
+        EXPECT_EQ(shown(), QStringList{"权限限制"}) << c.list << ' ' << c.index;
+    }
+}
+
+TEST_F(RetiredTest, TheViewNeedsThePagesViewRight) {
+    frmMain* m = mainFor(rightsText({77}), QStringLiteral("总部"));  // refuelling 查看
+    ASSERT_NE(m, nullptr);
+    catchWindows();
+    oneRow(m->list(QStringLiteral("lstAddOil")), QStringLiteral("5"));
+    m->RunRetired(QStringLiteral("lstAddOil"), 1);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(shown(), QStringList{"权限限制"});
+}
+
+// A delete asks as the page's own delete does; No keeps the record.
+TEST_F(RetiredTest, ADeleteAsksAndNoKeepsTheRecord) {
+    exec(QStringLiteral("INSERT INTO employee (EmployeeID, EmployeeName) VALUES (9, '甲')"));
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    m->OpenPage(QStringLiteral("职员信息"));
+    PageList* l = m->list(QStringLiteral("lstEmployee"));
+    ASSERT_GT(l->records()->rowCount(), 0);
+    int row = -1;
+    for (int r = 0; r < l->records()->rowCount(); ++r)
+        if (l->records()->key(r) == QLatin1String("e9")) row = r;
+    ASSERT_GE(row, 0);
+    l->selectRow(row);
+    script->shown.clear();
+    script->buttons = {ui::No};
+    m->RunRetired(QStringLiteral("lstEmployee"), 8);
+    EXPECT_EQ(shown(), QStringList{"您是否确定要删除该项记录"});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM employee WHERE EmployeeID = 9")).toInt(), 1);
+}
+
+TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
+    exec(QStringLiteral("INSERT INTO customer (CustomerID, CustomerName, CustomerNumber, MyType, Account) "
+                        "VALUES (21, '张三', 'C21', '个人', 0)"));
+    exec(QStringLiteral("INSERT INTO hire (HireID, CustomerID, VehicleItemID, PactID, DateOn, Status) "
+                        "VALUES (5, 21, 1, 'HT1', '2024-01-01 08:00:00', '结算')"));
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(app::retired::CanCusDeleShow(21), QStringLiteral("5"));
+    EXPECT_EQ(app::retired::CanCusDeleShow(22), QString());
+    m->RunRetired(QStringLiteral("ListView1"), 7);  // ShowCustomer
+    PageList* l = m->list(QStringLiteral("ListView1"));
+    ASSERT_EQ(l->records()->rowCount(), 1);
+    l->selectRow(0);
+    script->shown.clear();
+    script->buttons = {ui::Yes, ui::Yes};
+    m->RunRetired(QStringLiteral("ListView1"), 4);
+    EXPECT_EQ(shown(), QStringList{"该用户还有租车记录"});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerID = 21")).toInt(), 1);
+
+    // The check failing lets nothing through either.
+    breakConnection();
+    script->shown.clear();
+    m->RunRetired(QStringLiteral("ListView1"), 4);
+    EXPECT_FALSE(shown().contains(QStringLiteral("您是否确定要删除该项记录"))) << qPrintable(shown().join(u'|'));
+}
+
+// Each list into a workbook under its own headers, the total over its money.
+TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    QTemporaryDir dir;
+    for (const app::retired::ExportMember& e : app::retired::exportTable()) {
+        const QString list = QString::fromLatin1(e.list);
+        PageList* l = m->list(list);
+        ASSERT_NE(l, nullptr) << e.list;
+        const QVector<app::ListColumn> columns = app::parseColumns(app::findList(list)->headers);
+        // Two rows: every cell its column's number, the summed one 12.5 and 7.3.
+        int sumColumn = -1;
+        for (int i = 0; i < columns.size(); ++i)
+            if (e.sumHeader && columns[i].header == QString::fromUtf8(e.sumHeader)) sumColumn = i;
+        if (e.sumHeader) ASSERT_GE(sumColumn, 0) << e.list;
+        Collection<OilAdd> rows;
+        QStringList properties;
+        for (int i = 0; i < columns.size(); ++i) properties << QStringLiteral("Descri");
+        if (sumColumn >= 0) properties[sumColumn] = QStringLiteral("ZongE");
+        properties[0] = QStringLiteral("BH");
+        for (const char* amount : {"12.5", "7.3"}) {
+            OilAdd o;
+            o.letID(QStringLiteral("1"));
+            o.letBH(QString(QStringLiteral("N") + QString::fromLatin1(amount)));
+            o.letDescri(QStringLiteral("备注"));
+            o.letZongE(QString::fromLatin1(amount));
+            rows.add(o);
+        }
+        l->records()->setRecords(rows, properties);
+        const QString path = dir.filePath(list + QStringLiteral(".xlsx"));
+        script->files = {path};
+        script->shown.clear();
+        const app::retired::Command* c = nullptr;
+        for (const Command& r : app::retired::commandTable())
+            if (r.kind == Kind::Export && list == QLatin1String(r.list)) c = &r;
+        ASSERT_NE(c, nullptr) << e.list;
+        m->RunRetired(list, c->index);
+        const QHash<QString, QString> cells = readSheet(path);
+        ASSERT_FALSE(cells.isEmpty()) << e.list;
+        EXPECT_EQ(cells.value("A1"), QStringLiteral("编号")) << e.list;
+        for (int i = 0; i < columns.size(); ++i)
+            EXPECT_EQ(cells.value(sheetColumn(i + 1) + QStringLiteral("1"), QStringLiteral("?")), columns[i].header)
+                << e.list << ' ' << i;
+        EXPECT_EQ(cells.value("A3"), QStringLiteral("2")) << e.list;
+        EXPECT_EQ(cells.value("B2"), QStringLiteral("N12.5")) << e.list;
+        if (sumColumn >= 0) {
+            const QString col = sheetColumn(sumColumn + 1);
+            EXPECT_EQ(cells.value(QString(col + "4")), QStringLiteral("19.8")) << e.list;  // exact, not 19.799999
+            EXPECT_EQ(cells.value(sheetColumn(sumColumn) + QStringLiteral("4")), QString::fromUtf8(e.label)) << e.list;
+        } else {
+            EXPECT_FALSE(cells.contains("A4")) << e.list;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zarv::test
