@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "app/common/Errors.h"
+#include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
 
 namespace zarv::app::analysis {
 
@@ -16,9 +18,61 @@ FigureSources& sources() {
 
 [[noreturn]] void notYet() { throw std::runtime_error("分析数据暂不可用"); }
 
+using One = Collection<Anal> (AnalysisAccess::*)(const QString&);
+using OneFrom = Collection<Anal> (AnalysisAccess::*)(const QVariant&, const QString&);
+using OneBetween = Collection<Anal> (AnalysisAccess::*)(const QVariant&, const QVariant&, const QString&);
+using Fleet = Collection<Anal> (AnalysisAccess::*)();
+using FleetFrom = Collection<Anal> (AnalysisAccess::*)(const QVariant&);
+using FleetBetween = Collection<Anal> (AnalysisAccess::*)(const QVariant&, const QVariant&);
+
+// Each figure's six queries, in the order of Figure, and the property its sum stands in.
+struct FigureQueries {
+    One one;
+    OneFrom oneFrom;
+    OneBetween oneBetween;
+    Fleet fleet;
+    FleetFrom fleetFrom;
+    FleetBetween fleetBetween;
+    QVariant (Anal::*sum)() const;
+};
+#define ZARV_FIGURE_QUERIES(M, Prop)                                                                           \
+    {&AnalysisAccess::M##BySN, &AnalysisAccess::M##BySNB,  &AnalysisAccess::M##BySNIn, &AnalysisAccess::M##BySNA, \
+     &AnalysisAccess::M##BySNAB, &AnalysisAccess::M##BySNAIn, &Anal::get##Prop}
+const FigureQueries kQueries[kFigures] = {
+    ZARV_FIGURE_QUERIES(An, SumFee),          ZARV_FIGURE_QUERIES(AnFix, FeeFix),
+    ZARV_FIGURE_QUERIES(AnAddOil, ZongE),     ZARV_FIGURE_QUERIES(AnBuySafety, Price),
+    ZARV_FIGURE_QUERIES(AnOtherFee, Fee),     ZARV_FIGURE_QUERIES(AnFittings, Price),
+    ZARV_FIGURE_QUERIES(AnAcc, VZong),
+};
+#undef ZARV_FIGURE_QUERIES
+
+// A start day from its midnight; a moment to its second.
+QVariant fromText(const Subject& s) {
+    return s.dates == DateScope::From ? s.from.date().toString(Qt::ISODate) : momentText(s.from);
+}
+
+// The seven sums on one data-access object.
 class DatabaseFigures : public FigureSource {
 public:
-    QString figure(Figure, const Subject&) override { notYet(); }
+    QString figure(Figure f, const Subject& s) override {
+        const FigureQueries& q = kQueries[int(f)];
+        Collection<Anal> rows;
+        switch (s.dates) {
+        case DateScope::All:
+            rows = s.fleet ? (call_.*q.fleet)() : (call_.*q.one)(s.plate);
+            break;
+        case DateScope::From:
+            rows = s.fleet ? (call_.*q.fleetFrom)(fromText(s)) : (call_.*q.oneFrom)(fromText(s), s.plate);
+            break;
+        case DateScope::Between:
+            rows = s.fleet ? (call_.*q.fleetBetween)(fromText(s), momentText(s.to))
+                           : (call_.*q.oneBetween)(fromText(s), momentText(s.to), s.plate);
+            break;
+        }
+        QString sum;
+        for (const Anal& a : rows) sum = (a.*q.sum)().toString();
+        return sum;
+    }
 
 private:
     ZarvDBCall call_;
@@ -36,13 +90,18 @@ FigureSources setFigureSources(FigureSources s) {
     return before;
 }
 
-bool printAnalysis(QWidget* parent, const Statement&, const Figures&) {
+bool printAnalysis(QWidget* parent, const Statement& s, const Figures& f) {
     try {
-        notYet();
+        ZarvDBCall call;
+        const auto v = [&f](Figure x) { return QVariant::fromValue(f[x]); };
+        call.AddAndrp(s.object, statementText(s.start), statementText(s.end), v(Figure::Income), v(Figure::Fuel),
+                      v(Figure::Repair), v(Figure::Insurance), v(Figure::Other), v(Figure::Parts),
+                      v(Figure::Accidents), QVariant::fromValue(f.profit));
     } catch (const std::exception& e) {
         reportError(parent, e);
+        return false;
     }
-    return false;
+    return reports::showList(parent, QStringLiteral("drpan"));
 }
 
 YearlyData databaseYearly(const QString&, const QString&, const QString&, const QString&) { notYet(); }

@@ -383,4 +383,6 @@ QString frmBuAn::exportFigures() {
                               QStringLiteral("经营统计"));
 }
 
+ZARV_WINDOWS(operating_analysis) { windows.add<frmBuAn>("frmBuAn"); }
+
 }  // namespace zarv::app
