@@ -1,6 +1,7 @@
 #include "data/fleet/FleetAccess.h"
 
 #include "data/frame/DateText.h"
+#include "data/frame/Numbers.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
@@ -35,16 +36,6 @@ const char* const kViolation = "ID=WZID, BH, CLDD, CLFF, DateOn, DD, Descri, SKJ
                       QStringLiteral("参数 %1 的值“%2”不是有效的日期。").arg(QLatin1String(param), value));
 }
 
-// A year or month given as text: a whole number in range.
-int wholeNumber(const QVariant& v, const char* param, int low, int high) {
-    bool ok = false;
-    const int n = v.toString().trimmed().toInt(&ok);
-    if (!ok || n < low || n > high)
-        throw db::DbError(db::errc::TypeMismatch,
-                          QStringLiteral("参数 %1 的值“%2”类型不符。").arg(QLatin1String(param), v.toString()));
-    return n;
-}
-
 QString yearMonth(int year, int month) {
     return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
 }
@@ -73,17 +64,18 @@ bool FleetAccess::ModifyVeStatus0(const QString& sSerialNumber, const QString& s
 Collection<GLFY> FleetAccess::ShowGLFZHS(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1) {
     static const Query<GLFY> q{methods::ShowGLFZHS, "Price=price"};
     if (!DBConnected()) return {};
-    const int year = wholeNumber(sNian, "@nian", 1, 9999);
-    return run(q, {yearMonth(year, wholeNumber(sYue, "@yue", 0, 99)), yearMonth(year, wholeNumber(sYue1, "@yue1", 0, 99))});
+    const int year = wholeArgument(sNian, "@nian", 1, 9999);
+    return run(q, {yearMonth(year, wholeArgument(sYue, "@yue", 0, 99)),
+                   yearMonth(year, wholeArgument(sYue1, "@yue1", 0, 99))});
 }
 
 Collection<GLFY> FleetAccess::ShowGLFZHSR(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1,
                                           const QVariant& sRshop) {
     static const Query<GLFY> q{methods::ShowGLFZHSR, "Price=price"};
     if (!DBConnected()) return {};
-    const int year = wholeNumber(sNian, "@nian", 1, 9999);
-    return run(q, {yearMonth(year, wholeNumber(sYue, "@yue", 0, 99)), yearMonth(year, wholeNumber(sYue1, "@yue1", 0, 99)),
-                   sRshop});
+    const int year = wholeArgument(sNian, "@nian", 1, 9999);
+    return run(q, {yearMonth(year, wholeArgument(sYue, "@yue", 0, 99)),
+                   yearMonth(year, wholeArgument(sYue1, "@yue1", 0, 99)), sRshop});
 }
 
 // --- Traffic violations ----------------------------------------------------------------------

@@ -74,4 +74,13 @@ std::optional<int> readInteger(const QVariant& value, const QString& caption, Si
     return int(whole);
 }
 
+int wholeArgument(const QVariant& value, const char* param, int low, int high) {
+    bool ok = false;
+    const int n = value.toString().trimmed().toInt(&ok);
+    if (!ok || n < low || n > high)
+        throw db::DbError(db::errc::TypeMismatch,
+                          QStringLiteral("参数 %1 的值“%2”类型不符。").arg(QLatin1String(param), value.toString()));
+    return n;
+}
+
 }  // namespace zarv

@@ -1,6 +1,8 @@
 // Other fees: a cost of a vehicle that is neither a repair, a refuelling, a
 // policy, a part nor an accident. Its number (BH) keys its row in the
-// per-vehicle ledger, so one number names one fee.
+// per-vehicle ledger, so one number names one fee. The fee names offered for a
+// new fee are a list of their own: a name joins it when a fee is stored under
+// it, and leaves it only when taken off, whatever fees bear it.
 #include "deploy/schema/Schema.h"
 
 namespace zarv::deploy {
@@ -21,6 +23,17 @@ ZARV_SCHEMA(fees) {
                                   .columns = {QStringLiteral("DatePut")},
                                   .since = 8}},
                      .since = 8});
+    schema.addTable({.name = QStringLiteral("otherfeename"),
+                     .columns = {id("OtherFeeNameID"), notNull(text("OtherFeeName", 50))},
+                     .indexes = {{.name = QStringLiteral("ux_otherfeename_name"),
+                                  .columns = {QStringLiteral("OtherFeeName")},
+                                  .unique = true,
+                                  .since = 10}},
+                     .since = 10});
+    // The names of the fees stored before the list was kept.
+    schema.addSeed({10, QStringLiteral("otherfeename"),
+                    {QStringLiteral("INSERT INTO otherfeename (OtherFeeName) SELECT DISTINCT OtherFeeName FROM otherfee "
+                                    "WHERE OtherFeeName IS NOT NULL AND OtherFeeName <> ''")}});
 }
 
 }  // namespace zarv::deploy

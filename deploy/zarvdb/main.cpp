@@ -11,7 +11,8 @@
 //                        repair shops and repairs, insurers, policies and accidents, contracts
 //                        due today, overdue with an inquiry and settled with fees in every shop,
 //                        violations, plate notes, the e-police deposit, transfers, a transfer
-//                        request and a loan, service-desk and side-business records) once
+//                        request and a loan, service-desk and side-business records, other
+//                        fees and management fees over two years) once
 //   zarvdb exchange init            create or upgrade the exchange database the exchange settings name
 //   zarvdb exchange company NAME SHOP
 //                                   register a company on the exchange with its first shop
@@ -41,6 +42,7 @@
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ContractDemo.h"
 #include "deploy/demo/ExchangeDemo.h"
+#include "deploy/demo/FeeDemo.h"
 #include "deploy/demo/HomeDemo.h"
 #include "deploy/lookup/LookupSources.h"
 #include "deploy/schema/Schema.h"
@@ -818,6 +820,7 @@ int cmdDemo() {
     loadInsuranceDemo(*c);
     loadFleetOpsDemo(*c);
     loadDeskDemo(*c);
+    deploy::loadFeeDemo(*c, QDate::currentDate());
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -1,0 +1,139 @@
+// The per-vehicle yearly figures: ledger rows of one vehicle before, inside
+// and after the months asked for, of a vehicle of another shop and of a
+// vehicle with rows only outside them; the five sums exact and equal to the
+// rows inside, the vehicle's own purchase and loan figures, the shop's vehicles.
+#include "tests/data/analysis/FeeFixture.h"
+
+namespace zarv::test {
+namespace {
+
+class YearFigures : public FeeFixture {
+protected:
+    void SetUp() override {
+        FeeFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        exec(QStringLiteral("DELETE FROM yzhs"));
+        exec(QStringLiteral("UPDATE vehicleitem SET PurchasePrice = 150000, GZS = 12820.51, SPF = 500, BJF = 80.5, "
+                            "DKJE = 100000, DKQS = 36, LLV = 0.0045 WHERE VehicleItemID = ?"),
+             {kCarEast});
+        exec(QStringLiteral("UPDATE vehicleitem SET PurchasePrice = 98000 WHERE VehicleItemID = ?"), {kCarWest});
+        const struct {
+            QString plate;
+            const char *date, *column, *amount;
+        } rows[] = {
+            // The east car: before March, inside March to May, after May, another year.
+            {kPlateEast, "2024-02-29 23:59:59", "feefix", "1000"},
+            {kPlateEast, "2024-03-01 00:00:00", "feefix", "0.1"},
+            {kPlateEast, "2024-03-15", "feefix", "0.2"},
+            {kPlateEast, "2024-04-10 12:00:00", "fee", "33.33"},
+            {kPlateEast, "2024-04-11", "fee", "0.01"},
+            {kPlateEast, "2024-05-01 08:00:00", "bxf", "3200"},
+            {kPlateEast, "2024-05-20 10:00:00", "ZJ", "1999.99"},
+            {kPlateEast, "2024-05-31 23:59:59", "ZJ", "0.01"},
+            {kPlateEast, "2024-05-31 23:59:59", "qt", "15"},
+            {kPlateEast, "2024-06-01 00:00:00", "qt", "500"},
+            {kPlateEast, "2023-04-01 00:00:00", "ZJ", "777"},
+            // A row without an amount adds nothing.
+            {kPlateEast, "2024-04-01 00:00:00", nullptr, nullptr},
+            // The west car: repairs only.
+            {kPlateWest, "2024-03-31 23:59:59", "feefix", "450.5"},
+            {kPlateWest, "2024-04-01 00:00:00", "feefix", "49.5"},
+            // The east van: only outside the months.
+            {kPlateVan, "2024-01-31 23:59:59", "fee", "10"},
+            {kPlateVan, "2024-06-01 00:00:00", "fee", "10"},
+            // A plate no vehicle has.
+            {QStringLiteral("粤Z99999"), "2024-04-01", "fee", "5"},
+        };
+        for (const auto& r : rows) {
+            if (!r.column) {
+                insert(QStringLiteral("yzhs"), {{"SerialNumber", r.plate}, {"Dateon", r.date}, {"BH", "X"}});
+                continue;
+            }
+            insert(QStringLiteral("yzhs"), {{"SerialNumber", r.plate},
+                                            {"Dateon", QString::fromLatin1(r.date)},
+                                            {QString::fromLatin1(r.column), QString::fromLatin1(r.amount)},
+                                            {"BH", "X"}});
+        }
+    }
+
+    // "plate: FeeFix Fee BXF ZJ QT | PurchasePrice GZS SPF BJF DKJE DKQS LLV", empty sums as "-".
+    static QStringList figures(const Collection<YZHS>& c) {
+        QStringList out;
+        for (const YZHS& y : c) {
+            QStringList sums, own;
+            for (const char* p : {"FeeFix", "Fee", "BXF", "ZJ", "QT"}) {
+                const QString a = amount(y.get(QLatin1String(p)));
+                sums << (a.isEmpty() ? QStringLiteral("-") : a);
+            }
+            for (const char* p : {"PurchasePrice", "GZS", "SPF", "BJF", "DKJE", "DKQS", "LLV"}) {
+                const QString a = amount(y.get(QLatin1String(p)));
+                own << (a.isEmpty() ? QStringLiteral("-") : a);
+            }
+            out << y.getSerialNumber().toString() + QStringLiteral(": ") + sums.join(u' ') + QStringLiteral(" | ") +
+                       own.join(u' ');
+        }
+        return out;
+    }
+
+    const QString east =
+        kPlateEast + QStringLiteral(": 0.3 33.34 3200 2000 15 | 150000 12820.51 500 80.5 100000 36 0.0045");
+    const QString west = kPlateWest + QStringLiteral(": 500 - - - - | 98000 - - - - - -");
+};
+
+TEST_F(YearFigures, SumTheRowsOfTheMonthsPerVehicleExactly) {
+    ZarvDBCall call;
+    const struct {
+        const char* what;
+        QVariant nian, yue, yue1, shop;
+        QStringList want;
+    } cases[] = {
+        {"March to May", 2024, 3, 5, {}, {east, west}},
+        {"as text", QStringLiteral("2024"), QStringLiteral("3"), QStringLiteral("5"), {}, {east, west}},
+        {"the east shop", 2024, 3, 5, kEast, {east}},
+        {"the west shop", 2024, 3, 5, kWest, {west}},
+        {"a shop without vehicles", 2024, 3, 5, QStringLiteral("城南店"), {}},
+        {"April alone",
+         2024,
+         4,
+         4,
+         {},
+         {kPlateEast + QStringLiteral(": - 33.34 - - - | 150000 12820.51 500 80.5 100000 36 0.0045"),
+          kPlateWest + QStringLiteral(": 49.5 - - - - | 98000 - - - - - -")}},
+        {"a first month after the last", 2024, 5, 3, {}, {}},
+        {"a year without rows", 2022, 1, 12, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const Collection<YZHS> r =
+            c.shop.isValid() ? call.ShowDCXYNR(c.nian, c.yue, c.yue1, c.shop) : call.ShowDCXYN(c.nian, c.yue, c.yue1);
+        EXPECT_EQ(figures(r), c.want) << c.what;
+    }
+    // The whole year takes in the rows before and after the months too, never another year's.
+    const QStringList year = figures(call.ShowDCXYNR(2024, 1, 12, kEast));
+    EXPECT_EQ(year,
+              (QStringList{kPlateEast + QStringLiteral(
+                                            ": 1000.3 33.34 3200 2000 515 | 150000 12820.51 500 80.5 100000 36 0.0045"),
+                           kPlateVan + QStringLiteral(": - 20 - - - | - - - - - - -")}));
+}
+
+TEST_F(YearFigures, AVehicleCountsWithTheShopItBelongsToNow) {
+    exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"), {kWest, kCarEast});
+    ZarvDBCall call;
+    EXPECT_TRUE(call.ShowDCXYNR(2024, 3, 5, kEast).count() == 0);
+    EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{east, west}));
+}
+
+TEST_F(YearFigures, AYearOrMonthThatIsNoMonthFailsTheCall) {
+    ZarvDBCall call;
+    const struct {
+        QVariant nian, yue, yue1;
+    } cases[] = {{QStringLiteral("二〇二四"), 1, 12}, {2024, 0, 12},      {2024, 1, 13},
+                 {2024, QStringLiteral("abc"), 12},   {QString(), 1, 12}, {2024, 1.5, 12}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(errorOf([&] { call.ShowDCXYN(c.nian, c.yue, c.yue1); }).number(), db::errc::TypeMismatch)
+            << qPrintable(c.nian.toString()) << " " << qPrintable(c.yue.toString());
+        EXPECT_EQ(errorOf([&] { call.ShowDCXYNR(c.nian, c.yue, c.yue1, kEast); }).number(), db::errc::TypeMismatch);
+    }
+}
+
+}  // namespace
+}  // namespace zarv::test
