@@ -60,10 +60,11 @@ void fill(zarv::db::Connection& c) {
         return QVariantList{vehicleOf(k), at(k, kVehicles * 5).date().toString(Qt::ISODate), amount(k),
                             QStringLiteral("BX%1").arg(k)};
     });
-    insertRows(c, "fittingsitem", "FittingsItemID, Price", 2, 100,
+    // A piece is issued once.
+    insertRows(c, "fittingsitem", "FittingsItemID, Price", 2, kCosts / 10,
                [](int k) { return QVariantList{k + 1, amount(k)}; });
-    insertRows(c, "fittingsuse", "FittingsItemID, VehicleItemID, PutDate", 3, kCosts, [](int k) {
-        return QVariantList{k % 100 + 1, vehicleOf(k), at(k, kCosts).date().toString(Qt::ISODate)};
+    insertRows(c, "fittingsuse", "FittingsItemID, VehicleItemID, PutDate", 3, kCosts / 10, [](int k) {
+        return QVariantList{k + 1, vehicleOf(k), at(k, kCosts / 10).date().toString(Qt::ISODate)};
     });
     insertRows(c, "accident", "VehicleItemID, HappenDate, ZF, CE, BH", 5, kCosts / 10, [](int k) {
         return QVariantList{vehicleOf(k), stamp(at(k, kCosts / 10)), amount(k), QStringLiteral("10"),

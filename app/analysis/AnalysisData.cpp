@@ -1,7 +1,5 @@
 #include "app/analysis/AnalysisData.h"
 
-#include <stdexcept>
-
 #include "app/common/Errors.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -15,8 +13,6 @@ FigureSources& sources() {
     static FigureSources s = [] { return databaseFigures(); };
     return s;
 }
-
-[[noreturn]] void notYet() { throw std::runtime_error("分析数据暂不可用"); }
 
 using One = Collection<Anal> (AnalysisAccess::*)(const QString&);
 using OneFrom = Collection<Anal> (AnalysisAccess::*)(const QVariant&, const QString&);
@@ -104,7 +100,23 @@ bool printAnalysis(QWidget* parent, const Statement& s, const Figures& f) {
     return reports::showList(parent, QStringLiteral("drpan"));
 }
 
-YearlyData databaseYearly(const QString&, const QString&, const QString&, const QString&) { notYet(); }
+YearlyData databaseYearly(const QString& year, const QString& firstMonth, const QString& lastMonth,
+                          const QString& shop) {
+    ZarvDBCall call;
+    YearlyData d;
+    const Collection<YZHS> rows = shop.isEmpty() ? call.ShowDCXYN(year, firstMonth, lastMonth)
+                                                 : call.ShowDCXYNR(year, firstMonth, lastMonth, shop);
+    d.vehicles.reserve(rows.count());
+    const auto t = [](const QVariant& v) { return v.toString(); };
+    for (const YZHS& r : rows)
+        d.vehicles.push_back({t(r.getSerialNumber()), t(r.getPurchasePrice()), t(r.getGZS()), t(r.getSPF()),
+                              t(r.getBJF()), t(r.getBXF()), t(r.getFeeFix()), t(r.getFee()), t(r.getZJ()),
+                              t(r.getQT()), t(r.getDKJE()), t(r.getDKQS()), t(r.getLLV())});
+    const Collection<GLFY> fees = shop.isEmpty() ? call.ShowGLFZHS(year, firstMonth, lastMonth)
+                                                 : call.ShowGLFZHSR(year, firstMonth, lastMonth, shop);
+    for (const GLFY& g : fees) d.feeTotal = t(g.getPrice());
+    return d;
+}
 
 namespace {
 

@@ -374,4 +374,10 @@ QString VehicleDetail::exportDetail() {
                               windowTitle());
 }
 
+ZARV_WINDOWS(yearly_figures) {
+    for (const YearlyOf* of : {&kYearlyProfit, &kYearlyMargin})
+        windows.add(QString::fromLatin1(of->window),
+                    [of](const WindowContext& c) { return std::make_unique<YearlyWindow>(*of, c); });
+}
+
 }  // namespace zarv::app
