@@ -109,8 +109,10 @@ int rawSums(benchmark::State& state, const QSqlDatabase& db, Engine, int64_t) {
     for (const char* sql : kSums) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.prepare(QString::fromUtf8(sql));
-        for (int i = 0; i < q.boundValues().size(); i += 2) {
+        const QString text = QString::fromUtf8(sql);
+        q.prepare(text);
+        // Each part of a statement takes the two bounds.
+        for (int i = 0; i < int(text.count(u'?')); i += 2) {
             q.bindValue(i, kFrom);
             q.bindValue(i + 1, kTo);
         }

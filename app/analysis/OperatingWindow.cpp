@@ -49,6 +49,7 @@ QRadioButton* option(const char* caption, const char* name, QWidget* parent) {
 QLineEdit* countBox(const char* text, const char* name, QWidget* parent) {
     QLineEdit* box = named(new QLineEdit(QString::fromLatin1(text), parent), name);
     fitBox(box, 4);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
     return box;
 }
 

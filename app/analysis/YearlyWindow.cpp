@@ -65,9 +65,10 @@ YearlyWindow::YearlyWindow(const YearlyOf& of, const WindowContext& context)
     Text1 = lineBox(QString(), "Text1", this);
     Text2 = lineBox(QStringLiteral("1"), "Text2", this);
     Text4 = lineBox(QStringLiteral("12"), "Text4", this);
-    fitBox(Text1, 5);
-    fitBox(Text2, 3);
-    fitBox(Text4, 3);
+    for (auto [box, figures] : {std::pair{Text1, 5}, std::pair{Text2, 3}, std::pair{Text4, 3}}) {
+        fitBox(box, figures);
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(figures + 2, u'0')));
+    }
     Text2->setEnabled(false);
     Text4->setEnabled(false);
     title->addStretch();
@@ -174,7 +175,9 @@ void YearlyWindow::fill(const QString& year, const QString& firstMonth, const QS
     lstYDCHS->addTopLevelItems(items);
     vehicles_ = number;
     if (number > 0) Label5->setText(QString::number(number));
-    Text5->setText(data.feeTotal);
+    // The total as an amount; a text the query gave that is no number stays as it came.
+    const std::optional<Decimal> fees = Decimal::parse(data.feeTotal);
+    Text5->setText(fees ? fees->toFixed(2) : data.feeTotal);
 }
 
 std::optional<DetailInput> YearlyWindow::detailOfSelected() const {
@@ -254,16 +257,16 @@ VehicleDetail::VehicleDetail(const WindowContext& context, DetailKind kind, cons
     setObjectName(profit ? QStringLiteral("frmDCXYID") : QStringLiteral("frmDCMLID"));
     setWindowTitle(profit ? QStringLiteral("单车效益") : QStringLiteral("单车毛利"));
     auto* grid = new QGridLayout(this);
-    const auto valueBox = [this](const char* name) {
+    const auto valueBox = [this](const char* name, Qt::Alignment align = Qt::AlignRight) {
         QLineEdit* b = lineBox(QString(), name, this);
         b->setEnabled(false);
-        b->setAlignment(Qt::AlignRight);
+        b->setAlignment(align);
         return b;
     };
     grid->addWidget(new QLabel(QStringLiteral("车辆型号"), this), 0, 1);
-    grid->addWidget(valueBox("Text1"), 0, 2);
+    grid->addWidget(valueBox("Text1", Qt::AlignLeft), 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("车牌号"), this), 0, 3);
-    grid->addWidget(valueBox("Text2"), 0, 4);
+    grid->addWidget(valueBox("Text2", Qt::AlignLeft), 0, 4);
     int row = 1;
     const char* group = nullptr;
     int groupStart = 0;

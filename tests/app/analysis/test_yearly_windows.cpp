@@ -78,7 +78,7 @@ TEST_F(YearlyWindows, HeadOfficeSeesEveryShopAndAShopItsOwn) {
         const char* asked;
         int rows;
         const char* fees;
-    } cases[] = {{"总部", "", 3, "12000"}, {"西城店", "西城店", 2, "0"}};
+    } cases[] = {{"总部", "", 3, "12000.00"}, {"西城店", "西城店", 2, "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shop);
         open(QString::fromUtf8(c.shop));
