@@ -20,7 +20,7 @@ QByteArray unzipped(const QString& xlsx, const QString& member) {
 }  // namespace
 
 // The first worksheet's cells by reference ("A1"), shared texts resolved.
-QHash<QString, QString> readSheet(const QString& xlsx) {
+QHash<QString, QString> readSheet(const QString& xlsx, QHash<QString, QString>* types) {
     QStringList shared;
     QXmlStreamReader s(unzipped(xlsx, QStringLiteral("xl/sharedStrings.xml")));
     QString current;
@@ -39,6 +39,7 @@ QHash<QString, QString> readSheet(const QString& xlsx) {
         if (x.name() == QLatin1String("c")) {
             ref = x.attributes().value(QStringLiteral("r")).toString();
             type = x.attributes().value(QStringLiteral("t")).toString();
+            if (types) types->insert(ref, type);
         } else if (x.name() == QLatin1String("v")) {
             const QString v = x.readElementText();
             cells.insert(ref, type == QLatin1String("s") ? shared.value(v.toInt()) : v);

@@ -305,8 +305,8 @@ TEST_F(MainWindowTest, MainToolbarGatesAndHomeButton) {
     EXPECT_EQ(opened, 2);
 
     // A window not there yet says so; the home button brings the home view back.
-    m->command(QStringLiteral("Toolbar1.Buttons(13)"))->trigger();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("“租赁收入”窗口暂不可用。")});
+    m->command(QStringLiteral("Toolbar1.Buttons(15)"))->trigger();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("“收益状况”窗口暂不可用。")});
     clickNode(m, QStringLiteral("车辆信息"));
     m->command(QStringLiteral("Toolbar1.Buttons(16)"))->trigger();
     EXPECT_EQ(visibleFrames(m), (QStringList{QStringLiteral("Frame31"), QStringLiteral("Frame35")}));

@@ -17,7 +17,7 @@ namespace {
 // The windows the navigation names that no area has brought yet. An area
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
-    "frmBuOu", "frmBuPo", "frmOtherFeeAdd", "frmOtherFeeModify",
+    "frmOtherFeeAdd", "frmOtherFeeModify",
 };
 
 // Every window name the navigation refers to, with where it is named.

@@ -1,0 +1,401 @@
+#include "app/analysis/Statistics.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStackedLayout>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+
+#include "app/common/Errors.h"
+#include "app/main/PageList.h"
+#include "app/reports/Reports.h"
+#include "platform/db/Decimal.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app::stats {
+
+namespace {
+
+// Far enough for any count a person types; beyond it the date leaves the calendar.
+constexpr double kLongestCount = 3650000;
+constexpr int kLabelledBars = 60;
+
+QStringList split(const QString& headers) { return headers.split(u';'); }
+
+template <class W>
+W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+}  // namespace
+
+// --- The date scope -------------------------------------------------------------------------
+
+QVariantList Scope::values() const {
+    switch (scope) {
+        case db::Scope::All:
+            return {};
+        case db::Scope::Between:
+            return {first, second};
+        default:
+            return {first};
+    }
+}
+
+int Scope::index() const { return scope == db::Scope::All ? 0 : scope == db::Scope::Between ? 2 : 1; }
+
+StartDate startDate(const QDate& today, const QString& count, CountUnit unit) {
+    // Plain decimal numbers with an optional sign; a fraction rounds to the nearest whole count.
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
+    const QString t = count.trimmed();
+    if (!number.match(t).hasMatch()) return {QDate(), QStringLiteral("类型错误")};
+    const double n = std::round(t.toDouble());
+    const QString outside = QStringLiteral("日期超出范围");
+    if (std::fabs(n) > kLongestCount) return {QDate(), outside};
+    const int back = -static_cast<int>(n);
+    const QDate day = unit == CountUnit::Months ? today.addMonths(back) : today.addDays(back);
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999) return {QDate(), outside};
+    return {day, QString()};
+}
+
+ScopeBar::ScopeBar(QWidget* parent, ScopeStyle style, const QStringList& dimensions)
+    : QFrame(parent), style_(style) {
+    setObjectName(QStringLiteral("Frame1"));
+    combo_ = named(new QComboBox(this), QStringLiteral("Combo1"));
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    combo_->addItems(dimensions);
+    combo_->setCurrentIndex(0);
+    check_ = named(new QCheckBox(QStringLiteral("日期"), this), QStringLiteral("Check1"));
+    months_ = named(new QRadioButton(QStringLiteral("前"), this), QStringLiteral("Option1"));
+    days_ = named(new QRadioButton(QStringLiteral("前"), this), QStringLiteral("Option3"));
+    between_ = named(new QRadioButton(QStringLiteral("介于"), this), QStringLiteral("Option2"));
+    options_ = new QButtonGroup(this);
+    options_->addButton(months_, 0);
+    options_->addButton(days_, 1);
+    options_->addButton(between_, 2);
+    monthCount_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("Text1"));
+    dayCount_ = named(new QLineEdit(QStringLiteral("3"), this), QStringLiteral("Text2"));
+    auto* monthLabel = named(new QLabel(QStringLiteral("个月"), this), QStringLiteral("Label2"));
+    auto* dayLabel = named(new QLabel(QStringLiteral("天"), this), QStringLiteral("Label3"));
+    from_ = named(new QDateTimeEdit(this), QStringLiteral("DTPicker1"));
+    to_ = named(new QDateTimeEdit(this), QStringLiteral("DTPicker2"));
+    apply_ = named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("Command1"));
+    for (QDateTimeEdit* p : {from_, to_}) {
+        p->setDisplayFormat(momentFormat());
+        p->setCalendarPopup(true);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    from_->setDateTime(now.addDays(-1));
+    to_->setDateTime(now);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(combo_, 0, 0);
+    grid->addWidget(check_, 0, 1);
+    grid->addWidget(months_, 0, 2);
+    grid->addWidget(monthCount_, 0, 3);
+    grid->addWidget(monthLabel, 0, 4);
+    grid->addWidget(between_, 0, 5);
+    grid->addWidget(from_, 0, 6);
+    grid->addWidget(days_, 1, 2);
+    grid->addWidget(dayCount_, 1, 3);
+    grid->addWidget(dayLabel, 1, 4);
+    grid->addWidget(to_, 1, 6);
+    grid->addWidget(apply_, 0, 7, 2, 1, Qt::AlignVCenter);
+    grid->setColumnStretch(0, 2);
+    for (QLineEdit* box : {monthCount_, dayCount_}) box->setMaximumWidth(60);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{months_, days_, between_, monthCount_, dayCount_, from_, to_})
+        w->setEnabled(false);
+    if (style_ == ScopeStyle::MonthsChosen) {
+        months_->setChecked(true);
+        for (QLineEdit* box : {monthCount_, dayCount_}) box->setMaxLength(2);
+        monthLabel->setEnabled(false);
+        dayLabel->setEnabled(false);
+    }
+
+    connect(check_, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (style_ == ScopeStyle::NoneChosen) {
+            for (QRadioButton* o : {months_, days_, between_}) o->setEnabled(ticked);
+        } else if (ticked) {
+            for (QRadioButton* o : {months_, days_, between_}) o->setEnabled(true);
+            monthCount_->setEnabled(true);
+        }
+    });
+    connect(options_, &QButtonGroup::idClicked, this, &ScopeBar::enableFor);
+}
+
+void ScopeBar::enableFor(int option) {
+    monthCount_->setEnabled(option == 0);
+    dayCount_->setEnabled(option == 1);
+    from_->setEnabled(option == 2);
+    to_->setEnabled(option == 2);
+}
+
+bool ScopeBar::ticked() const { return check_->isChecked(); }
+
+bool ScopeBar::optionChosen() const { return options_->checkedId() >= 0; }
+
+std::optional<Scope> ScopeBar::read(QWidget* over) const {
+    if (!ticked()) return Scope{};
+    if (between_->isChecked()) return Scope{db::Scope::Between, from_->dateTime(), to_->dateTime()};
+    QLineEdit* box = months_->isChecked() ? monthCount_ : days_->isChecked() ? dayCount_ : nullptr;
+    if (!box) return std::nullopt;
+    const StartDate start =
+        startDate(QDate::currentDate(), box->text(), box == monthCount_ ? CountUnit::Months : CountUnit::Days);
+    if (!start.refusal.isEmpty()) {
+        ui::info(over, start.refusal);
+        box->setFocus();
+        return std::nullopt;
+    }
+    return Scope{db::Scope::After, QDateTime(start.day, QTime(0, 0)), QVariant()};
+}
+
+// --- The window -----------------------------------------------------------------------------
+
+StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef& def, QWidget* parent)
+    : QDialog(parent ? parent : context.parent), context_(context), def_(def) {
+    setObjectName(def_.name);
+    setWindowTitle(def_.caption);
+    QStringList texts;
+    for (const Dimension& d : def_.dimensions) texts << d.text;
+    bar_ = new ScopeBar(this, def_.style, texts);
+
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(bar_);
+    frames_ = new QStackedLayout;
+    top->addLayout(frames_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    top->addLayout(buttons);
+
+    const auto button = [this, buttons](const QString& name, const char* text) {
+        auto* b = named(new QPushButton(QString::fromUtf8(text), this), name);
+        buttons->addWidget(b);
+        return b;
+    };
+    for (int i = 0; i < int(def_.dimensions.size()); ++i) {
+        const Dimension& d = def_.dimensions[i];
+        auto* frame = named(new QFrame(this), d.frame);
+        frame->setFrameShape(QFrame::StyledPanel);
+        auto* inside = new QVBoxLayout(frame);
+        auto* chart = named(new QChartView(frame), d.chart);
+        chart->setRenderHint(QPainter::Antialiasing);
+        chart->chart()->legend()->hide();
+        QVector<ListColumn> columns = parseColumns(d.headers.toUtf8().constData());
+        auto* list = new PageList(d.list, std::move(columns), false, frame);
+        inside->addWidget(chart, 2);
+        inside->addWidget(list, 1);
+        frames_->addWidget(frame);
+        frameOf_.push_back(frame);
+        chartOf_.push_back(chart);
+        listOf_.push_back(list);
+        std::pair<QPushButton*, QPushButton*> pair{nullptr, nullptr};
+        if (!d.print.isEmpty()) {
+            pair.first = button(d.print, "打印");
+            connect(pair.first, &QPushButton::clicked, this, [this, i] { print(i); });
+        }
+        if (!d.cancel.isEmpty()) {
+            pair.second = button(d.cancel, "取消");
+            connect(pair.second, &QPushButton::clicked, this, &QDialog::reject);
+        }
+        for (QPushButton* b : {pair.first, pair.second})
+            if (b) b->setVisible(i == 0);
+        buttonsOf_.push_back(pair);
+    }
+    if (!def_.print.isEmpty())
+        connect(button(def_.print, "打印"), &QPushButton::clicked, this, [this] { print(); });
+    if (!def_.cancel.isEmpty()) connect(button(def_.cancel, "取消"), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(def_.exportButton, "导出"), &QPushButton::clicked, this, [this] { exportShown(); });
+
+    connect(bar_->combo(), &QComboBox::activated, this, [this](int i) { choose(i); });
+    connect(bar_->apply(), &QPushButton::clicked, this, &StatisticsWindow::applyScope);
+    resize(640, 560);
+
+    if (!def_.dimensions.empty()) fill(0, Scope{});
+}
+
+PageList* StatisticsWindow::list(int dimension) const { return listOf_.at(dimension); }
+QChartView* StatisticsWindow::chart(int dimension) const { return chartOf_.at(dimension); }
+QWidget* StatisticsWindow::frame(int dimension) const { return frameOf_.at(dimension); }
+
+int StatisticsWindow::typed() const {
+    const QString text = bar_->combo()->currentText();
+    for (int i = 0; i < int(def_.dimensions.size()); ++i)
+        if (def_.dimensions[i].text == text) return i;
+    return -1;
+}
+
+int StatisticsWindow::typedOrRefused() {
+    const int d = typed();
+    if (d < 0) {
+        ui::info(this, QStringLiteral("“%1”不是可选的统计类别，请从列表中选择。").arg(bar_->combo()->currentText()));
+        bar_->combo()->setFocus();
+    }
+    return d;
+}
+
+bool StatisticsWindow::fill(int dimension, const Scope& scope) {
+    const Dimension& d = def_.dimensions.at(dimension);
+    Rows rows;
+    try {
+        ZarvDBCall call;
+        rows = d.members[scope.index()](call, scope.first, scope.second);
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return false;
+    }
+    // One row per key: a key that comes twice is a fault of the query, shown and not listed.
+    const int key = d.record->indexOf(d.key);
+    const int total = d.record->indexOf(d.total);
+    QSet<QString> keys;
+    for (Record& r : rows) {
+        const QString k = r.text(key);
+        if (keys.contains(k)) {
+            ui::error(this, QStringLiteral("“%1”在统计结果中出现了两次，列表未更新。").arg(k));
+            return false;
+        }
+        keys.insert(k);
+        if (const std::optional<Decimal> amount = Decimal::parse(r.text(total))) r.let(total, amount->toFixed(2));
+    }
+    list(dimension)->records()->setRows(std::move(rows), {d.key, d.total, d.count}, d.key, d.record);
+    drawChart(dimension);
+    frames_->setCurrentIndex(dimension);
+    shown_ = dimension;
+    return true;
+}
+
+void StatisticsWindow::drawChart(int dimension) {
+    const RecordTableModel& rows = *list(dimension)->records();
+    QChartView* view = chart(dimension);
+    QChart* c = view->chart();
+    c->removeAllSeries();
+    for (QAbstractAxis* a : c->axes()) {
+        c->removeAxis(a);
+        delete a;
+    }
+    const int n = rows.rowCount();
+    QStringList keys, totals;
+    QList<qreal> values;
+    keys.reserve(n);
+    totals.reserve(n);
+    values.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        keys << rows.text(i, 0);
+        totals << rows.text(i, 1);
+        const std::optional<Decimal> v = Decimal::parse(totals.back());
+        values << (v ? v->toDouble() : 0.0);
+    }
+    auto* set = new QBarSet(rows.columns().value(1).header);
+    set->append(values);
+    auto* series = new QBarSeries;
+    series->append(set);
+    c->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(keys);
+    // Past a few dozen bars the labels no longer fit under them: the bar's
+    // tooltip names its key.
+    if (n > kLabelledBars)
+        x->setLabelsVisible(false);
+    else if (n > 12)
+        x->setLabelsAngle(-90);
+    c->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%.2f"));
+    c->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    if (n == 0) y->setRange(0, 1);
+    connect(set, &QBarSet::hovered, view, [view, keys, totals](bool on, int i) {
+        const QString tip = on && i >= 0 && i < keys.size() ? keys[i] + QStringLiteral("：") + totals[i] : QString();
+        view->setToolTip(tip);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), tip, view);
+    });
+}
+
+void StatisticsWindow::choose(int dimension) {
+    if (dimension < 0 || dimension >= int(def_.dimensions.size())) return;
+    for (int i = 0; i < int(buttonsOf_.size()); ++i)
+        for (QPushButton* b : {buttonsOf_[i].first, buttonsOf_[i].second})
+            if (b) b->setVisible(i == dimension);
+    // The user's scope stays when the dimension changes; without one, all dates.
+    std::optional<Scope> scope = Scope{};
+    if (bar_->ticked() && bar_->optionChosen()) scope = bar_->read(this);
+    if (scope) fill(dimension, *scope);
+}
+
+void StatisticsWindow::applyScope() {
+    const int d = typedOrRefused();
+    if (d < 0 || !bar_->ticked()) return;
+    if (const std::optional<Scope> scope = bar_->read(this)) fill(d, *scope);
+}
+
+bool StatisticsWindow::print(int dimension) {
+    const int d = dimension >= 0 ? dimension : typedOrRefused();
+    if (d < 0) return false;
+    const std::optional<Scope> scope = bar_->read(this);
+    if (!scope) return false;
+    const QString& design = def_.dimensions[d].designs[scope->index()];
+    return def_.library ? reports::printRecord(this, design, scope->values(), *def_.library)
+                        : reports::printRecord(this, design, scope->values());
+}
+
+excel::Sheet StatisticsWindow::sheet(int dimension) const {
+    const Dimension& d = def_.dimensions.at(dimension);
+    const RecordTableModel& rows = *list(dimension)->records();
+    excel::Sheet s;
+    s.headers << QStringLiteral("编号") << d.sheetKey << split(def_.sheetFigures);
+    const int n = rows.rowCount();
+    s.rowCount = n + 1;
+    const auto number = [](const QString& text) -> QVariant {
+        const std::optional<Decimal> v = Decimal::parse(text);
+        return v ? QVariant::fromValue(*v) : QVariant(text);
+    };
+    s.cell = [&rows, n, number, amount = rows.sum(1), count = rows.sum(2)](int row, int column) -> QVariant {
+        if (row == n) {
+            switch (column) {
+                case 0:
+                    return QStringLiteral("总记录数");
+                case 2:
+                    return QVariant::fromValue(amount);
+                case 3:
+                    return QVariant::fromValue(count);
+                default:
+                    return {};
+            }
+        }
+        if (column == 0) return row + 1;
+        if (column == 1) return rows.text(row, 0);
+        return number(rows.text(row, column - 1));
+    };
+    return s;
+}
+
+QString StatisticsWindow::exportShown() {
+    if (shown_ < 0) return QString();
+    return excel::exportSheet(this, sheet(shown_), def_.dimensions[shown_].exportName);
+}
+
+}  // namespace zarv::app::stats

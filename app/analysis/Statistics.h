@@ -1,0 +1,254 @@
+#pragma once
+// The statistics kit: a window that shows one figure per key (a plate, a
+// model, a customer, a kind ...) for one of its dimensions over a date scope,
+// as a list and a bar chart, prints the matching design and exports the list
+// on show. A window declares its dimensions in one table and writes nothing
+// per dimension:
+//
+//   const WindowDef kIncome{"frmBuPo", "租车收入", ScopeStyle::NoneChosen, "租金额(元);记录数", "Command4", ...,
+//       {{"具体车辆", "Frame2", "lstSN", "MSChart1", &InComeBySN::meta(), "SerialNumber", "SumFee",
+//         "车牌号;>金额总计(元);租赁记录数",
+//         {query(&ZarvDBCall::SNSearch), query(&ZarvDBCall::SNMSearch), query(&ZarvDBCall::SNInSearch)},
+//         {"drpSN", "drpSNM", "drpSNIN"}, "租金统计表(车牌号)", "车牌号", "snP", "snC"}, ...}};
+//   class frmBuPo : public StatisticsWindow { ... StatisticsWindow(c, kIncome) ... };
+//
+// A dimension is: the combo text that chooses it; its frame, list and chart
+// (by the window's control names); the record class its members return, with
+// the properties of the key, the total and the count; the list's headers; its
+// three members (all dates, from one date, between two dates), each a query
+// on one data-access object; the three designs that print the same scopes;
+// the export's proposed file name and the sheet's header over the keys.
+//
+// The date scope (the bar `Frame1`): "日期" unticked is all dates; ticked,
+// "前" N "个月" or "前" N "天" is one start date, today at midnight less N
+// calendar months (a day the month lacks becomes its last) or N days; "介于"
+// is the two pickers as they stand, opened at the moment less one day and
+// the moment. A count that is no number is refused with "类型错误".
+//
+// Figures are exact: totals are shown with two places as the query summed
+// them, the chart draws the list's totals, and the export writes each amount
+// and count as a number cell and the totals row as the exact sums.
+#include <QDate>
+#include <QDateTime>
+#include <QDialog>
+#include <QFrame>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/main/Windows.h"
+#include "data/ZarvDBCall.h"
+#include "data/frame/DateText.h"
+#include "platform/db/Scope.h"
+#include "platform/excel/Workbook.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedLayout;
+
+class QChartView;
+
+namespace zarv::report {
+class Library;
+}
+
+namespace zarv::app {
+
+class PageList;
+class RecordTableModel;
+
+namespace stats {
+
+// --- The date scope -------------------------------------------------------------------------
+
+// What a scope hands to a member and to a print: nothing (all dates), the
+// start date at midnight, or the two picker values.
+struct Scope {
+    db::Scope scope = db::Scope::All;  // All, After (from one date) or Between
+    QVariant first;
+    QVariant second;
+
+    QVariantList values() const;  // in the order the members and commands take them
+    int index() const;            // 0, 1 or 2: the member and design of this scope
+};
+
+enum class CountUnit { Months, Days };
+
+// The start date N months or N days before `today`; a count that is no
+// number gives "类型错误", one whose date leaves the calendar another refusal.
+struct StartDate {
+    QDate day;
+    QString refusal;  // "" when the day is good
+};
+StartDate startDate(const QDate& today, const QString& count, CountUnit unit);
+
+// How the bar opens and what its "日期" box switches.
+enum class ScopeStyle {
+    NoneChosen,  // no option chosen; the box enables and disables the three options
+    MonthsChosen,  // "前 N 个月" chosen; ticking enables the options and the months box, unticking nothing
+};
+
+// The bar `Frame1`: the dimension's combo box, "日期", the three options with
+// their boxes and pickers, and "确定".
+class ScopeBar : public QFrame {
+    Q_OBJECT
+public:
+    ScopeBar(QWidget* parent, ScopeStyle style, const QStringList& dimensions);
+
+    QComboBox* combo() const { return combo_; }
+    QPushButton* apply() const { return apply_; }
+    bool ticked() const;
+    bool optionChosen() const;
+
+    // The scope the bar holds: all dates while unticked; nullopt when ticked
+    // without an option, or when a count is refused (said over `over`, the
+    // focus on its box).
+    std::optional<Scope> read(QWidget* over) const;
+
+private:
+    void enableFor(int option);
+
+    ScopeStyle style_;
+    QComboBox* combo_;
+    QCheckBox* check_;
+    QRadioButton* months_;
+    QRadioButton* days_;
+    QRadioButton* between_;
+    QButtonGroup* options_;
+    QLineEdit* monthCount_;
+    QLineEdit* dayCount_;
+    QDateTimeEdit* from_;
+    QDateTimeEdit* to_;
+    QPushButton* apply_;
+};
+
+// --- The dimensions -------------------------------------------------------------------------
+
+using Rows = std::vector<Record>;
+// A member: one query on the data-access object, given the scope's dates
+// (none, one or two are read).
+using Query = std::function<Rows(ZarvDBCall&, const QVariant& first, const QVariant& second)>;
+
+template <class R>
+Rows rowsOf(const Collection<R>& records) {
+    Rows out;
+    out.reserve(records.count());
+    for (const R& r : records) out.push_back(r);
+    return out;
+}
+
+// A date as a member's argument: as it is for a variant, as the stored text
+// for a text.
+template <class T>
+T dateArgument(const QVariant& v) {
+    if constexpr (std::is_same_v<T, QString>)
+        return v.metaType().id() == QMetaType::QDateTime ? momentText(v.toDateTime()) : v.toString();
+    else
+        return fromArg<T>(v);
+}
+
+// A member of ZarvDBCall as a Query; its date arguments take the scope's dates in order.
+template <class C, class R, class... A>
+Query query(Collection<R> (C::*f)(A...)) {
+    return [f](ZarvDBCall& call, const QVariant& first, const QVariant& second) {
+        const std::array<QVariant, 2> dates{first, second};
+        return [&]<std::size_t... I>(std::index_sequence<I...>) {
+            return rowsOf((call.*f)(dateArgument<std::decay_t<A>>(dates[I])...));
+        }(std::index_sequence_for<A...>{});
+    };
+}
+
+struct Dimension {
+    QString text;   // the combo text that chooses it
+    QString frame;  // its controls
+    QString list;
+    QString chart;
+    const RecordClass* record = nullptr;  // what its members return
+    QString key;                          // its properties: the key, the total and the count
+    QString total;
+    QString headers;  // the list's, "车牌号;>金额总计(元);租赁记录数"
+    std::array<Query, 3> members;      // all dates, from one date, between two dates
+    std::array<QString, 3> designs;    // the same scopes
+    QString exportName;                // the file name the export proposes
+    QString sheetKey;                  // the sheet's header over the keys
+    QString print = {};                // its own print and cancel buttons, where it has them
+    QString cancel = {};
+    QString count = QStringLiteral("Number");
+};
+
+struct WindowDef {
+    QString name;
+    QString caption;
+    ScopeStyle style = ScopeStyle::NoneChosen;
+    QString sheetFigures;  // the sheet's headers over the totals and counts, "租金额(元);记录数"
+    QString exportButton;  // "导出"
+    QString print = {};    // the window's print and cancel buttons, where the dimensions have none
+    QString cancel = {};
+    std::vector<Dimension> dimensions;
+    const report::Library* library = nullptr;  // nullptr: the program's
+};
+
+// --- The window -----------------------------------------------------------------------------
+
+// A statistics window: the bar, one frame per dimension holding its list over
+// its chart (one frame shown at a time), and the buttons. It opens on the
+// first dimension over all dates.
+class StatisticsWindow : public QDialog {
+    Q_OBJECT
+public:
+    StatisticsWindow(const WindowContext& context, const WindowDef& def, QWidget* parent = nullptr);
+
+    const WindowDef& def() const { return def_; }
+    ScopeBar* bar() const { return bar_; }
+    int shown() const { return shown_; }  // the dimension on show
+    PageList* list(int dimension) const;
+    QChartView* chart(int dimension) const;
+    QWidget* frame(int dimension) const;
+    // The dimension whose text the combo box holds, exactly; -1 for none.
+    int typed() const;
+
+    // Fills the dimension for the scope, shows its frame and draws its chart.
+    // A failing query, or a key that comes twice, is reported; the lists, the
+    // charts and the frame on show stay as they were. Returns whether it filled.
+    bool fill(int dimension, const Scope& scope);
+
+    // A dimension chosen in the combo box: its buttons, filled over the scope the bar holds.
+    void choose(int dimension);
+    // "确定": the typed dimension over the bar's dated scope; nothing while unticked.
+    void applyScope();
+    // "打印": the dimension's design of the bar's scope (all dates while
+    // unticked) with its dates; -1: the typed dimension.
+    bool print(int dimension = -1);
+    // "导出": the list on show into a workbook; the path written, "" when cancelled or failed.
+    QString exportShown();
+    // The sheet of a dimension's list.
+    excel::Sheet sheet(int dimension) const;
+
+protected:
+    WindowContext context_;
+
+private:
+    int typedOrRefused();
+    void drawChart(int dimension);
+
+    WindowDef def_;
+    ScopeBar* bar_;
+    QStackedLayout* frames_;
+    std::vector<QWidget*> frameOf_;
+    std::vector<PageList*> listOf_;
+    std::vector<QChartView*> chartOf_;
+    std::vector<std::pair<QPushButton*, QPushButton*>> buttonsOf_;
+    int shown_ = -1;
+};
+
+}  // namespace stats
+}  // namespace zarv::app
