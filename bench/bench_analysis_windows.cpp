@@ -71,7 +71,8 @@ void fill(zarv::db::Connection& c) {
                             QStringLiteral("SG%1").arg(k)};
     });
     insertRows(c, "wz", "bh, SN, DateOn, WZJE, SKJE", 5, kCosts / 10, [](int k) {
-        return QVariantList{QStringLiteral("WZ%1").arg(k), QStringLiteral("京A%1").arg(vehicleOf(k)),
+        return QVariantList{QStringLiteral("WZ%1").arg(k),
+                            QStringLiteral("京A%1").arg(vehicleOf(k), 6, 10, QLatin1Char('0')),
                             stamp(at(k, kCosts / 10)), QStringLiteral("200"), QStringLiteral("50")};
     });
     unit.commit();

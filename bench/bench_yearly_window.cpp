@@ -41,8 +41,10 @@ void fill(zarv::db::Connection& c) {
     const QDateTime first(QDate(kYear - 4, 1, 1), QTime(8, 0));
     const qint64 step = first.secsTo(QDateTime(QDate(kYear + 1, 1, 1), QTime(0, 0))) / kLedger;
     insertRows(c, "yzhs", "SerialNumber, Dateon, feefix, fee, bxf, ZJ, qt, BH", 8, kLedger, [&](int k) {
-        QVariantList row{QStringLiteral("京A%1").arg(kFirstId + k % kVehicles), stamp(first.addSecs(k * step)),
-                         QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral("D%1").arg(k)};
+        // The plates as insertFleet writes them.
+        QVariantList row{QStringLiteral("京A%1").arg(kFirstId + k % kVehicles, 6, 10, QLatin1Char('0')),
+                         stamp(first.addSecs(k * step)), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                         QStringLiteral("D%1").arg(k)};
         row[2 + k % 5] = amount(k);
         return row;
     });

@@ -36,17 +36,6 @@ Figures compute(FigureSource& source, const Subject& subject) {
 
 QString amountText(const Decimal& d) { return d.toFixed(2); }
 
-QDate monthsBack(const QDate& today, int n) { return today.addMonths(-n); }
-QDate daysBack(const QDate& today, int n) { return today.addDays(-n); }
-
-std::optional<int> periodCount(const QString& text) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    // A count that leaves the calendar behind is no period either.
-    if (!ok || n < -100000 || n > 100000) return std::nullopt;
-    return n;
-}
-
 Statement statementOf(const Subject& subject, const QDate& today) {
     Statement s;
     s.object = subject.fleet ? QStringLiteral("所有车辆") : subject.plate;

@@ -61,13 +61,6 @@ Figures compute(FigureSource& source, const Subject& subject);
 // An amount as the window shows it: two places ("250000.30", "-50.00").
 QString amountText(const Decimal& d);
 
-// The start day of the last N months or days, counted back from today; a
-// month the day does not fall in ends on its last day.
-QDate monthsBack(const QDate& today, int n);
-QDate daysBack(const QDate& today, int n);
-// The N of a months or days box: a whole number; nullopt for anything else.
-std::optional<int> periodCount(const QString& text);
-
 // What a print or an export states beside the figures.
 struct Statement {
     QString object;  // "所有车辆" or the plate

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "app/analysis/AnalysisData.h"
+#include "app/analysis/Statistics.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/main/PageList.h"
@@ -272,16 +273,17 @@ std::optional<Subject> frmBuAn::periodOf(bool fleet) {
     if (!limited) return s;
     const Period& p = fleet ? fleet_ : one_;
     if (p.months->isChecked() || p.days->isChecked()) {
-        QLineEdit* box = p.months->isChecked() ? p.monthsBox : p.daysBox;
-        const std::optional<int> n = periodCount(box->text());
-        if (!n) {
-            ui::info(this, QStringLiteral("类型错误"));
+        const bool byMonths = p.months->isChecked();
+        QLineEdit* box = byMonths ? p.monthsBox : p.daysBox;
+        const stats::StartDate start = stats::startDate(QDate::currentDate(), box->text(),
+                                                        byMonths ? stats::CountUnit::Months : stats::CountUnit::Days);
+        if (!start.refusal.isEmpty()) {
+            ui::info(this, start.refusal);
             box->setFocus();
             return std::nullopt;
         }
-        const QDate today = QDate::currentDate();
         s.dates = DateScope::From;
-        s.from = QDateTime(p.months->isChecked() ? monthsBack(today, *n) : daysBack(today, *n), QTime(0, 0));
+        s.from = QDateTime(start.day, QTime(0, 0));
         return s;
     }
     s.dates = DateScope::Between;

@@ -70,29 +70,6 @@ TEST(OperatingFigures, ASumThatIsNoNumberIsReportedNotReadAsZero) {
     }
 }
 
-TEST(OperatingFigures, StartDaysCountBackMonthsToTheLastDayAndDays) {
-    struct Case {
-        QDate today;
-        int months, days;
-        QDate byMonths, byDays;
-    } cases[] = {
-        {{2024, 3, 31}, 1, 3, {2024, 2, 29}, {2024, 3, 28}},
-        {{2023, 3, 31}, 1, 31, {2023, 2, 28}, {2023, 2, 28}},
-        {{2024, 1, 15}, 13, 0, {2022, 12, 15}, {2024, 1, 15}},
-        {{2024, 1, 15}, -1, -1, {2024, 2, 15}, {2024, 1, 16}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(monthsBack(c.today, c.months), c.byMonths);
-        EXPECT_EQ(daysBack(c.today, c.days), c.byDays);
-    }
-}
-
-TEST(OperatingFigures, APeriodCountIsAWholeNumber) {
-    EXPECT_EQ(periodCount(QStringLiteral("3")), 3);
-    EXPECT_EQ(periodCount(QStringLiteral(" -2 ")), -2);
-    for (const char* bad : {"", "abc", "1.5", "3天", "99999999"}) EXPECT_FALSE(periodCount(QString::fromUtf8(bad))) << bad;
-}
-
 TEST(OperatingFigures, APrintStatesTheObjectAndItsDates) {
     const QDate today(2024, 5, 10);
     const QDateTime a(QDate(2024, 5, 1), QTime(9, 30)), b(QDate(2024, 5, 9), QTime(18, 0));

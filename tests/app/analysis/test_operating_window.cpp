@@ -150,7 +150,7 @@ TEST_F(OperatingWindow, ACountThatIsNoNumberStopsWithItsMessage) {
         const char* option;
         const char* box;
         const char* text;
-    } cases[] = {{true, "Option6", "Text4", "abc"}, {true, "Option5", "Text3", ""}, {false, "Option1", "Text1", "1.5"},
+    } cases[] = {{true, "Option6", "Text4", "abc"}, {true, "Option5", "Text3", ""}, {false, "Option1", "Text1", "1,5"},
                  {false, "Option3", "Text2", "x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
