@@ -78,6 +78,10 @@ ZARV_REPORTS(customers) {
     c.add(procedure(kEnv1, "CuPerAll", "CustomerSerach"));
     c.add(procedure(kEnv1, "CusDepAll", "CustomerSerachDep"));
     c.add(procedure(kEnv1, "CusEnpAll", "CustomerSerachEnp"));
+    // The lists of one shop's customers, as its pages show them outside head office.
+    c.add(procedure(kEnv1, "CuPerAllR", "CustomerSerachDepRshop", "Rshop text 100"));
+    c.add(procedure(kEnv1, "CusDepAllR", "CustomerSerachDepRshop", "Rshop text 100"));
+    c.add(procedure(kEnv1, "CusEnpAllR", "CustomerSerachEnprshop", "Rshop text 100"));
 
     lists(library);
     records(library);

@@ -1,4 +1,5 @@
-// The fleet operations' report commands: the transfers, one transfer, one loan.
+// The fleet operations' report commands: the transfers with their list, one
+// transfer, one loan.
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -9,6 +10,14 @@ ZARV_REPORTS(fleetops_commands) {
     c.add(procedure(kEnv3, "MoveAll", "VehicleMoveSerach"));
     c.add(procedure(kEnv3, "MoveByID", "VehicleMoveSerachByID", "moveid integer"));
     c.add(procedure(kEnv3, "JDByID", "JDSearchByID", "jdid integer"));
+    using report::Align;
+    library.addDesign(flatList("drpMoveAll", "调配车辆", kEnv3, "MoveAll",
+                               {column("车牌号", "SerialNumber"), column("当前位置", "positionnow"),
+                                column("调配至", "positionto"), column("开始时间", "dateon", Align::Left, 1500),
+                                column("预计结束时间", "dateoffyj", Align::Left, 1500),
+                                column("结束时间", "dateoff", Align::Left, 1500), column("经办人", "employeename"),
+                                column("司机", "driver")},
+                               {report::count("moveid", "记录总数:")}, "车辆调配表"));
 }
 
 }  // namespace zarv::reports

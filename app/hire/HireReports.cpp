@@ -8,7 +8,9 @@
 #include <QStringList>
 
 #include "app/reports/Family.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
+#include "data/ZarvDBCall.h"
 
 namespace zarv::app::hire {
 
@@ -310,84 +312,193 @@ Design settledContract() {
 reports::Family onHire() {
     using reports::column;
     reports::Family f{kEnv2, "在租车辆表",
-                      {column("合同编号", "pactid", Align::Left, 2000), column("客户名称", "customername"),
-                       column("车牌号", "SerialNumber"), column("租车时间", "dateon", Align::Left, 1700),
-                       column("还车时间", "dateoffyuju", Align::Left, 1700), column("押金(元)", "deposit", Align::Right),
-                       column("租金(元)", "hirefee", Align::Right)},
+                      {column("合同编号", "pactid", Align::Left, 1250), column("客户名称", "customername", Align::Left, 950),
+                       column("车牌号", "SerialNumber", Align::Left, 1400), column("租车时间", "dateon", Align::Left, 2900),
+                       column("还车时间", "dateoffyuju", Align::Left, 2900), column("押金(元)", "deposit", Align::Right, 750),
+                       column("租金(元)", "hirefee", Align::Right, 750)},
                       {count("hireid", "记录总数:")}};
+    f.width = 10900;  // the dates whole on their line
     f.criteria = {
         {"PactID text 100", "", "", {{Scope::All, "OnHireByPactID", "OnHireSerachByPactID", "drpOnHireByPactID"}}},
-        {"CustomerNumber text 50", "vehiclename", "车辆名称", {{Scope::All, "OnHireByCN_Grouping", "OnHireSerachByCN"}}},
-        {"vehiclename text 100", "", "", {{Scope::All, "OnHireByVN", "OnHireSerachByVN"}}},
-        {"SerialNumber text 50", "", "", {{Scope::All, "OnHireBySN", "OnHireSerachBySN"}}},
+        {"CustomerNumber text 50", "vehiclename", "车辆名称",
+         {{Scope::All, "OnHireByCN_Grouping", "OnHireSerachByCN", "drpOnHireByCN"}}},
+        {"vehiclename text 100", "", "", {{Scope::All, "OnHireByVN", "OnHireSerachByVN", "drpOnHireByVN"}}},
+        {"SerialNumber text 50", "", "", {{Scope::All, "OnHireBySN", "OnHireSerachBySN", "drpOnHireBySN"}}},
         // Due back today, and overdue at today.
         {"", "", "",
-         {{Scope::All, "OnHireByDate", "OnHireSerachByDate", "", "yy integer, mm integer, dd integer", "",
-           {{reports::ArgKind::TodayYear}, {reports::ArgKind::TodayMonth}, {reports::ArgKind::TodayDay}}}}},
+         {{Scope::All, "OnHireByDate", "OnHireSerachByDate", "drpOnHireByDate", "yy integer, mm integer, dd integer", "",
+           {{reports::ArgKind::TodayYear}, {reports::ArgKind::TodayMonth}, {reports::ArgKind::TodayDay}}}},
+         {}, {}, {}, QStringLiteral("到期车辆表")},
         {"", "", "",
-         {{Scope::All, "OnHireByDateOut", "OnHireSerachByDateOut", "", "dateoffyuju date", "",
-           {{reports::ArgKind::Today}}}}},
-        {"", "", "", {{Scope::All, "OnHireByAll", "OnHireSerach"}}},
+         {{Scope::All, "OnHireByDateOut", "OnHireSerachByDateOut", "drpOnHireByDateOut", "dateoffyuju date", "",
+           {{reports::ArgKind::Today}}}},
+         {}, {}, {}, QStringLiteral("超期车辆表"), QStringLiteral("逾期车辆表")},
+        {"", "", "", {{Scope::All, "OnHireByAll", "OnHireSerach", "drpOnHireByAll"}}},
     };
     return f;
 }
 
 // The settled contracts: all, by model, by customer and by plate, each of all of
 // them or of one, over the four scopes of the return date; the one-plate rows on
-// the second environment.
+// the second environment. The prints of all models, customers or plates count
+// and sum each group.
 reports::Family rentalHistory() {
-    reports::Family f{kEnv1};  // its designs are still to come
+    using reports::column;
+    reports::Family f{kEnv1, "租车记录报表",
+                      {column("合同编号", "pactid", Align::Left, 1450), column("车牌号", "SerialNumber", Align::Left, 1400),
+                       column("租车时间", "dateon", Align::Left, 2900), column("还车时间", "dateoff", Align::Left, 2900),
+                       column("费用总计", "sumfee", Align::Right, 1050), column("备注", "descriptio", Align::Left, 1200)},
+                      {count("hireid", "租车记录总数:"), sum("sumfee", "租金总计(元):")}};
+    f.width = 10900;  // the dates whole on their line
     f.dates("DateOff", "Date1", "Date2");
+    const std::vector<Total> each{count("hireid", "租车记录数"), sum("sumfee", "租金(元)")};
+    const auto model = QStringLiteral("车辆租车记录报表");
+    const auto customers = QStringLiteral("客户租车记录");
     f.criteria = {
         {"", "", "",
-         {{Scope::All, "HireHisPactIDAll", "CustomerOrderHisPactID"},
-          {Scope::After, "HireHisPactIDD", "CustomerOrderHisByDateOffD"},
-          {Scope::Before, "HireHisPactIDX", "CustomerOrderHisByDateOffX"},
-          {Scope::Between, "HireHisPactIDIn", "CustomerOrderHisByDateOffIn"}}},
+         {{Scope::All, "HireHisPactIDAll", "CustomerOrderHisPactID", "drpHireHisPactID", "", "全部租车记录报表"},
+          {Scope::After, "HireHisPactIDD", "CustomerOrderHisByDateOffD", "drpHireHisPactIDD"},
+          {Scope::Before, "HireHisPactIDX", "CustomerOrderHisByDateOffX", "drpHireHisPactIDX"},
+          {Scope::Between, "HireHisPactIDIn", "CustomerOrderHisByDateOffIn", "drpHireHisPactIDIn"}},
+         {}, {}, {}, QStringLiteral("全部租车记录报表(合同编号)"), QStringLiteral("租车记录报表")},
         {"", "vehiclename", "车辆名称",
-         {{Scope::All, "Command4_Grouping", "CustomerOrderHisByVehicleNameDrp"},
-          {Scope::After, "HireHisVeNameAllD_Grouping", "CustomerOrderHisByDateOffD"},
-          {Scope::Before, "HireHisVeNameAllX_Grouping", "CustomerOrderHisByDateOffX"},
-          {Scope::Between, "HireHisVeNameAllIn_Grouping", "CustomerOrderHisByDateOffIn"}}},
+         {{Scope::All, "Command4_Grouping", "CustomerOrderHisByVehicleNameDrp", "drpHireHisByVeName", "", "", {},
+           [](ListDef& l) { l.totals = {count("hireid", "租车记录总数："), sum("sumfee", "租金总计(元)：")}; }},
+          {Scope::After, "HireHisVeNameAllD_Grouping", "CustomerOrderHisByDateOffD", "drpHireHisVeNameAllD"},
+          {Scope::Before, "HireHisVeNameAllX_Grouping", "CustomerOrderHisByDateOffX", "drpHireHisVeNameAllX"},
+          {Scope::Between, "HireHisVeNameAllIn_Grouping", "CustomerOrderHisByDateOffIn", "drpHireHisVeNameAllIn"}},
+         each, {}, {}, model},
         // One model: the after and before calls take the date first.
         {"VehicleName text 100", "vehiclename", "车辆名称",
-         {{Scope::All, "Command7_Grouping", "CustomerOrderHisVehicleNameDrp"},
-          {Scope::After, "HireHisVeNameD_Grouping", "CustomerOrderHisByVeNameDateOffD", "",
+         {{Scope::All, "Command7_Grouping", "CustomerOrderHisVehicleNameDrp", "drpHireHisVeName"},
+          {Scope::After, "HireHisVeNameD_Grouping", "CustomerOrderHisByVeNameDateOffD", "drpHisHisVeNameD",
            "DateOff date, Vehiclename text 100"},
-          {Scope::Before, "HireHisVeNameX_Grouping", "CustomerOrderHisByVeNameDateOffX", "",
+          {Scope::Before, "HireHisVeNameX_Grouping", "CustomerOrderHisByVeNameDateOffX", "drpHireHisVeNameX",
            "DateOff date, Vehiclename text 100"},
-          {Scope::Between, "HireHisVeNameIn_Grouping", "CustomerOrderHisByVeNameDateOffIn"}}},
+          {Scope::Between, "HireHisVeNameIn_Grouping", "CustomerOrderHisByVeNameDateOffIn", "drpHireHisVeNameIn"}},
+         {}, {}, {}, model},
         {"", "customername", "客户名称",
-         {{Scope::All, "Command5_Grouping", "CustomerOrderHisByVehicleNameDrp"},
-          {Scope::After, "HireHisByCuNameD_Grouping", "CustomerOrderHisByCuNumberDateOffD"},
-          {Scope::Before, "HireHisByCuNameX_Grouping", "CustomerOrderHisByCuNumberDateOffX"},
-          {Scope::Between, "HireHisByCuNameIn_Grouping", "CustomerOrderHisByCuNameDateOffIn"}}},
+         {{Scope::All, "Command5_Grouping", "CustomerOrderHisByVehicleNameDrp", "drpHireHisCuName"},
+          {Scope::After, "HireHisByCuNameD_Grouping", "CustomerOrderHisByCuNumberDateOffD", "drpHireHisByCuNameOffD"},
+          {Scope::Before, "HireHisByCuNameX_Grouping", "CustomerOrderHisByCuNumberDateOffX", "drpHireHisByCuNameOffX"},
+          {Scope::Between, "HireHisByCuNameIn_Grouping", "CustomerOrderHisByCuNameDateOffIn", "drpHireHisByCuNameOffIn"}},
+         each, {}, {}, customers},
         {"CustomerNumber text 50", "customername", "客户名称",
-         {{Scope::All, "HireHisCuNameAll_Grouping", "CustomerOrderHisCuNameAll"},
-          {Scope::After, "HireHisCuNameD_Grouping", "CustomerOrderHisCuNameDateOffD"},
-          {Scope::Before, "HireHisCuNameX_Grouping", "CustomerOrderHisCuNameDateOffX"},
-          {Scope::Between, "HireHisCuNameIn_Grouping", "CustomerOrderHisCuNameDateOffIn"}}},
+         {{Scope::All, "HireHisCuNameAll_Grouping", "CustomerOrderHisCuNameAll", "drpHireHisCuNameAll"},
+          {Scope::After, "HireHisCuNameD_Grouping", "CustomerOrderHisCuNameDateOffD", "drpHireHisCuNameOffD"},
+          {Scope::Before, "HireHisCuNameX_Grouping", "CustomerOrderHisCuNameDateOffX", "drpHireHisCuNameOffX"},
+          {Scope::Between, "HireHisCuNameIn_Grouping", "CustomerOrderHisCuNameDateOffIn", "drpHireHisCuNameOffIn"}},
+         {}, {}, {}, QStringLiteral("租车记录(客户名称)"), QStringLiteral("租车记录报表")},
         {"", "SerialNumber", "车牌号",
-         {{Scope::All, "HireHisSNAll_Grouping", "CustomerOrderHis"},
-          {Scope::After, "HireHisSND_Grouping", "CustomerOrderHisSNOffD"},
-          {Scope::Before, "HireHisSNX_Grouping", "CustomerOrderHisSNOffX"},
-          {Scope::Between, "HireHisSNIn_Grouping", "CustomerOrderHisSNOffIn"}}},
+         {{Scope::All, "HireHisSNAll_Grouping", "CustomerOrderHis", "drpHireHisSNAll"},
+          {Scope::After, "HireHisSND_Grouping", "CustomerOrderHisSNOffD", "drpHireHisSND"},
+          {Scope::Before, "HireHisSNX_Grouping", "CustomerOrderHisSNOffX", "drpHireHisSNX"},
+          {Scope::Between, "HireHisSNIn_Grouping", "CustomerOrderHisSNOffIn", "drpHireHisSNIn"}},
+         each},
         // One plate: its dates come before it.
         {"SerialNumber text 50", "SerialNumber", "车牌号",
-         {{Scope::All, "HireHisPSNAll_Grouping", "HireHisPSNAll"},
-          {Scope::After, "HireHisPSND_Grouping", "CustomerOrderHisPSNOffD", "", "DateOff date, SerialNumber text 50"},
-          {Scope::Before, "HireHisPSNX_Grouping", "CustomerOrderHisPSNOffX", "", "DateOff date, SerialNumber text 50"},
-          {Scope::Between, "HireHisPSNIn_Grouping", "CustomerOrderHisPSNOffIn", "",
+         {{Scope::All, "HireHisPSNAll_Grouping", "HireHisPSNAll", "drpHireHisSNAll1"},
+          {Scope::After, "HireHisPSND_Grouping", "CustomerOrderHisPSNOffD", "drpHireHisSND1",
+           "DateOff date, SerialNumber text 50"},
+          {Scope::Before, "HireHisPSNX_Grouping", "CustomerOrderHisPSNOffX", "drpHireHisSNX1",
+           "DateOff date, SerialNumber text 50"},
+          {Scope::Between, "HireHisPSNIn_Grouping", "CustomerOrderHisPSNOffIn", "drpHireHisSNIn1",
            "Date1 date, Date2 date, SerialNumber text 50"}},
          {}, {}, kEnv2},
-        // Groupings that no dialog offers.
+        // Groupings that no dialog offers; one of them has its design.
         {"", "SerialNumber", "车牌号", {{Scope::All, "Command6_Grouping", "CustomerOrderHisByVehicleNameDrp"}}},
         {"vehiclename text 100", "vehiclename", "车辆名称", {{Scope::All, "HireHisVe_Grouping", "HireHisPVEAll"}}},
         {"", "customername", "客户名称", {{Scope::All, "HireHisCuNumberAll_Grouping", "CustomerOrderHis"}}},
         {"SerialNumber text 50", "SerialNumber", "车牌号",
-         {{Scope::All, "HireHisSN_Grouping", "CustomerOrderHisVehicleSerialNumberDrp"}}},
+         {{Scope::All, "HireHisSN_Grouping", "CustomerOrderHisVehicleSerialNumberDrp", "drpHireHisSN"}}, each},
     };
     return f;
+}
+
+QStringList modelNames() { return reports::entries(ZarvDBCall().ShowVehicleName1(), &Vehicle::getVehicleName); }
+
+// The rental history: a print button per criterion at one place; a check box
+// narrows a criterion to the model, customer or plate its box holds.
+reports::PrintDialogDef hireHistoryDialog() {
+    reports::PrintDialogDef d;
+    d.className = QStringLiteral("frmHireHisPrint");
+    d.toolWindow = true;
+    d.printCaption = QStringLiteral("确定");
+    d.cancelName = QStringLiteral("Command1");
+    d.pickers = {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QString(), true, modelNames},
+                 // As long as a customer number can be.
+                 {QStringLiteral("Text1"), QStringLiteral("Label2"), QString(), false, {}, 50},
+                 {QStringLiteral("Combo2"), QStringLiteral("Label3"), QString(), true, [] {
+                      return reports::entries(ZarvDBCall().ShowSerialNumber(), &VehicleItem::getSerialNumber);
+                  }}};
+    const auto criterion = [](const char* name, const char* caption, int picker, int family, const char* print) {
+        reports::CriterionDef c{QString::fromLatin1(name), QString::fromUtf8(caption), picker};
+        c.refillOnClick = false;  // the lists read at load stay
+        c.family = family;
+        c.printName = QString::fromLatin1(print);
+        return c;
+    };
+    const auto narrowed = [&criterion](const char* name, const char* caption, int picker, int family, const char* print,
+                                       const char* check, const char* checkCaption, bool enables) {
+        reports::CriterionDef c = criterion(name, caption, picker, family, print);
+        c.checkName = QString::fromLatin1(check);
+        c.checkCaption = QString::fromUtf8(checkCaption);
+        c.checkedFamily = family + 1;
+        c.checkEnablesPicker = enables;
+        return c;
+    };
+    reports::CriterionDef byCustomer = narrowed("Option3", "按客户分类打印", 1, 3, "Command2", "Check2", "请输入客户编号", false);
+    byCustomer.emptyMessage = QStringLiteral("请输入客户编号");  // the only value tested
+    d.criteria = {criterion("Option1", "打印全部报表", -1, 0, "Command6"),
+                  narrowed("Option2", "按车名分类打印", 0, 1, "Command4", "Check1", "选择车辆名称", true), byCustomer,
+                  narrowed("Option4", "按车辆打印", 2, 5, "Command5", "Check3", "请选择车牌号", true)};
+    d.scopes = {{QStringLiteral("Option8"), QStringLiteral("全部时间"), Scope::All},
+                {QStringLiteral("Option5"), QStringLiteral("时间大于"), Scope::After},
+                {QStringLiteral("Option6"), QStringLiteral("时间小于"), Scope::Before},
+                {QStringLiteral("Option7"), QStringLiteral("时间介于"), Scope::Between}};
+    d.fillAtLoad = {0, 2};
+    d.afterDateName = QStringLiteral("DTPicker1");
+    d.beforeDateName = QStringLiteral("DTPicker2");
+    d.fromDateName = QStringLiteral("DTPicker3");
+    d.toDateName = QStringLiteral("DTPicker4");
+    d.family = rentalHistory();
+    return d;
+}
+
+// The open contracts: each criterion's value group with its own 打印 and 取消;
+// 时间 chooses due or overdue today.
+reports::PrintDialogDef onHireDialog() {
+    reports::PrintDialogDef d;
+    d.className = QStringLiteral("frmOnHirePrint");
+    d.toolWindow = true;
+    d.criteriaTitle = QStringLiteral("查询条件");
+    // As long as a contract number and a customer number can be.
+    d.pickers = {{QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("合同编号"), false, {}, 66},
+                 {QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("客户编号"), false, {}, 50},
+                 {QStringLiteral("Combo1"), QStringLiteral("Label3"), QStringLiteral("车辆名称"), true, modelNames},
+                 {QStringLiteral("Combo2"), QStringLiteral("Label4"), QStringLiteral("车牌号"), true, [] {
+                      return reports::entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
+                  }}};
+    const auto criterion = [](const char* name, const char* caption, int picker, const char* message, const char* print,
+                              const char* cancel) {
+        reports::CriterionDef c{QString::fromLatin1(name), QString::fromUtf8(caption), picker, QString::fromUtf8(message)};
+        c.printName = QString::fromLatin1(print);
+        c.cancelName = QString::fromLatin1(cancel);
+        return c;
+    };
+    reports::CriterionDef time = criterion("Option5", "时间", -1, "", "Command5", "Command8");
+    time.choices = {{QStringLiteral("Option7"), QStringLiteral("到期车辆"), 4},
+                    {QStringLiteral("Option8"), QStringLiteral("超期车辆"), 5}};
+    reports::CriterionDef all = criterion("Option6", "全部报表", -1, "", "Command11", "Command12");
+    all.family = 6;
+    d.criteria = {criterion("Option1", "合同编号", 0, "请输入合同编号", "Command1", "Command6"),
+                  criterion("Option2", "客户编号", 1, "请输入客户编号", "Command2", "Command7"),
+                  criterion("Option3", "车辆名称", 2, "请输入车辆名称", "Command3", "Command10"),
+                  criterion("Option4", "车牌号", 3, "请输入车牌号", "Command4", "Command9"),
+                  time,
+                  all};
+    d.family = onHire();
+    return d;
 }
 
 }  // namespace
@@ -409,6 +520,11 @@ ZARV_REPORTS(hire) {
     library.addDesign(extensionDetail());
     library.addDesign(inquiries());
     library.addDesign(settledContract());
+}
+
+ZARV_WINDOWS(hire_prints) {
+    reports::addPrintDialog(windows, "frmHireHisPrint", hireHistoryDialog, Right::SettledView);
+    reports::addPrintDialog(windows, "frmOnHirePrint", onHireDialog, Right::OnHireView);
 }
 
 }  // namespace zarv::app::hire

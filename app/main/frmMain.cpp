@@ -287,8 +287,40 @@ void frmMain::buildMenus() {
     item(fj, QStringLiteral("mnuFuJ(1)"), "带车求职", true, "frmDCQZ");
     item(fj, QStringLiteral("mnuFuJ(2)"), "新手陪驾", true, "frmXSPJ");
     item(fj, QStringLiteral("mnuFuJ(3)"), "旧车信息", true, "frmSCar");
-    QMenu* re = menu("mnuRe", "报表功能(&R)");  // its report submenus come with the reports
-    re->menuAction()->setVisible(false);
+    // The reports: each item opens its print dialog, or its list at once, by name.
+    QMenu* re = menu("mnuRe", "报表功能(&R)");
+    const auto sub = [&](QMenu* m, const char* name, const char* caption) {
+        QMenu* s = m->addMenu(u8(caption));
+        s->setObjectName(QString::fromLatin1(name));
+        addCommand(s->menuAction(), QString::fromLatin1(name));
+        return s;
+    };
+    const auto items = [&](QMenu* m, std::initializer_list<NamedItem> list) {
+        for (const NamedItem& n : list) item(m, QString::fromLatin1(n.name), n.caption, n.visible, n.window);
+    };
+    QMenu* basic = sub(re, "mnuReport(1)", "基础信息");
+    items(sub(basic, "mnuReportF(1)", "客户信息"), {{"mnuReportC(1)", "个人客户", true, "drpCuPerSrerach"},
+                                                {"mnuReportC(2)", "单位客户", true, "drpCuDepSrerach"},
+                                                {"mnuReportC(3)", "企业客户", true, "drpCuEnpByID"}});
+    items(basic, {{"mnuReportF(2)", "车辆信息", true, "frmVehicleItemPrint"},
+                  {"mnuReportF(3)", "服务网络", true, "drpRShopAll"},
+                  {"mnuReportF(4)", "职员信息", true, "drpEmployeeAll"},
+                  {"mnuReportF(5)", "维修厂信息", true, "drpRepairShopSerach"},
+                  {"mnuReportF(6)", "汽车销售商信息", true, "drpCarSaleAll"},
+                  {"mnuReportF(7)", "保险公司信息", true, "drpSafetyAll"},
+                  {"mnuReportF(8)", "零部件商信息", true, "drpDealerAll"},
+                  {"mnuReportF(9)", "零部件库存信息", true, "frmFittimgItemPrint"}});
+    items(sub(re, "mnuReport(2)", "业务信息"), {{"mnuReportB(1)", "车辆租赁记录", true, "frmHireHisPrint"},
+                                             {"mnuReportB(2)", "在租车辆信息", true, "frmOnHirePrint"},
+                                             {"mnuReportB(3)", "预定车辆信息", true, "drpYuDingByAll"}});
+    QMenu* fleet = sub(re, "mnuReport(3)", "车辆管理");
+    items(fleet, {{"mnuReportM(1)", "加油记录", true, "frmAddOilPrint"},
+                  {"mnuReportM(2)", "维修记录", true, "frmFixHisPrint"},
+                  {"mnuReportM(3)", "保险记录", true, "frmBuySafetyPrint"},
+                  {"mnuReportM(4)", "其它费用记录", true, "frmOtherFeePrint"}});
+    items(sub(fleet, "mnuReportM(5)", "事故救援记录"), {{"mnuReportA(1)", "用户", true, "frmAccidentCPrint"},
+                                                   {"mnuReportA(2)", "职员", true, "frmAccidentEPrint"}});
+    items(fleet, {{"mnuReportM(6)", "零部件领用记录", true, "frmFitUsePrint"}});
 
     QMenu* help = menu("mnuHelp", "帮助(&H)");
     item(help, QStringLiteral("mnuAbout"), "关于", true, "frmAbout");

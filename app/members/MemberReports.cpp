@@ -18,6 +18,16 @@ ZARV_REPORTS(members) {
     c.add(statement(kEnv3, "SKD", "select * from fktx where FKTXID = ?", "FKTXID integer"));
     c.add(statement(kEnv3, "TK", "select * from dzyj where DZYJID = ?", "DZYJID integer"));
 
+    using report::Align;
+    library.addDesign(flatList("drpHMDAll", "黑名单", kEnv3, "HMDAll",
+                               {column("客户名称", "customername", Align::Left, 2500),
+                                column("联系电话", "Phone", Align::Left, 2000), column("生效时间", "dateon", Align::Left, 2500),
+                                column("审核人", "shenhe")}));
+    library.addDesign(flatList("drpQFAll", "欠费单", kEnv3, "QFAll",
+                               {column("客户编号", "CustomerNumber"), column("客户名称", "CustomerName", Align::Left, 1500),
+                                column("电话", "Phone", Align::Left, 1300), column("客户类型", "CType"),
+                                column("状态", "Status"), column("账户金额", "Account", Align::Right),
+                                column("备注", "Descriptio", Align::Left, 1500)}));
     library.addDesign(report::buildRecord(recordDesign(
         "drpFK", "收款单", kEnv3, "SKD",
         {field("合同编号", "HTBH"), field("本次付款", "JK"), field("未付金额", "YK"), field("付款时间", "DateOn"),

@@ -38,10 +38,22 @@ report::CommandDef Family::command(const Criterion& c, const Member& m) const {
 
 std::optional<report::Design> Family::design(const Criterion& c, const Member& m) const {
     if (m.design.isEmpty()) return std::nullopt;
+    const QString shownCaption = c.caption.isEmpty() ? caption : c.caption;
+    const QString title = m.title.isEmpty() ? c.title : m.title;
+    if (!c.fields.empty()) {
+        report::RecordDef r;
+        r.name = m.design;
+        r.caption = shownCaption;
+        r.title = title;
+        r.environment = environmentOf(c);
+        r.command = m.command;
+        r.fields = c.fields;
+        return report::buildRecord(r);
+    }
     report::ListDef l;
     l.name = m.design;
-    l.caption = caption;
-    l.title = m.title;
+    l.caption = shownCaption;
+    l.title = title;
     l.environment = environmentOf(c);
     l.command = m.command;
     l.columns = c.columns.empty() ? columns : c.columns;
@@ -49,6 +61,7 @@ std::optional<report::Design> Family::design(const Criterion& c, const Member& m
     l.groupCaption = c.groupCaption;
     l.groupTotals = c.groupTotals;
     l.totals = totals;
+    l.width = width;
     if (m.adjust) m.adjust(l);
     return report::buildList(l);
 }

@@ -70,6 +70,9 @@ struct Criterion {
     std::vector<report::Total> groupTotals;
     std::vector<report::Column> columns;  // empty: the family's
     QString environment;                  // empty: the family's
+    QString caption;                      // its designs' preview title; empty: the family's
+    QString title;                        // their printed title where not the caption
+    std::vector<report::Field> fields;    // a record design's fields, in place of the columns
 
     // A criterion of one member prints it whatever scope is chosen.
     bool dated() const { return members.size() > 1; }
@@ -84,6 +87,7 @@ struct Family {
     QString date = QStringLiteral("DateOff");  // the date parameter of a scope of one date
     QString from = QStringLiteral("DateOff1");  // and of the between scope
     QString to = QStringLiteral("DateOff2");
+    int width = 10000;  // of its list designs, in twips
 
     Family& dates(const char* one, const char* first, const char* second);
 

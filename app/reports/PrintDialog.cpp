@@ -1,5 +1,6 @@
 #include "app/reports/PrintDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
@@ -44,7 +46,8 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
     }
     layout->addWidget(group);
 
-    // Pickers share one place; only the selected criterion's shows.
+    // Pickers share one place; only the selected criterion's shows, with its
+    // check box or its choices.
     auto* pickerRow = new QGridLayout;
     for (size_t i = 0; i < def_.pickers.size(); ++i) {
         const PickerDef& p = def_.pickers[i];
@@ -55,18 +58,54 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
             auto* combo = new QComboBox(this);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->addItems(p.items);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(p.initialText);
             input = combo;
         } else {
-            input = new QLineEdit(this);
+            auto* edit = new QLineEdit(this);
+            if (p.maxLength > 0) edit->setMaxLength(p.maxLength);
+            input = edit;
         }
         input->setObjectName(p.name);
         input->setMinimumWidth(220);
-        pickerRow->addWidget(label, 0, 0);
-        pickerRow->addWidget(input, 0, 1);
+        pickerRow->addWidget(label, 0, 1);
+        pickerRow->addWidget(input, 0, 2);
         label->hide();
         input->hide();
         labels_.push_back(label);
         pickers_.push_back(input);
+    }
+    for (size_t i = 0; i < def_.criteria.size(); ++i) {
+        const CriterionDef& c = def_.criteria[i];
+        QCheckBox* check = nullptr;
+        if (!c.checkName.isEmpty()) {
+            check = new QCheckBox(c.checkCaption, this);
+            check->setObjectName(c.checkName);
+            check->hide();
+            pickerRow->addWidget(check, 0, 0);
+            connect(check, &QAbstractButton::clicked, this, [this, i] { checkClicked(int(i)); });
+            if (c.checkEnablesPicker && pickerWidget(c.picker)) pickerWidget(c.picker)->setEnabled(false);
+        }
+        checks_.push_back(check);
+        QWidget* box = nullptr;
+        std::vector<QRadioButton*> options;
+        if (!c.choices.empty()) {
+            box = new QWidget(this);
+            auto* h = new QHBoxLayout(box);
+            h->setContentsMargins(0, 0, 0, 0);
+            for (const ChoiceDef& ch : c.choices) {
+                auto* o = new QRadioButton(ch.caption, box);
+                o->setObjectName(ch.name);
+                h->addWidget(o);
+                options.push_back(o);
+            }
+            options.front()->setChecked(true);
+            box->hide();
+            pickerRow->addWidget(box, 0, 0, 1, 3);
+        }
+        choiceBoxes_.push_back(box);
+        choices_.push_back(std::move(options));
     }
     layout->addLayout(pickerRow);
 
@@ -105,9 +144,26 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         layout->addWidget(box);
     }
 
-    QPushButton* printButton = app::okCancel(this, layout, def_.printName.toLatin1().constData(),
-                                             def_.cancelName.toLatin1().constData(), def_.printCaption);
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    // The dialog's print and cancel buttons, and the criteria's own at their place.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const auto addButton = [this, buttons](const QString& caption, const QString& name, bool isPrint) {
+        QPushButton* b = app::button(caption, name.toLatin1().constData(), this);
+        buttons->addWidget(b);
+        if (isPrint)
+            connect(b, &QPushButton::clicked, this, [this] { print(); });
+        else
+            connect(b, &QPushButton::clicked, this, &QDialog::reject);
+        return b;
+    };
+    for (const CriterionDef& c : def_.criteria)
+        prints_.push_back(c.printName.isEmpty() ? nullptr : addButton(def_.printCaption, c.printName, true));
+    print_ = addButton(def_.printCaption, def_.printName, true);
+    print_->setDefault(true);
+    for (const CriterionDef& c : def_.criteria)
+        cancels_.push_back(c.cancelName.isEmpty() ? nullptr : addButton(QStringLiteral("取消"), c.cancelName, false));
+    cancel_ = addButton(QStringLiteral("取消"), def_.cancelName, false);
+    layout->addLayout(buttons);
 
     // Load: the first criterion selected, its picker shown, the named lists filled.
     if (!criteria_.empty()) {
@@ -130,11 +186,6 @@ std::optional<Scope> PrintDialog::selectedScope() const {
     return std::nullopt;
 }
 
-const Criterion& PrintDialog::familyCriterion(int criterion) const {
-    const int f = def_.criteria[criterion].family;
-    return def_.family.criteria.at(f < 0 ? criterion : f);
-}
-
 QWidget* PrintDialog::pickerWidget(int picker) const {
     return picker >= 0 && picker < int(pickers_.size()) ? pickers_[picker] : nullptr;
 }
@@ -153,18 +204,52 @@ void PrintDialog::fillPicker(int picker) {
     combo->clearEditText();
     const PickerDef& p = def_.pickers[picker];
     if (!p.fill) return;
-    const QStringList entries = p.fill();  // in the order the records come
+    QStringList entries;
+    try {
+        entries = p.fill();  // in the order the records come
+    } catch (const std::exception& e) {
+        app::reportError(this, e);
+    }
     combo->addItems(entries);
     combo->setCurrentIndex(-1);
     combo->clearEditText();
 }
 
 void PrintDialog::showPickerOf(int criterion) {
-    const int shown = def_.criteria[criterion].picker;
+    const CriterionDef& chosen = def_.criteria[criterion];
+    const int shown = chosen.choices.empty() ? chosen.picker : -1;
     for (int i = 0; i < int(pickers_.size()); ++i) {
         pickers_[i]->setVisible(i == shown);
-        labels_[i]->setVisible(i == shown);
+        labels_[i]->setVisible(i == shown && !def_.pickers[i].label.isEmpty());
     }
+    for (int i = 0; i < int(def_.criteria.size()); ++i) {
+        if (checks_[i]) checks_[i]->setVisible(i == criterion);
+        if (choiceBoxes_[i]) choiceBoxes_[i]->setVisible(i == criterion);
+        if (prints_[i]) prints_[i]->setVisible(i == criterion);
+        if (cancels_[i]) cancels_[i]->setVisible(i == criterion);
+    }
+    if (print_) print_->setVisible(!prints_[criterion]);
+    if (cancel_) cancel_->setVisible(!cancels_[criterion]);
+}
+
+bool PrintDialog::ticked(int criterion) const { return checks_[criterion] && checks_[criterion]->isChecked(); }
+
+void PrintDialog::checkClicked(int criterion) {
+    const CriterionDef& c = def_.criteria[criterion];
+    QWidget* picker = pickerWidget(c.picker);
+    if (!picker) return;
+    if (c.checkEnablesPicker)
+        picker->setEnabled(ticked(criterion));
+    else
+        picker->setFocus();
+}
+
+int PrintDialog::familyIndex(int criterion) const {
+    const CriterionDef& c = def_.criteria[criterion];
+    for (size_t i = 0; i < choices_[criterion].size(); ++i)
+        if (choices_[criterion][i]->isChecked()) return c.choices[i].family;
+    if (ticked(criterion)) return c.checkedFamily;
+    return c.family < 0 ? criterion : c.family;
 }
 
 void PrintDialog::criterionClicked(int criterion) {
@@ -172,6 +257,8 @@ void PrintDialog::criterionClicked(int criterion) {
     showPickerOf(criterion);
     const CriterionDef& c = def_.criteria[criterion];
     if (c.picker >= 0 && c.refillOnClick) fillPicker(c.picker);
+    // A text box takes the typing at once.
+    if (auto* edit = qobject_cast<QLineEdit*>(pickerWidget(c.picker)); edit && c.choices.empty()) edit->setFocus();
 }
 
 QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
@@ -204,7 +291,7 @@ QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
 void PrintDialog::print() {
     const int criterion = selectedCriterion();
     if (criterion < 0) return;
-    const Criterion& c = familyCriterion(criterion);
+    const Criterion& c = def_.family.criteria.at(familyIndex(criterion));
     const std::optional<Scope> scope = selectedScope();
     const Member* member = nullptr;
     for (const Member& m : c.members)
@@ -214,8 +301,10 @@ void PrintDialog::print() {
         }
     if (!member) return;  // no scope selected: nothing to print
 
+    // The picker is tested where its criterion narrows by it.
     const CriterionDef& chosen = def_.criteria[criterion];
-    if (chosen.picker >= 0 && pickerText(chosen.picker).isEmpty()) {
+    const bool narrows = !checks_[criterion] || ticked(criterion);
+    if (chosen.picker >= 0 && narrows && !chosen.emptyMessage.isEmpty() && pickerText(chosen.picker).isEmpty()) {
         ui::info(this, chosen.emptyMessage);
         pickerWidget(chosen.picker)->setFocus();
         return;
@@ -227,7 +316,7 @@ void PrintDialog::print() {
     try {
         report::EnvironmentRelease release(environment);
         report::DataEnvironment::access(lib_.commands, environment).run(member->command, values);
-        lib_.show(member->design, this);
+        showDesign(lib_, member->design, this);
     } catch (const db::DbError& e) {
         ui::error(this, report::errorText(e));
     }

@@ -18,6 +18,8 @@
 #include "platform/report/Library.h"
 
 class QAbstractButton;
+class QCheckBox;
+class QPushButton;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -26,6 +28,15 @@ class QRadioButton;
 
 namespace zarv::reports {
 
+// A picker's entries: one property of each record, in the records' order.
+//   fill = [] { return entries(ZarvDBCall().ShowVehicleName1(), &Vehicle::getVehicleName); };
+template <class Records, class Get>
+QStringList entries(const Records& records, Get get) {
+    QStringList out;
+    for (const auto& r : records) out << (r.*get)().toString();
+    return out;
+}
+
 struct PickerDef {
     QString name;       // the input control's object name
     QString labelName;  // its label's object name
@@ -33,15 +44,38 @@ struct PickerDef {
     bool combo = true;  // an editable drop-down; otherwise a text box
     // The entries, read afresh at each fill (one data-access object per call).
     std::function<QStringList()> fill;
+    int maxLength = 0;      // a text box's limit; 0: none
+    QStringList items;      // a fixed list, in its order (no fill)
+    QString initialText;    // the combo's text when the dialog opens
+};
+
+// An option of a criterion's own, shown in the pickers' place (a choice
+// within the criterion); the selected one tells the family's criterion.
+struct ChoiceDef {
+    QString name;
+    QString caption;
+    int family = -1;
 };
 
 struct CriterionDef {
     QString name;     // the option's object name
     QString caption;
     int picker = -1;  // index into the pickers; -1 for a criterion without a value
-    QString emptyMessage;       // shown when the picker's text is empty
+    QString emptyMessage;       // shown when the picker's text is empty; empty: the text is not tested
     bool refillOnClick = true;  // a click refills the picker's list
     int family = -1;            // the family's criterion it prints; -1: the one at its own place
+    // Buttons of its own, at the place the print buttons share; only the
+    // selected criterion's show, and the dialog's own where it has none.
+    QString printName;
+    QString cancelName;
+    // A check box before the picker: ticked, the criterion prints
+    // `checkedFamily` with the picker's text (and tests it); unticked,
+    // `family` without it.
+    QString checkName;
+    QString checkCaption;
+    int checkedFamily = -1;
+    bool checkEnablesPicker = false;  // the picker takes input only while ticked; otherwise a click focuses it
+    std::vector<ChoiceDef> choices;   // the first one selected at load
 };
 
 struct ScopeDef {
@@ -91,11 +125,14 @@ public:
     // The text of a picker (combo or text box).
     QString pickerText(int picker) const;
     QWidget* pickerWidget(int picker) const;
+    // The family's criterion the selected criterion prints now (its check box, its choice).
+    int familyIndex(int criterion) const;
 
 private:
     void fillPicker(int picker);
     void showPickerOf(int criterion);
-    const Criterion& familyCriterion(int criterion) const;
+    void checkClicked(int criterion);
+    bool ticked(int criterion) const;
     QVariant argValue(const ArgDef& a, int criterion) const;
 
     PrintDialogDef def_;
@@ -104,6 +141,13 @@ private:
     std::vector<QRadioButton*> scopes_;
     std::vector<QWidget*> pickers_;
     std::vector<QLabel*> labels_;
+    std::vector<QCheckBox*> checks_;             // per criterion; nullptr without one
+    std::vector<QWidget*> choiceBoxes_;          // per criterion; nullptr without choices
+    std::vector<std::vector<QRadioButton*>> choices_;
+    std::vector<QPushButton*> prints_;           // per criterion; nullptr: the dialog's own
+    std::vector<QPushButton*> cancels_;
+    QPushButton* print_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     QDateEdit* after_ = nullptr;
     QDateEdit* before_ = nullptr;
     QDateEdit* from_ = nullptr;

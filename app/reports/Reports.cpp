@@ -4,6 +4,7 @@
 #include "data/exchange/ConnectDB1.h"
 #include "platform/db/Catalog.h"
 #include "platform/report/DataEnvironment.h"
+#include "platform/report/Preview.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Ui.h"
 
@@ -40,6 +41,24 @@ const report::Library& library() {
     return lib;
 }
 
+const QString kNoRowsTitle = QStringLiteral("（没有符合条件的记录）");
+
+void previewRows(const report::Design& d, const report::ReportData& data, QWidget* parent) {
+    if (!data.rows.rows.isEmpty()) {
+        report::preview(d, data, parent);
+        return;
+    }
+    report::Design titled = d;
+    titled.caption += kNoRowsTitle;
+    report::preview(titled, data, parent);
+}
+
+void showDesign(const report::Library& lib, const QString& name, QWidget* parent) {
+    const report::Design* d = lib.design(name);
+    if (!d) throw report::ReportError(report::errc::UnknownDesign, QStringLiteral("没有报表 %1。").arg(name));
+    previewRows(*d, report::DataEnvironment::access(lib.commands, d->environment).rows(d->command), parent);
+}
+
 bool printRecord(QWidget* parent, const QString& design, const QVariantList& values, const report::Library& lib) {
     try {
         lib.print(design, values, parent);
@@ -55,7 +74,7 @@ bool showList(QWidget* parent, const QString& design, const report::Library& lib
     try {
         if (!d) throw report::ReportError(report::errc::UnknownDesign, QStringLiteral("没有报表 %1。").arg(design));
         report::EnvironmentRelease release(d->environment);
-        lib.show(design, parent);
+        showDesign(lib, design, parent);
         return true;
     } catch (const db::DbError& e) {
         ui::error(parent, report::errorText(e));
@@ -76,6 +95,15 @@ report::ListDef listDesign(const char* name, const char* caption, const QString&
     s.environment = env;
     s.command = u(command);
     return s;
+}
+
+report::Design flatList(const char* name, const char* caption, const QString& env, const char* command,
+                        std::vector<report::Column> columns, std::vector<report::Total> totals, const char* title) {
+    report::ListDef s = listDesign(name, caption, env, command);
+    s.columns = std::move(columns);
+    s.totals = std::move(totals);
+    if (title) s.title = u(title);
+    return report::buildList(s);
 }
 
 report::RecordDef recordDesign(const char* name, const char* caption, const QString& env, const char* command,

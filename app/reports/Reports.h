@@ -13,6 +13,7 @@
 
 #include "platform/report/Builders.h"
 #include "platform/report/Library.h"
+#include "platform/report/ReportData.h"
 
 class QWidget;
 
@@ -40,6 +41,15 @@ const report::Library& library();
 bool printRecord(QWidget* parent, const QString& design, const QVariantList& values,
                  const report::Library& lib = library());
 
+// Shows the design modally over its command's rows in its environment (run
+// before, or run now without values); when there are none, the preview's
+// title says so after the caption. Does not release the environment.
+void showDesign(const report::Library& lib, const QString& design, QWidget* parent);
+// The same over rows at hand.
+void previewRows(const report::Design& design, const report::ReportData& data, QWidget* parent);
+// What that title says.
+extern const QString kNoRowsTitle;
+
 // A list printed directly (the report menu): shows the design over its
 // parameterless command and releases the environment; failures as above.
 bool showList(QWidget* parent, const QString& design, const report::Library& lib = library());
@@ -49,6 +59,11 @@ report::Column column(const char* caption, const char* field, report::Align alig
                       int weight = 0);
 report::Field field(const char* caption, const char* field);
 report::ListDef listDesign(const char* name, const char* caption, const QString& env, const char* command);
+// A flat list of a whole table: its columns over its totals; the printed
+// title where not the caption.
+report::Design flatList(const char* name, const char* caption, const QString& env, const char* command,
+                        std::vector<report::Column> columns, std::vector<report::Total> totals = {},
+                        const char* title = nullptr);
 report::RecordDef recordDesign(const char* name, const char* caption, const QString& env, const char* command,
                                std::vector<report::Field> fields);
 

@@ -1,4 +1,5 @@
-// The reservations' report commands: every reservation, and one by its ID or its number.
+// The reservations' report commands: every reservation (all shops' or one's),
+// and one by its ID or its number; the list of the report menu.
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -9,6 +10,15 @@ ZARV_REPORTS(reservation_commands) {
     c.add(procedure(kEnv3, "YuDingAll", "YuDingSerach"));
     c.add(procedure(kEnv3, "YuDingByID", "YuDingSerachByID", "yudingid integer"));
     c.add(procedure(kEnv3, "YuDingByNumber", "YuDingSerachByNumber", "yudingnumber text 66"));
+    // The reservations whose vehicle is now at the shop.
+    c.add(procedure(kEnv3, "YuDingAllR", "YuDingSerachR", "R text 100"));
+    using report::Align;
+    library.addDesign(flatList("drpYuDingByAll", "车辆预定表", kEnv3, "YuDingAll",
+                               {column("预定编号", "yudingnumber", Align::Left, 2000), column("客户名称", "customername"),
+                                column("车牌号", "SerialNumber"), column("取车时间", "dateon", Align::Left, 1700),
+                                column("还车时间", "dateoff", Align::Left, 1700), column("当前位置", "rshopname"),
+                                column("取车位置", "position2")},
+                               {report::count("yudingid", "记录总数:")}));
 }
 
 }  // namespace zarv::reports

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include "Finders.h"
 #include "ProcedureValues.h"
 #include "platform/db/Dialect.h"
 
@@ -78,6 +79,26 @@ QString settledFor(const ProcedureCall& call, const QString& tail) {
     const Step s = settledPage(tail);
     return s.textFor(call.engine());
 }
+// A print of the settled contracts: one whole value matched (none without a
+// column) and one scope of the return date, the parameters in the call's
+// order; in the order given.
+void addSettledPrint(Catalog& catalog, const char* name, const QStringList& params, const char* column,
+                     const char* value, Scope scope, const char* order) {
+    QStringList dates = params;
+    if (value) dates.removeAll(QLatin1String(value));
+    const QString match = column ? QStringLiteral(" AND %1 = :%2").arg(QLatin1String(column), QLatin1String(value)) : QString();
+    const QString sorted = QStringLiteral(" ORDER BY ") + QLatin1String(order);
+    catalog.add({.name = QLatin1String(name),
+                 .params = params,
+                 .body = [match, sorted, dates, scope](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     QVariantHash values;
+                     const QString when = scopeSql(call, scope, QStringLiteral("h.DateOff"), dates,
+                                                   QStringLiteral("还车日期"), values);
+                     return call.rows(settledFor(call, QStringLiteral(" WHERE ") + kSettled + match + when + sorted),
+                                      values);
+                 }});
+}
+
 // A rent payment: the settled columns with the customer number, the extension and
 // instalment rent and the contract's status.
 const QString kPaymentRow =
@@ -442,6 +463,61 @@ ZARV_PROCEDURES(hire) {
                                                         .arg(kSettled)),
                                       {{QStringLiteral("From"), rangeEnd(*at)}});
                  }});
+
+    // --- The rental-history prints: all contracts, by model, by customer and by
+    // plate, of all of them or one, over the four scopes of the return date;
+    // each grouped print comes in the order of its groups.
+    {
+        const char* byTime = "h.DateOff, h.HireID";
+        const char* byModel = "v.VehicleName, h.DateOff, h.HireID";
+        const char* byCustomer = "c.CustomerName, h.DateOff, h.HireID";
+        const char* byPlate = "vi.SerialNumber, h.DateOff, h.HireID";
+        const char* model = "v.VehicleName";
+        const char* customer = "c.CustomerNumber";
+        const char* plate = "vi.SerialNumber";
+        const struct {
+            const char* name;
+            std::vector<const char*> params;
+            const char* column;
+            const char* value;
+            Scope scope;
+            const char* order;
+        } prints[] = {
+            {"CustomerOrderHisPactID", {}, nullptr, nullptr, Scope::All, "h.PactID, h.HireID"},
+            // One procedure grouped three ways: by model, customer or plate.
+            {"CustomerOrderHisByVehicleNameDrp", {}, nullptr, nullptr, Scope::All, byModel},
+            {"CustomerOrderHisVehicleNameDrp", {"VehicleName"}, model, "VehicleName", Scope::All, byTime},
+            {"HireHisPVEAll", {"vehiclename"}, model, "vehiclename", Scope::All, byTime},
+            {"CustomerOrderHisByVeNameDateOffD", {"DateOff", "Vehiclename"}, model, "Vehiclename", Scope::After, byTime},
+            {"CustomerOrderHisByVeNameDateOffX", {"DateOff", "Vehiclename"}, model, "Vehiclename", Scope::Before, byTime},
+            {"CustomerOrderHisByVeNameDateOffIn", {"VehicleName", "Date1", "Date2"}, model, "VehicleName", Scope::Between,
+             byTime},
+            {"CustomerOrderHisCuNameAll", {"CustomerNumber"}, customer, "CustomerNumber", Scope::All, byTime},
+            {"CustomerOrderHisCuNameDateOffD", {"CustomerNumber", "DateOff"}, customer, "CustomerNumber", Scope::After,
+             byTime},
+            {"CustomerOrderHisCuNameDateOffX", {"CustomerNumber", "DateOff"}, customer, "CustomerNumber", Scope::Before,
+             byTime},
+            {"CustomerOrderHisCuNameDateOffIn", {"customernumber", "Date1", "Date2"}, customer, "customernumber",
+             Scope::Between, byTime},
+            {"CustomerOrderHisByCuNumberDateOffD", {"DateOff"}, nullptr, nullptr, Scope::After, byCustomer},
+            {"CustomerOrderHisByCuNumberDateOffX", {"DateOff"}, nullptr, nullptr, Scope::Before, byCustomer},
+            {"CustomerOrderHisByCuNameDateOffIn", {"Date1", "Date2"}, nullptr, nullptr, Scope::Between, byCustomer},
+            {"CustomerOrderHisSNOffD", {"DateOff"}, nullptr, nullptr, Scope::After, byPlate},
+            {"CustomerOrderHisSNOffX", {"DateOff"}, nullptr, nullptr, Scope::Before, byPlate},
+            {"CustomerOrderHisSNOffIn", {"Date1", "Date2"}, nullptr, nullptr, Scope::Between, byPlate},
+            {"CustomerOrderHisVehicleSerialNumberDrp", {"SerialNumber"}, plate, "SerialNumber", Scope::All, byTime},
+            {"HireHisPSNAll", {"SerialNumber"}, plate, "SerialNumber", Scope::All, byTime},
+            {"CustomerOrderHisPSNOffD", {"DateOff", "SerialNumber"}, plate, "SerialNumber", Scope::After, byTime},
+            {"CustomerOrderHisPSNOffX", {"DateOff", "SerialNumber"}, plate, "SerialNumber", Scope::Before, byTime},
+            {"CustomerOrderHisPSNOffIn", {"Date1", "Date2", "SerialNumber"}, plate, "SerialNumber", Scope::Between,
+             byTime},
+        };
+        for (const auto& p : prints) {
+            QStringList params;
+            for (const char* n : p.params) params << QLatin1String(n);
+            addSettledPrint(catalog, p.name, params, p.column, p.value, p.scope, p.order);
+        }
+    }
 
     // --- Rent payments: open and settled contracts alike ---------------------------
 

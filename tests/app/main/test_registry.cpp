@@ -17,7 +17,9 @@ namespace {
 // The windows the navigation names that no area has brought yet. An area
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
-    "frmOtherFeeAdd", "frmOtherFeeModify",
+    // The print dialogs of the report menu still to come.
+    "frmAddOilPrint", "frmFixHisPrint", "frmBuySafetyPrint", "frmAccidentCPrint", "frmAccidentEPrint",
+    "frmFittimgItemPrint", "frmFitUsePrint",
 };
 
 // Every window name the navigation refers to, with where it is named.
@@ -48,8 +50,9 @@ TEST_F(RegistryTest, EveryWindowTheNavigationNamesIsRegisteredOrNotBuiltYet) {
     QSet<QString> toCome;
     for (const char* w : kNotBuiltYet) toCome.insert(QString::fromLatin1(w));
 
+    // A list the report menu shows at once opens without a window of its own.
     for (auto it = named.cbegin(); it != named.cend(); ++it)
-        EXPECT_TRUE(registered.contains(it.key()) || toCome.contains(it.key()))
+        EXPECT_TRUE(registered.contains(it.key()) || app::hasWindow(it.key()) || toCome.contains(it.key()))
             << qPrintable(it.key()) << " named by " << qPrintable(it.value());
     for (const QString& w : toCome) {
         EXPECT_FALSE(registered.contains(w)) << qPrintable(w) << " is built: take it off the list";

@@ -119,9 +119,10 @@ TEST(ReportCommands, EachEnvironmentHoldsItsCommandsAndEveryDesignFindsItsOwn) {
         if (c.grouped()) ++grouped;
         EXPECT_EQ(c.grouped(), c.name.endsWith(QStringLiteral("_Grouping"))) << qPrintable(c.name);
     }
-    EXPECT_EQ(perEnvironment.value(reports::kEnv1), 121);
+    // With the lists of one shop's customers and reservations.
+    EXPECT_EQ(perEnvironment.value(reports::kEnv1), 124);
     EXPECT_EQ(perEnvironment.value(reports::kEnv2), 27);
-    EXPECT_EQ(perEnvironment.value(reports::kEnv3), 65);
+    EXPECT_EQ(perEnvironment.value(reports::kEnv3), 66);
     EXPECT_EQ(grouped, 108);
 
     for (const QString& name : lib.designNames()) {
@@ -477,6 +478,23 @@ TEST_F(RecordPrints, CompanyWindowPrintsTheMobileAndTheLandline) {
     EXPECT_TRUE(text.contains(QStringLiteral("手机13900001111"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("电话01085550001"))) << qPrintable(text);
     EXPECT_FALSE(text.contains(QStringLiteral("手机01085550001")));
+}
+
+// The individual customer's sheet through the deployment's own procedure.
+TEST_F(RecordPrints, CustomerWindowPrintsTheCustomerOnScreen) {
+    exec(QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, MyType, Phone, Address, DBRName) "
+                        "VALUES ('P0001', '张伟', '个人', '13800000001', '北京市朝阳区', '王保')"));
+    exec(QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, MyType) VALUES ('P0002', '李娜', '个人')"));
+    const QVariant id = scalar(QStringLiteral("SELECT CustomerID FROM customer WHERE CustomerNumber = 'P0001'"));
+    ASSERT_TRUE(reports::printRecord(nullptr, QStringLiteral("drpCusPerByID"), {id}))
+        << qPrintable(script->messageTexts().join(u'|'));
+    EXPECT_EQ(shownDesign, QStringLiteral("drpCusPerByID"));
+    const QString text = printed();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("个人客户信息表\n"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("客户编号P0001客户名称张伟\n"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("担保人名王保"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("李娜")));
+    EXPECT_FALSE(report::DataEnvironment::exists(reports::kEnv1));
 }
 
 }  // namespace

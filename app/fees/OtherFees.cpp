@@ -1,0 +1,322 @@
+#include "app/fees/OtherFees.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/common/Checks.h"
+#include "app/common/Errors.h"
+#include "app/common/NullableDate.h"
+#include "app/common/PeriodBar.h"
+#include "app/fees/FeeKit.h"
+#include "app/main/PageHost.h"
+#include "app/main/PageList.h"
+#include "app/main/Pages.h"
+#include "app/refuel/PageCommands.h"
+#include "data/ZarvDBCall.h"
+#include "data/analysis/FeeLedger.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+const QString kList = QStringLiteral("lstOtherFee");
+const QStringList kColumns = {"BH", "SerialNumber", "OtherFeeName", "DatePut", "Fee", "EmployeeName", "Descr"};
+constexpr int kAmountColumn = 4;
+const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
+const char* const kClerkHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
+
+// What a filtered fill of the page takes; every fee when nothing is set.
+struct FeeFilter {
+    QString shop;
+    QVariant from, to;
+    QString model, name, plate;
+    bool any() const { return !shop.isEmpty() || !from.isNull() || !model.isEmpty() || !name.isEmpty() || !plate.isEmpty(); }
+};
+
+void fillFees(PageList& list, const FeeFilter& f) {
+    ZarvDBCall call;
+    list.records()->setRecords(
+        f.any() ? call.OtherFeeSearchWN(f.shop, f.from, f.to, f.model, f.name, f.plate) : call.OtherFeeSearch(),
+        kColumns);
+}
+
+QStringList feeNames() { return namesOf(ZarvDBCall().OtherFeeNameSearch(), "OtherFeeName"); }
+
+}  // namespace
+
+// --- The page --------------------------------------------------------------------------
+
+void fillOtherFees(const FillContext& c) {
+    fillFees(c.list("lstOtherFee"), {c.headOffice ? QString() : c.shop});
+}
+
+QString exportOtherFees(PageHost& host) {
+    static const std::vector<ExportColumn> map = {{"车牌号", 1},   {"费用名称", 2}, {"产生时间", 3},
+                                                  {"金额(元)", 4}, {"经办人", 5},   {"备注", 6}};
+    return exportFees(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("其它费用信息表"), map,
+                      kAmountColumn);
+}
+
+namespace {
+
+// The ledger row goes by the fee's own number and plate, looked up by its ID.
+const PageCommands kCommands{"lstOtherFee",     "其它费用记录",   "frmOtherFeeAdd",
+                             "frmOtherFeeSerach", "frmOtherFeeModify", exportOtherFees,
+                             [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
+                                 zarv::deleteOtherFee(call, id);
+                             }};
+
+}  // namespace
+
+void otherFeeToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+
+void deleteOtherFee(PageHost& host) { deleteAskedTwice(host, kCommands); }
+
+ZARV_PAGES(other_fees) {
+    pages.filler("其它费用记录", fillOtherFees);
+    pages.toolbar("Toolbar17", otherFeeToolbarClicked);
+}
+
+// --- 添加 and 修改 ----------------------------------------------------------------------
+
+OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool changing)
+    : FormDialog(context.parent, name, changing ? QStringLiteral("修改") : QStringLiteral("添加")),
+      context_(context),
+      changing_(changing) {
+    auto* top = new QVBoxLayout(this);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* fields = new QFormLayout(Frame1);
+    auto* nameRow = new QHBoxLayout;
+    form_.line(nameRow, {{"费用名称", "Combo1", Field::Editable, "OtherFeeName", 50}});
+    if (!changing_) {
+        QPushButton* Command1 = button(QStringLiteral("删除"), "Command1", Frame1);
+        nameRow->addWidget(Command1);
+        connect(Command1, &QPushButton::clicked, this, &OtherFeeForm::removeName);
+    }
+    fields->addRow(nameRow);
+    form_.rows(fields, {{"产生时间", "DTPicker1", Field::Date, "DatePut"},
+                        {"金额(元)", "Text2", Field::Number, "Fee", 7}});
+    top->addWidget(Frame1);
+
+    // A picker's frame: its caption, the value shown, in a change the new one beside
+    // "修改为", its 查询 and its list.
+    const auto picker = [this, top](const char* frame, const char* caption, const char* shown, const char* changed,
+                                    const char* find, const char* list, const char* headers, QLabel** shownLabel,
+                                    QLabel** changedLabel, PageList** rows) {
+        auto* f = new QGroupBox(this);
+        f->setObjectName(QLatin1String(frame));
+        auto* v = new QVBoxLayout(f);
+        auto* head = new QHBoxLayout;
+        head->addWidget(new QLabel(QString::fromUtf8(caption), f));
+        *shownLabel = pickedLabel(shown, f);
+        head->addWidget(*shownLabel, 1);
+        if (changing_) {
+            auto* to = new QLabel(QStringLiteral("修改为"), f);
+            to->setObjectName(QStringLiteral("Label8"));
+            head->addWidget(to);
+            *changedLabel = pickedLabel(changed, f);
+            head->addWidget(*changedLabel, 1);
+        }
+        QPushButton* b = button(QStringLiteral("查询"), find, f);
+        head->addWidget(b);
+        v->addLayout(head);
+        *rows = pickList(list, headers, f);
+        v->addWidget(*rows, 1);
+        top->addWidget(f, 1);
+        return b;
+    };
+    PageList* lstVe = nullptr;
+    PageList* lstEmployee = nullptr;
+    QPushButton* Command2 = picker("Frame2", changing_ ? "车辆" : "选择车辆", "Label7", "Label10", "Command2", "lstVe",
+                                   kVehicleHeaders, &Label7, &Label10, &lstVe);
+    QPushButton* Command9 = picker("Frame3", "经办人:", "Label13", "Label14", "Command9", "lstEmployee", kClerkHeaders,
+                                   &Label13, &Label14, &lstEmployee);
+    vehicle_ = new Choice(lstVe, 2, changing_ ? Label10 : Label7);
+    clerk_ = new Choice(lstEmployee, 0, changing_ ? Label14 : Label13);
+
+    auto* notes = new QHBoxLayout;
+    form_.line(notes, {{"备注", "Text3", Field::Text, "Descr", 100}});
+    top->addLayout(notes);
+    Command6 = okCancel(this, top, "Command6", "Command7");
+    connect(Command6, &QPushButton::clicked, this, &OtherFeeForm::save);
+    connect(Command2, &QPushButton::clicked, this, &OtherFeeForm::searchVehicles);
+    connect(Command9, &QPushButton::clicked, this, &OtherFeeForm::searchClerks);
+
+    fillNames();
+    fillShopEmployees(lstEmployee, context_.session);
+    fillShopVehicles(lstVe, kVehicleRow, context_.session);
+    if (changing_) {
+        mayChange_ = context_.session.holds(Right::OtherFeeModify);
+        load();
+        if (!mayChange_) viewOnly({Command6});
+        return;
+    }
+    // The clerk starts at the user.
+    try {
+        for (const Employee& e : ZarvDBCall().ShowEmployeeByUN(context_.session.userName()))
+            Label13->setText(e.getEmployeeName().toString());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void OtherFeeForm::fillNames() {
+    try {
+        form_.setItems("Combo1", feeNames());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void OtherFeeForm::load() {
+    if (PageList* list = context_.hostList(kList); list && list->selectedRow() >= 0) number_ = list->selectedText(0);
+    try {
+        ZarvDBCall call;
+        for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {
+            form_.load(f);
+            Label7->setText(f.text(QStringLiteral("SerialNumber")));
+            Label13->setText(f.text(QStringLiteral("EmployeeName")));
+            storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
+        }
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+QString OtherFeeForm::clerkName() const {
+    return changing_ && !Label14->text().isEmpty() ? Label14->text() : Label13->text();
+}
+
+QString OtherFeeForm::plate() const { return changing_ && vehicle_->chosen() ? vehicle_->text() : Label7->text(); }
+
+void OtherFeeForm::searchVehicles() {
+    const QString plate = askText(this, QStringLiteral("请输入车牌号："));
+    fillShopVehicles(vehicle_->list(), kVehicleRow, context_.session, &plate);
+}
+
+void OtherFeeForm::searchClerks() {
+    fillShopEmployees(clerk_->list(), context_.session, askText(this, QStringLiteral("请输入经办人姓名：")));
+}
+
+void OtherFeeForm::removeName() {
+    if (!context_.allows(Right::OtherFeeAdd, this)) return;
+    try {
+        ZarvDBCall call;
+        if (!connectedForSave(this, call)) return;
+        call.DeleteOtherFeeByName(text("Combo1"));
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
+    fillNames();
+}
+
+void OtherFeeForm::save() {
+    if (!context_.allows(changing_ ? Right::OtherFeeModify : Right::OtherFeeAdd, this)) return;
+    const QString amount = text("Text2");
+    const QString fault = amountFault(amount, QStringLiteral("类型不正确"));
+    QWidget* fee = field("Text2");
+    std::vector<FieldCheck> checks = {{box("Combo1"), [this] { return text("Combo1").isEmpty(); },
+                                       QStringLiteral("费用名称不能为空")}};
+    if (!changing_) {
+        checks.push_back({clerk_->list(), [this] { return clerkName().isEmpty(); }, QStringLiteral("经办人不能为空")});
+        checks.push_back({vehicle_->list(), [this] { return !vehicle_->chosen(); }, QStringLiteral("车辆不能为空")});
+    }
+    checks.push_back({fee, [amount] { return amount.isEmpty(); }, QStringLiteral("费用不能为空")});
+    checks.push_back({fee, [&fault] { return !fault.isEmpty(); }, fault});
+    if (!passChecks(this, checks)) return;
+
+    const QVariant day = form_.value("DTPicker1");
+    const int vehicleId = vehicle_->chosen() ? vehicle_->id().toInt() : storedVehicle_;
+    const QString question =
+        changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
+    if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
+            if (changing_) {
+                zarv::modifyOtherFee(call, context_.id(), vehicleId, clerkName(), day, text("Combo1"), amount,
+                                     text("Text3"));
+            } else {
+                number_ = numbers_.next();
+                zarv::addOtherFee(call, vehicleId, clerkName(), day, text("Combo1"), amount, text("Text3"), number_);
+            }
+        }))
+        return;
+    context_.refill(this, kOtherFeePage);
+    accept();
+}
+
+frmOtherFeeAdd::frmOtherFeeAdd(const WindowContext& context) : OtherFeeForm("frmOtherFeeAdd", context, false) {}
+
+frmOtherFeeModify::frmOtherFeeModify(const WindowContext& context)
+    : OtherFeeForm("frmOtherFeeModify", context, true) {}
+
+// --- 查询 and 察看 ---------------------------------------------------------------------
+
+frmOtherFeeSerach::frmOtherFeeSerach(const WindowContext& context)
+    : FormDialog(context.parent, "frmOtherFeeSerach", QStringLiteral("查询")), context_(context) {
+    auto* top = new QVBoxLayout(this);
+    auto* Frame1 = new QGroupBox(QStringLiteral("查询条件"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    form_.rows(new QFormLayout(Frame1), {{"车辆型号", "Combo1", Field::Editable, nullptr, 50},
+                                         {"费用名称", "Combo2", Field::Editable, nullptr, 50},
+                                         {"车牌号", "Text3", Field::Text, nullptr, 50}});
+    top->addWidget(Frame1);
+    period_ = new PeriodBar(this, {"Check1", "DTPicker1", "DTPicker2"});
+    top->addWidget(period_);
+    QPushButton* Command5 = okCancel(this, top, "Command5", "Command6", QStringLiteral("查询"));
+    connect(Command5, &QPushButton::clicked, this, &frmOtherFeeSerach::search);
+    try {
+        form_.setItems("Combo1", modelNames());
+        form_.setItems("Combo2", feeNames());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+    // Typing runs the search; a pick from a list waits for 查询.
+    connect(box("Combo1")->lineEdit(), &QLineEdit::textEdited, this, &frmOtherFeeSerach::search);
+    connect(box("Combo2")->lineEdit(), &QLineEdit::textEdited, this, &frmOtherFeeSerach::search);
+    connect(field("Text3"), &QLineEdit::textChanged, this, &frmOtherFeeSerach::search);
+}
+
+void frmOtherFeeSerach::search() {
+    PageList* list = context_.hostList(kList);
+    if (!list) return;
+    const Session& s = context_.session;
+    const FeeFilter c{s.isHeadOffice() ? QString() : s.shop(), period_->from(), period_->to(), text("Combo1"),
+                      text("Combo2"),  text("Text3")};
+    try {
+        fillFees(*list, c);
+    } catch (const std::exception& e) {
+        list->records()->clear();
+        reportError(this, e);
+    }
+}
+
+frmOtherFeeShow::frmOtherFeeShow(const WindowContext& context)
+    : RecordView(context, "frmOtherFeeShow",
+                 {
+                     Field{"车牌号", "Text1", Field::Text, "SerialNumber"}.labelled("Label1(0)").spanning(2),
+                     Field{"费用名称", "Text2", Field::Text, "OtherFeeName"}.labelled("Label1(1)"),
+                     Field{"产生时间", "Text3", Field::Text, "DatePut"}.labelled("Label1(2)"),
+                     Field{"金额(元)", "Text4", Field::Number, "Fee"}.labelled("Label1(3)").spanning(2),
+                     Field{"经办人", "Text5", Field::Text, "EmployeeName"}.labelled("Label1(4)").spanning(2),
+                     Field{"备注", "Text6", Field::Lines, "Descr"}.labelled("Label1(5)").spanning(2),
+                 },
+                 "Command1", "Command2", QStringLiteral("drpOtherFeeByID"), context.id(),
+                 [](ZarvDBCall& call, int id) { return call.OtherFeeSearchByID(id); }) {}
+
+ZARV_WINDOWS(other_fees) {
+    windows.add<frmOtherFeeAdd>("frmOtherFeeAdd");
+    windows.add<frmOtherFeeModify>("frmOtherFeeModify");
+    windows.add<frmOtherFeeSerach>("frmOtherFeeSerach");
+    windows.add<frmOtherFeeShow>("frmOtherFeeShow");
+}
+
+}  // namespace zarv::app
