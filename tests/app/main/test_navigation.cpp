@@ -304,8 +304,14 @@ TEST_F(MainWindowTest, MainToolbarGatesAndHomeButton) {
     app::setWindowOpener(QStringLiteral("frmOilAdd"), oil);
     EXPECT_EQ(opened, 2);
 
-    // A window not there yet says so; the home button brings the home view back.
+    // 收益状况 opens the operating analysis.
+    const app::WindowOpener analysis = app::setWindowOpener(QStringLiteral("frmBuAn"), [&](const app::WindowContext&) { ++opened; });
     m->command(QStringLiteral("Toolbar1.Buttons(15)"))->trigger();
+    app::setWindowOpener(QStringLiteral("frmBuAn"), analysis);
+    EXPECT_EQ(opened, 3);
+
+    // A window not there yet says so; the home button brings the home view back.
+    app::showWindow(m, QStringLiteral("frmNotBuilt"), QStringLiteral("收益状况"));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("“收益状况”窗口暂不可用。")});
     clickNode(m, QStringLiteral("车辆信息"));
     m->command(QStringLiteral("Toolbar1.Buttons(16)"))->trigger();

@@ -16,9 +16,7 @@ namespace {
 
 // The windows the navigation names that no area has brought yet. An area
 // that lands takes its windows off this list.
-const char* const kNotBuiltYet[] = {
-    "frmBuAn", "frmDCML", "frmDCXY",
-};
+const std::vector<const char*> kNotBuiltYet = {};
 
 // Every window name the navigation refers to, with where it is named.
 QHash<QString, QString> namedWindows(const app::frmMain& m) {

@@ -1,0 +1,173 @@
+#include "app/analysis/DispatchShop.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/main/PageExport.h"
+#include "app/main/PageList.h"
+#include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
+
+namespace zarv::app {
+
+namespace {
+
+const char* const kHeaders = "合同编号;客户名称;车辆名称;车牌号;租车时间;还车时间;出车地点;>费用总计(元);备注";
+const QStringList kProperties{"PactID",  "CustomerName", "VehicleName", "SerialNumber", "DateOn",
+                              "DateOff", "PCDD",         "SumFee",      "Descriptio"};
+constexpr int kFeeColumn = 7;
+
+QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+}  // namespace
+
+frmPCDD::frmPCDD(const WindowContext& context) : QDialog(context.parent), context_(context) {
+    setObjectName(QStringLiteral("frmPCDD"));
+    setWindowTitle(QStringLiteral("出车店面统计"));
+    resize(900, 600);
+    auto* top = new QVBoxLayout(this);
+    Toolbar13 = new QToolBar(this);
+    Toolbar13->setObjectName(QStringLiteral("Toolbar13"));
+    int index = 0;
+    for (const char* caption : {"查询", "导出", "删除"}) {
+        const int button = ++index;
+        QAction* a = Toolbar13->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QStringLiteral("Toolbar13.Buttons(%1)").arg(button));
+        connect(a, &QAction::triggered, this, [this, button] { toolbarClicked(button); });
+    }
+    top->addWidget(Toolbar13);
+    lstCusOrdHis = new PageList(QStringLiteral("lstCusOrdHis"), parseColumns(kHeaders), true, this);
+    top->addWidget(lstCusOrdHis, 1);
+    ShowCusOrdHis();
+}
+
+void frmPCDD::fill(const std::function<Collection<CustomerOrder>(ZarvDBCall&)>& query) {
+    RecordTableModel& rows = *lstCusOrdHis->records();
+    rows.clear();
+    try {
+        ZarvDBCall call;
+        rows.setRecords(query(call), kProperties);
+        lstCusOrdHis->fitColumns();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmPCDD::ShowCusOrdHis() {
+    fill([](ZarvDBCall& call) { return call.ShowCustomerOrderHis(); });
+}
+
+QString frmPCDD::exportList() {
+    const RecordTableModel& rows = *lstCusOrdHis->records();
+    // The total is exact; a fee that is no number stops the export.
+    for (int r = 0; r < rows.rowCount(); ++r)
+        if (!Decimal::parse(rows.text(r, kFeeColumn).trimmed())) {
+            ui::info(this, QStringLiteral("合同 %1 的费用总计“%2”不是数字，无法导出。")
+                               .arg(rows.text(r, 0), rows.text(r, kFeeColumn)));
+            return {};
+        }
+    std::vector<ExportColumn> columns;
+    const char* headers[] = {"合同编号", "客户名称", "车辆名称", "车牌号", "租车时间",
+                             "还车时间", "出车地点", "金额总计(元)", "备注"};
+    for (int c = 0; c < 9; ++c) columns.push_back({QString::fromUtf8(headers[c]), c});
+    return exportPage(this, rows, QStringLiteral("出车店面统计表"), columns, -1,
+                      {kFeeColumn, QStringLiteral("总金额(元)")});
+}
+
+void frmPCDD::toolbarClicked(int button) {
+    if (button == 1) {
+        frmPCDDSe dialog(context_.over(this), this);
+        dialog.exec();
+    } else if (button == 2) {
+        exportList();
+    }
+}
+
+frmPCDDSe::frmPCDDSe(const WindowContext& context, frmPCDD* list) : QDialog(context.parent), list_(list) {
+    setObjectName(QStringLiteral("frmPCDDSe"));
+    setWindowTitle(QStringLiteral("查询"));
+    auto* grid = new QGridLayout(this);
+    Check2 = new QCheckBox(this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setMinimumWidth(160);
+    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
+    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
+    const auto label = [this](const char* text, const char* name) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    grid->addWidget(Check2, 0, 0);
+    grid->addWidget(label("出车店面", "Label1"), 0, 1, 1, 2);
+    grid->addWidget(Combo1, 0, 3);
+    grid->addWidget(Check1, 1, 0);
+    grid->addWidget(label("完成时间", "Label2"), 1, 1, 1, 2);
+    grid->addWidget(label("起", "Label3"), 2, 2);
+    grid->addWidget(DTPicker1, 2, 3);
+    grid->addWidget(label("止", "Label4"), 3, 2);
+    grid->addWidget(DTPicker2, 3, 3);
+    QPushButton* Command1 = button(QStringLiteral("确定"), "Command1", this);
+    QPushButton* Command2 = button(QStringLiteral("取消"), "Command2", this);
+    grid->addLayout(buttonRow({Command1, Command2}), 4, 0, 1, 4);
+    connect(Command1, &QPushButton::clicked, this, &frmPCDDSe::search);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+
+    const QDate today = QDate::currentDate();
+    DTPicker1->setDate(today);
+    DTPicker2->setDate(today.addDays(1));
+    ShowRShop();
+}
+
+void frmPCDDSe::ShowRShop() {
+    Combo1->clear();
+    Combo1->setEditText(QString());
+    try {
+        ZarvDBCall call;
+        for (const RShop& s : call.RShopSearch()) Combo1->addItem(s.getRShopName().toString());
+        Combo1->setEditText(QString());
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
+}
+
+void frmPCDDSe::ShowCusOrdHis1(const QString& shop) {
+    list_->fill([&](ZarvDBCall& call) { return call.ShowCustomerOrderHisByPCDD(shop); });
+}
+
+void frmPCDDSe::ShowCusOrdHis2(const QDate& from, const QDate& to) {
+    list_->fill([&](ZarvDBCall& call) { return call.ShowCustomerOrderHisByDateIn(dayText(from), dayText(to)); });
+}
+
+void frmPCDDSe::ShowCusOrdHis3(const QDate& from, const QDate& to, const QString& shop) {
+    list_->fill([&](ZarvDBCall& call) {
+        return call.ShowCustomerOrderHisByDateInPCDD(dayText(from), dayText(to), shop);
+    });
+}
+
+void frmPCDDSe::search() {
+    const bool shop = Check2->isChecked(), days = Check1->isChecked();
+    if (shop && days)
+        ShowCusOrdHis3(DTPicker1->date(), DTPicker2->date(), Combo1->currentText());
+    else if (shop)
+        ShowCusOrdHis1(Combo1->currentText());
+    else if (days)
+        ShowCusOrdHis2(DTPicker1->date(), DTPicker2->date());
+}
+
+ZARV_WINDOWS(dispatch_shop) { windows.add<frmPCDD>("frmPCDD"); }
+
+}  // namespace zarv::app
