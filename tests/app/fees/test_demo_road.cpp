@@ -1,7 +1,7 @@
 // A clerk's road over the demo data: a settled demo contract's rent income in
 // the income statistics, an other fee booked, changed and deleted on the same
 // vehicle and day, with its ledger row and the expense statistics following
-// each step. The figures expected are worked out from the contract's daily
+// each step, and the operating analysis. The figures expected are worked out from the contract's daily
 // rent and the amounts typed, not read from the statistics.
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRadioButton>
 
+#include "app/analysis/OperatingWindow.h"
 #include "app/analysis/StatisticsWindows.h"
 #include "app/common/NullableDate.h"
 #include "app/fees/OtherFees.h"
@@ -74,6 +75,13 @@ protected:
     Decimal ledgerFee(const QString& bh) const {
         return money(scalar(QStringLiteral("SELECT fee FROM yzhs WHERE BH = ?"), {bh}).toString());
     }
+    // The operating analysis of the plate over the day: its other fees and its profit.
+    std::pair<Decimal, Decimal> analysis(const QDate& day, const QString& plate) {
+        app::frmBuAn w(app::WindowContext{});
+        w.calculate({false, plate, app::analysis::DateScope::Between, QDateTime(day, QTime(0, 0)),
+                     QDateTime(day, QTime(0, 0))});
+        return {money(w.figureText("Label12")), money(w.figureText("Label18"))};
+    }
     int ledgerRows(const QString& bh) const {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = ?"), {bh}).toInt();
     }
@@ -114,12 +122,17 @@ TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistic
         const auto [total, count] = row(income, plate);
         EXPECT_EQ(total, dailyRent + dailyRent + dailyRent + money(QStringLiteral("60")) + money(QStringLiteral("30")));
         EXPECT_EQ(count, 1);
+        app::frmBuAn an(app::WindowContext{});
+        an.calculate({false, plate, app::analysis::DateScope::Between, QDateTime(day, QTime(0, 0)),
+                      QDateTime(day, QTime(0, 0))});
+        EXPECT_EQ(money(an.figureText("Label1")), total);
     }
 
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     m->OpenPage(app::kOtherFeePage);
     const auto before = expenses(day, plate);
+    const auto analysedBefore = analysis(day, plate);
 
     // Booked: 123.45 of parking on the plate, on the settlement day.
     app::frmOtherFeeAdd add(m->context(QStringLiteral("lstOtherFee")));
@@ -142,6 +155,10 @@ TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistic
     auto after = expenses(day, plate);
     EXPECT_EQ(after.first, before.first + money(QStringLiteral("123.45")));
     EXPECT_EQ(after.second, before.second + 1);
+    // The operating analysis: 123.45 more of other fees, 123.45 less profit.
+    const auto analysed = analysis(day, plate);
+    EXPECT_EQ(analysed.first, analysedBefore.first + money(QStringLiteral("123.45")));
+    EXPECT_EQ(analysed.second + money(QStringLiteral("123.45")), analysedBefore.second);
 
     // Changed to 200 on the same vehicle and day: the ledger row and the figure follow.
     const int id = scalar(QStringLiteral("SELECT OtherFeeID FROM otherfee WHERE BH = ?"), {bh}).toInt();
