@@ -1,62 +1,189 @@
 // The insurance's report commands: one policy, one accident of each kind, the
 // insurers, and the families of the policies and of the accidents of
-// employees and of customers.
-#include "app/reports/Family.h"
+// employees and of customers, with their print dialogs.
+#include "app/insurance/InsuranceReports.h"
+
+#include "app/common/Lists.h"
+#include "app/insurance/InsurancePickers.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
 
 namespace {
 
+using report::Align;
+using report::count;
+using report::sum;
+
 // The policies by insurer, employee, insurance type, plate, in force or
 // expired today, or all; grouped by plate unless by another criterion.
 Family policies() {
+    const report::Column plate = column("车牌号", "SerialNumber", Align::Left, 1400);
+    const report::Column insurer = column("保险公司名称", "safetyname", Align::Left, 1700);
+    const report::Column kind = column("保险名称", "safetytypename", Align::Left, 1300);
+    const report::Column on = column("投保时间", "dateon", Align::Left, 1500);
+    const report::Column off = column("终止时间", "dateoff", Align::Left, 1500);
+    const report::Column price = column("金额(元)", "price", Align::Right, 1200);
+    const report::Column employee = column("经办人", "employeename", Align::Left, 1000);
+    const report::Column note = column("备注", "description", Align::Left, 1200);
     const std::vector<ArgDef> today = {{ArgKind::Today}};
-    Family f{kEnv1};  // its designs are still to come
+
+    Family f{kEnv1, "车辆保险表", {insurer, kind, on, off, price, employee, note},
+             {count("buysafetyid", "保险记录总数:"), sum("price", "总金额(元):")}};
     f.criteria = {
         {"safetyname text 30", "safetyname", "保险公司名称",
-         {{Scope::All, "BuySafetyBySafetyName_Grouping", "BuySafetyShowBySafetyName"}}},
-        {"employeename text 30", "employeename", "经办人", {{Scope::All, "BuySafetyByEm_Grouping", "BuySafetyShowByEm"}}},
+         {{Scope::All, "BuySafetyBySafetyName_Grouping", "BuySafetyShowBySafetyName", "drpBuySafetyBySafetyName"}},
+         {},
+         {plate, employee, kind, on, off, price, note}},
+        {"employeename text 30", "employeename", "经办人",
+         {{Scope::All, "BuySafetyByEm_Grouping", "BuySafetyShowByEm", "drpBuySafetyByEm"}},
+         {},
+         {plate, column("保险公司", "safetyname", Align::Left, 1700), kind, on, off, price, note}},
         {"safetytypename text 30", "safetytypename", "保险名称",
-         {{Scope::All, "BuySafetyBySafetyType_Grouping", "BuySafetyShowBySafetyTypeName"}}},
+         {{Scope::All, "BuySafetyBySafetyType_Grouping", "BuySafetyShowBySafetyTypeName", "drpBuySafetyBySafetyType"}},
+         {},
+         {plate, employee, insurer, on, off, price, note}},
         {"SerialNumber text 50", "SerialNumber", "车牌号",
-         {{Scope::All, "BuySafetyBySN_Grouping", "BuySafetyShowBySerialNumber"}}},
+         {{Scope::All, "BuySafetyBySN_Grouping", "BuySafetyShowBySerialNumber", "drpBuySafetyBySN"}},
+         {},
+         {insurer, employee, kind, on, off, price, note}},
         {"", "SerialNumber", "车牌号",
-         {{Scope::All, "BuySafetyByDateIn_Grouping", "BuySafetyShowByDateIn", "", "DateOn date", "", today}}},
+         {{Scope::All, "BuySafetyByDateIn_Grouping", "BuySafetyShowByDateIn", "drpBuySafetyByDateIn", "DateOn date", "",
+           today}}},
         {"", "SerialNumber", "车牌号",
-         {{Scope::All, "BuySafetyByDateOut_Grouping", "BuySafetyShowByDate", "", "DateOn date", "", today}}},
-        {"", "SerialNumber", "车牌号", {{Scope::All, "BuySafetyAll_Grouping", "BuySafetyShow"}}},
+         {{Scope::All, "BuySafetyByDateOut_Grouping", "BuySafetyShowByDate", "drpBuySafetyByDateOut", "DateOn date", "",
+           today}}},
+        {"", "SerialNumber", "车牌号", {{Scope::All, "BuySafetyAll_Grouping", "BuySafetyShow", "drpBuySafetyAll"}}},
     };
     return f;
 }
 
 // The accidents of employees and of customers by plate, the one responsible,
-// insurer, or all.
+// insurer, or all; the lists of all of them are flat.
+const report::Column kPlate = column("车牌号", "SerialNumber", Align::Left, 1400);
+const report::Column kHappened = column("发生时间", "happendate", Align::Left, 1500);
+const report::Column kInsurer = column("投保公司", "safetyname", Align::Left, 1300);
+const report::Column kMedical = column("医疗费用", "plossmoney", Align::Right, 1200);
+const report::Column kLoss = column("金额", "vlossmoney", Align::Right, 1000);
+const report::Column kPaid = column("赔付金额", "damage", Align::Right, 1200);
+const report::Column kNote = column("备注", "descri", Align::Left, 1200);
+
+Family accidents(std::vector<report::Column> columns) {
+    return {kEnv1, "事故违章表", std::move(columns),
+            {count("accidentid", "事故违章记录数:"), sum("damage", "赔付总计(元):")}};
+}
+
 Family employeeAccidents() {
-    Family f{kEnv1};  // its designs are still to come
+    const report::Column employee = column("责任人", "employeename", Align::Left, 1000);
+    Family f = accidents({kPlate, employee, kHappened, kInsurer, kMedical, kLoss, kPaid});
     f.criteria = {
-        {"SerialNumber text 50", "SerialNumber", "车牌号", {{Scope::All, "AccEBySN_Grouping", "AccidentSerachBySN"}}},
-        {"employeename text 30", "employeename", "责任人", {{Scope::All, "AccEByEm_Grouping", "AccidentSerachByEm"}}},
+        {"SerialNumber text 50", "SerialNumber", "车牌号",
+         {{Scope::All, "AccEBySN_Grouping", "AccidentSerachBySN", "drpAccEBySN"}},
+         {},
+         {employee, kInsurer, kHappened, kMedical, kLoss, kPaid}},
+        {"employeename text 30", "employeename", "责任人",
+         {{Scope::All, "AccEByEm_Grouping", "AccidentSerachByEm", "drpAccEByEm"}},
+         {},
+         {kPlate, kInsurer, kHappened, kMedical, kLoss, kPaid, kNote}},
         {"safetyname text 30", "safetyname", "投保公司",
-         {{Scope::All, "AccEBySafety_Grouping", "AccidentSerachBySafety"}}},
-        {"", "", "", {{Scope::All, "AccEByAll", "AccidentSerach"}}},
+         {{Scope::All, "AccEBySafety_Grouping", "AccidentSerachBySafety", "drpAccEBySafety"}},
+         {},
+         {kPlate, employee, kHappened, kMedical, kLoss, kPaid, kNote}},
+        {"", "", "", {{Scope::All, "AccEByAll", "AccidentSerach", "drpAccEByAll"}}},
     };
     return f;
 }
 
 Family customerAccidents() {
-    Family f{kEnv1};  // its designs are still to come
+    const report::Column customer = column("责任人", "customername", Align::Left, 1000);
+    Family f = accidents({kPlate, customer, kInsurer, kMedical, kLoss, kPaid, kNote});
     f.criteria = {
-        {"SerialNumber text 50", "SerialNumber", "车牌号", {{Scope::All, "AccCBySN_Grouping", "AccidentCSerachBySN"}}},
-        {"customername text 50", "customername", "责任人", {{Scope::All, "AccCByCu_Grouping", "AccidentSerachByCu"}}},
+        {"SerialNumber text 50", "SerialNumber", "车牌号",
+         {{Scope::All, "AccCBySN_Grouping", "AccidentCSerachBySN", "drpAccCBySN"}},
+         {},
+         {customer, kInsurer, kHappened, kMedical, kLoss, kPaid, kNote}},
+        {"customername text 50", "customername", "责任人",
+         {{Scope::All, "AccCByCu_Grouping", "AccidentSerachByCu", "drpAccCByCu"}},
+         {},
+         {kPlate, kInsurer, kHappened, kMedical, kLoss, kPaid, kNote}},
         {"safetyname text 30", "safetyname", "投保公司",
-         {{Scope::All, "AccCBySafety_Grouping", "AccidentCSerachBySafety"}}},
-        {"", "", "", {{Scope::All, "AccCByAll", "AccidentCSerachByAll"}}},
+         {{Scope::All, "AccCBySafety_Grouping", "AccidentCSerachBySafety", "drpAccCBySafety"}},
+         {},
+         {kPlate, customer, kHappened, kMedical, kLoss, kPaid}},
+        {"", "", "", {{Scope::All, "AccCByAll", "AccidentCSerachByAll", "drpAccCByAll"}}},
     };
     return f;
 }
 
+PickerDef plates() {
+    return {"Combo1", "Label1", "请选择车牌号", true,
+            [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }};
+}
+PickerDef insurers(const char* name, const char* label) {
+    return {name, label, "请选择保险公司", true, [] { return app::insurerNames(); }};
+}
+
+// The two accident dialogs: by plate, the one responsible, insurer, or all.
+PrintDialogDef accidentPrint(const char* name, const char* title, PickerDef person, Family family) {
+    PrintDialogDef d;
+    d.className = QString::fromLatin1(name);
+    d.toolWindow = true;
+    d.printName = QStringLiteral("Command1");
+    d.cancelName = QStringLiteral("Command2");
+    d.criteriaTitle = QString::fromUtf8(title);
+    d.pickers = {plates(), std::move(person), insurers("Combo3", "Label3")};
+    d.criteria = {{"Option1", "车牌号", 0, "请选择车牌号"},
+                  {"Option2", "责任人", 1, "请选择责任人"},
+                  {"Option3", "保险公司", 2, "请选择保险公司"},
+                  {"Option4", "全部报表", -1}};
+    d.fillAtLoad = {0};
+    d.family = std::move(family);
+    return d;
+}
+
 }  // namespace
+
+PrintDialogDef policyPrint() {
+    PrintDialogDef d;
+    d.className = QStringLiteral("frmBuySafetyPrint");
+    d.toolWindow = true;
+    d.printName = QStringLiteral("Command5");
+    d.cancelName = QStringLiteral("Command1");
+    d.criteriaTitle = QStringLiteral("查询条件");
+    d.pickers = {insurers("Combo2", "Label1"),
+                 {"Combo3", "Label2", "请选择经办人", true, [] { return app::employeeNames(); }},
+                 {"Combo1", "Label3", "请选择保险名称", true,
+                  [] { return app::namesOf(ZarvDBCall().ShowSafetyType(), "SafetyTypeName"); }},
+                 {"Combo4", "Label4", "请选择车牌号", true,
+                  [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
+                 {"Combo5", "Label5", "状态", true, {}, 0, {"有效", "到期"}}};
+    // The insurers read at load stay, and the two states are the window's own.
+    d.criteria = {{"Option1", "保险公司名称", 0, "请选择保险公司", false},
+                  {"Option2", "经办人", 1, "请选择经办人"},
+                  {"Option3", "保险名称", 2, "请选择保险名称"},
+                  {"Option4", "车牌号", 3, "请选择车牌号"},
+                  {"Option5", "状态", 4, "请选择状态", false},
+                  {"Option6", "全部纪录", -1, {}, true, 6}};
+    d.criteria[4].byText = {{"有效", 4}, {"到期", 5}};
+    d.fillAtLoad = {0};
+    d.family = policies();
+    return d;
+}
+
+PrintDialogDef employeeAccidentPrint() {
+    return accidentPrint("frmAccidentEPrint", "打印条件",
+                         {"Combo2", "Label2", "请选择责任人", true, [] { return app::employeeNames(); }},
+                         employeeAccidents());
+}
+
+// A name borne by two customers stands twice.
+PrintDialogDef customerAccidentPrint() {
+    return accidentPrint("frmAccidentCPrint", "查询条件",
+                         {"Combo2", "Label2", "请选择责任人", true,
+                          [] { return app::namesOf(ZarvDBCall().ShowCustomerAll(), "CustomerName"); }},
+                         customerAccidents());
+}
 
 ZARV_REPORTS(insurance) {
     using report::grouping;
@@ -71,6 +198,12 @@ ZARV_REPORTS(insurance) {
     addFamily(library, policies());
     addFamily(library, employeeAccidents());
     addFamily(library, customerAccidents());
+}
+
+ZARV_WINDOWS(insurance_prints) {
+    addPrintDialog(windows, "frmBuySafetyPrint", policyPrint, app::Right::PolicyView);
+    addPrintDialog(windows, "frmAccidentCPrint", customerAccidentPrint, app::Right::AccidentView);
+    addPrintDialog(windows, "frmAccidentEPrint", employeeAccidentPrint, app::Right::AccidentView);
 }
 
 }  // namespace zarv::reports

@@ -1,8 +1,13 @@
 // The refuelling and spare-parts prints: one refuelling (from the entry and
 // from the view), one dealer, one stock item, the issues of one stock item,
 // one issue; and the families of the refuellings, the stock items and the
-// issues (every issue).
-#include "app/reports/Family.h"
+// issues (every issue), with their print dialogs.
+#include "app/refuel/RefuelReports.h"
+
+#include "app/common/Lists.h"
+#include "app/refuel/Pickers.h"
+#include "app/repair/RepairReports.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
@@ -61,29 +66,52 @@ void records(report::Library& lib) {
 // The refuellings by employee, model, plate or date, and by filling station,
 // which no dialog offers, over the scopes of the refuelling date.
 Family refuellingFamily() {
-    Family f{kEnv1};  // its designs are still to come
+    const report::Column model = column("车辆名称", "vehiclename", Align::Left, 1100);
+    const report::Column plate = column("车牌号", "SerialNumber", Align::Left, 1400);
+    const report::Column fuel = column("燃料类别", "oiltypename", Align::Left, 1100);
+    const report::Column grade = column("标号", "oilname", Align::Left, 700);
+    const report::Column litres = column("加油量", "quentity", Align::Right, 900);
+    const report::Column price = column("单价(元)", "price", Align::Right, 1100);
+    const report::Column total = column("总计(元)", "zonge", Align::Right, 1100);
+    const report::Column on = column("加油时间", "dateon", Align::Left, 2100);
+    const report::Column employee = column("经办人", "employeename", Align::Left, 900);
+    const report::Column note = column("备注", "descri", Align::Left, 900);
+    // By model or plate: the other of the two, the employee, and the unit price and the amount as such.
+    const auto byVehicle = [&](const report::Column& other) {
+        return std::vector<report::Column>{other, fuel, grade, litres, column("单价", "price", Align::Right, 1000),
+                                           column("金额总计", "zonge", Align::Right, 1100), on, employee, note};
+    };
+
+    Family f{kEnv1, "车辆加油表", {model, plate, fuel, grade, litres, price, total, on, note},
+             {count("addoilid", "记录数:"), sum("zonge", "费用总计(元):")}};
     f.dates("dateon", "dateon1", "dateon2");
     f.criteria = {
         {"employeename text 30", "employeename", "经办人",
-         {{Scope::All, "AddOilByEmAll_Grouping", "AddOilSreachByEm"},
-          {Scope::After, "AddOilByEmD_Grouping", "AddOilSreachByEmD"},
-          {Scope::Before, "AddOilByEmX_Grouping", "AddOilSreachByEmX"},
-          {Scope::Between, "AddOilByEmIn_Grouping", "AddOilSreachByEmIn"}}},
+         {{Scope::All, "AddOilByEmAll_Grouping", "AddOilSreachByEm", "drpAddOilByEmAll"},
+          {Scope::After, "AddOilByEmD_Grouping", "AddOilSreachByEmD", "drpAddOilByEmD"},
+          {Scope::Before, "AddOilByEmX_Grouping", "AddOilSreachByEmX", "drpAddOilByEmX"},
+          {Scope::Between, "AddOilByEmIn_Grouping", "AddOilSreachByEmIn", "drpAddOilByEmIn"}}},
         {"vehiclename text 100", "vehiclename", "车辆名称",
-         {{Scope::All, "AddOilByVeAll_Grouping", "AddOilSreachByVe"},
-          {Scope::After, "AddOilByVeD_Grouping", "AddOilSreachByVeD"},
-          {Scope::Before, "AddOilByVeX_Grouping", "AddOilSreachByVeX"},
-          {Scope::Between, "AddOilByVeIn_Grouping", "AddOilSreachByVeIn"}}},
+         {{Scope::All, "AddOilByVeAll_Grouping", "AddOilSreachByVe", "drpAddOilByVeAll"},
+          {Scope::After, "AddOilByVeD_Grouping", "AddOilSreachByVeD", "drpAddOilByVeD"},
+          {Scope::Before, "AddOilByVeX_Grouping", "AddOilSreachByVeX", "drpAddOilByVeX"},
+          {Scope::Between, "AddOilByVeIn_Grouping", "AddOilSreachByVeIn", "drpAddOilByVeIn"}},
+         {},
+         byVehicle(plate)},
         {"SerialNumber text 50", "SerialNumber", "车牌号",
-         {{Scope::All, "AddOilBySNAll_Grouping", "AddOilSreachBySN"},
-          {Scope::After, "AddOilBySND_Grouping", "AddOilSreachBySND"},
-          {Scope::Before, "AddOilBySNX_Grouping", "AddOilSreachBySNX"},
-          {Scope::Between, "AddOilBySNIn_Grouping", "AddOilSreachBySNIn"}}},
+         {{Scope::All, "AddOilBySNAll_Grouping", "AddOilSreachBySN", "drpAddOilBySNAll"},
+          {Scope::After, "AddOilBySND_Grouping", "AddOilSreachBySND", "drpAddOilBySND"},
+          {Scope::Before, "AddOilBySNX_Grouping", "AddOilSreachBySNX", "drpAddOilBySNX"},
+          {Scope::Between, "AddOilBySNIn_Grouping", "AddOilSreachBySNIn", "drpAddOilBySNIn"}},
+         {},
+         byVehicle(model)},
         {"", "dateon", "加油时间",
-         {{Scope::All, "AddOilAll_Grouping", "AddOilSreach"},
-          {Scope::After, "AddOilByDateD_Grouping", "AddOilSreachByDateD"},
-          {Scope::Before, "AddOilByDateX_Grouping", "AddOilSreachByDateX"},
-          {Scope::Between, "AddOilByDateIn_Grouping", "AddOilSreachByDateIn"}}},
+         {{Scope::All, "AddOilAll_Grouping", "AddOilSreach", "drpAddOilByDateAll"},
+          {Scope::After, "AddOilByDateD_Grouping", "AddOilSreachByDateD", "drpAddOilByDateD"},
+          {Scope::Before, "AddOilByDateX_Grouping", "AddOilSreachByDateX", "drpAddOilByDateX"},
+          {Scope::Between, "AddOilByDateIn_Grouping", "AddOilSreachByDateIn", "drpAddOilByDateIn"}},
+         {},
+         {model, plate, fuel, grade, litres, price, total, employee, note}},
         {"gasname text 15", "gasname", "加油站",
          {{Scope::All, "AddOilByGasAll_Grouping", "AddOilSreachByGas"},
           {Scope::After, "AddOilByGasD_Grouping", "AddOilSreachByGasD"},
@@ -93,25 +121,47 @@ Family refuellingFamily() {
     return f;
 }
 
-// The stock items by part type, part, dealer, employee, purchase date, or all.
+// The stock items by part type, part, dealer, employee, purchase date, or all;
+// grouped by part unless by another criterion.
 Family stockFamily() {
-    Family f{kEnv1};  // its designs are still to come
+    const report::Column tag = column("入库编号", "tag", Align::Left, 1100);
+    const report::Column dealer = column("经销商", "dealername", Align::Left, 1300);
+    const report::Column type = column("部件类别", "fittingstypename", Align::Left, 1300);
+    const report::Column part = column("部件名称", "fittingsname", Align::Left, 1400);
+    const report::Column bought = column("购入时间", "DatePurchased", Align::Left, 1500);
+    const report::Column status = column("状态", "status", Align::Left, 900);
+    const report::Column employee = column("经办人", "employeename", Align::Left, 1000);
+    const report::Column price = column("价格", "price", Align::Right, 1000);
+    const report::Column note = column("备注", "description", Align::Left, 1000);
+
+    Family f{kEnv1, "零部件库存表", {tag, dealer, type, bought, status, employee, price, note},
+             {count("fittingsitemid", "库存记录总数："), sum("price", "总金额(元)：")}};
     f.dates("DatePurchased", "DatePurchased1", "DatePurchased2");
     f.criteria = {
         {"fittingstypename text 30", "fittingstypename", "部件类别",
-         {{Scope::All, "FittingsItemByType_Grouping", "FittingsInStoreSerachByType"}}},
+         {{Scope::All, "FittingsItemByType_Grouping", "FittingsInStoreSerachByType", "drpFittingsItemByType"}},
+         {},
+         {tag, dealer, part, bought, status, employee, price, note}},
         {"fittingsname text 30", "fittingsname", "部件名称",
-         {{Scope::All, "FittingsItemByName_Grouping", "FittingsInStoreSerachByName"}}},
+         {{Scope::All, "FittingsItemByName_Grouping", "FittingsInStoreSerachByName", "drpFittingsItemByName"}},
+         {},
+         {tag, type, dealer, bought, status, employee, price, note}},
         {"dealername text 30", "dealername", "经销商",
-         {{Scope::All, "FittingsItemByDealer_Grouping", "FittingsInStoreSerachByDealerName"}}},
+         {{Scope::All, "FittingsItemByDealer_Grouping", "FittingsInStoreSerachByDealerName", "drpFittingsItemByDealer"}},
+         {},
+         {tag, part, type, bought, status, employee, price, note}},
         {"employeename text 30", "employeename", "经办人",
-         {{Scope::All, "FittingsItemByEmployee_Grouping", "FittingsInStoreSerachByEmployeeName"}}},
+         {{Scope::All, "FittingsItemByEmployee_Grouping", "FittingsInStoreSerachByEmployeeName",
+           "drpFittingsItemByEmployee"}},
+         {},
+         {tag, type, part, bought, status, dealer, price, note}},
         {"", "fittingsname", "部件名称",
-         {{Scope::After, "FittingsItemByDateD_Grouping", "FittingsInStoreSerachByDateD"},
-          {Scope::Before, "FittingsItemByDateX_Grouping", "FittingsInStoreSerachByDateX"},
-          {Scope::Between, "FittingsItemByDateIn_Grouping", "FittingsInStoreSerachByDateIn"},
-          {Scope::Day, "FittingsItemByDate_Grouping", "FittingsInStoreSerachByDate"}}},
-        {"", "fittingsname", "部件名称", {{Scope::All, "FittingsItemAll_Grouping", "FittingsInStoreSerach"}}},
+         {{Scope::After, "FittingsItemByDateD_Grouping", "FittingsInStoreSerachByDateD", "drpFittingsItemByDateD"},
+          {Scope::Before, "FittingsItemByDateX_Grouping", "FittingsInStoreSerachByDateX", "drpFittingsItemByDateX"},
+          {Scope::Between, "FittingsItemByDateIn_Grouping", "FittingsInStoreSerachByDateIn", "drpFittingsItemByDateIn"},
+          {Scope::Day, "FittingsItemByDate_Grouping", "FittingsInStoreSerachByDate", "drpFittingsItemByDate"}}},
+        {"", "fittingsname", "部件名称",
+         {{Scope::All, "FittingsItemAll_Grouping", "FittingsInStoreSerach", "drpFittingsItemByAll"}}},
     };
     return f;
 }
@@ -119,26 +169,114 @@ Family stockFamily() {
 // The parts issued, by plate, part type, part or employee, or all.
 Family useFamily() {
     Family f{kEnv2, "零部件领用表",
-             {column("部件编号", "tag", Align::Left, 1200), column("车牌号", "SerialNumber", Align::Left, 1200),
+             {column("部件编号", "tag", Align::Left, 1100), column("车牌号", "SerialNumber", Align::Left, 1400),
               column("部件类别", "fittingstypename", Align::Left, 1200),
-              column("零部件名", "fittingsname", Align::Left, 1400), column("经办人", "employeename"),
-              column("领用时间", "putdate", Align::Left, 1200), column("价格(元)", "price", Align::Right),
-              column("备注", "descr", Align::Left, 1400)},
+              column("零部件名", "fittingsname", Align::Left, 1400), column("经办人", "employeename", Align::Left, 1000),
+              column("领用时间", "putdate", Align::Left, 1500), column("价格(元)", "price", Align::Right, 1100),
+              column("备注", "descr", Align::Left, 1000)},
              {count("fittingsuseid", "记录总数:"), sum("price", "总金额(元):")}};
     f.criteria = {
         {"SerialNumber text 50", "SerialNumber", "车牌号",
-         {{Scope::All, "FitUseBySN_Grouping", "FittingsUseSerachBySN"}}},
+         {{Scope::All, "FitUseBySN_Grouping", "FittingsUseSerachBySN", "drpFitUseBySN"}}},
         {"fittingstypename text 30", "fittingstypename", "零部件类别",
-         {{Scope::All, "FitUseByType_Grouping", "FittingsUseSerachByType"}}},
+         {{Scope::All, "FitUseByType_Grouping", "FittingsUseSerachByType", "drpFitUseByType"}}},
         {"fittingsname text 30", "fittingsname", "零部件名称",
-         {{Scope::All, "FitUseByName_Grouping", "FittingsUseSerachByName"}}},
-        {"employeename text 30", "employeename", "经办人", {{Scope::All, "FitUseByEm_Grouping", "FittingsUseSerachByEm"}}},
+         {{Scope::All, "FitUseByName_Grouping", "FittingsUseSerachByName", "drpFitUseByName"}}},
+        {"employeename text 30", "employeename", "经办人",
+         {{Scope::All, "FitUseByEm_Grouping", "FittingsUseSerachByEm", "drpFitUseByEm"}}},
         {"", "", "", {{Scope::All, "FitUseAll", "FittingsUseSerachDrp", "drpFitUseAll"}}},
     };
     return f;
 }
 
+PickerDef employees(const char* name, const char* label, const char* caption) {
+    return {name, label, caption, true, [] { return app::employeeNames(); }};
+}
+PickerDef partTypes(const char* name, const char* label, const char* caption) {
+    return {name, label, caption, true, [] { return app::namesOf(ZarvDBCall().ShowFitType(), "FittingsTypeName"); }};
+}
+// Every part of the catalogue, whatever its type.
+PickerDef parts(const char* name, const char* label, const char* caption) {
+    return {name, label, caption, true, [] { return app::namesOf(ZarvDBCall().ShowFittingsName(), "FittingsName"); }};
+}
+
 }  // namespace
+
+PrintDialogDef refuellingPrint() {
+    PrintDialogDef d;
+    d.className = QStringLiteral("frmAddOilPrint");
+    d.toolWindow = true;
+    d.printName = QStringLiteral("Command5");
+    d.cancelName = QStringLiteral("Command1");
+    d.criteriaTitle = QStringLiteral("查询条件");
+    d.scopesTitle = QStringLiteral("请输入");
+    d.pickers = {employees("Combo3", "Label2", "请选择经办人"),
+                 {"Combo1", "Label3", "请选择车辆名称", true, [] { return app::modelNames(); }},
+                 {"Combo4", "Label4", "请选择车牌号", true,
+                  [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }}};
+    d.criteria = {{"Option2", "经办人", 0, "请选择经办人"},
+                  {"Option3", "车辆名称", 1, "请选择经车辆名称"},
+                  {"Option4", "车牌号", 2, "请选择车牌号"},
+                  {"Option5", "时间", -1}};
+    // The scopes bound the refuelling date under the repair dialog's captions.
+    completionScopes(d);
+    d.fillAtLoad = {0};
+    d.family = refuellingFamily();
+    return d;
+}
+
+PrintDialogDef stockPrint() {
+    PrintDialogDef d;
+    d.className = QStringLiteral("frmFittimgItemPrint");
+    d.cancelName = QStringLiteral("Command2");
+    d.printName = QStringLiteral("Command1");
+    d.criteriaTitle = QStringLiteral("打印条件");
+    d.scopesTitle = QStringLiteral("请选择");
+    d.pickers = {partTypes("Combo1", "Label1", "零部件类别"), parts("Combo2", "Label2", "零部件名称"),
+                 {"Combo3", "Label3", "经销商", true,
+                  [] { return app::namesOf(ZarvDBCall().ShowDealer(), "DealerName"); }},
+                 employees("Combo4", "Label4", "经办人")};
+    d.criteria = {{"Option1", "零部件类别", 0, "请选择零部件类别"},
+                  {"Option2", "零部件名称", 1, "请选择零部件名称"},
+                  {"Option3", "经销商", 2, "请选择经销商"},
+                  {"Option4", "经办人", 3, "请选择经办人"},
+                  {"Option5", "入库时间", -1},
+                  {"Option10", "全部库存", -1}};
+    // The purchase date's scopes stand under its criterion; none is chosen at first.
+    d.scopes = {{"Option7", "入库时间大于", Scope::After},
+                {"Option8", "入库时间小于", Scope::Before},
+                {"Option9", "入库时间介于", Scope::Between}};
+    d.preselectedScope = -1;
+    d.scopesShownBy = 4;
+    d.fillAtLoad = {0};
+    d.afterDateName = QStringLiteral("DTPicker2");
+    d.beforeDateName = QStringLiteral("DTPicker3");
+    d.fromDateName = QStringLiteral("DTPicker4");
+    d.toDateName = QStringLiteral("DTPicker5");
+    d.family = stockFamily();
+    return d;
+}
+
+PrintDialogDef partsUsePrint() {
+    PrintDialogDef d;
+    d.className = QStringLiteral("frmFitUsePrint");
+    d.printName = QStringLiteral("Command1");
+    d.cancelName = QStringLiteral("Command2");
+    d.criteriaTitle = QStringLiteral("零部件领用");
+    d.pickers = {{"Combo1", "Label1", "请选择使用车辆", true,
+                  [] { return app::namesOf(ZarvDBCall().VehicleSearch(), "SerialNumber"); }},
+                 partTypes("Combo2", "Label2", "零部件类别"), parts("Combo3", "Label3", "零部件名称"),
+                 employees("Combo4", "Label4", "领用人")};
+    // The vehicles read at load stay; the other lists are read at each click.
+    d.criteria = {{"Option2", "使用车辆", 0, "车牌号不能为空", false},
+                  {"Option3", "零部件类别", 1, "零部件类别不能为空"},
+                  {"Option4", "零部件名称", 2, "零部件名称不能为空"},
+                  {"Option5", "领用人", 3, "领用人不能为空"},
+                  {"Option1", "全部纪录", -1}};
+    d.fillAtLoad = {0};
+    d.family = useFamily();
+    return d;
+}
 
 ZARV_REPORTS(refuel) {
     using report::procedure;
@@ -156,6 +294,15 @@ ZARV_REPORTS(refuel) {
     addFamily(library, refuellingFamily());
     addFamily(library, stockFamily());
     addFamily(library, useFamily());
+}
+
+ZARV_WINDOWS(refuel_prints) {
+    addPrintDialog(windows, "frmAddOilPrint", refuellingPrint, app::Right::RefuelView);
+    // The stock and parts-use pages open for every user, and so do their prints.
+    for (const auto& [name, def] : {std::pair{"frmFittimgItemPrint", &stockPrint}, std::pair{"frmFitUsePrint", &partsUsePrint}})
+        windows.add(QLatin1String(name), [def](const app::WindowContext& c) -> std::unique_ptr<QDialog> {
+            return std::make_unique<PrintDialog>(def(), library(), c.parent);
+        });
 }
 
 }  // namespace zarv::reports

@@ -1,52 +1,119 @@
 // The repairs' report commands: one repair, the repair shops, and the family of
 // the repair history by shop, employee, model, plate, repair type or the
-// completion date alone, over the four scopes of the completion date.
-#include "app/reports/Family.h"
+// completion date alone, over the four scopes of the completion date, with
+// its print dialog.
+#include "app/repair/RepairReports.h"
+
+#include "app/common/Lists.h"
+#include "app/refuel/Pickers.h"
+#include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
 namespace zarv::reports {
 
 namespace {
 
+using report::Align;
+using report::count;
+using report::sum;
+
 Family repairHistory() {
-    Family f{kEnv1};  // its designs are still to come
+    const report::Column plate = column("车牌号", "SerialNumber", Align::Left, 1400);
+    const report::Column shop = column("修理厂名", "repairshopname", Align::Left, 1500);
+    const report::Column type = column("维修类别", "fixtypename", Align::Left, 1100);
+    const report::Column content = column("维修内容", "fixname", Align::Left, 1200);
+    const report::Column on = column("开始时间", "dateon", Align::Left, 1600);
+    const report::Column off = column("结束时间", "dateoff", Align::Left, 1600);
+    const report::Column fee = column("费用", "feefix", Align::Right, 900);
+    const report::Column employee = column("经办人", "employeename", Align::Left, 1000);
+
+    Family f{kEnv1, "车辆维修表", {plate, shop, type, content, on, off, fee, employee},
+             {count("dateoff", "维修记录数："), sum("feefix", "费用总计(元):")}};
     f.dates("DateOff", "DateOff1", "DateOff2");
     f.criteria = {
         {"RepairShopName text 30", "repairshopname", "修理厂名",
-         {{Scope::All, "FixHisByRepairShop_Grouping", "FixHisByRepairShop"},
-          {Scope::After, "FixHisByRepairShopD_Grouping", "FixHisByRepairShopD"},
-          {Scope::Before, "FixHisByRepairShopX_Grouping", "FixHisByRepairShopX"},
-          {Scope::Between, "FixHisByRepairShopIn_Grouping", "FixHisByRepairShopIn"}}},
+         {{Scope::All, "FixHisByRepairShop_Grouping", "FixHisByRepairShop", "drpFixHisByRepairSop"},
+          {Scope::After, "FixHisByRepairShopD_Grouping", "FixHisByRepairShopD", "drpFixHisByRepairSopD"},
+          {Scope::Before, "FixHisByRepairShopX_Grouping", "FixHisByRepairShopX", "drpFixHisByRepairSopX"},
+          {Scope::Between, "FixHisByRepairShopIn_Grouping", "FixHisByRepairShopIn", "drpFixHisByRepairSopIn"}}},
         {"EmployeeName text 30", "employeename", "经办人",
-         {{Scope::All, "FixHisByEmployeeAll_Grouping", "FixHisByEmployee"},
-          {Scope::After, "FixHisByEmployeeD_Grouping", "FixHisByEmployeeD"},
-          {Scope::Before, "FixHisByEmployeeX_Grouping", "FixHisByEmployeeX"},
-          {Scope::Between, "FixHisByEmployeeIn_Grouping", "FixHisByEmployeeIn"}}},
+         {{Scope::All, "FixHisByEmployeeAll_Grouping", "FixHisByEmployee", "drpFixHisByEmAll"},
+          {Scope::After, "FixHisByEmployeeD_Grouping", "FixHisByEmployeeD", "drpFixHisByEmD"},
+          {Scope::Before, "FixHisByEmployeeX_Grouping", "FixHisByEmployeeX", "drpFixHisByEmX"},
+          {Scope::Between, "FixHisByEmployeeIn_Grouping", "FixHisByEmployeeIn", "drpFixHisByEmIn"}},
+         {},
+         {plate, shop, type, content, on, off, fee}},
         {"VehicleName text 100", "vehiclename", "车辆名称",
-         {{Scope::All, "FixHisByVehicleAll_Grouping", "FixHisByVeName"},
-          {Scope::After, "FixHisByVehicleD_Grouping", "FixHisByVeNameD"},
-          {Scope::Before, "FixHisByVehicleX_Grouping", "FixHisByVeNameX"},
-          {Scope::Between, "FixHisByVehicleIn_Grouping", "FixHisByVeNameIn"}}},
+         {{Scope::All, "FixHisByVehicleAll_Grouping", "FixHisByVeName", "drpFixHisByVehicleAll"},
+          {Scope::After, "FixHisByVehicleD_Grouping", "FixHisByVeNameD", "drpFixHisByVehicleD"},
+          {Scope::Before, "FixHisByVehicleX_Grouping", "FixHisByVeNameX", "drpFixHisByVehicleX"},
+          {Scope::Between, "FixHisByVehicleIn_Grouping", "FixHisByVeNameIn", "drpFixHisByVehicleIn"}}},
         {"SerialNumber text 50", "SerialNumber", "车牌号",
-         {{Scope::All, "FixHisBySNAll_Grouping", "FixHisBySN"},
-          {Scope::After, "FixHisBySND_Grouping", "FixHisBySND"},
-          {Scope::Before, "FixHisBySNX_Grouping", "FixHisBySNX"},
-          {Scope::Between, "FixHisBySNIn_Grouping", "FixHisBySNIn"}}},
+         {{Scope::All, "FixHisBySNAll_Grouping", "FixHisBySN", "drpFixHisBySNAll"},
+          {Scope::After, "FixHisBySND_Grouping", "FixHisBySND", "drpFixHisBySND"},
+          {Scope::Before, "FixHisBySNX_Grouping", "FixHisBySNX", "drpFixHisBySNX"},
+          {Scope::Between, "FixHisBySNIn_Grouping", "FixHisBySNIn", "drpFixHisBySNIn"}},
+         {},
+         {shop, type, content, on, off, column("费用总计", "feefix", Align::Right, 1100), employee}},
         {"fixtypename text 20", "fixtypename", "维修类别",
-         {{Scope::All, "FixHisByFixNameAll_Grouping", "FixHisByFixType"},
-          {Scope::After, "FixHisByFixNameD_Grouping", "FixHisByFixTypeD"},
-          {Scope::Before, "FixHisByFixNameX_Grouping", "FixHisByFixTypeX"},
-          {Scope::Between, "FixHisByFixNameIn_Grouping", "FixHisByFixTypeIn"}}},
+         {{Scope::All, "FixHisByFixNameAll_Grouping", "FixHisByFixType", "drpFixHisByFixNameAll"},
+          {Scope::After, "FixHisByFixNameD_Grouping", "FixHisByFixTypeD", "drpFixHisByFixNameD"},
+          {Scope::Before, "FixHisByFixNameX_Grouping", "FixHisByFixTypeX", "drpFixHisByFixNameX"},
+          {Scope::Between, "FixHisByFixNameIn_Grouping", "FixHisByFixTypeIn", "drpFixHisByFixNameIn"}}},
         {"", "dateoff", "结束时间",
-         {{Scope::All, "FixHisByDateAll_Grouping", "FixHis"},
-          {Scope::After, "FixHisByDateD_Grouping", "FixHisByFixDateD"},
-          {Scope::Before, "FixHisByDateX_Grouping", "FixHisByFixDateX"},
-          {Scope::Between, "FixHisByDateIn_Grouping", "FixHisByDateIn"}}},
+         {{Scope::All, "FixHisByDateAll_Grouping", "FixHis", "drpFixHisByDateAll"},
+          {Scope::After, "FixHisByDateD_Grouping", "FixHisByFixDateD", "drpFixHisByDateD"},
+          {Scope::Before, "FixHisByDateX_Grouping", "FixHisByFixDateX", "drpFixHisByDateX"},
+          {Scope::Between, "FixHisByDateIn_Grouping", "FixHisByDateIn", "drpFixHisByDateIn"}}},
     };
+    f.width = 10900;  // eight columns take the widest report
+    // The whole history by day repeats its caption row over every day.
+    f.criteria[5].members[0].adjust = [](report::ListDef& l) { l.captionsPerGroup = true; };
     return f;
 }
 
 }  // namespace
+
+void completionScopes(PrintDialogDef& d) {
+    d.scopes = {{"Option9", "无时间限制", Scope::All},
+                {"Option6", "完成时间大于", Scope::After},
+                {"Option7", "完成时间小于", Scope::Before},
+                {"Option8", "完成时间介于", Scope::Between}};
+    d.afterDateName = QStringLiteral("DTPicker1");
+    d.beforeDateName = QStringLiteral("DTPicker2");
+    d.fromDateName = QStringLiteral("DTPicker3");
+    d.toDateName = QStringLiteral("DTPicker4");
+}
+
+PrintDialogDef repairHistoryPrint() {
+    PrintDialogDef d;
+    d.className = QStringLiteral("frmFixHisPrint");
+    d.printName = QStringLiteral("Command5");
+    d.cancelName = QStringLiteral("Command1");
+    d.criteriaTitle = QStringLiteral("打印条件");
+    d.scopesTitle = QStringLiteral("请选择");
+    d.pickers = {
+        {"Combo2", "Label1", "请选择修理厂", true,
+         [] { return app::namesOf(ZarvDBCall().ShowRepairShop(), "RepairshopName"); }},
+        {"Combo3", "Label2", "请选择经办人", true, [] { return app::employeeNames(); }},
+        {"Combo1", "Label3", "请选择车辆名称", true, [] { return app::modelNames(); }},
+        {"Combo4", "Label4", "请选择车牌号", true,
+         [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
+        {"Combo5", "Label5", "请选择维修类别", true,
+         [] { return app::namesOf(ZarvDBCall().ShowFixType(), "FixTypeName"); }},
+    };
+    // The repair shops read at load stay; the other lists are read at each click.
+    d.criteria = {{"Option1", "维修厂", 0, "请选择修理厂", false},
+                  {"Option2", "经办人", 1, "请选择经办人"},
+                  {"Option3", "车辆名称", 2, "请选择经车辆名称"},
+                  {"Option4", "车牌号", 3, "请选择车牌号"},
+                  {"Option10", "维修内容", 4, "请选择维修类别"},
+                  {"Option5", "时间", -1}};
+    completionScopes(d);
+    d.fillAtLoad = {0};
+    d.family = repairHistory();
+    return d;
+}
 
 ZARV_REPORTS(repair_commands) {
     using report::grouping;
@@ -58,5 +125,7 @@ ZARV_REPORTS(repair_commands) {
     c.add(grouping(kEnv1, "Command2_Grouping", "RepairShopSerach", "RepairShopName"));
     addFamily(library, repairHistory());
 }
+
+ZARV_WINDOWS(repair_prints) { addPrintDialog(windows, "frmFixHisPrint", repairHistoryPrint, app::Right::RepairView); }
 
 }  // namespace zarv::reports

@@ -142,6 +142,7 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         if (def_.preselectedScope >= 0 && def_.preselectedScope < int(scopes_.size()))
             scopes_[def_.preselectedScope]->setChecked(true);
         layout->addWidget(box);
+        scopeBox_ = box;
     }
 
     // The dialog's print and cancel buttons, and the criteria's own at their place.
@@ -228,6 +229,7 @@ void PrintDialog::showPickerOf(int criterion) {
         if (prints_[i]) prints_[i]->setVisible(i == criterion);
         if (cancels_[i]) cancels_[i]->setVisible(i == criterion);
     }
+    if (scopeBox_ && def_.scopesShownBy >= 0) scopeBox_->setVisible(criterion == def_.scopesShownBy);
     if (print_) print_->setVisible(!prints_[criterion]);
     if (cancel_) cancel_->setVisible(!cancels_[criterion]);
 }
@@ -248,6 +250,11 @@ int PrintDialog::familyIndex(int criterion) const {
     const CriterionDef& c = def_.criteria[criterion];
     for (size_t i = 0; i < choices_[criterion].size(); ++i)
         if (choices_[criterion][i]->isChecked()) return c.choices[i].family;
+    if (!c.byText.empty()) {
+        for (const auto& [text, family] : c.byText)
+            if (pickerText(c.picker) == text) return family;
+        return -1;
+    }
     if (ticked(criterion)) return c.checkedFamily;
     return c.family < 0 ? criterion : c.family;
 }
@@ -291,7 +298,22 @@ QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
 void PrintDialog::print() {
     const int criterion = selectedCriterion();
     if (criterion < 0) return;
-    const Criterion& c = def_.family.criteria.at(familyIndex(criterion));
+    const CriterionDef& chosen = def_.criteria[criterion];
+    // The picker is tested where its criterion narrows by it.
+    const auto given = [&] {
+        const bool narrows = !checks_[criterion] || ticked(criterion);
+        if (chosen.picker < 0 || !narrows || chosen.emptyMessage.isEmpty() || !pickerText(chosen.picker).isEmpty())
+            return true;
+        ui::info(this, chosen.emptyMessage);
+        pickerWidget(chosen.picker)->setFocus();
+        return false;
+    };
+    const int family = familyIndex(criterion);
+    if (family < 0) {  // a text that picks no row
+        given();
+        return;
+    }
+    const Criterion& c = def_.family.criteria.at(family);
     const std::optional<Scope> scope = selectedScope();
     const Member* member = nullptr;
     for (const Member& m : c.members)
@@ -301,14 +323,7 @@ void PrintDialog::print() {
         }
     if (!member) return;  // no scope selected: nothing to print
 
-    // The picker is tested where its criterion narrows by it.
-    const CriterionDef& chosen = def_.criteria[criterion];
-    const bool narrows = !checks_[criterion] || ticked(criterion);
-    if (chosen.picker >= 0 && narrows && !chosen.emptyMessage.isEmpty() && pickerText(chosen.picker).isEmpty()) {
-        ui::info(this, chosen.emptyMessage);
-        pickerWidget(chosen.picker)->setFocus();
-        return;
-    }
+    if (!given()) return;
 
     QVariantList values;
     for (const ArgDef& a : def_.family.args(c, *member)) values << argValue(a, criterion);

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/reports/Family.h"
@@ -76,6 +77,9 @@ struct CriterionDef {
     int checkedFamily = -1;
     bool checkEnablesPicker = false;  // the picker takes input only while ticked; otherwise a click focuses it
     std::vector<ChoiceDef> choices;   // the first one selected at load
+    // Where the picker's text, exactly, picks the family's criterion: any
+    // other text prints nothing and says nothing.
+    std::vector<std::pair<QString, int>> byText;
 };
 
 struct ScopeDef {
@@ -97,6 +101,7 @@ struct PrintDialogDef {
     std::vector<CriterionDef> criteria;  // the first one is preselected
     std::vector<ScopeDef> scopes;
     int preselectedScope = 0;            // -1: no scope selected at load
+    int scopesShownBy = -1;              // the criterion that shows the scopes; -1: always shown
     std::vector<int> fillAtLoad;         // pickers whose lists load fills
     // Date pickers' object names: after, before, from, to.
     QString afterDateName = QStringLiteral("dtpAfter");
@@ -125,7 +130,8 @@ public:
     // The text of a picker (combo or text box).
     QString pickerText(int picker) const;
     QWidget* pickerWidget(int picker) const;
-    // The family's criterion the selected criterion prints now (its check box, its choice).
+    // The family's criterion the selected criterion prints now (its check box,
+    // its choice, its text); -1 for a text that picks none.
     int familyIndex(int criterion) const;
 
 private:
@@ -148,6 +154,7 @@ private:
     std::vector<QPushButton*> cancels_;
     QPushButton* print_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QWidget* scopeBox_ = nullptr;
     QDateEdit* after_ = nullptr;
     QDateEdit* before_ = nullptr;
     QDateEdit* from_ = nullptr;

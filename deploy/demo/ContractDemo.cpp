@@ -6,6 +6,7 @@
 #include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
 #include "platform/db/Command.h"
+#include "platform/db/Decimal.h"
 
 namespace zarv::deploy {
 
@@ -14,6 +15,9 @@ namespace {
 struct Car {
     QVariant id, odometer, rent, deposit;
 };
+
+// An amount as its column gives it back: a number on one engine, the text "180.00" on the other.
+Decimal amount(const QVariant& v) { return Decimal::parse(v.toString()).value_or(Decimal()); }
 
 struct Customer {
     QVariant id;
@@ -81,14 +85,14 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
             }
             const Car car = free.takeFirst();
             const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
-            const int rent = car.rent.toInt() * kinds[k].days;
+            const Decimal rent = amount(car.rent) * Decimal::fromInt(kinds[k].days);
             run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, CGLS, CYL, "
                 "HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS, Pawn) VALUES (?, ?, ?, ?, ?, ?, ?, '40', "
                 "'1-7日租', '自驾', '张明', ?, ?, ?, ?)",
                 {who.id, car.id, pact, momentText(on), momentText(back), momentText(on),
                  car.odometer.toString(), shop, car.rent, kinds[k].days, QStringLiteral("S-%1").arg(101 + 3 * n + k)});
             run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire WHERE PactID = ?",
-                {car.deposit, rent, car.deposit.toInt() + rent, pact});
+                {car.deposit, rent.toString(), (amount(car.deposit) + rent).toString(), pact});
             run("UPDATE vehicleitem SET Status = '租出' WHERE VehicleItemID = ?", {car.id});
             if (k == 1) overdue = pact;
         }
@@ -105,7 +109,7 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
         const QDateTime on(today.addDays(-20 - n), QTime(9, 10 + n, 2));
         const QDateTime off = on.addDays(3).addSecs(2 * 3600);
         const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
-        const int rent = car.rent.toInt() * 3;
+        const Decimal rent = amount(car.rent) * Decimal::fromInt(3);
         const int odometer = car.odometer.toInt();
         run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, DateOff, DateOffYuJu1, "
             "CGLS, CYL, FGLS, FYL, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, ZCTS, Pawn, Status, "
@@ -116,7 +120,8 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
              QStringLiteral("S-%1").arg(103 + 3 * n)});
         run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee) "
             "SELECT HireID, ?, ?, ?, 60, 0, 45.5, 35, 0, 30, ? FROM hire WHERE PactID = ?",
-            {car.deposit, rent, car.deposit.toInt() + rent, QStringLiteral("%1.50").arg(rent + 60 + 45 + 35 + 30), pact});
+            {car.deposit, rent.toString(), (amount(car.deposit) + rent).toString(),
+             (rent + *Decimal::parse(QStringLiteral("170.50"))).toString(), pact});
         ++n;
     }
     unit.commit();

@@ -359,6 +359,8 @@ ZARV_PROCEDURES(insurance) {
         catalog.add({QLatin1String(l.name) + u'R', names({"R"}),
                      {{kAccidentOfVehicle + ofKind(l.kind, QStringLiteral("vi.RShopName = :R")) + kAccidentByEntry}}});
     }
+    // The customers' accidents as their print lists them.
+    catalog.add({QStringLiteral("AccidentCSerachByAll"), {}, {{kAccidentRow + ofKind(kCustomer) + kAccidentByEntry}}});
     catalog.add({QStringLiteral("AccidentSerachByID"), names({"AccidentID"}),
                  {{kAccidentRow + ofKind(kEmployee, QStringLiteral("a.AccidentID = :AccidentID"))}}});
     catalog.add({QStringLiteral("AccidentSerachCByID"), names({"AccidentID"}),

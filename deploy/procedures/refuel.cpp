@@ -223,7 +223,7 @@ ZARV_PROCEDURES(refuel) {
                          return call.rows(kOilOne + QStringLiteral(" WHERE a.AddOilID = :AddOilID"));
                      }});
 
-    // --- Refuelling finders by plate, model, employee and date ---
+    // --- Refuelling finders by plate, model, employee, date and station ---
 
     struct Key {
         const char* suffix;
@@ -233,7 +233,9 @@ ZARV_PROCEDURES(refuel) {
     const Key oilKeys[] = {{"SN", "vi.SerialNumber", "SerialNumber"},
                            {"Ve", "v.VehicleName", "VehicleName"},
                            {"Em", "a.EmployeeName", "EmployeeName"},
-                           {"Date", nullptr, nullptr}};
+                           {"Date", nullptr, nullptr},
+                           // A refuelling keeps no station, so a station finds none.
+                           {"Gas", "CAST(NULL AS TEXT)", "GasName"}};
     for (const Key& k : oilKeys)
         for (const Scope scope : kDateScopes) {
             if (!k.column && scope == Scope::All) continue;

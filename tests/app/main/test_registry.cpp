@@ -18,9 +18,6 @@ namespace {
 // that lands takes its windows off this list.
 const char* const kNotBuiltYet[] = {
     "frmBuAn", "frmDCML", "frmDCXY",
-    // The print dialogs of the report menu still to come.
-    "frmAddOilPrint", "frmFixHisPrint", "frmBuySafetyPrint", "frmAccidentCPrint", "frmAccidentEPrint",
-    "frmFittimgItemPrint", "frmFitUsePrint",
 };
 
 // Every window name the navigation refers to, with where it is named.

@@ -2,7 +2,7 @@
 // procedures (the catalog `zarvdb init` installs, the exchange's for a command
 // of the exchange database; no stand-in is linked into this program): a text
 // parameter is at least as wide as the columns of its name; its procedure
-// exists wherever a design prints the command, and takes the command's
+// exists, and takes the command's
 // parameters by name and in order, each of the kind the library's methods
 // give that procedure and a text at least as wide as theirs; and every command
 // whose procedure exists, and every statement, runs with sample values on a
@@ -74,26 +74,12 @@ QHash<QString, int> widestColumns() {
 
 QString where(const report::CommandDef& c) { return c.environment + u'.' + c.name; }
 
-// The commands some design prints.
-QSet<QString> printed() {
-    QSet<QString> out;
-    const report::Library& lib = reports::library();
-    for (const QString& name : lib.designNames()) {
-        const report::Design* d = lib.design(name);
-        out.insert((d->environment + u'.' + d->command).toLower());
-    }
-    return out;
-}
-
-// A command that no design prints yet may wait for its procedure (the
-// statistics, the prints still to come); every other one has it.
 const db::Procedure* procedureOf(const report::CommandDef& c) {
     return c.kind == report::CommandKind::Procedure ? catalogOf(c).find(c.source) : nullptr;
 }
 
 TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParameters) {
     const QHash<QString, int> widest = widestColumns();
-    const QSet<QString> bound = printed();
     const std::vector<report::CommandDef>& commands = reports::library().commands.all();
     ASSERT_FALSE(commands.empty());
     for (const report::CommandDef& c : commands) {
@@ -106,8 +92,7 @@ TEST(ReportCommandCatalog, EveryCommandCallsAProcedureOfTheCatalogWithItsParamet
         if (c.kind != report::CommandKind::Procedure) continue;
         const db::Procedure* p = procedureOf(c);
         if (!p) {
-            EXPECT_FALSE(bound.contains(where(c).toLower()))
-                << qPrintable(where(c)) << " is printed, but there is no procedure " << qPrintable(c.source);
+            ADD_FAILURE() << qPrintable(where(c)) << " has no procedure " << qPrintable(c.source);
             continue;
         }
         QStringList mine, theirs;

@@ -17,13 +17,14 @@ namespace {
 using app::Right;
 
 constexpr int kNone = -1;
+constexpr int kOpen = -2;  // opens for every user, as its records' page does
 
 const struct Item {
     int depth;
     const char* name;
     const char* caption;
     const char* window;  // a print dialog, or a list by its design; nullptr: a submenu
-    int right;           // asked when it opens; kNone: a window still to come
+    int right;           // asked when it opens; kNone: a window still to come; kOpen: none asked
 } kItems[] = {
     {0, "mnuReport(1)", "基础信息", nullptr, kNone},
     {1, "mnuReportF(1)", "客户信息", nullptr, kNone},
@@ -37,20 +38,20 @@ const struct Item {
     {1, "mnuReportF(6)", "汽车销售商信息", "drpCarSaleAll", app::rightCode(Right::SellerView)},
     {1, "mnuReportF(7)", "保险公司信息", "drpSafetyAll", app::rightCode(Right::InsurerView)},
     {1, "mnuReportF(8)", "零部件商信息", "drpDealerAll", app::rightCode(Right::DealerView)},
-    {1, "mnuReportF(9)", "零部件库存信息", "frmFittimgItemPrint", kNone},
+    {1, "mnuReportF(9)", "零部件库存信息", "frmFittimgItemPrint", kOpen},
     {0, "mnuReport(2)", "业务信息", nullptr, kNone},
     {1, "mnuReportB(1)", "车辆租赁记录", "frmHireHisPrint", app::rightCode(Right::SettledView)},
     {1, "mnuReportB(2)", "在租车辆信息", "frmOnHirePrint", app::rightCode(Right::OnHireView)},
     {1, "mnuReportB(3)", "预定车辆信息", "drpYuDingByAll", app::rightCode(Right::ReservationView)},
     {0, "mnuReport(3)", "车辆管理", nullptr, kNone},
-    {1, "mnuReportM(1)", "加油记录", "frmAddOilPrint", kNone},
-    {1, "mnuReportM(2)", "维修记录", "frmFixHisPrint", kNone},
-    {1, "mnuReportM(3)", "保险记录", "frmBuySafetyPrint", kNone},
+    {1, "mnuReportM(1)", "加油记录", "frmAddOilPrint", app::rightCode(Right::RefuelView)},
+    {1, "mnuReportM(2)", "维修记录", "frmFixHisPrint", app::rightCode(Right::RepairView)},
+    {1, "mnuReportM(3)", "保险记录", "frmBuySafetyPrint", app::rightCode(Right::PolicyView)},
     {1, "mnuReportM(4)", "其它费用记录", "frmOtherFeePrint", app::rightCode(Right::OtherFeeView)},
     {1, "mnuReportM(5)", "事故救援记录", nullptr, kNone},
-    {2, "mnuReportA(1)", "用户", "frmAccidentCPrint", kNone},
-    {2, "mnuReportA(2)", "职员", "frmAccidentEPrint", kNone},
-    {1, "mnuReportM(6)", "零部件领用记录", "frmFitUsePrint", kNone},
+    {2, "mnuReportA(1)", "用户", "frmAccidentCPrint", app::rightCode(Right::AccidentView)},
+    {2, "mnuReportA(2)", "职员", "frmAccidentEPrint", app::rightCode(Right::AccidentView)},
+    {1, "mnuReportM(6)", "零部件领用记录", "frmFitUsePrint", kOpen},
 };
 
 bool isList(const Item& i) { return QByteArray(i.window).startsWith("drp"); }
@@ -132,7 +133,7 @@ TEST_F(ReportMenu, ListsEveryItemInOrderAndOpensEachByNameWithItsRight) {
 
 TEST_F(ReportMenu, AnItemWithoutItsRightOpensNothing) {
     for (const Item& i : kItems) {
-        if (!i.window || i.right == kNone) continue;
+        if (!i.window || i.right < 0) continue;
         app::frmMain* m = mainFor(rightsText({i.right}));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(opened(m, i), QStringLiteral("权限限制")) << i.name;
