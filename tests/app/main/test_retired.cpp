@@ -23,10 +23,6 @@ using app::PageList;
 using app::retired::Command;
 using app::retired::Kind;
 
-// Windows whose areas have not landed: their rows open them by name once they do.
-const QSet<QString> kToCome = {"frmAddOilPrint",    "frmFixHisPrint",    "frmFitUsePrint", "frmFittimgItemPrint",
-                               "frmBuySafetyPrint", "frmAccidentCPrint", "frmAccidentEPrint"};
-
 // The sheet column of a number counted from 0 ("A", ..., "Z", "AA").
 QString sheetColumn(int n) {
     QString out;
@@ -88,7 +84,6 @@ TEST_F(RetiredTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
     for (const Command& c : app::retired::commandTable()) {
         if (c.kind != Kind::Window) continue;
         const QString target = QString::fromLatin1(c.target);
-        if (kToCome.contains(target)) continue;
         EXPECT_TRUE(registered.contains(target)) << c.list << ' ' << c.index << ' ' << c.target;
         const QString list = QString::fromLatin1(c.list);
         if (PageList* l = m->list(list)) oneRow(l, QStringLiteral("40001"));
