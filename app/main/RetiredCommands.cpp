@@ -58,6 +58,13 @@ std::vector<ExportColumn> ownColumns(const QString& list) {
     return out;
 }
 
+// Whether the on-hire frame's caption is the `kind` one ("在租", "到期", "逾期"):
+// the older "…车辆" or the page's "…合同信息".
+bool onHireCaption(const QString& caption, const char* kind) {
+    const QString k = u8(kind);
+    return caption == k + QStringLiteral("车辆") || caption == k + QStringLiteral("合同信息");
+}
+
 // The deletes of lists whose page has no delete of its own.
 void removeRecord(const QString& name, ZarvDBCall& call, int id) {
     if (name == QLatin1String("DeleteJD"))
@@ -135,7 +142,11 @@ void frmMain::RunRetired(const QString& listName, int index) {
                 showWindow(context(listName), target);
                 break;
             case Kind::Report:
-                reports::showList(this, target);
+                // The report menu's list where there is one: its right, the user's shop.
+                if (hasWindow(target))
+                    showWindow(context(listName), target);
+                else
+                    reports::showList(this, target);
                 break;
             case Kind::Live:
                 pageToolbarClicked(toolbar, target.toInt());
@@ -193,11 +204,11 @@ void frmMain::RunRetired(const QString& listName, int index) {
                 // By the caption the page shows now, also the one navigation sets.
                 const QString caption = frameTitle(QStringLiteral("Frame11"));
                 const QDate today = QDate::currentDate();
-                if (caption == QLatin1String("逾期车辆") || caption == QLatin1String("逾期合同信息"))
+                if (onHireCaption(caption, "逾期"))
                     reports::printRecord(this, QStringLiteral("drpOnHireByDateOut"), {today});
-                else if (caption == QLatin1String("到期车辆") || caption == QLatin1String("到期合同信息"))
+                else if (onHireCaption(caption, "到期"))
                     reports::printRecord(this, QStringLiteral("drpOnHireByDate"), {today.year(), today.month(), today.day()});
-                else if (caption == QLatin1String("在租车辆") || caption == QLatin1String("在租合同信息")) {
+                else if (onHireCaption(caption, "在租")) {
                     if (!selected)
                         ui::info(this, QStringLiteral("内容为空"));
                     else
@@ -205,12 +216,9 @@ void frmMain::RunRetired(const QString& listName, int index) {
                 }
                 break;
             }
-            case Kind::OnHireSearch: {
-                const QString caption = frameTitle(QStringLiteral("Frame11"));
-                if (caption == QLatin1String("在租车辆") || caption == QLatin1String("在租合同信息"))
-                    showWindow(context(listName), target);
+            case Kind::OnHireSearch:
+                if (onHireCaption(frameTitle(QStringLiteral("Frame11")), "在租")) showWindow(context(listName), target);
                 break;
-            }
             case Kind::Nothing:
                 break;
         }

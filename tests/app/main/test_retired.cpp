@@ -2,6 +2,7 @@
 // and case, each doing what its page's own toolbar does, with the same
 // rights, questions and refills.
 #include <QAction>
+#include <QDate>
 #include <QTemporaryDir>
 
 #include "app/main/PageList.h"
@@ -10,6 +11,7 @@
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
 #include "data/records/Records.h"
+#include "platform/report/Preview.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/main/SheetCells.h"
 
@@ -20,12 +22,6 @@ using app::frmMain;
 using app::PageList;
 using app::retired::Command;
 using app::retired::Kind;
-
-// Windows whose areas have not landed: their rows open them by name once they do.
-const QSet<QString> kToCome = {"frmOtherFeeSerach", "frmOtherFeeShow",    "frmOtherFeeModify", "frmOtherFeePrint",
-                               "frmAddOilPrint",    "frmOnHirePrint",     "frmHireHisPrint",   "frmVehicleItemPrint",
-                               "frmFixHisPrint",    "frmFitUsePrint",     "frmFittimgItemPrint", "frmBuySafetyPrint",
-                               "frmAccidentCPrint", "frmAccidentEPrint"};
 
 // The sheet column of a number counted from 0 ("A", ..., "Z", "AA").
 QString sheetColumn(int n) {
@@ -58,14 +54,25 @@ protected:
                 }));
             }
     }
+    // Every preview shown, by its design's name, with its number of rows.
+    void catchPreviews() {
+        previous_ = report::setPreviewHandler([this](report::PreviewRequest& r) {
+            previews << r.design.name;
+            previewRows << int(r.data.rows.rows.size());
+        });
+    }
     void TearDown() override {
         for (auto it = saved_.begin(); it != saved_.end(); ++it) app::setWindowOpener(it.key(), it.value());
+        report::setPreviewHandler(previous_);
         AppTest::TearDown();
     }
     QStringList opened;
+    QStringList previews;
+    QList<int> previewRows;
 
 private:
     QHash<QString, app::WindowOpener> saved_;
+    report::PreviewHandler previous_;
 };
 
 TEST_F(RetiredTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
@@ -77,7 +84,6 @@ TEST_F(RetiredTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
     for (const Command& c : app::retired::commandTable()) {
         if (c.kind != Kind::Window) continue;
         const QString target = QString::fromLatin1(c.target);
-        if (kToCome.contains(target)) continue;
         EXPECT_TRUE(registered.contains(target)) << c.list << ' ' << c.index << ' ' << c.target;
         const QString list = QString::fromLatin1(c.list);
         if (PageList* l = m->list(list)) oneRow(l, QStringLiteral("40001"));
@@ -139,6 +145,103 @@ TEST_F(RetiredTest, ACaseTheListDoesNotHaveDoesNothing) {
     EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
 }
 
+// A list's print shows its design, as the report menu's item of the same list does.
+TEST_F(RetiredTest, EveryReportRowShowsItsDesign) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    catchWindows();
+    catchPreviews();
+    struct Case {
+        const char* list;
+        int index;
+        const char* design;
+    };
+    const Case cases[] = {
+        {"ListView1", 5, "drpCuPerSrerach"}, {"lstDep", 4, "drpCuDepSrerach"},      {"lstEnp", 4, "drpCuEnpByID"},
+        {"lstMove", 4, "drpMoveAll"},        {"lstRepair", 5, "drpRepairShopSerach"}, {"lstRepair", 12, "drpRepairShopSerach"},
+        {"lstDealer", 5, "drpDealerAll"},    {"lstSafety", 4, "drpSafetyAll"},       {"lstHMD", 4, "drpHMDAll"},
+        {"lstQF", 4, "drpQFAll"},            {"lstYuDing", 5, "drpYuDingByAll"},     {"lstEmployee", 5, "drpEmployeeAll"},
+        {"lstRShop", 5, "drpRShopAll"},      {"lstCarSale", 6, "drpCarSaleAll"},
+    };
+    QSet<QString> covered;
+    for (const Case& c : cases) {
+        const QString list = QString::fromLatin1(c.list);
+        oneRow(m->list(list), QStringLiteral("40001"));
+        previews.clear();
+        script->shown.clear();
+        m->RunRetired(list, c.index);
+        EXPECT_EQ(previews, QStringList{QString::fromLatin1(c.design)}) << c.list << ' ' << c.index;
+        EXPECT_TRUE(shown().isEmpty()) << c.list << ' ' << c.index << ' ' << qPrintable(shown().join(u'|'));
+        covered.insert(list + QLatin1Char(' ') + QString::number(c.index));
+    }
+    for (const Command& c : app::retired::commandTable()) {
+        if (c.kind != Kind::Report) continue;
+        EXPECT_TRUE(covered.contains(QString::fromLatin1(c.list) + QLatin1Char(' ') + QString::number(c.index)))
+            << c.list << ' ' << c.index;
+    }
+    EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened.join(u' '));
+}
+
+// Outside head office a list's print keeps to the user's shop, as its page does.
+TEST_F(RetiredTest, AReportRowPrintsTheUsersShopOutsideHeadOffice) {
+    exec(QStringLiteral("INSERT INTO customer (CustomerID, CustomerName, CustomerNumber, MyType, Account, RShop) "
+                        "VALUES (31, '张三', 'C31', '个人', 0, '东城店'), (32, '李四', 'C32', '个人', 0, '西城店')"));
+    const struct {
+        const char* shop;
+        int rows;
+    } cases[] = {{"总部", 2}, {"东城店", 1}};
+    for (const auto& c : cases) {
+        frmMain* m = mainFor(rightsText(), QString::fromUtf8(c.shop));
+        ASSERT_NE(m, nullptr);
+        catchPreviews();
+        oneRow(m->list(QStringLiteral("ListView1")), QStringLiteral("31"));
+        previews.clear();
+        previewRows.clear();
+        m->RunRetired(QStringLiteral("ListView1"), 5);
+        EXPECT_EQ(previews, QStringList{"drpCuPerSrerach"}) << c.shop;
+        EXPECT_EQ(previewRows, QList<int>{c.rows}) << c.shop;
+    }
+}
+
+// The on-hire print and search go by the caption the page shows: due and
+// overdue today as their designs, the open contracts through their dialogs.
+TEST_F(RetiredTest, TheOnHirePrintAndSearchFollowThePagesCaption) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    catchWindows();
+    catchPreviews();
+    struct Case {
+        const char* page;
+        int index;  // 3 the print, 4 the search
+        bool selected;
+        QStringList previews, opened, said;
+    };
+    const Case cases[] = {
+        {"到期合同信息", 3, false, {"drpOnHireByDate"}, {}, {}},
+        {"逾期合同信息", 3, false, {"drpOnHireByDateOut"}, {}, {}},
+        {"在租合同信息", 3, true, {}, {"frmOnHirePrint@e40001"}, {}},
+        {"在租合同信息", 3, false, {}, {}, {"内容为空"}},
+        {"在租合同信息", 4, true, {}, {"frmOnHireSerach@e40001"}, {}},
+        {"到期合同信息", 4, true, {}, {}, {}},
+        {"逾期合同信息", 4, true, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        m->OpenPage(QString::fromUtf8(c.page));
+        PageList* l = m->list(QStringLiteral("lstOnHire"));
+        if (c.selected)
+            oneRow(l, QStringLiteral("40001"));
+        else
+            l->records()->clear();
+        previews.clear();
+        opened.clear();
+        script->shown.clear();
+        m->RunRetired(QStringLiteral("lstOnHire"), c.index);
+        EXPECT_EQ(previews, c.previews) << c.page << ' ' << c.index;
+        EXPECT_EQ(opened, c.opened) << c.page << ' ' << c.index;
+        EXPECT_EQ(shown(), c.said) << c.page << ' ' << c.index;
+    }
+}
+
 // The right that the page's toolbar button needs, refused where it runs.
 TEST_F(RetiredTest, ARowNeedsTheRightOfItsPagesButton) {
     struct Case {
@@ -195,6 +298,42 @@ TEST_F(RetiredTest, ADeleteAsksAndNoKeepsTheRecord) {
     m->RunRetired(QStringLiteral("lstEmployee"), 8);
     EXPECT_EQ(shown(), QStringList{"您是否确定要删除该项记录"});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM employee WHERE EmployeeID = 9")).toInt(), 1);
+}
+
+// The other fee goes with its ledger row after two Yes; No at either question keeps both.
+TEST_F(RetiredTest, TheOtherFeeDeleteIsAskedTwiceAndTakesItsLedgerRow) {
+    exec(QStringLiteral("INSERT INTO vehicletype (VehicleTypeID, VehicleTypeName) VALUES (1, '大众')"));
+    exec(QStringLiteral("INSERT INTO vehicle (VehicleID, VehicleTypeID, VehicleName) VALUES (1, 1, '桑塔纳')"));
+    exec(QStringLiteral("INSERT INTO vehicleitem (VehicleItemID, VehicleID, SerialNumber, Status, RShopName) "
+                        "VALUES (1, 1, '京A10001', '空闲', '东城店')"));
+    for (const char* bh : {"QTF20240501093000", "QTF20240502100000"}) {
+        exec(QStringLiteral("INSERT INTO otherfee (VehicleItemID, EmployeeName, DatePut, OtherFeeName, Fee, Descr, BH) "
+                            "VALUES (1, '李四', '2024-05-01', '停车费', 20, '', ?)"),
+             {QString::fromLatin1(bh)});
+        exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, fee, BH) VALUES ('京A10001', '2024-05-01', 20, ?)"),
+             {QString::fromLatin1(bh)});
+    }
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    const struct {
+        std::vector<ui::Button> answers;
+        int kept;  // of the first fee and of its ledger row
+    } cases[] = {{{ui::No}, 1}, {{ui::Yes, ui::No}, 1}, {{ui::Yes, ui::Yes}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.size());
+        m->OpenPage(QStringLiteral("其它费用记录"));
+        PageList* l = m->list(QStringLiteral("lstOtherFee"));
+        for (int r = 0; r < l->records()->rowCount(); ++r)
+            if (l->records()->text(r, 0) == QLatin1String("QTF20240501093000")) l->selectRow(r);
+        ASSERT_GE(l->selectedRow(), 0);
+        script->shown.clear();
+        script->buttons.assign(c.answers.begin(), c.answers.end());
+        m->RunRetired(QStringLiteral("lstOtherFee"), 8);
+        EXPECT_EQ(shown().size(), int(c.answers.size()));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM otherfee WHERE BH = 'QTF20240501093000'")).toInt(), c.kept);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = 'QTF20240501093000'")).toInt(), c.kept);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = 'QTF20240502100000'")).toInt(), 1);
+    }
 }
 
 TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
