@@ -42,6 +42,24 @@ constexpr int kReplacedInPlace = 50;
 
 QStringList split(const QString& headers) { return headers.split(u';'); }
 
+// The value axis over [low, high] (low <= 0 <= high): at most six steps of 1, 2
+// or 5 times a power of ten, ending on whole steps.
+struct ValueScale {
+    qreal low, high;
+    int ticks;
+};
+ValueScale valueScale(qreal low, qreal high) {
+    if (high - low <= 0) return {0, 1, 5};
+    const qreal unit = std::pow(10.0, std::floor(std::log10((high - low) / 6)));
+    for (const qreal m : {1.0, 2.0, 5.0, 10.0}) {
+        const qreal step = m * unit;
+        const qreal bottom = std::floor(low / step) * step, top = std::ceil(high / step) * step;
+        const int steps = int(std::lround((top - bottom) / step));
+        if (steps <= 6) return {bottom, top, steps + 1};
+    }
+    return {low, high, 5};
+}
+
 template <class W>
 W* named(W* w, const QString& name) {
     w->setObjectName(name);
@@ -367,9 +385,9 @@ void StatisticsWindow::drawChart(int dimension) {
     bars.keys->setLabelsAngle(n > 12 ? -90 : 0);
     bars.keys->setGridLineVisible(labelled);
     set->setPen(labelled ? bars.outline : QPen(Qt::NoPen));
-    if (low == high) high = low + 1;
-    bars.totals->setRange(low, high);
-    bars.totals->applyNiceNumbers();
+    const ValueScale scale = valueScale(low, high);
+    bars.totals->setRange(scale.low, scale.high);
+    bars.totals->setTickCount(scale.ticks);
 }
 
 void StatisticsWindow::choose(int dimension) {

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "app/analysis/Statistics.h"
 #include "app/main/PageList.h"
@@ -279,6 +280,13 @@ TEST_F(StatisticsKit, ARefilledChartDrawsEachFillsTotalsUnderItsKeys) {
         if (!expected.isEmpty()) {
             EXPECT_LE(y->min(), 0) << qPrintable(where);
             EXPECT_GE(y->max(), *std::max_element(expected.begin(), expected.end())) << qPrintable(where);
+            // At most six steps, each 1, 2 or 5 times a power of ten.
+            ASSERT_GE(y->tickCount(), 2) << qPrintable(where);
+            EXPECT_LE(y->tickCount(), 7) << qPrintable(where);
+            const double step = (y->max() - y->min()) / (y->tickCount() - 1);
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+                << qPrintable(where) << " " << step;
             // The last bar hovered names its own key and total.
             auto* set = qobject_cast<QBarSeries*>(c->series().first())->barSets().first();
             Q_EMIT set->hovered(true, f.plates - 1);
