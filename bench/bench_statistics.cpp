@@ -2,6 +2,8 @@
 // contracts each): one fill runs the plate query, lists its rows and draws the
 // chart of 1,000 bars into a picture; beside it the query alone through
 // ZarvDBCall. The ratio says what the list and the chart add to the query.
+// The first pair fills the same scope each time (the bars keep their values),
+// the second switches between all dates and a start date (every total changes).
 // Runs offscreen; the PostgreSQL pair runs when ZARV_BENCH_PG_HOST is set (see
 // BenchSupport.h).
 #include <benchmark/benchmark.h>
@@ -43,20 +45,36 @@ void fill(zarv::db::Connection& c) {
     unit.commit();
 }
 
-// One fill of the plate dimension with its chart drawn: false when it lists the wrong rows.
-bool fillAndDraw() {
-    static zarv::app::frmBuPo* window = [] {
+// From the first of April every plate has one or two of its three contracts:
+// every total differs from the all-dates one.
+const QVariant kFrom = QDateTime(QDate(2020, 4, 1), QTime(0, 0));
+
+zarv::app::frmBuPo& window() {
+    static zarv::app::frmBuPo* w = [] {
         auto* w = new zarv::app::frmBuPo(zarv::app::WindowContext{});
         w->resize(1200, 800);
         w->show();
         return w;
     }();
-    if (!window->fill(0, {})) return false;
-    QChartView* chart = window->chart(0);
+    return *w;
+}
+
+// One fill of the plate dimension over the scope with its chart drawn: false
+// when it lists the wrong rows.
+bool fillAndDraw(const zarv::app::stats::Scope& scope) {
+    if (!window().fill(0, scope)) return false;
+    QChartView* chart = window().chart(0);
     QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&picture);
     chart->render(&painter);
-    return window->list(0)->records()->rowCount() == kPlates;
+    return window().list(0)->records()->rowCount() == kPlates;
+}
+
+// Each call the other scope: all dates, then from the first of April.
+bool alternate() {
+    static bool from = false;
+    from = !from;
+    return from;
 }
 
 }  // namespace
@@ -71,6 +89,17 @@ int main(int argc, char** argv) {
                              .analyzePostgres = {QStringLiteral("hire"), QStringLiteral("hirefee"),
                                                  QStringLiteral("vehicleitem")},
                              .pages = {{"租车收入 具体车辆 (列表与图表)", "BM_IncomeByPlateWindow", "BM_IncomeByPlateQuery",
-                                        kPlates, fillAndDraw,
-                                        [] { return zarv::bench::rowsOf(zarv::ZarvDBCall().SNSearch()); }}}});
+                                        kPlates, [] { return fillAndDraw({}); },
+                                        [] { return zarv::bench::rowsOf(zarv::ZarvDBCall().SNSearch()); }},
+                                       {"租车收入 具体车辆 两种日期范围交替 (列表与图表)", "BM_IncomeByPlateWindowRescoped",
+                                        "BM_IncomeByPlateQueryRescoped", kPlates,
+                                        [] {
+                                            return alternate() ? fillAndDraw({zarv::db::Scope::After, kFrom, {}})
+                                                               : fillAndDraw({});
+                                        },
+                                        [] {
+                                            zarv::ZarvDBCall call;
+                                            return alternate() ? zarv::bench::rowsOf(call.SNMSearch(kFrom))
+                                                               : zarv::bench::rowsOf(call.SNSearch());
+                                        }}}});
 }

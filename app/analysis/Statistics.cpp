@@ -22,6 +22,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 
 #include "app/common/Errors.h"
@@ -37,8 +38,27 @@ namespace {
 // Far enough for any count a person types; beyond it the date leaves the calendar.
 constexpr double kLongestCount = 3650000;
 constexpr int kLabelledBars = 60;
+constexpr int kReplacedInPlace = 50;
 
 QStringList split(const QString& headers) { return headers.split(u';'); }
+
+// The value axis over [low, high] (low <= 0 <= high): at most six steps of 1, 2
+// or 5 times a power of ten, ending on whole steps.
+struct ValueScale {
+    qreal low, high;
+    int ticks;
+};
+ValueScale valueScale(qreal low, qreal high) {
+    if (high - low <= 0) return {0, 1, 5};
+    const qreal unit = std::pow(10.0, std::floor(std::log10((high - low) / 6)));
+    for (const qreal m : {1.0, 2.0, 5.0, 10.0}) {
+        const qreal step = m * unit;
+        const qreal bottom = std::floor(low / step) * step, top = std::ceil(high / step) * step;
+        const int steps = int(std::lround((top - bottom) / step));
+        if (steps <= 6) return {bottom, top, steps + 1};
+    }
+    return {low, high, 5};
+}
 
 template <class W>
 W* named(W* w, const QString& name) {
@@ -200,9 +220,9 @@ StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef
         auto* inside = new QVBoxLayout(frame);
         auto* chart = named(new QChartView(frame), d.chart);
         chart->setRenderHint(QPainter::Antialiasing);
-        chart->chart()->legend()->hide();
         QVector<ListColumn> columns = parseColumns(d.headers.toUtf8().constData());
         auto* list = new PageList(d.list, std::move(columns), false, frame);
+        barsOf_.push_back(makeBars(chart, i, list->records()->columns().value(1).header));
         inside->addWidget(chart, 2);
         inside->addWidget(list, 1);
         frames_->addWidget(frame);
@@ -232,6 +252,44 @@ StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef
     resize(640, 560);
 
     if (!def_.dimensions.empty()) fill(0, Scope{});
+}
+
+// One series of one bar set over the keys and the totals, kept for the chart's
+// life; a hovered bar tells its key and total. The view paints a plain
+// background: the chart's own, a rounded gradient, costs as much as the bars.
+StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimension, const QString& label) {
+    QChart* c = view->chart();
+    c->legend()->hide();
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setBackgroundVisible(false);
+    view->setBackgroundBrush(Qt::white);
+    Bars bars;
+    bars.set = new QBarSet(label);
+    auto* series = new QBarSeries;
+    series->append(bars.set);
+    c->addSeries(series);
+    bars.outline = bars.set->pen();
+    bars.keys = new QBarCategoryAxis;
+    bars.keys->setTruncateLabels(false);  // an upright key keeps its full text
+    c->addAxis(bars.keys, Qt::AlignBottom);
+    series->attachAxis(bars.keys);
+    bars.totals = new QValueAxis;
+    bars.totals->setLabelFormat(QStringLiteral("%.2f"));
+    bars.totals->setRange(0, 1);
+    c->addAxis(bars.totals, Qt::AlignLeft);
+    series->attachAxis(bars.totals);
+    connect(bars.set, &QBarSet::hovered, view, [this, view, dimension](bool on, int i) {
+        const Bars& drawn = barsOf_[dimension];
+        const QString tip = on && i >= 0 && i < drawn.named.size()
+                                ? drawn.named[i] + QStringLiteral("：") + drawn.figures[i]
+                                : QString();
+        view->setToolTip(tip);
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), tip, view);
+    });
+    return bars;
 }
 
 PageList* StatisticsWindow::list(int dimension) const { return listOf_.at(dimension); }
@@ -286,53 +344,50 @@ bool StatisticsWindow::fill(int dimension, const Scope& scope) {
 
 void StatisticsWindow::drawChart(int dimension) {
     const RecordTableModel& rows = *list(dimension)->records();
-    QChartView* view = chart(dimension);
-    QChart* c = view->chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* a : c->axes()) {
-        c->removeAxis(a);
-        delete a;
-    }
+    Bars& bars = barsOf_[dimension];
     const int n = rows.rowCount();
     QStringList keys, totals;
     QList<qreal> values;
     keys.reserve(n);
     totals.reserve(n);
     values.reserve(n);
+    qreal low = 0, high = 0;
     for (int i = 0; i < n; ++i) {
         keys << rows.text(i, 0);
         totals << rows.text(i, 1);
         const std::optional<Decimal> v = Decimal::parse(totals.back());
         values << (v ? v->toDouble() : 0.0);
+        low = std::min(low, values.back());
+        high = std::max(high, values.back());
     }
-    auto* set = new QBarSet(rows.columns().value(1).header);
-    set->append(values);
-    auto* series = new QBarSeries;
-    series->append(set);
-    c->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(keys);
-    // Past a few dozen bars the labels no longer fit under them: the bar's
-    // tooltip names its key.
-    if (n > kLabelledBars)
-        x->setLabelsVisible(false);
-    else if (n > 12)
-        x->setLabelsAngle(-90);
-    c->addAxis(x, Qt::AlignBottom);
-    series->attachAxis(x);
-    auto* y = new QValueAxis;
-    y->setLabelFormat(QStringLiteral("%.2f"));
-    c->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(y);
-    if (n == 0) y->setRange(0, 1);
-    connect(set, &QBarSet::hovered, view, [view, keys, totals](bool on, int i) {
-        const QString tip = on && i >= 0 && i < keys.size() ? keys[i] + QStringLiteral("：") + totals[i] : QString();
-        view->setToolTip(tip);
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(QCursor::pos(), tip, view);
-    });
+    // The bar set keeps one item per bar and makes or deletes items only for
+    // the bars added or taken away; a value replaced lays every bar out again,
+    // so past a few dozen changed values the set is filled anew.
+    QBarSet* set = bars.set;
+    int changed = 0;
+    for (int i = 0; i < std::min(n, int(set->count())); ++i)
+        if (set->at(i) != values[i]) ++changed;
+    if (changed > kReplacedInPlace) set->remove(0, set->count());
+    if (set->count() > n) set->remove(n, set->count() - n);
+    const int kept = set->count();
+    for (int i = 0; i < kept; ++i)
+        if (set->at(i) != values[i]) set->replace(i, values[i]);
+    if (n > kept) set->append(values.mid(kept));
+    if (bars.keys->categories() != keys) bars.keys->setCategories(keys);
+    bars.named = std::move(keys);
+    bars.figures = std::move(totals);
+
+    // Past a few dozen bars the labels no longer fit under them (the bar's
+    // tooltip names its key) and the bars are too narrow for outlines and
+    // lines between them.
+    const bool labelled = n <= kLabelledBars;
+    bars.keys->setLabelsVisible(labelled);
+    bars.keys->setLabelsAngle(n > 12 ? -90 : 0);
+    bars.keys->setGridLineVisible(labelled);
+    set->setPen(labelled ? bars.outline : QPen(Qt::NoPen));
+    const ValueScale scale = valueScale(low, high);
+    bars.totals->setRange(scale.low, scale.high);
+    bars.totals->setTickCount(scale.ticks);
 }
 
 void StatisticsWindow::choose(int dimension) {

@@ -32,6 +32,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFrame>
+#include <QPen>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -55,7 +56,10 @@ class QPushButton;
 class QRadioButton;
 class QStackedLayout;
 
+class QBarCategoryAxis;
+class QBarSet;
 class QChartView;
+class QValueAxis;
 
 namespace zarv::report {
 class Library;
@@ -237,6 +241,14 @@ protected:
     WindowContext context_;
 
 private:
+    struct Bars {
+        QBarSet* set = nullptr;
+        QBarCategoryAxis* keys = nullptr;
+        QValueAxis* totals = nullptr;
+        QPen outline;  // the theme's, for bars wide enough
+        QStringList named, figures;  // each bar's key and total as listed, for its tooltip
+    };
+    Bars makeBars(QChartView* view, int dimension, const QString& label);
     int typedOrRefused();
     void drawChart(int dimension);
 
@@ -246,6 +258,7 @@ private:
     std::vector<QWidget*> frameOf_;
     std::vector<PageList*> listOf_;
     std::vector<QChartView*> chartOf_;
+    std::vector<Bars> barsOf_;
     std::vector<std::pair<QPushButton*, QPushButton*>> buttonsOf_;
     int shown_ = -1;
 };

@@ -18,6 +18,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
 
 #include "app/analysis/Statistics.h"
 #include "app/main/PageList.h"
@@ -240,6 +243,57 @@ TEST_F(StatisticsKit, EachDimensionShowsItsFrameWithItsListAndAChartOfItsTotals)
     ASSERT_TRUE(w.fill(1, Scope{}));
     EXPECT_EQ(w.list(1)->records()->rowCount(), 0);
     EXPECT_TRUE(bars(w, 1).first.isEmpty());
+}
+
+TEST_F(StatisticsKit, ARefilledChartDrawsEachFillsTotalsUnderItsKeys) {
+    // Each fill in turn on one chart: how many plates, the number of the first
+    // plate, and how many of the first totals are raised by 0.25.
+    const struct {
+        int plates, first, raised;
+    } fills[] = {
+        {3, 0, 0},    {2, 0, 0},    {2, 0, 2},    // fewer bars, then their values changed in place
+        {4, 10, 0},                               // other keys and more bars
+        {80, 0, 0},   {80, 0, 1},   {80, 0, 80},  // past the labelled bars; one total changed, then all
+        {0, 0, 0},
+    };
+    StatisticsWindow w(app::WindowContext{}, def(ScopeStyle::NoneChosen, true));
+    w.show();
+    for (const auto& f : fills) {
+        const QString where = QStringLiteral("%1 from %2, %3 raised").arg(f.plates).arg(f.first).arg(f.raised);
+        rows[0].clear();
+        for (int i = 0; i < f.plates; ++i) {
+            const QByteArray key = "京A" + QByteArray::number(10000 + f.first + i);
+            const QByteArray total = QByteArray::number(10 * (i + 1)) + (i < f.raised ? ".25" : "");
+            rows[0].push_back(plate(key.constData(), total.constData(), "1"));
+        }
+        ASSERT_TRUE(w.fill(0, Scope{})) << qPrintable(where);
+        const QStringList totals = listed(w, 0, 1);
+        QList<qreal> expected;
+        for (const QString& t : totals) expected << t.toDouble();
+        const auto [values, labels] = bars(w, 0);
+        EXPECT_EQ(values, expected) << qPrintable(where);
+        EXPECT_EQ(labels, listed(w, 0, 0)) << qPrintable(where);
+        QChart* c = w.chart(0)->chart();
+        auto* x = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).first());
+        EXPECT_EQ(x->labelsVisible(), f.plates <= 60) << qPrintable(where);
+        auto* y = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).first());
+        if (!expected.isEmpty()) {
+            EXPECT_LE(y->min(), 0) << qPrintable(where);
+            EXPECT_GE(y->max(), *std::max_element(expected.begin(), expected.end())) << qPrintable(where);
+            // At most six steps, each 1, 2 or 5 times a power of ten.
+            ASSERT_GE(y->tickCount(), 2) << qPrintable(where);
+            EXPECT_LE(y->tickCount(), 7) << qPrintable(where);
+            const double step = (y->max() - y->min()) / (y->tickCount() - 1);
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+            EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+                << qPrintable(where) << " " << step;
+            // The last bar hovered names its own key and total.
+            auto* set = qobject_cast<QBarSeries*>(c->series().first())->barSets().first();
+            Q_EMIT set->hovered(true, f.plates - 1);
+            EXPECT_EQ(w.chart(0)->toolTip(), labels.last() + QStringLiteral("：") + totals.last()) << qPrintable(where);
+            Q_EMIT set->hovered(false, f.plates - 1);
+        }
+    }
 }
 
 TEST_F(StatisticsKit, TheBarSwitchesItsOptionsAsItsStyleSays) {
