@@ -22,18 +22,25 @@
 
 namespace zarv::bench {
 
-int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw) {
+std::optional<QSqlQuery> rawExec(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(raw.sql)) {
         state.SkipWithError(qPrintable(q.lastError().text()));
-        return -1;
+        return std::nullopt;
     }
     for (const QVariant& v : raw.values) q.addBindValue(v);
     if (!q.exec()) {
         state.SkipWithError(qPrintable(q.lastError().text()));
-        return -1;
+        return std::nullopt;
     }
+    return q;
+}
+
+int rawOnce(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw) {
+    std::optional<QSqlQuery> run = rawExec(state, db, raw);
+    if (!run) return -1;
+    QSqlQuery& q = *run;
     const int columns = q.record().count();
     std::vector<std::vector<QString>> rows;
     while (q.next()) {

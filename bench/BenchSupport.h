@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -88,6 +89,9 @@ struct RawStatement {
     QString sql;
     QVariantList values;
 };
+
+// Runs the statement forward only: its query, or none with the benchmark skipped.
+std::optional<QSqlQuery> rawExec(benchmark::State& state, const QSqlDatabase& db, const RawStatement& raw);
 
 // Reads every row of the statement into plain arrays: the rows, or -1 with the
 // benchmark skipped.

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 
+#include "Analysis.h"
 #include "ProcedureValues.h"
 
 namespace zarv::db {
@@ -92,27 +93,12 @@ struct Key {
     const char* joins;
 };
 
-// The statement of a kind: one grouped part per source, their rows together.
-struct Statement {
-    QString sql;
-    QVariantHash values;
-};
-
-Statement statementOf(ProcedureCall& call, const Kind& kind, const Key& key, Dates dates, const QStringList& params,
-                      bool onePlate) {
-    Statement st;
+// The statement of a kind: one grouped part per source, their rows together. The
+// period's bounds are :ScopeFrom and :ScopeTo, the plate :OnePlate.
+QString statementText(const Kind& kind, const Key& key, Dates dates, bool onePlate) {
     QString scope;
-    if (dates != Dates::All) {
-        const DateText first = *readWhen(call, qPrintable(params[0]), QStringLiteral("起始日期"), true);
-        st.values.insert(QStringLiteral("ScopeFrom"), rangeStart(first));
-        scope = QStringLiteral(" AND %1 >= :ScopeFrom");
-        if (dates == Dates::Between) {
-            const DateText last = *readWhen(call, qPrintable(params[1]), QStringLiteral("终止日期"), true);
-            st.values.insert(QStringLiteral("ScopeTo"), rangeEnd(last));
-            scope += QStringLiteral(" AND %1 < :ScopeTo");
-        }
-    }
-    if (onePlate) st.values.insert(QStringLiteral("OnePlate"), text(call, "SerialNumber"));
+    if (dates != Dates::All) scope = QStringLiteral(" AND %1 >= :ScopeFrom");
+    if (dates == Dates::Between) scope += QStringLiteral(" AND %1 < :ScopeTo");
     QStringList parts;
     for (const Source* s : kind.sources) {
         const QString keyExpr = key.expr ? QString::fromUtf8(key.expr).replace(QStringLiteral("{plate}"),
@@ -131,8 +117,35 @@ Statement statementOf(ProcedureCall& call, const Kind& kind, const Key& key, Dat
         if (key.expr) sql += QStringLiteral(" GROUP BY ") + keyExpr;
         parts << sql;
     }
-    st.sql = parts.join(QStringLiteral(" UNION ALL "));
-    return st;
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+// The values of statementText's placeholders from the call's arguments.
+QVariantHash statementValues(ProcedureCall& call, Dates dates, const QStringList& params, bool onePlate) {
+    QVariantHash values;
+    if (dates != Dates::All) {
+        const DateText first = *readWhen(call, qPrintable(params[0]), QStringLiteral("起始日期"), true);
+        values.insert(QStringLiteral("ScopeFrom"), rangeStart(first));
+        if (dates == Dates::Between) {
+            const DateText last = *readWhen(call, qPrintable(params[1]), QStringLiteral("终止日期"), true);
+            values.insert(QStringLiteral("ScopeTo"), rangeEnd(last));
+        }
+    }
+    if (onePlate) values.insert(QStringLiteral("OnePlate"), text(call, "SerialNumber"));
+    return values;
+}
+
+// Each member procedure's statement, by its name in lower case.
+QHash<QString, QString>& statements() {
+    static QHash<QString, QString> byName;
+    return byName;
+}
+
+// The statement of the procedure `name`, kept for analysisStatement().
+QString keptStatement(const QString& name, const Kind& kind, const Key& key, Dates dates, bool onePlate) {
+    const QString sql = statementText(kind, key, dates, onePlate);
+    statements().insert(name.toLower(), sql);
+    return sql;
 }
 
 struct Sum {
@@ -143,27 +156,28 @@ struct Sum {
 
 // The rows folded by key, blanks around it and Latin case aside, in key order.
 std::vector<Sum> folded(RowSet& rows, bool keyed) {
-    std::vector<Sum> out;
-    QHash<QString, size_t> at;
+    std::vector<Sum> read;
     const int k = rows.columnIndex(QStringLiteral("k")), n = rows.columnIndex(QStringLiteral("n")),
               t = rows.columnIndex(QStringLiteral("t"));
     for (; !rows.eof(); rows.moveNext()) {
-        const QString key = keyed ? rows.value(k).toString().trimmed() : QString();
-        const QString fold = key.toLower();
-        auto it = at.find(fold);
-        if (it == at.end()) {
-            it = at.insert(fold, out.size());
-            out.push_back({key});
-        }
-        Sum& s = out[*it];
-        s.count += rows.value(n).toLongLong();
-        if (const std::optional<Decimal> d = Decimal::fromVariant(rows.value(t))) s.total += *d;
+        Sum s{keyed ? rows.value(k).toString().trimmed() : QString(), rows.value(n).toLongLong()};
+        if (const std::optional<Decimal> d = Decimal::fromVariant(rows.value(t))) s.total = *d;
+        read.push_back(std::move(s));
     }
     if (const std::optional<DbError> e = rows.readError()) throw *e;
-    std::sort(out.begin(), out.end(), [](const Sum& a, const Sum& b) {
-        const int c = a.key.compare(b.key, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a.key < b.key;
-    });
+    // Sorted, keys equal but for case side by side in the order read; each run one row
+    // under the key read first.
+    std::stable_sort(read.begin(), read.end(),
+                     [](const Sum& a, const Sum& b) { return a.key.compare(b.key, Qt::CaseInsensitive) < 0; });
+    std::vector<Sum> out;
+    for (Sum& s : read) {
+        if (!out.empty() && out.back().key.compare(s.key, Qt::CaseInsensitive) == 0) {
+            out.back().count += s.count;
+            out.back().total += s.total;
+        } else {
+            out.push_back(std::move(s));
+        }
+    }
     return out;
 }
 
@@ -175,14 +189,14 @@ void addGrouped(Catalog& catalog, const QString& name, const Kind& kind, const K
     const QStringList params = dateParams(dates, dateParam);
     catalog.add({.name = name,
                  .params = params,
-                 .body = [&kind, key, dates, params, keyColumn, countColumn,
+                 .body = [sql = keptStatement(name, kind, key, dates, false), dates, params, keyColumn, countColumn,
                           totalColumn](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     const Statement st = statementOf(call, kind, key, dates, params, false);
+                     const QVariantHash values = statementValues(call, dates, params, false);
                      auto rows = std::make_unique<MemoryRowSet>(
                          QStringList{QString::fromUtf8(keyColumn), QString::fromUtf8(countColumn),
                                      QString::fromUtf8(totalColumn)},
                          QVector<QVector<QVariant>>{});
-                     for (const Sum& s : folded(*call.rows(st.sql, st.values), true))
+                     for (const Sum& s : folded(*call.rows(sql, values), true))
                          rows->addRow({s.key, QString::number(s.count), money(s.total)});
                      return rows;
                  },
@@ -198,10 +212,11 @@ void addSum(Catalog& catalog, const QString& name, const Kind& kind, Dates dates
     if (onePlate) params << QStringLiteral("SerialNumber");
     catalog.add({.name = name,
                  .params = params,
-                 .body = [&kind, dates, dated, onePlate, sumColumn](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     const Statement st = statementOf(call, kind, {nullptr, nullptr}, dates, dated, onePlate);
+                 .body = [sql = keptStatement(name, kind, {nullptr, nullptr}, dates, onePlate), dates, dated, onePlate,
+                          sumColumn](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     const QVariantHash values = statementValues(call, dates, dated, onePlate);
                      Decimal total;
-                     for (const Sum& s : folded(*call.rows(st.sql, st.values), false)) total += s.total;
+                     for (const Sum& s : folded(*call.rows(sql, values), false)) total += s.total;
                      const QString column = QString::fromUtf8(sumColumn);
                      if (!onePlate)
                          return std::make_unique<MemoryRowSet>(QStringList{column},
@@ -328,6 +343,10 @@ ZARV_PROCEDURES(analysis) {
                  },
                  .bodyOnlyReads = true});
     catalog.add({QStringLiteral("AnDrpDelete"), {}, {{QStringLiteral("DELETE FROM AnObject")}}});
+}
+
+QString analysisStatement(const QString& procedure) {
+    return statements().value(procedure.toLower());
 }
 
 }  // namespace zarv::db

@@ -32,6 +32,7 @@ class Analysis : public DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
         insert(QStringLiteral("vehicle"), {{"VehicleID", 1}, {"VehicleName", QStringLiteral("捷达")}});
         insert(QStringLiteral("vehicle"), {{"VehicleID", 2}, {"VehicleName", QStringLiteral("帕萨特")}});
         int id = 0;
