@@ -364,10 +364,14 @@ void registerListReads(Program& program, const std::vector<ListRead>& reads) {
     };
     for (const Side& side : kSides)
         for (const ListRead& read : reads)
-            for (const bool frame : {true, false})
-                benchmark::RegisterBenchmark(name(read, side, frame).c_str(), [read, engine = side.engine, frame](benchmark::State& s) {
-                    measure(s, read, engine, frame);
-                })->Unit(read.unit);
+            for (const bool frame : {true, false}) {
+                auto* b = benchmark::RegisterBenchmark(name(read, side, frame).c_str(),
+                                                       [read, engine = side.engine, frame](benchmark::State& s) {
+                                                           measure(s, read, engine, frame);
+                                                       });
+                b->Unit(read.unit);
+                if (read.byClock) b->UseRealTime();
+            }
     program.medianOfRepetitions = true;  // on a busy machine the median of repetitions says more
     program.repetitions = kRepetitions;
     for (const ListRead& read : reads)

@@ -125,6 +125,9 @@ struct ListRead {
     // write with its checks): the count the frame side gives, or -1 with the
     // benchmark skipped.
     std::function<int(benchmark::State&, const QSqlDatabase&, zarv::db::Engine, int64_t n)> rawWork = {};
+    // The runs last by the clock, not by this program's CPU time: for reads long
+    // on the server, where the program itself waits.
+    bool byClock = false;
 };
 
 // ---------------------------------------------------------------------------

@@ -241,7 +241,7 @@ ListRead analysisYear(const char* name, bool onePlate) {
 }
 
 std::vector<ListRead> reads() {
-    return {
+    std::vector<ListRead> all{
         ZARV_YEAR(VNInSearch, "InComeByVNIn"),
         ZARV_YEAR(SNInSearch, "InComeBySNIn"),
         ZARV_YEAR(CuInSearch, "InComeByCuIn"),
@@ -257,6 +257,8 @@ std::vector<ListRead> reads() {
         analysisYear("AnalysisYearOfPlate", true),
         analysisYear("AnalysisYearOfFleet", false),
     };
+    for (ListRead& r : all) r.byClock = true;  // on PostgreSQL the server does the work
+    return all;
 }
 
 }  // namespace
