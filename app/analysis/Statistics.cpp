@@ -1,8 +1,6 @@
 #include "app/analysis/Statistics.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QCategoryAxis>
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
@@ -10,14 +8,16 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDateTimeEdit>
+#include <QGraphicsSceneHoverEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -38,7 +38,7 @@ namespace {
 // Far enough for any count a person types; beyond it the date leaves the calendar.
 constexpr double kLongestCount = 3650000;
 constexpr int kLabelledBars = 60;
-constexpr int kReplacedInPlace = 50;
+constexpr qreal kHalfBar = 0.25;  // of the space between two keys
 
 QStringList split(const QString& headers) { return headers.split(u';'); }
 
@@ -254,9 +254,126 @@ StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef
     if (!def_.dimensions.empty()) fill(0, Scope{});
 }
 
-// One series of one bar set over the keys and the totals, kept for the chart's
-// life; a hovered bar tells its key and total. The view paints a plain
-// background: the chart's own, a rounded gradient, costs as much as the bars.
+BarsItem::BarsItem(QChart* chart, QLineSeries* base)
+    : QGraphicsItem(chart), chart_(chart), base_(base), colour_(base->color()) {
+    base->setPen(Qt::NoPen);  // it maps the bars and is not drawn itself
+    setAcceptHoverEvents(true);
+    setZValue(10);  // over the grid, under nothing else in the plot area
+    place();
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { place(); });
+}
+
+void BarsItem::place() {
+    prepareGeometryChange();
+    area_ = chart_->plotArea();
+}
+
+void BarsItem::setBars(QList<qreal> values, bool outlined) {
+    if (values != values_) ++version_;
+    values_ = std::move(values);
+    outlined_ = outlined;
+    over_ = -1;
+    update();
+}
+
+QRectF BarsItem::rectOf(int bar, const QPointF& origin, const QPointF& unit) const {
+    const qreal left = origin.x() + (bar - kHalfBar) * unit.x();
+    const qreal right = origin.x() + (bar + kHalfBar) * unit.x();
+    const qreal top = origin.y() + values_[bar] * unit.y();
+    return QRectF(QPointF(left, std::min(top, origin.y())), QPointF(right, std::max(top, origin.y())));
+}
+
+void BarsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (values_.isEmpty()) return;
+    // Both axes are linear: where the point (0, 0) lies and how far one unit reaches.
+    const QPointF origin = chart_->mapToPosition(QPointF(0, 0), base_);
+    const QPointF unit = chart_->mapToPosition(QPointF(1, 1), base_) - origin;
+    const QColor& colour = colour_;
+    painter->save();
+    if (outlined_) {
+        painter->setClipRect(area_);
+        painter->setPen(QPen(colour.darker(140), 1));
+        painter->setBrush(colour);
+        for (int i = 0; i < values_.size(); ++i) painter->drawRect(rectOf(i, origin, unit));
+    } else {
+        // Bars a pixel or two wide: whole pixels, at least one wide, set in a
+        // picture of the plot area and drawn at once, which the painter does
+        // many times faster than a thousand narrow rectangles. The picture is
+        // set again only when the bars or where they stand change.
+        // At whole pixels, where the painter copies it straight.
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QRectF at(QPointF(std::floor(area_.left()), std::floor(area_.top())),
+                        QPointF(std::ceil(area_.right()), std::ceil(area_.bottom())));
+        const QSize size = (at.size() * ratio).toSize();
+        const Placing placing{origin, unit, at, ratio, version_};
+        if (!(placing == placed_) || picture_.size() != size) setPicture(size, placing);
+        placed_ = placing;
+        painter->drawImage(at.topLeft(), picture_);
+    }
+    painter->restore();
+}
+
+void BarsItem::setPicture(const QSize& size, const Placing& placing) {
+    // The pixels stay allocated across sizes (a chart whose axis labels widen
+    // and narrow again would otherwise take fresh memory each time).
+    const qsizetype stride = size.width();
+    if (picture_.size() != size) {
+        pixels_.assign(qsizetype(size.width()) * size.height(), 0);
+        picture_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), size.width(), size.height(),
+                          stride * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
+        set_.clear();
+    }
+    picture_.setDevicePixelRatio(placing.ratio);
+    QRgb* bits = pixels_.data();
+    const auto fill = [&](const QRect& r, QRgb pixel) {
+        for (int y = r.top(); y <= r.bottom(); ++y) std::fill(bits + y * stride + r.left(), bits + y * stride + r.right() + 1, pixel);
+    };
+    for (const QRect& r : set_) fill(r, 0);  // the bars set last time, cleared
+    set_.clear();
+    const auto px = [&](qreal at, qreal from, int most) {
+        return std::clamp(int(std::lround((at - from) * placing.ratio)), 0, most);
+    };
+    const QRgb pixel = qPremultiply(colour_.rgba());
+    for (int i = 0; i < values_.size(); ++i) {
+        const QRectF r = rectOf(i, placing.origin, placing.unit);
+        const int left = px(r.left(), placing.area.left(), size.width() - 1);
+        const int right = std::max(left + 1, px(r.right(), placing.area.left(), size.width()));
+        const int top = px(r.top(), placing.area.top(), size.height());
+        const int bottom = px(r.bottom(), placing.area.top(), size.height());
+        if (top == bottom) continue;
+        set_.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+        fill(set_.back(), pixel);
+    }
+}
+
+int BarsItem::barAt(const QPointF& point) const {
+    if (values_.isEmpty()) return -1;
+    const QPointF value = chart_->mapToValue(point, base_);
+    const int i = int(std::lround(value.x()));
+    if (i < 0 || i >= values_.size()) return -1;
+    const QPointF origin = chart_->mapToPosition(QPointF(0, 0), base_);
+    const QPointF unit = chart_->mapToPosition(QPointF(1, 1), base_) - origin;
+    // A bar under a pixel wide is still hit across its pixel.
+    const QRectF r = rectOf(i, origin, unit).adjusted(-0.5, -0.5, 0.5, 0.5);
+    return r.contains(point) ? i : -1;
+}
+
+void BarsItem::hoverMoveEvent(QGraphicsSceneHoverEvent* event) {
+    const int bar = barAt(event->pos());
+    if (bar == over_) return;
+    over_ = bar;
+    if (hovered) hovered(bar);
+}
+
+void BarsItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+    if (over_ < 0) return;
+    over_ = -1;
+    if (hovered) hovered(-1);
+}
+
+// The bars over the keys and the totals, kept for the chart's life; a hovered
+// bar tells its key and total. The view paints a plain background: the
+// chart's own, a rounded gradient, costs as much as the bars.
 StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimension, const QString& label) {
     QChart* c = view->chart();
     c->legend()->hide();
@@ -264,23 +381,23 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
     c->setBackgroundVisible(false);
     view->setBackgroundBrush(Qt::white);
     Bars bars;
-    bars.set = new QBarSet(label);
-    auto* series = new QBarSeries;
-    series->append(bars.set);
-    c->addSeries(series);
-    bars.outline = bars.set->pen();
-    bars.keys = new QBarCategoryAxis;
+    bars.base = new QLineSeries;
+    bars.base->setName(label);
+    c->addSeries(bars.base);  // takes the theme's first colour, which fills the bars
+    bars.keys = new QCategoryAxis;
+    bars.keys->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     bars.keys->setTruncateLabels(false);  // an upright key keeps its full text
     c->addAxis(bars.keys, Qt::AlignBottom);
-    series->attachAxis(bars.keys);
+    bars.base->attachAxis(bars.keys);
     bars.totals = new QValueAxis;
     bars.totals->setLabelFormat(QStringLiteral("%.2f"));
     bars.totals->setRange(0, 1);
     c->addAxis(bars.totals, Qt::AlignLeft);
-    series->attachAxis(bars.totals);
-    connect(bars.set, &QBarSet::hovered, view, [this, view, dimension](bool on, int i) {
+    bars.base->attachAxis(bars.totals);
+    bars.item = new BarsItem(c, bars.base);
+    bars.item->hovered = [this, view, dimension](int i) {
         const Bars& drawn = barsOf_[dimension];
-        const QString tip = on && i >= 0 && i < drawn.named.size()
+        const QString tip = i >= 0 && i < drawn.named.size()
                                 ? drawn.named[i] + QStringLiteral("：") + drawn.figures[i]
                                 : QString();
         view->setToolTip(tip);
@@ -288,12 +405,13 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
             QToolTip::hideText();
         else
             QToolTip::showText(QCursor::pos(), tip, view);
-    });
+    };
     return bars;
 }
 
 PageList* StatisticsWindow::list(int dimension) const { return listOf_.at(dimension); }
 QChartView* StatisticsWindow::chart(int dimension) const { return chartOf_.at(dimension); }
+const BarsItem* StatisticsWindow::bars(int dimension) const { return barsOf_.at(dimension).item; }
 QWidget* StatisticsWindow::frame(int dimension) const { return frameOf_.at(dimension); }
 
 int StatisticsWindow::typed() const {
@@ -325,66 +443,73 @@ bool StatisticsWindow::fill(int dimension, const Scope& scope) {
     // One row per key: a key that comes twice is a fault of the query, shown and not listed.
     const int key = d.record->indexOf(d.key);
     const int total = d.record->indexOf(d.total);
-    QSet<QString> keys;
+    Bars::Figures figures;
+    figures.keys.reserve(int(rows.size()));
+    figures.totals.reserve(int(rows.size()));
+    figures.values.reserve(int(rows.size()));
     for (Record& r : rows) {
-        const QString k = r.text(key);
-        if (keys.contains(k)) {
-            ui::error(this, QStringLiteral("“%1”在统计结果中出现了两次，列表未更新。").arg(k));
-            return false;
-        }
-        keys.insert(k);
-        if (const std::optional<Decimal> amount = Decimal::parse(r.text(total))) r.let(total, amount->toFixed(2));
+        figures.keys << r.text(key);
+        const QString text = r.text(total);
+        const std::optional<Decimal> amount = Decimal::parse(text);
+        figures.totals << (amount ? amount->toFixed(2) : text);
+        figures.values << (amount ? amount->toDouble() : 0.0);
+        if (amount && figures.totals.back() != text) r.let(total, figures.totals.back());
+    }
+    QStringList sorted = figures.keys;
+    std::sort(sorted.begin(), sorted.end());
+    if (const auto twice = std::adjacent_find(sorted.cbegin(), sorted.cend()); twice != sorted.cend()) {
+        ui::error(this, QStringLiteral("“%1”在统计结果中出现了两次，列表未更新。").arg(*twice));
+        return false;
     }
     list(dimension)->records()->setRows(std::move(rows), {d.key, d.total, d.count}, d.key, d.record);
-    drawChart(dimension);
+    drawChart(dimension, figures);
     frames_->setCurrentIndex(dimension);
     shown_ = dimension;
     return true;
 }
 
-void StatisticsWindow::drawChart(int dimension) {
+void StatisticsWindow::drawChart(int dimension, const Bars::Figures& figures) {
     const RecordTableModel& rows = *list(dimension)->records();
     Bars& bars = barsOf_[dimension];
     const int n = rows.rowCount();
-    QStringList keys, totals;
-    QList<qreal> values;
-    keys.reserve(n);
-    totals.reserve(n);
-    values.reserve(n);
+    // In the order the list shows them: the records' own until a header sorts it.
+    QStringList keys = figures.keys, totals = figures.totals;
+    QList<qreal> values = figures.values;
+    if (rows.sortColumn() >= 0)
+        for (int i = 0; i < n; ++i) {
+            const int r = rows.recordOf(i);
+            keys[i] = figures.keys[r];
+            totals[i] = figures.totals[r];
+            values[i] = figures.values[r];
+        }
     qreal low = 0, high = 0;
-    for (int i = 0; i < n; ++i) {
-        keys << rows.text(i, 0);
-        totals << rows.text(i, 1);
-        const std::optional<Decimal> v = Decimal::parse(totals.back());
-        values << (v ? v->toDouble() : 0.0);
-        low = std::min(low, values.back());
-        high = std::max(high, values.back());
+    for (const qreal v : values) {
+        low = std::min(low, v);
+        high = std::max(high, v);
     }
-    // The bar set keeps one item per bar and makes or deletes items only for
-    // the bars added or taken away; a value replaced lays every bar out again,
-    // so past a few dozen changed values the set is filled anew.
-    QBarSet* set = bars.set;
-    int changed = 0;
-    for (int i = 0; i < std::min(n, int(set->count())); ++i)
-        if (set->at(i) != values[i]) ++changed;
-    if (changed > kReplacedInPlace) set->remove(0, set->count());
-    if (set->count() > n) set->remove(n, set->count() - n);
-    const int kept = set->count();
-    for (int i = 0; i < kept; ++i)
-        if (set->at(i) != values[i]) set->replace(i, values[i]);
-    if (n > kept) set->append(values.mid(kept));
-    if (bars.keys->categories() != keys) bars.keys->setCategories(keys);
+    // The zero line under the bars, from the first to the last.
+    const QList<QPointF> base =
+        n > 0 ? QList<QPointF>{QPointF(-kHalfBar, 0), QPointF(n - 1 + kHalfBar, 0)} : QList<QPointF>{};
+    if (bars.base->points() != base) bars.base->replace(base);
+    // Key i spans i - 0.5 to i + 0.5. Past a few dozen bars the keys no
+    // longer fit under them (the bar's tooltip names its key) and none is
+    // given to the axis, which would keep a label, a tick and a grid line
+    // for each, hidden.
+    const bool labelled = n <= kLabelledBars;
+    const QStringList labels = labelled ? keys : QStringList();
+    if (bars.keys->categoriesLabels() != labels) {
+        for (const QString& label : bars.keys->categoriesLabels()) bars.keys->remove(label);
+        for (int i = 0; i < labels.size(); ++i) bars.keys->append(labels[i], i + 0.5);
+    }
+    bars.keys->setStartValue(-0.5);
+    bars.keys->setRange(-0.5, std::max(n, 1) - 0.5);
     bars.named = std::move(keys);
     bars.figures = std::move(totals);
 
-    // Past a few dozen bars the labels no longer fit under them (the bar's
-    // tooltip names its key) and the bars are too narrow for outlines and
-    // lines between them.
-    const bool labelled = n <= kLabelledBars;
-    bars.keys->setLabelsVisible(labelled);
+    // Bars that many are too narrow for outlines and lines between them.
     bars.keys->setLabelsAngle(n > 12 ? -90 : 0);
     bars.keys->setGridLineVisible(labelled);
-    set->setPen(labelled ? bars.outline : QPen(Qt::NoPen));
+    bars.item->setBars(std::move(values), labelled);
     const ValueScale scale = valueScale(low, high);
     bars.totals->setRange(scale.low, scale.high);
     bars.totals->setTickCount(scale.ticks);

@@ -32,6 +32,9 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QFrame>
+#include <QGraphicsItem>
+#include <QColor>
+#include <QImage>
 #include <QPen>
 #include <QString>
 #include <QVariant>
@@ -56,9 +59,10 @@ class QPushButton;
 class QRadioButton;
 class QStackedLayout;
 
-class QBarCategoryAxis;
-class QBarSet;
+class QCategoryAxis;
+class QChart;
 class QChartView;
+class QLineSeries;
 class QValueAxis;
 
 namespace zarv::report {
@@ -71,6 +75,59 @@ class PageList;
 class RecordTableModel;
 
 namespace stats {
+
+// --- The chart ------------------------------------------------------------------------------
+
+// The bars of a chart, one per key from 0 on, painted as plain rectangles by
+// one item over the plot area; the chart's base series (the zero line, under
+// both axes) maps them. A series of Qt Charts makes one item per bar, or fills
+// them as one path, which its rasterizer does slowly past a few hundred bars.
+class BarsItem : public QGraphicsItem {
+public:
+    BarsItem(QChart* chart, QLineSeries* base);
+
+    // The bars' totals, drawn with the outline or without (bars too narrow for it).
+    void setBars(QList<qreal> values, bool outlined);
+    const QList<qreal>& values() const { return values_; }
+    // The bar under a point of the chart; -1 off every bar.
+    int barAt(const QPointF& point) const;
+    // Called with the bar the pointer moves onto, -1 when it leaves them.
+    std::function<void(int)> hovered;
+
+    QRectF boundingRect() const override { return area_; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+protected:
+    void hoverMoveEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+private:
+    // A bar's rectangle in chart coordinates.
+    QRectF rectOf(int bar, const QPointF& origin, const QPointF& unit) const;
+    void place();
+    // What the picture of narrow bars was set for.
+    struct Placing {
+        QPointF origin, unit;
+        QRectF area;
+        qreal ratio = 0;
+        quint64 version = 0;
+        bool operator==(const Placing&) const = default;
+    };
+    void setPicture(const QSize& size, const Placing& placing);
+
+    QChart* chart_;
+    QLineSeries* base_;
+    QColor colour_;
+    QList<qreal> values_;
+    bool outlined_ = true;
+    QRectF area_;
+    std::vector<QRgb> pixels_;  // of narrow bars, kept between paints
+    QImage picture_;            // over them
+    std::vector<QRect> set_;  // the bars set in it
+    Placing placed_;
+    quint64 version_ = 0;  // counts the changes of the values
+    int over_ = -1;
+};
 
 // --- The date scope -------------------------------------------------------------------------
 
@@ -216,6 +273,7 @@ public:
     int shown() const { return shown_; }  // the dimension on show
     PageList* list(int dimension) const;
     QChartView* chart(int dimension) const;
+    const BarsItem* bars(int dimension) const;
     QWidget* frame(int dimension) const;
     // The dimension whose text the combo box holds, exactly; -1 for none.
     int typed() const;
@@ -242,15 +300,20 @@ protected:
 
 private:
     struct Bars {
-        QBarSet* set = nullptr;
-        QBarCategoryAxis* keys = nullptr;
+        BarsItem* item = nullptr;
+        QLineSeries* base = nullptr;
+        QCategoryAxis* keys = nullptr;
         QValueAxis* totals = nullptr;
-        QPen outline;  // the theme's, for bars wide enough
         QStringList named, figures;  // each bar's key and total as listed, for its tooltip
+        // Each record's key, its total with two places and as a number.
+        struct Figures {
+            QStringList keys, totals;
+            QList<qreal> values;
+        };
     };
     Bars makeBars(QChartView* view, int dimension, const QString& label);
     int typedOrRefused();
-    void drawChart(int dimension);
+    void drawChart(int dimension, const Bars::Figures& figures);
 
     WindowDef def_;
     ScopeBar* bar_;

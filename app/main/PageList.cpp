@@ -1,11 +1,14 @@
 #include "app/main/PageList.h"
 
 #include <QCollator>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "app/common/UnknownName.h"
@@ -226,22 +229,69 @@ PageList::PageList(const QString& name, QVector<ListColumn> columns, bool sorts,
         // The last column stretches with the list; only a drag sizes the others.
         if (!fitting_ && column < model_->columnCount() - 1) userSized_.insert(column);
     });
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] { headerWidths_.clear(); });
     connect(model_, &QAbstractItemModel::modelReset, this, &PageList::fitColumns);
     fitColumns();
 }
+
+namespace {
+
+// Widths of texts in one font: a text of Latin, Han and common characters as
+// the sum of its characters' advances, each character measured once (shaping
+// every text costs a microsecond or more); others, which a script joins or
+// marks change, measured whole.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font) : fm_(font) {}
+    int of(const QString& text) {
+        int width = 0;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 128) {
+                if (ascii_[u] < 0) ascii_[u] = fm_.horizontalAdvance(c);
+                width += ascii_[u];
+                continue;
+            }
+            const QChar::Script script = c.script();
+            if (c.isSurrogate() || c.isMark() ||
+                (script != QChar::Script_Common && script != QChar::Script_Latin && script != QChar::Script_Han))
+                return fm_.horizontalAdvance(text);
+            auto it = others_.constFind(u);
+            if (it == others_.cend()) it = others_.insert(u, fm_.horizontalAdvance(c));
+            width += *it;
+        }
+        return width;
+    }
+
+private:
+    QFontMetrics fm_;
+    std::array<int, 128> ascii_ = filled();
+    QHash<char16_t, int> others_;
+    static std::array<int, 128> filled() {
+        std::array<int, 128> a;
+        a.fill(-1);
+        return a;
+    }
+};
+
+}  // namespace
 
 void PageList::fitColumns() {
     // The first rows measured stand for the rest: a long list fills in the time of its query.
     constexpr int kRowsMeasured = 200;
     constexpr int kWidest = 480;
-    const QFontMetrics fm(font());
+    TextWidths widths(font());
     const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const int rows = std::min(model_->rowCount(), kRowsMeasured);
     fitting_ = true;
+    if (int(headerWidths_.size()) != model_->columnCount()) {
+        headerWidths_.clear();
+        for (int c = 0; c < model_->columnCount(); ++c) headerWidths_.push_back(header()->sectionSizeHint(c));
+    }
     for (int c = 0; c < model_->columnCount(); ++c) {
         if (userSized_.contains(c)) continue;
-        int width = header()->sectionSizeHint(c);
-        for (int r = 0; r < rows; ++r) width = std::max(width, fm.horizontalAdvance(model_->text(r, c)) + margin);
+        int width = headerWidths_[c];
+        for (int r = 0; r < rows; ++r) width = std::max(width, widths.of(model_->text(r, c)) + margin);
         setColumnWidth(c, std::min(width, kWidest));
     }
     fitting_ = false;
@@ -259,6 +309,11 @@ QString PageList::selectedText(int column) const { return model_->text(selectedR
 void PageList::selectRow(int row) {
     const QModelIndex i = model_->index(row, 0);
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void PageList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) headerWidths_.clear();
+    QTreeView::changeEvent(event);
 }
 
 void PageList::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -74,10 +74,11 @@ public:
     const QVector<ListColumn>& columns() const { return columns_; }
     int sortColumn() const { return sortColumn_; }
     Qt::SortOrder sortOrder() const { return sortOrder_; }
+    // The record shown at a row: its place among the rows given.
+    int recordOf(int row) const { return order_.empty() ? row : order_[row]; }
 
 private:
     void order();
-    int recordOf(int row) const { return order_.empty() ? row : order_[row]; }
     const Record& at(int row) const { return rows_[recordOf(row)]; }
 
     QVector<ListColumn> columns_;
@@ -109,10 +110,12 @@ Q_SIGNALS:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     RecordTableModel* model_;
     QSet<int> userSized_;  // columns the user has resized
+    std::vector<int> headerWidths_;  // each header's own width, measured once per font, style and sort mark
     bool fitting_ = false;
 };
 

@@ -139,7 +139,12 @@ QString Decimal::toFixed(int places) const {
     return QString(reinterpret_cast<const QChar*>(p), end - p);
 }
 
-double Decimal::toDouble() const { return toString().toDouble(); }
+double Decimal::toDouble() const {
+    // Both operands exact as doubles: the quotient is rounded once, as reading the text would be.
+    constexpr std::int64_t kExactInDouble = std::int64_t(1) << 53;
+    if (units_ > -kExactInDouble && units_ < kExactInDouble) return double(units_) / double(kPow10[scale_]);
+    return toString().toDouble();
+}
 
 Decimal Decimal::rounded(int places) const {
     if (places >= scale_) return *this;

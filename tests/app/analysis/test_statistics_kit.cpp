@@ -2,9 +2,7 @@
 // switches in both styles, one case table of dimensions (frame, list, chart),
 // the scope each button hands to its member, refused counts and kinds, a
 // failing or doubled query that leaves the list as it was, and the export.
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -23,6 +21,7 @@
 #include <cmath>
 
 #include "app/analysis/Statistics.h"
+#include "tests/app/analysis/ChartBars.h"
 #include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "platform/db/Catalog.h"
@@ -173,15 +172,7 @@ protected:
     }
     // The chart's bars and their labels.
     static std::pair<QList<qreal>, QStringList> bars(StatisticsWindow& w, int dimension) {
-        QChart* c = w.chart(dimension)->chart();
-        QList<qreal> values;
-        QStringList labels;
-        if (c->series().isEmpty()) return {values, labels};
-        auto* s = qobject_cast<QBarSeries*>(c->series().first());
-        for (int i = 0; i < s->barSets().first()->count(); ++i) values << s->barSets().first()->at(i);
-        for (QAbstractAxis* a : c->axes(Qt::Horizontal))
-            if (auto* x = qobject_cast<QBarCategoryAxis*>(a)) labels = x->categories();
-        return {values, labels};
+        return {barValues(w, dimension), barLabels(w.chart(dimension)->chart())};
     }
     void tickAndChoose(QWidget& w, const char* option) {
         child<QCheckBox>(w, "Check1")->click();
@@ -232,10 +223,9 @@ TEST_F(StatisticsKit, EachDimensionShowsItsFrameWithItsListAndAChartOfItsTotals)
     EXPECT_EQ(listed(w, 0, 0).size(), 3);
 
     // A hovered bar tells its key and total.
-    auto* set = qobject_cast<QBarSeries*>(w.chart(1)->chart()->series().first())->barSets().first();
-    Q_EMIT set->hovered(true, 0);
+    hoverBar(w, 1, 0);
     EXPECT_EQ(w.chart(1)->toolTip(), QStringLiteral("京A10001：300.00"));
-    Q_EMIT set->hovered(false, 0);
+    hoverOff(w, 1);
     EXPECT_EQ(w.chart(1)->toolTip(), QString());
 
     // An empty result: no rows and no bars.
@@ -267,15 +257,19 @@ TEST_F(StatisticsKit, ARefilledChartDrawsEachFillsTotalsUnderItsKeys) {
             rows[0].push_back(plate(key.constData(), total.constData(), "1"));
         }
         ASSERT_TRUE(w.fill(0, Scope{})) << qPrintable(where);
+        if (f.plates == 80 && f.raised == 80)  // for the look of narrow bars
+            w.grab().save(artefactPath(QStringLiteral("statistics-80-bars.png")));
         const QStringList totals = listed(w, 0, 1);
         QList<qreal> expected;
         for (const QString& t : totals) expected << t.toDouble();
         const auto [values, labels] = bars(w, 0);
         EXPECT_EQ(values, expected) << qPrintable(where);
-        EXPECT_EQ(labels, listed(w, 0, 0)) << qPrintable(where);
+        // Past 60 bars no key stands under its bar.
+        EXPECT_EQ(labels, f.plates <= 60 ? listed(w, 0, 0) : QStringList()) << qPrintable(where);
         QChart* c = w.chart(0)->chart();
-        auto* x = qobject_cast<QBarCategoryAxis*>(c->axes(Qt::Horizontal).first());
-        EXPECT_EQ(x->labelsVisible(), f.plates <= 60) << qPrintable(where);
+        auto* x = qobject_cast<QCategoryAxis*>(c->axes(Qt::Horizontal).first());
+        EXPECT_EQ(x->min(), -0.5) << qPrintable(where);
+        EXPECT_EQ(x->max(), std::max(f.plates, 1) - 0.5) << qPrintable(where);
         auto* y = qobject_cast<QValueAxis*>(c->axes(Qt::Vertical).first());
         if (!expected.isEmpty()) {
             EXPECT_LE(y->min(), 0) << qPrintable(where);
@@ -288,10 +282,10 @@ TEST_F(StatisticsKit, ARefilledChartDrawsEachFillsTotalsUnderItsKeys) {
             EXPECT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
                 << qPrintable(where) << " " << step;
             // The last bar hovered names its own key and total.
-            auto* set = qobject_cast<QBarSeries*>(c->series().first())->barSets().first();
-            Q_EMIT set->hovered(true, f.plates - 1);
-            EXPECT_EQ(w.chart(0)->toolTip(), labels.last() + QStringLiteral("：") + totals.last()) << qPrintable(where);
-            Q_EMIT set->hovered(false, f.plates - 1);
+            hoverBar(w, 0, f.plates - 1);
+            EXPECT_EQ(w.chart(0)->toolTip(), listed(w, 0, 0).last() + QStringLiteral("：") + totals.last()) << qPrintable(where);
+            hoverOff(w, 0);
+            EXPECT_EQ(w.chart(0)->toolTip(), QString()) << qPrintable(where);
         }
     }
 }

@@ -3,9 +3,6 @@
 // read back, each of the 33 designs printed from its window, the agreement of
 // the windows' plate totals with the operating-analysis sums for one month,
 // and the right the windows open with.
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -23,6 +20,7 @@
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
+#include "tests/app/analysis/ChartBars.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
@@ -127,14 +125,12 @@ protected:
             const app::RecordTableModel& m = *w.list(d)->records();
             QChart* c = w.chart(d)->chart();
             ASSERT_EQ(c->series().size(), 1) << qPrintable(text);
-            QBarSet* set = qobject_cast<QBarSeries*>(c->series().first())->barSets().first();
-            QStringList labels;
-            for (QAbstractAxis* a : c->axes(Qt::Horizontal))
-                if (auto* x = qobject_cast<QBarCategoryAxis*>(a)) labels = x->categories();
-            ASSERT_EQ(set->count(), m.rowCount()) << qPrintable(text);
+            const QList<qreal> values = barValues(w, d);
+            const QStringList labels = barLabels(c);
+            ASSERT_EQ(values.size(), m.rowCount()) << qPrintable(text);
             ASSERT_EQ(labels.size(), m.rowCount()) << qPrintable(text);
             for (int i = 0; i < m.rowCount(); ++i) {
-                EXPECT_DOUBLE_EQ(set->at(i), m.text(i, 1).toDouble()) << qPrintable(text);
+                EXPECT_DOUBLE_EQ(values[i], m.text(i, 1).toDouble()) << qPrintable(text);
                 EXPECT_EQ(labels[i], m.text(i, 0)) << qPrintable(text);
             }
             w.grab().save(artefactPath(QStringLiteral("%1-%2.png").arg(w.objectName(), dims[d].list)));

@@ -183,6 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{1234567.89, "1234567.89"},
         DoubleCase{1e15, "1000000000000000"}));
 
+// A decimal as a double is the double nearest its value, the one its text reads as.
+TEST(DecimalToDouble, GivesTheDoubleItsTextReadsAs) {
+    const char* const texts[] = {"0",          "0.1",         "-0.3",          "12345.67",         "35802.45",
+                                 "0.000000001", "1.005",      "9007199254740991", "90071992547409.93",
+                                 "9007199254740993", "-92233720368547758.07", "922337203.6854775807"};
+    for (const char* t : texts) {
+        const std::optional<Decimal> d = Decimal::parse(QString::fromLatin1(t));
+        ASSERT_TRUE(d) << t;
+        EXPECT_EQ(d->toDouble(), QString::fromLatin1(t).toDouble()) << t;
+    }
+}
+
 TEST(DecimalFromVariant, TakesTextNumbersAndDecimals) {
     EXPECT_EQ(Decimal::fromVariant(QStringLiteral(" 12.50 ")), dec("12.5"));
     EXPECT_EQ(Decimal::fromVariant(40000), Decimal::fromInt(40000));
