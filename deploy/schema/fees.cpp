@@ -34,6 +34,13 @@ ZARV_SCHEMA(fees) {
     schema.addSeed({10, QStringLiteral("otherfeename"),
                     {QStringLiteral("INSERT INTO otherfeename (OtherFeeName) SELECT DISTINCT OtherFeeName FROM otherfee "
                                     "WHERE OtherFeeName IS NOT NULL AND OtherFeeName <> ''")}});
+    // The yearly figures sum a period's ledger amounts per plate from this index alone, in plate
+    // order, without reading the ledger rows themselves.
+    schema.addIndex(QStringLiteral("yzhs"),
+                    {.name = QStringLiteral("ix_yzhs_plate_date_amounts"),
+                     .columns = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon"), QStringLiteral("feefix"),
+                                 QStringLiteral("fee"), QStringLiteral("ZJ"), QStringLiteral("bxf"), QStringLiteral("qt")},
+                     .since = 11});
 }
 
 }  // namespace zarv::deploy

@@ -1,6 +1,8 @@
 #include "platform/db/SqliteFunctions.h"
 
 #include <QSqlDriver>
+#include <cmath>
+#include <cstdint>
 #include <sqlite3.h>
 
 #include "platform/db/Decimal.h"
@@ -9,11 +11,35 @@ namespace zarv::db {
 
 namespace {
 
+// Whole numbers and binary values that are exact at two places (nearly every stored amount)
+// add up as integers; any other value, and an integer sum about to overflow, goes to `rest`.
+// SQLite hands the state over zeroed.
 struct Sum {
     bool any;
     bool fractional;
-    Decimal value;
+    std::int64_t whole;
+    std::int64_t cents;
+    Decimal rest;
 };
+
+// The hundredths of a double that reads back from them exactly: the value Decimal::fromDouble
+// gives it (one exact at fewer places is exact at two as well).
+bool centsOf(double d, std::int64_t* out) {
+    if (!(std::fabs(d) < 1e12)) return false;
+    const double scaled = std::nearbyint(d * 100.0);
+    if (scaled / 100.0 != d) return false;
+    *out = std::int64_t(scaled);
+    return true;
+}
+
+void add(std::int64_t* sum, std::int64_t v, int scale, Decimal* rest) {
+    std::int64_t next = 0;
+    if (__builtin_add_overflow(*sum, v, &next)) {
+        *rest += Decimal(*sum, scale);
+        next = v;
+    }
+    *sum = next;
+}
 
 Sum* state(sqlite3_context* ctx, bool create) {
     auto* s = static_cast<Sum*>(sqlite3_aggregate_context(ctx, create ? int(sizeof(Sum)) : 0));
@@ -30,15 +56,21 @@ void step(sqlite3_context* ctx, int, sqlite3_value** argv) {
         case SQLITE_NULL:
             return;
         case SQLITE_INTEGER:
-            s->value += Decimal::fromInt(sqlite3_value_int64(argv[0]));
+            add(&s->whole, sqlite3_value_int64(argv[0]), 0, &s->rest);
             break;
-        case SQLITE_FLOAT:
-            s->value += Decimal::fromDouble(sqlite3_value_double(argv[0]));
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_value_double(argv[0]);
+            std::int64_t cents = 0;
+            if (centsOf(d, &cents))
+                add(&s->cents, cents, 2, &s->rest);
+            else
+                s->rest += Decimal::fromDouble(d);
             s->fractional = true;
             break;
+        }
         default: {  // text that is not a number counts as 0, as in SQLite's own SUM
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-            if (auto d = Decimal::parse(QString::fromUtf8(text ? text : ""))) s->value += *d;
+            if (auto d = Decimal::parse(QString::fromUtf8(text ? text : ""))) s->rest += *d;
             s->fractional = true;
         }
     }
@@ -54,7 +86,7 @@ void finish(sqlite3_context* ctx, bool total) {
             sqlite3_result_null(ctx);
         return;
     }
-    const Decimal v = s->value.normalized();
+    const Decimal v = (Decimal(s->whole, 0) + Decimal(s->cents, 2).normalized() + s->rest).normalized();
     if (!total && !s->fractional && v.scale() == 0)
         sqlite3_result_int64(ctx, v.units());
     else
