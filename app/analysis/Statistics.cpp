@@ -455,8 +455,10 @@ bool StatisticsWindow::fill(int dimension, const Scope& scope) {
         figures.values << (amount ? amount->toDouble() : 0.0);
         if (amount && figures.totals.back() != text) r.let(total, figures.totals.back());
     }
+    // The rows mostly come in the order of their keys, where a key twice lies next to itself.
     QStringList sorted = figures.keys;
-    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.cbegin(), sorted.cend(), std::greater_equal<>()) != sorted.cend())
+        std::sort(sorted.begin(), sorted.end());
     if (const auto twice = std::adjacent_find(sorted.cbegin(), sorted.cend()); twice != sorted.cend()) {
         ui::error(this, QStringLiteral("“%1”在统计结果中出现了两次，列表未更新。").arg(*twice));
         return false;

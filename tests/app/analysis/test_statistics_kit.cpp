@@ -432,6 +432,14 @@ TEST_F(StatisticsKit, AFailingOrDoubledQueryLeavesTheListOnShowAsItWas) {
     EXPECT_TRUE(shown()[0].contains(QStringLiteral("京A10001")));
     EXPECT_EQ(listed(w, 0, 0), before);
     EXPECT_EQ(bars(w, 0), barsBefore);
+
+    // In key order, the key twice side by side.
+    rows[0] = {plate("京A10001", "1.00", "1"), plate("京A10002", "2.00", "1"), plate("京A10002", "3.00", "1")};
+    script->shown.clear();
+    EXPECT_FALSE(w.fill(0, Scope{}));
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].contains(QStringLiteral("京A10002")));
+    EXPECT_EQ(listed(w, 0, 0), before);
 }
 
 TEST_F(StatisticsKit, TheExportWritesTheListOnShowWithNumberCellsAndExactTotals) {
