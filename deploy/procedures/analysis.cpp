@@ -166,19 +166,22 @@ std::vector<Sum> folded(RowSet& rows, bool keyed) {
     }
     if (const std::optional<DbError> e = rows.readError()) throw *e;
     // Sorted, keys equal but for case side by side in the order read; each run one row
-    // under the key read first.
-    std::stable_sort(read.begin(), read.end(),
-                     [](const Sum& a, const Sum& b) { return a.key.compare(b.key, Qt::CaseInsensitive) < 0; });
-    std::vector<Sum> out;
-    for (Sum& s : read) {
-        if (!out.empty() && out.back().key.compare(s.key, Qt::CaseInsensitive) == 0) {
-            out.back().count += s.count;
-            out.back().total += s.total;
-        } else {
-            out.push_back(std::move(s));
+    // under the key read first. The engine mostly hands its groups over in key order
+    // already, and a sorted run needs no sort.
+    const auto before = [](const Sum& a, const Sum& b) { return a.key.compare(b.key, Qt::CaseInsensitive) < 0; };
+    if (!std::is_sorted(read.begin(), read.end(), before)) std::stable_sort(read.begin(), read.end(), before);
+    if (read.empty()) return read;
+    auto last = read.begin();
+    for (auto s = last + 1; s != read.end(); ++s) {
+        if (last->key.compare(s->key, Qt::CaseInsensitive) == 0) {
+            last->count += s->count;
+            last->total += s->total;
+        } else if (++last != s) {
+            *last = std::move(*s);
         }
     }
-    return out;
+    read.erase(last + 1, read.end());
+    return read;
 }
 
 QString money(const Decimal& d) { return d.toFixed(2); }
