@@ -154,6 +154,23 @@ struct Sum {
     Decimal total;
 };
 
+// Orders two keys as a.compare(b, Qt::CaseInsensitive) does, Latin letters folded
+// here and the rest of the work left to it only where they differ beyond Latin.
+int compareKeys(const QString& a, const QString& b) {
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p == q) continue;
+        if (p >= 0x80 || q >= 0x80) return a.compare(b, Qt::CaseInsensitive);
+        if (p >= u'A' && p <= u'Z') p += u'a' - u'A';
+        if (q >= u'A' && q <= u'Z') q += u'a' - u'A';
+        if (p != q) return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // Folds each key into the row before it where the two are equal but for case, for as
 // long as the keys rise; false where one falls, with the rows before it folded and
 // those from it on as read.
@@ -161,7 +178,7 @@ bool foldRising(std::vector<Sum>& rows) {
     if (rows.empty()) return true;
     auto last = rows.begin();
     for (auto s = last + 1; s != rows.end(); ++s) {
-        const int order = last->key.compare(s->key, Qt::CaseInsensitive);
+        const int order = compareKeys(last->key, s->key);
         if (order > 0) {
             rows.erase(last + 1, s);
             return false;
@@ -193,7 +210,7 @@ std::vector<Sum> folded(RowSet& rows, bool keyed) {
     // read first (a run folded before the sort stays ahead of the rest of it).
     if (!foldRising(read)) {
         std::stable_sort(read.begin(), read.end(),
-                         [](const Sum& a, const Sum& b) { return a.key.compare(b.key, Qt::CaseInsensitive) < 0; });
+                         [](const Sum& a, const Sum& b) { return compareKeys(a.key, b.key) < 0; });
         foldRising(read);
     }
     return read;
