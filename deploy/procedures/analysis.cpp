@@ -154,6 +154,46 @@ struct Sum {
     Decimal total;
 };
 
+// Orders two keys as a.compare(b, Qt::CaseInsensitive) does, Latin letters folded
+// here and the rest of the work left to it only where they differ beyond Latin.
+int compareKeys(const QString& a, const QString& b) {
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t p = x[i].unicode(), q = y[i].unicode();
+        if (p == q) continue;
+        if (p >= 0x80 || q >= 0x80) return a.compare(b, Qt::CaseInsensitive);
+        if (p >= u'A' && p <= u'Z') p += u'a' - u'A';
+        if (q >= u'A' && q <= u'Z') q += u'a' - u'A';
+        if (p != q) return p < q ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+// Folds each key into the row before it where the two are equal but for case, for as
+// long as the keys rise; false where one falls, with the rows before it folded and
+// those from it on as read.
+bool foldRising(std::vector<Sum>& rows) {
+    if (rows.empty()) return true;
+    auto last = rows.begin();
+    for (auto s = last + 1; s != rows.end(); ++s) {
+        const int order = compareKeys(last->key, s->key);
+        if (order > 0) {
+            rows.erase(last + 1, s);
+            return false;
+        }
+        if (order == 0) {
+            last->count += s->count;
+            last->total += s->total;
+        } else if (++last != s) {
+            *last = std::move(*s);
+        }
+    }
+    rows.erase(last + 1, rows.end());
+    return true;
+}
+
 // The rows folded by key, blanks around it and Latin case aside, in key order.
 std::vector<Sum> folded(RowSet& rows, bool keyed) {
     std::vector<Sum> read;
@@ -165,23 +205,46 @@ std::vector<Sum> folded(RowSet& rows, bool keyed) {
         read.push_back(std::move(s));
     }
     if (const std::optional<DbError> e = rows.readError()) throw *e;
-    // Sorted, keys equal but for case side by side in the order read; each run one row
-    // under the key read first.
-    std::stable_sort(read.begin(), read.end(),
-                     [](const Sum& a, const Sum& b) { return a.key.compare(b.key, Qt::CaseInsensitive) < 0; });
-    std::vector<Sum> out;
-    for (Sum& s : read) {
-        if (!out.empty() && out.back().key.compare(s.key, Qt::CaseInsensitive) == 0) {
-            out.back().count += s.count;
-            out.back().total += s.total;
-        } else {
-            out.push_back(std::move(s));
-        }
+    // The engine mostly hands its groups over in key order already. Otherwise sorted, keys
+    // equal but for case side by side in the order read, each run one row under the key
+    // read first (a run folded before the sort stays ahead of the rest of it).
+    if (!foldRising(read)) {
+        std::stable_sort(read.begin(), read.end(),
+                         [](const Sum& a, const Sum& b) { return compareKeys(a.key, b.key) < 0; });
+        foldRising(read);
     }
-    return out;
+    return read;
 }
 
 QString money(const Decimal& d) { return d.toFixed(2); }
+
+// The folded rows as the columns key, count and total, each value made as it is read.
+class SumRows final : public RowSet {
+public:
+    SumRows(QStringList columns, std::vector<Sum> sums) : names_(std::move(columns)), sums_(std::move(sums)) {}
+    bool eof() const override { return pos_ >= sums_.size(); }
+    void moveNext() override { ++pos_; }
+    int columnCount() const override { return int(names_.size()); }
+    QString columnName(int column) const override { return names_.value(column); }
+    QVariant value(int column) const override {
+        if (eof()) return {};
+        const Sum& s = sums_[pos_];
+        switch (column) {
+            case 0:
+                return s.key;
+            case 1:
+                return QString::number(s.count);
+            case 2:
+                return money(s.total);
+        }
+        return {};
+    }
+
+private:
+    QStringList names_;
+    std::vector<Sum> sums_;
+    size_t pos_ = 0;
+};
 
 // A family member's procedure: its name, its parameters, and the columns it answers with.
 void addGrouped(Catalog& catalog, const QString& name, const Kind& kind, const Key& key, Dates dates,
@@ -192,13 +255,10 @@ void addGrouped(Catalog& catalog, const QString& name, const Kind& kind, const K
                  .body = [sql = keptStatement(name, kind, key, dates, false), dates, params, keyColumn, countColumn,
                           totalColumn](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      const QVariantHash values = statementValues(call, dates, params, false);
-                     auto rows = std::make_unique<MemoryRowSet>(
+                     return std::make_unique<SumRows>(
                          QStringList{QString::fromUtf8(keyColumn), QString::fromUtf8(countColumn),
                                      QString::fromUtf8(totalColumn)},
-                         QVector<QVector<QVariant>>{});
-                     for (const Sum& s : folded(*call.rows(sql, values), true))
-                         rows->addRow({s.key, QString::number(s.count), money(s.total)});
-                     return rows;
+                         folded(*call.rows(sql, values), true));
                  },
                  .bodyOnlyReads = true});
 }

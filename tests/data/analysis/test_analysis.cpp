@@ -244,6 +244,23 @@ TEST_F(Analysis, ExpensesCountEachKindsDocumentsByTheirOwnDate) {
     });
 }
 
+// Keys equal but for case or outer blanks give one row, in key order also where the
+// engine hands them over in another; the text of that row's key is the engine's pick,
+// so the rows are compared in capitals.
+TEST_F(Analysis, KeysEqualButForCaseOrBlanksGiveOneRowInKeyOrder) {
+    for (const auto& [no, sn, fine] : {std::tuple{10, " 京b003 ", "30"}, std::tuple{11, "京b003", "40"},
+                                       std::tuple{12, "京a009", "5.5"}, std::tuple{13, " 京A001", "1"}})
+        insert(QStringLiteral("wz"), {{"WZID", no}, {"bh", QStringLiteral("WZ%1").arg(no)}, {"SN", QString::fromUtf8(sn)},
+                                      {"DateOn", QStringLiteral("2024-03-21 10:00:00")}, {"WZJE", QString::fromUtf8(fine)},
+                                      {"SKJE", QStringLiteral("0")}});
+    ZarvDBCall call;
+    std::vector<Record> got;
+    const db::DbError e = errorOf([&] { got = records(call.SNAccSearch()); });
+    ASSERT_EQ(e.number(), 0) << qPrintable(e.description());
+    EXPECT_EQ(rowsOf("SNAccSearch", got).join(u'\n').toUpper().toStdString(),
+              QStringLiteral("5|京A001|711.00\n1|京A009|5.50\n3|京B003|70.00").toStdString());
+}
+
 // One plate (plate, sum) and the whole fleet (sum), one row each, also where nothing is found.
 TEST_F(Analysis, SumsGiveOneRowForAPlateOrTheFleet) {
     check({
