@@ -20,6 +20,6 @@ QString amountFault(const QString& text, const QString& notMoney);
 // The list in its order under the running number, the amount column as
 // numbers and its exact sum in a row under them.
 QString exportFees(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns, int amountColumn);
+                   std::vector<ExportColumn> columns, int amountColumn);
 
 }  // namespace zarv::app

@@ -1,5 +1,6 @@
 #include "app/main/PageExport.h"
 
+#include "app/common/Checks.h"
 #include "app/main/PageList.h"
 
 namespace zarv::app {
@@ -23,7 +24,11 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
             return {};
         }
         if (column == 0) return number < 0 ? QVariant(row + 1) : QVariant(list.text(row, number));
-        return list.text(row, columns[column - 1].listColumn);
+        const ExportColumn& c = columns[column - 1];
+        const QString text = list.text(row, c.listColumn);
+        if (c.amount)
+            if (const std::optional<Decimal> a = typedAmount(text)) return QVariant::fromValue(*a);
+        return text;
     };
     return s;
 }

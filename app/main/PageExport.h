@@ -17,7 +17,8 @@ class RecordTableModel;
 
 struct ExportColumn {
     QString header;
-    int listColumn;  // counted from 0
+    int listColumn;       // counted from 0
+    bool amount = false;  // a row's text that is an amount goes as a number
 };
 
 // The totals row: the exact sum of a list column (RecordTableModel::sum)
