@@ -276,46 +276,48 @@ void BarsItem::setBars(QList<qreal> values, bool outlined) {
     update();
 }
 
-QRectF BarsItem::rectOf(int bar, const QPointF& origin, const QPointF& unit) const {
-    const qreal left = origin.x() + (bar - kHalfBar) * unit.x();
-    const qreal right = origin.x() + (bar + kHalfBar) * unit.x();
-    const qreal top = origin.y() + values_[bar] * unit.y();
-    return QRectF(QPointF(left, std::min(top, origin.y())), QPointF(right, std::max(top, origin.y())));
+BarsItem::Scale BarsItem::scale() const {
+    const QPointF origin = chart_->mapToPosition(QPointF(0, 0), base_);
+    return {origin, chart_->mapToPosition(QPointF(1, 1), base_) - origin};
+}
+
+QRectF BarsItem::rectOf(int bar, const Scale& scale) const {
+    const qreal left = scale.origin.x() + (bar - kHalfBar) * scale.unit.x();
+    const qreal right = scale.origin.x() + (bar + kHalfBar) * scale.unit.x();
+    const qreal top = scale.origin.y() + values_[bar] * scale.unit.y();
+    const qreal zero = scale.origin.y();
+    return QRectF(QPointF(left, std::min(top, zero)), QPointF(right, std::max(top, zero)));
 }
 
 void BarsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (values_.isEmpty()) return;
-    // Both axes are linear: where the point (0, 0) lies and how far one unit reaches.
-    const QPointF origin = chart_->mapToPosition(QPointF(0, 0), base_);
-    const QPointF unit = chart_->mapToPosition(QPointF(1, 1), base_) - origin;
-    const QColor& colour = colour_;
+    const Scale now = scale();
     painter->save();
     if (outlined_) {
         painter->setClipRect(area_);
-        painter->setPen(QPen(colour.darker(140), 1));
-        painter->setBrush(colour);
-        for (int i = 0; i < values_.size(); ++i) painter->drawRect(rectOf(i, origin, unit));
+        painter->setPen(QPen(colour_.darker(140), 1));
+        painter->setBrush(colour_);
+        for (int i = 0; i < values_.size(); ++i) painter->drawRect(rectOf(i, now));
     } else {
         // Bars a pixel or two wide: whole pixels, at least one wide, set in a
-        // picture of the plot area and drawn at once, which the painter does
-        // many times faster than a thousand narrow rectangles. The picture is
-        // set again only when the bars or where they stand change.
-        // At whole pixels, where the painter copies it straight.
+        // picture of the plot area (its edges at whole pixels, where the
+        // painter copies it straight) and drawn at once, which the painter
+        // does many times faster than a thousand narrow rectangles. The
+        // picture is set again only when the bars or where they stand change.
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         const QRectF at(QPointF(std::floor(area_.left()), std::floor(area_.top())),
                         QPointF(std::ceil(area_.right()), std::ceil(area_.bottom())));
-        const QSize size = (at.size() * ratio).toSize();
-        const Placing placing{origin, unit, at, ratio, version_};
-        if (!(placing == placed_) || picture_.size() != size) setPicture(size, placing);
-        placed_ = placing;
+        const Placing placing{now, at, ratio, version_};
+        if (!(placing == placed_)) setPicture(placing);
         painter->drawImage(at.topLeft(), picture_);
     }
     painter->restore();
 }
 
-void BarsItem::setPicture(const QSize& size, const Placing& placing) {
+void BarsItem::setPicture(const Placing& placing) {
     // The pixels stay allocated across sizes (a chart whose axis labels widen
     // and narrow again would otherwise take fresh memory each time).
+    const QSize size = (placing.area.size() * placing.ratio).toSize();
     const qsizetype stride = size.width();
     if (picture_.size() != size) {
         pixels_.assign(qsizetype(size.width()) * size.height(), 0);
@@ -335,7 +337,7 @@ void BarsItem::setPicture(const QSize& size, const Placing& placing) {
     };
     const QRgb pixel = qPremultiply(colour_.rgba());
     for (int i = 0; i < values_.size(); ++i) {
-        const QRectF r = rectOf(i, placing.origin, placing.unit);
+        const QRectF r = rectOf(i, placing.scale);
         const int left = px(r.left(), placing.area.left(), size.width() - 1);
         const int right = std::max(left + 1, px(r.right(), placing.area.left(), size.width()));
         const int top = px(r.top(), placing.area.top(), size.height());
@@ -344,6 +346,7 @@ void BarsItem::setPicture(const QSize& size, const Placing& placing) {
         set_.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
         fill(set_.back(), pixel);
     }
+    placed_ = placing;
 }
 
 int BarsItem::barAt(const QPointF& point) const {
@@ -351,10 +354,8 @@ int BarsItem::barAt(const QPointF& point) const {
     const QPointF value = chart_->mapToValue(point, base_);
     const int i = int(std::lround(value.x()));
     if (i < 0 || i >= values_.size()) return -1;
-    const QPointF origin = chart_->mapToPosition(QPointF(0, 0), base_);
-    const QPointF unit = chart_->mapToPosition(QPointF(1, 1), base_) - origin;
     // A bar under a pixel wide is still hit across its pixel.
-    const QRectF r = rectOf(i, origin, unit).adjusted(-0.5, -0.5, 0.5, 0.5);
+    const QRectF r = rectOf(i, scale()).adjusted(-0.5, -0.5, 0.5, 0.5);
     return r.contains(point) ? i : -1;
 }
 

@@ -31,11 +31,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDialog>
+#include <QColor>
 #include <QFrame>
 #include <QGraphicsItem>
-#include <QColor>
 #include <QImage>
-#include <QPen>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -102,18 +101,25 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
+    // Both axes are linear: where the point (0, 0) lies and how far one unit
+    // reaches, in chart coordinates.
+    struct Scale {
+        QPointF origin, unit;
+        bool operator==(const Scale&) const = default;
+    };
+    Scale scale() const;
     // A bar's rectangle in chart coordinates.
-    QRectF rectOf(int bar, const QPointF& origin, const QPointF& unit) const;
+    QRectF rectOf(int bar, const Scale& scale) const;
     void place();
     // What the picture of narrow bars was set for.
     struct Placing {
-        QPointF origin, unit;
+        Scale scale;
         QRectF area;
         qreal ratio = 0;
         quint64 version = 0;
         bool operator==(const Placing&) const = default;
     };
-    void setPicture(const QSize& size, const Placing& placing);
+    void setPicture(const Placing& placing);
 
     QChart* chart_;
     QLineSeries* base_;

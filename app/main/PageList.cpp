@@ -242,7 +242,7 @@ namespace {
 // marks change, measured whole.
 class TextWidths {
 public:
-    explicit TextWidths(const QFont& font) : fm_(font) {}
+    explicit TextWidths(const QFont& font) : fm_(font) { ascii_.fill(-1); }
     int of(const QString& text) {
         int width = 0;
         for (const QChar c : text) {
@@ -265,13 +265,8 @@ public:
 
 private:
     QFontMetrics fm_;
-    std::array<int, 128> ascii_ = filled();
+    std::array<int, 128> ascii_;  // -1 until measured
     QHash<char16_t, int> others_;
-    static std::array<int, 128> filled() {
-        std::array<int, 128> a;
-        a.fill(-1);
-        return a;
-    }
 };
 
 }  // namespace

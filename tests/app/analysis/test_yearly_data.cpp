@@ -46,15 +46,6 @@ protected:
         exec(QStringLiteral("INSERT INTO glfy (MC, Rshop, Employee, DateOn, Price) VALUES ('房租', ?, '张三', ?, ?)"),
              {shop, QStringLiteral("%1-05-01").arg(year), QString::fromLatin1(amount)});
     }
-    static QStringList row(const YearlyWindow& w, int r) {
-        QStringList out;
-        const QTreeWidgetItem* item = w.list()->topLevelItem(r);
-        for (int c = 0; c < item->columnCount(); ++c) out << item->text(c);
-        return out;
-    }
-    static QString box(const QWidget& w, const char* name) {
-        return w.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-    }
     static Decimal amount(const QString& text) { return Decimal::parse(text).value_or(Decimal(-1, 0)); }
     int rows = 0;
 };

@@ -56,15 +56,6 @@ protected:
         if (before) setYearlyQuery(before);
         AnalysisTest::TearDown();
     }
-    static QStringList row(const YearlyWindow& w, int r) {
-        QStringList out;
-        const QTreeWidgetItem* item = w.list()->topLevelItem(r);
-        for (int c = 0; c < item->columnCount(); ++c) out << item->text(c);
-        return out;
-    }
-    static QString box(const QWidget& w, const char* name) {
-        return w.findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-    }
 
     std::map<QString, std::vector<YearlyInput>> shopRows;
     QList<QStringList> asked;
