@@ -4,12 +4,18 @@
 # scripts/pg-test.sh starts (its coordinates come in ZARV_TEST_PG_* variables).
 # SHARDS n splits a long program into n ctest entries (<name>.1 ... <name>.n)
 # through GoogleTest's sharding, so that ctest -j spreads it over the cores;
-# every process has its own database.
+# every process has its own database. A window test (one that links
+# zarv_apptest) reuses the window tests' precompiled headers, any other the
+# data tests'.
 function(zarv_add_test name)
   cmake_parse_arguments(T "ENGINES" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE zarv_testsupport ${T_LIBS} GTest::gtest GTest::gmock)
-  target_precompile_headers(${name} REUSE_FROM zarv_testsupport)
+  if(zarv_apptest IN_LIST T_LIBS)
+    target_precompile_headers(${name} REUSE_FROM zarv_apptest)
+  else()
+    target_precompile_headers(${name} REUSE_FROM zarv_testsupport)
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen;ZARV_SECRET_BACKEND=file")
   set(engines "sqlite")
   if(T_ENGINES)
@@ -37,4 +43,18 @@ function(zarv_add_test name)
       endforeach()
     endif()
   endforeach()
+endfunction()
+
+# zarv_add_screens(<name> SOURCES ... [LIBS ...] [ZARVDB])
+# A program that writes pictures of windows into the folder it is given (run
+# under Xvfb); ZARVDB when it loads the demo data with the zarvdb tool.
+function(zarv_add_screens name)
+  cmake_parse_arguments(S "ZARVDB" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${S_SOURCES})
+  target_link_libraries(${name} PRIVATE zarv_screens_main zarv_apptest zarv_app Qt6::Test ${S_LIBS})
+  target_precompile_headers(${name} REUSE_FROM zarv_apptest)
+  if(S_ZARVDB)
+    target_compile_definitions(${name} PRIVATE ZARV_ZARVDB="$<TARGET_FILE:zarvdb>")
+    add_dependencies(${name} zarvdb)
+  endif()
 endfunction()
