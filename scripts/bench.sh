@@ -44,8 +44,9 @@ for ((i = 1; i <= runs; ++i)); do
   echo "bench: run $i done, load $(cut -d' ' -f1-3 /proc/loadavg)"
 done
 
-# The median over the runs of each benchmark's median (or only) time, then of
-# each ratio line's real-time ratio.
+# The median over the runs of each benchmark's median (or only) time (with the
+# lines of each run where it reports counters of its own), then of each ratio
+# line's real-time ratio.
 awk '
   function median(list,   n, v, i, j, t) {
     n = split(list, v, " ")
@@ -59,7 +60,7 @@ awk '
       times[name] = times[name] " " $2; unit[name] = $3
       if (!(name in order)) { order[name] = ++count; names[count] = name }
     }
-    for (f = 4; f <= NF; ++f) if ($f ~ /^held\/text=/) { split($f, kv, "="); held[name] = held[name] " " kv[2] }
+    if (NF > 5 && $0 !~ /\/s/) counters[name] = counters[name] "\n    " $0
   }
   /frame\/raw \(/ {
     label = $0; sub(/: [0-9.]+x real time.*/, "", label)
@@ -70,7 +71,7 @@ awk '
   END {
     for (i = 1; i <= count; ++i) {
       n = names[i]; line = sprintf("%-60s %12s %s  (runs:%s)", n, median(times[n]), unit[n], times[n])
-      if (n in held) line = line sprintf("  held/text %s (runs:%s)", median(held[n]), held[n])
+      if (n in counters) line = line counters[n]
       print line
     }
     for (i = 1; i <= rcount; ++i) { l = rnames[i]; printf "%s: %sx real time (runs:%s)\n", l, median(ratios[l]), ratios[l] }

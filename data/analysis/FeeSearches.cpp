@@ -42,24 +42,27 @@ MethodDef yearMethod(const char* name, bool oneShop, db::Engine engine) {
 // figures as stored (every row of a group is the same vehicle, so each is the vehicle's own).
 // A plate matches its vehicle without Latin case, so several spellings of one plate sum into
 // one record. PostgreSQL groups the rows by the plate's plain text, which hashes far cheaper
-// than its case-blind type, and compares case-blind only in the join.
+// than its case-blind type, and compares case-blind only in the join; it compares the dates
+// byte by byte, as ISO text orders, which is cheaper than the database's collation and
+// matches its index of the dates.
 const QString& yearFiguresSql(db::Engine engine, bool oneShop) {
-    static const auto make = [](const char* plate, const char* match, const char* shop) {
+    static const auto make = [](const char* plate, const char* date, const char* match, const char* shop) {
         return QStringLiteral(
                    "select vi.SerialNumber, vi.RShopName as rshopname, max(vi.PurchasePrice) as PurchasePrice, "
                    "max(vi.GZS) as GZS, max(vi.SPF) as SPF, max(vi.BJF) as BJF, max(vi.DKJE) as dkje, "
                    "max(vi.DKQS) as dkqs, sum(y.FeeFix) as FeeFix, sum(y.Fee) as Fee, sum(y.ZJ) as ZJ, "
                    "sum(y.bxf) as bxf, sum(y.qt) as qt, max(vi.LLV) as llv "
                    "from (select %1 as SerialNumber, sum(feefix) as FeeFix, sum(fee) as Fee, sum(ZJ) as ZJ, "
-                   "sum(bxf) as bxf, sum(qt) as qt from yzhs where Dateon >= ? and Dateon < ? group by %1) y "
-                   "join vehicleitem vi on vi.SerialNumber = %2%3 "
+                   "sum(bxf) as bxf, sum(qt) as qt from yzhs where %2 >= ? and %2 < ? group by %1) y "
+                   "join vehicleitem vi on vi.SerialNumber = %3%4 "
                    "group by vi.SerialNumber, vi.RShopName order by vi.SerialNumber")
-            .arg(QLatin1String(plate), QLatin1String(match), QLatin1String(shop));
+            .arg(QLatin1String(plate), QLatin1String(date), QLatin1String(match), QLatin1String(shop));
     };
     static const QString texts[2][2] = {
-        {make("SerialNumber", "y.SerialNumber", ""), make("SerialNumber", "y.SerialNumber", " where vi.RShopName = ?")},
-        {make("SerialNumber::text", "y.SerialNumber::citext", ""),
-         make("SerialNumber::text", "y.SerialNumber::citext", " where vi.RShopName = ?")}};
+        {make("SerialNumber", "Dateon", "y.SerialNumber", ""),
+         make("SerialNumber", "Dateon", "y.SerialNumber", " where vi.RShopName = ?")},
+        {make("SerialNumber::text", "Dateon collate \"C\"", "y.SerialNumber::citext", ""),
+         make("SerialNumber::text", "Dateon collate \"C\"", "y.SerialNumber::citext", " where vi.RShopName = ?")}};
     return texts[engine == db::Engine::Postgres][oneShop];
 }
 

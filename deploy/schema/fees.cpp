@@ -36,7 +36,8 @@ ZARV_SCHEMA(fees) {
                                     "WHERE OtherFeeName IS NOT NULL AND OtherFeeName <> ''")}});
     // The yearly figures sum a period's ledger amounts per plate from an index alone. SQLite
     // reads it in plate order, a range of dates per plate; PostgreSQL, which cannot skip from
-    // plate to plate, reads the period's range of dates and hashes the plates.
+    // plate to plate, reads the period's range of dates (byte by byte, as the statement
+    // compares them) and hashes the plates.
     const QStringList amounts{QStringLiteral("feefix"), QStringLiteral("fee"), QStringLiteral("ZJ"),
                               QStringLiteral("bxf"), QStringLiteral("qt")};
     schema.addIndex(QStringLiteral("yzhs"), {.name = QStringLiteral("ix_yzhs_plate_date_amounts"),
@@ -45,7 +46,7 @@ ZARV_SCHEMA(fees) {
                                              .include = amounts,
                                              .engine = db::Engine::Sqlite});
     schema.addIndex(QStringLiteral("yzhs"), {.name = QStringLiteral("ix_yzhs_date_plate_amounts"),
-                                             .columns = {QStringLiteral("Dateon")},
+                                             .columns = {QStringLiteral("Dateon COLLATE \"C\"")},
                                              .since = 12,
                                              .include = QStringList{QStringLiteral("SerialNumber")} + amounts,
                                              .engine = db::Engine::Postgres});
