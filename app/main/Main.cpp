@@ -16,6 +16,8 @@
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
 #include "data/connection/Messages.h"
+#include "platform/db/DbError.h"
+#include "platform/lookupdb/LookupDb.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -41,9 +43,17 @@ void routeLibraryMessages() {
     });
 }
 
+QIcon programIcon() { return QIcon(QStringLiteral(":/zarv/zarv.svg")); }
+
+void useProgramIcon() {
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zarv"));
+}
+
 frmLogin* Main() {
     routeLibraryMessages();
     useIconTheme();
+    useProgramIcon();
     if (!login()) login() = new frmLogin;
     login()->show();
     return login();
@@ -146,6 +156,39 @@ void takeScreenshots(const QString& dir) {
                 });
             });
         });
+    });
+}
+
+void checkStart() {
+    QTimer::singleShot(0, [] {
+        bool ok = true;
+        const frmLogin* w = loginWindow();
+        if (w && w->isVisible()) {
+            std::printf("登录窗口：%s\n", qPrintable(w->windowTitle()));
+        } else {
+            std::fprintf(stderr, "登录窗口没有打开\n");
+            ok = false;
+        }
+        try {
+            const qsizetype blocks = lookupdb::phoneBlocks(QStringLiteral("139")).size();
+            std::printf("手机号码查询：%s（139 开头的号段 %lld 个）\n", qPrintable(lookupdb::phoneFile()),
+                        static_cast<long long>(blocks));
+            ok = ok && blocks > 0;
+        } catch (const db::DbError& e) {
+            std::fprintf(stderr, "手机号码查询：%s\n", qPrintable(e.description()));
+            ok = false;
+        }
+        try {
+            const std::optional<QString> area = lookupdb::areaOf(QStringLiteral("110000"));
+            std::printf("身份证查询：%s（110000 %s）\n", qPrintable(lookupdb::areaFile()),
+                        qPrintable(area.value_or(QStringLiteral("没有"))));
+            ok = ok && area.has_value();
+        } catch (const db::DbError& e) {
+            std::fprintf(stderr, "身份证查询：%s\n", qPrintable(e.description()));
+            ok = false;
+        }
+        std::fflush(stdout);
+        QCoreApplication::exit(ok ? 0 : 1);
     });
 }
 
