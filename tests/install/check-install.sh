@@ -5,6 +5,7 @@
 # lookup files from the prefix.
 #   check-install.sh BUILD_DIR
 #   check-install.sh --package FILE.deb
+#   check-install.sh --installed PREFIX    (e.g. /usr after apt install of the package)
 # Exits 77 (skipped) when the build has no lookup files, unless
 # ZARV_LOOKUP_REQUIRED is set.
 set -euo pipefail
@@ -14,7 +15,9 @@ fail() { printf 'check-install: %s\n' "$*" >&2; exit 1; }
 scratch="$(realpath "$(mktemp -d)")"
 trap 'rm -rf "$scratch"' EXIT
 
-if [[ "${1:-}" == "--package" ]]; then
+if [[ "${1:-}" == "--installed" ]]; then
+  prefix="$(realpath "${2:?prefix}")"
+elif [[ "${1:-}" == "--package" ]]; then
   [[ -f "${2:-}" ]] || fail "no package given"
   dpkg-deb -x "$2" "$scratch/root"
   prefix="$scratch/root/usr"
