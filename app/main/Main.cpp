@@ -169,24 +169,25 @@ void checkStart() {
             std::fprintf(stderr, "登录窗口没有打开\n");
             ok = false;
         }
-        try {
+        // A lookup in the file; what it found, or nothing.
+        const auto check = [&ok](const char* lookup, const QString& file, const std::function<QString()>& find) {
+            try {
+                const QString found = find();
+                std::printf("%s：%s（%s）\n", lookup, qPrintable(file), qPrintable(found.isEmpty() ? QStringLiteral("没有") : found));
+                ok = ok && !found.isEmpty();
+            } catch (const db::DbError& e) {
+                std::fprintf(stderr, "%s：%s\n", lookup, qPrintable(e.description()));
+                ok = false;
+            }
+        };
+        check("手机号码查询", lookupdb::phoneFile(), [] {
             const qsizetype blocks = lookupdb::phoneBlocks(QStringLiteral("139")).size();
-            std::printf("手机号码查询：%s（139 开头的号段 %lld 个）\n", qPrintable(lookupdb::phoneFile()),
-                        static_cast<long long>(blocks));
-            ok = ok && blocks > 0;
-        } catch (const db::DbError& e) {
-            std::fprintf(stderr, "手机号码查询：%s\n", qPrintable(e.description()));
-            ok = false;
-        }
-        try {
+            return blocks ? QStringLiteral("139 开头的号段 %1 个").arg(blocks) : QString();
+        });
+        check("身份证查询", lookupdb::areaFile(), [] {
             const std::optional<QString> area = lookupdb::areaOf(QStringLiteral("110000"));
-            std::printf("身份证查询：%s（110000 %s）\n", qPrintable(lookupdb::areaFile()),
-                        qPrintable(area.value_or(QStringLiteral("没有"))));
-            ok = ok && area.has_value();
-        } catch (const db::DbError& e) {
-            std::fprintf(stderr, "身份证查询：%s\n", qPrintable(e.description()));
-            ok = false;
-        }
+            return area ? QStringLiteral("110000 ") + *area : QString();
+        });
         std::fflush(stdout);
         QCoreApplication::exit(ok ? 0 : 1);
     });
