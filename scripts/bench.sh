@@ -53,7 +53,7 @@ awk '
     for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (v[j] + 0 < v[i] + 0) { t = v[i]; v[i] = v[j]; v[j] = t }
     return v[int((n + 1) / 2)]
   }
-  /^BM_/ && $1 !~ /_(mean|stddev|cv)$/ {
+  /^BM_/ && $1 !~ /_(mean|stddev|cv)$/ && !/ERROR OCCURRED/ {
     name = $1; sub(/_median$/, "", name)
     if ($1 ~ /_median$/ || !(name in hasMedian)) {
       if ($1 ~ /_median$/ && !(name in hasMedian)) { hasMedian[name] = 1; times[name] = "" }
