@@ -10,9 +10,10 @@
 #include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -24,10 +25,8 @@ namespace {
 const QString kList = QStringLiteral("lstRShop");
 const QStringList kColumns = {"BH", "RShopName", "Address", "PostID", "Phone", "Email", "Contract", "Descri"};
 
-const AdminPage& shopPage() {
-    static const AdminPage p = {"服务网络", "lstRShop", "frmRShopAdd", "frmRShopSe", "frmRShopModify",
-                                exportShops, [](ZarvDBCall& call, int id) { call.DeleteRShop(id); }};
-    return p;
+void deleteShop(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("服务网络"), [](ZarvDBCall& call, int id) { call.DeleteRShop(id); });
 }
 
 // One shop by the context's ID into the form.
@@ -47,7 +46,11 @@ void fillShops(const FillContext& c) {
     c.list("lstRShop").records()->setRecords(call.RShopSearch(), kColumns);
 }
 
-void shopToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, shopPage(), button); }
+void shopToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstRShop", .add = "frmRShopAdd", .search = "frmRShopSe",
+                                  .modify = "frmRShopModify", .exportList = exportShops, .remove = deleteShop};
+    pageButtonClicked(host, page, button);
+}
 
 QString exportShops(PageHost& host) {
     static const QStringList headers = {"网络编号", "名称", "地址", "邮编", "电话", "邮件", "店长", "备注"};

@@ -105,6 +105,26 @@ void fitList(QComboBox* box, int letters);
 // of the print dialogs); a form's date fields are NullableDate boxes.
 QDateEdit* datePicker(const QString& name, QWidget* parent);
 
+// A control named as the window names it (its objectName), its caption first
+// where it takes one: named<QLabel>("车牌号", "Label3", parent),
+// named<QLineEdit>("Text1", parent).
+template <class W>
+W* named(const char* name, QWidget* parent = nullptr) {
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+template <class W>
+W* named(const QString& caption, const char* name, QWidget* parent = nullptr) {
+    auto* w = new W(caption, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+// A label that shows what a picker picked, in blue.
+QLabel* pickedLabel(const char* name, QWidget* parent);
+// A label the window keeps hidden (a value its code reads).
+QLabel* hiddenLabel(const char* name, QWidget* parent);
+
 // A push button named as the window names it. Return presses only the
 // window's default button, never the one that happens to have the focus.
 QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr);

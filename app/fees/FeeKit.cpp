@@ -1,7 +1,7 @@
 #include "app/fees/FeeKit.h"
 
 #include "app/common/Checks.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 
 namespace zarv::app {
 

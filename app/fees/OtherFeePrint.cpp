@@ -14,9 +14,9 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/Pickers.h"
 #include "app/fees/FeeReports.h"
 #include "app/main/Windows.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"

@@ -12,12 +12,12 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/fees/FeeKit.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
 #include "data/ZarvDBCall.h"
 #include "data/analysis/FeeLedger.h"
 #include "platform/ui/Ui.h"
@@ -67,17 +67,19 @@ QString exportOtherFees(PageHost& host) {
 namespace {
 
 // The ledger row goes by the fee's own number and plate, looked up by its ID.
-const PageCommands kCommands{"lstOtherFee",     "其它费用记录",   "frmOtherFeeAdd",
-                             "frmOtherFeeSerach", "frmOtherFeeModify", exportOtherFees,
-                             [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 zarv::deleteOtherFee(call, id);
-                             }};
-
 }  // namespace
 
-void otherFeeToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+void deleteOtherFee(PageHost& host) {
+    deleteSelected(host, QStringLiteral("lstOtherFee"), QStringLiteral("其它费用记录"),
+                   [](ZarvDBCall& call, int id) { zarv::deleteOtherFee(call, id); });
+}
 
-void deleteOtherFee(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void otherFeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstOtherFee", .add = "frmOtherFeeAdd", .search = "frmOtherFeeSerach",
+                                  .modify = "frmOtherFeeModify", .exportList = exportOtherFees,
+                                  .remove = [](PageHost& h) { deleteOtherFee(h); }};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(other_fees) {
     pages.filler("其它费用记录", fillOtherFees);

@@ -13,7 +13,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/records/Records.h"
 
 class QComboBox;

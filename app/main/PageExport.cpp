@@ -1,7 +1,7 @@
 #include "app/main/PageExport.h"
 
 #include "app/common/Checks.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 
 namespace zarv::app {
 

@@ -4,9 +4,9 @@
 #include <QListWidget>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"

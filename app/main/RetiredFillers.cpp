@@ -7,6 +7,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
 #include "app/customers/RetiredForms.h"
@@ -14,7 +15,6 @@
 #include "app/fleet/VehiclePage.h"
 #include "app/fleetops/Transfers.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/RetiredCommands.h"
 #include "app/main/frmMain.h"
 #include "app/reservation/ReservationPage.h"

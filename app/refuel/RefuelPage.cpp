@@ -14,13 +14,13 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
@@ -62,19 +62,20 @@ QString exportRefuellings(PageHost& host) {
     return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("加油信息表"), map);
 }
 
-namespace {
+void deleteRefuelling(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("加油记录"),
+                   RowDelete([](ZarvDBCall& call, int id, const RecordTableModel& rows, int row) {
+                       // Its ledger rows go by its number and plate.
+                       zarv::deleteRefuelling(call, id, rows.text(row, 2), rows.text(row, 0));
+                   }));
+}
 
-const PageCommands kCommands{"lstAddOil", "加油记录", "frmOilAdd", "frmAddOilSerach", "frmAddOilHisModify",
-                             exportRefuellings, [](ZarvDBCall& call, int id, const RecordTableModel& rows, int row) {
-                                 // Its ledger rows go by its number and plate.
-                                 zarv::deleteRefuelling(call, id, rows.text(row, 2), rows.text(row, 0));
-                             }};
-
-}  // namespace
-
-void refuelToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteRefuelling(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void refuelToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstAddOil", .add = "frmOilAdd", .search = "frmAddOilSerach",
+                                  .modify = "frmAddOilHisModify", .exportList = exportRefuellings,
+                                  .remove = [](PageHost& h) { deleteRefuelling(h); }};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(refuel) {
     pages.filler("加油记录", fillRefuellings);

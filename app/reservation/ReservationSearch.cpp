@@ -9,9 +9,9 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
-#include "app/main/PageList.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/Pickers.h"
 #include "app/reservation/ReservationPage.h"
 #include "data/ZarvDBCall.h"
 

@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QTemporaryDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/RetiredCommands.h"
 #include "app/main/Windows.h"
