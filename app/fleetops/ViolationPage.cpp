@@ -48,9 +48,8 @@ QString exportViolations(PageHost& host) {
 }
 
 void deleteViolation(PageHost& host) {
-    const QString bh = host.list(kList)->selectedText(0);
     deleteSelected(host, kList, kViolationPage,
-                   [bh](ZarvDBCall& call, int id) { zarv::deleteViolation(call, QString::number(id), bh); });
+                   [](ZarvDBCall& call, int id) { zarv::deleteViolation(call, QString::number(id)); });
 }
 
 void violationToolbarClicked(PageHost& host, int button) {
@@ -167,7 +166,7 @@ void frmWZMo::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        modifyViolation(call, QString::number(context_.id()), number(), values());
+        modifyViolation(call, QString::number(context_.id()), values());
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

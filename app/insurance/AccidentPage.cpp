@@ -49,10 +49,8 @@ QString exportAccidents(PageHost& host, AccidentKind kind) {
 
 void deleteAccident(PageHost& host, AccidentKind kind) {
     const QString list = accidentList(kind);
-    const QString bh = host.list(list)->selectedText(0);
-    deleteSelected(host, list, kAccidentPage, [kind, bh](ZarvDBCall& call, int id) {
-        removeAccident(call, kind, QString::number(id), bh);
-    });
+    deleteSelected(host, list, kAccidentPage,
+                   [kind](ZarvDBCall& call, int id) { removeAccident(call, kind, QString::number(id)); });
 }
 
 namespace {

@@ -28,8 +28,7 @@ void fillPolicies(const FillContext& c) {
 // The ledger rows of the policy's own number go with it; a policy without a
 // number takes no ledger row.
 void deletePolicyRow(PageHost& host) {
-    const QString bh = host.list(kList)->selectedText(0);
-    deleteSelected(host, kList, kPage, [bh](ZarvDBCall& call, int id) { deletePolicy(call, id, bh); });
+    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { deletePolicy(call, id); });
 }
 
 QString exportPolicies(PageHost& host) {

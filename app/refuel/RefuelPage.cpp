@@ -65,9 +65,9 @@ QString exportRefuellings(PageHost& host) {
 namespace {
 
 const PageCommands kCommands{"lstAddOil", "加油记录", "frmOilAdd", "frmAddOilSerach", "frmAddOilHisModify",
-                             exportRefuellings, [](ZarvDBCall& call, int id, const RecordTableModel& rows, int row) {
-                                 // Its ledger rows go by its number and plate.
-                                 zarv::deleteRefuelling(call, id, rows.text(row, 2), rows.text(row, 0));
+                             exportRefuellings, [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
+                                 // Its ledger rows go by its stored number.
+                                 zarv::deleteRefuelling(call, id);
                              }};
 
 }  // namespace
@@ -305,8 +305,6 @@ frmAddOilHisModify::frmAddOilHisModify(const WindowContext& context)
     top->addLayout(grid);
     Command2 = okCancel(this, top, "Command2", "Command1");
     connect(Command2, &QPushButton::clicked, this, &frmAddOilHisModify::save);
-    if (PageList* list = context_.hostList(kList); list && list->selectedRow() >= 0)
-        number_ = list->selectedText(0);
     try {
         ZarvDBCall call;
         for (const OilAdd& r : call.ShowAddOilID(context_.id())) form_.load(r);
@@ -334,7 +332,7 @@ void frmAddOilHisModify::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        modifyRefuelling(call, QString::number(context_.id()), text("Text2"), number_, text("Text6").trimmed(),
+        modifyRefuelling(call, QString::number(context_.id()), text("Text6").trimmed(),
                          text("Text5"), text("Text8"), text("Text7"), text("Text9"), text("Text11"), text("Text3"));
     } catch (const std::exception& e) {
         reportError(this, e);
