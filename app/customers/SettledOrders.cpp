@@ -48,7 +48,7 @@ SettledOrders::SettledOrders(const SettledOrdersOf& of, const WindowContext& con
         box->setObjectName(QString::fromLatin1(of.frame));
         frame = box;
     }
-    list_ = new PageList(kList, parseColumns(findList(kList)->headers), true, frame);
+    list_ = makeList(listDef(kList), frame);
     if (frame != this) {
         (new QVBoxLayout(frame))->addWidget(list_);
         top->addWidget(frame, 1);

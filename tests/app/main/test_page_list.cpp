@@ -59,14 +59,14 @@ TEST(ListKey, IsTheLetterEAndTheId) {
 TEST(PageListColumns, HeadersAndAlignmentFromTheTable) {
     const app::ListDef* def = app::findList(QStringLiteral("lstOtherFee"));
     ASSERT_NE(def, nullptr);
-    const QVector<app::ListColumn> cols = app::parseColumns(def->headers);
+    const QVector<app::ListColumn> cols = def->listColumns();
     QStringList headers;
     for (const app::ListColumn& c : cols) headers << c.header + (c.right ? QStringLiteral("(r)") : QString());
     EXPECT_EQ(headers, (QStringList{"编号", "车牌号", "费用名称", "产生时间", "金额(元)(r)", "经办人", "备注"}));
     const std::pair<const char*, int> counts[] = {{"lstVe", 28}, {"lstCusOrdHis", 28}, {"lstZF", 27}, {"lstAccE", 18},
                                                   {"lstEnp", 20}, {"lstDep", 16}, {"lstOnHire", 15}, {"lstEmployee", 14}};
     for (const auto& [name, n] : counts)
-        EXPECT_EQ(app::parseColumns(app::findList(QString::fromLatin1(name))->headers).size(), n) << name;
+        EXPECT_EQ(app::findList(QString::fromLatin1(name))->listColumns().size(), n) << name;
 }
 
 TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {
