@@ -1,6 +1,8 @@
 // The page lists: their columns, the list-item key, sorting by a header click
 // and what a double-click opens.
 #include <QAction>
+#include <array>
+#include <memory>
 #include <QHeaderView>
 #include <QSet>
 #include <QTemporaryDir>
@@ -67,6 +69,65 @@ TEST(PageListColumns, HeadersAndAlignmentFromTheTable) {
                                                   {"lstEnp", 20}, {"lstDep", 16}, {"lstOnHire", 15}, {"lstEmployee", 14}};
     for (const auto& [name, n] : counts)
         EXPECT_EQ(app::findList(QString::fromLatin1(name))->listColumns().size(), n) << name;
+}
+
+Collection<OilAdd> refuellings(std::initializer_list<std::array<const char*, 3>> rows) {  // number, plate, amount
+    Collection<OilAdd> out;
+    int id = 0;
+    for (const auto& [number, plate, amount] : rows) {
+        OilAdd o;
+        o.letID(QString::number(++id));
+        o.letBH(QString::fromLatin1(number));
+        o.letSerialNumber(QString::fromUtf8(plate));
+        o.letZongE(QString::fromLatin1(amount));
+        o.letDescri(QStringLiteral("备注"));
+        out.add(o);
+    }
+    return out;
+}
+
+// A declared column whose property the records lack is a fault of the
+// program, found at the first fill with the list's and the class's names,
+// also when no row comes.
+TEST(PageListDeclaration, AMisspeltPropertyFailsLoudly) {
+    static const bool declared = (app::PageRegistry::instance().list(
+                                      {.name = "lstMisspelt", .columns = {{"车牌号", "SerialNumbr"}, {"备注", "Descri"}}}),
+                                  true);
+    ASSERT_TRUE(declared);
+    std::unique_ptr<PageList> l(app::makeList(app::listDef(QStringLiteral("lstMisspelt"))));
+    for (const Collection<OilAdd>& rows : {refuellings({{"N1", "京A1", "10"}}), Collection<OilAdd>()}) {
+        UnknownNames unknown;
+        app::fillList(*l, rows);
+        EXPECT_EQ(unknown.seen, QStringList{"lstMisspelt (OilAdd):SerialNumbr"}) << rows.count();
+    }
+    EXPECT_THROW(app::listDef(QStringLiteral("lstUndeclared")), std::logic_error);
+}
+
+// The page export as a declaration gives it: the number column under "编号",
+// a column left out, another caption, an amount as a number with its total,
+// a column moved.
+TEST(PageListDeclaration, TheExportFollowsTheColumnRows) {
+    const app::ListDef def{.name = "lstExported",
+                           .columns = {app::col("单号", "BH").number(), {"车牌号", "SerialNumber"},
+                                       app::col("备注", "Descri").leftOut(),
+                                       app::col(">总金额", "ZongE").exportAs("金额(元)").amount().total(),
+                                       app::col("车牌", "SerialNumber").exportedAt(0)},
+                           .totalLabel = "合计"};
+    app::RecordTableModel model(def.listColumns());
+    model.setRecords(refuellings({{"N1", "京A1", "10.5"}, {"N2", "京A2", "0.25"}}), def.properties());
+    const excel::Sheet s = app::pageSheet(model, def);
+    EXPECT_EQ(s.headers, (QStringList{"编号", "车牌", "车牌号", "金额(元)"}));
+    ASSERT_EQ(s.rowCount, 3);
+    const struct {
+        int row, column;
+        QVariant value;
+    } cells[] = {
+        {0, 0, QStringLiteral("N1")},  {0, 1, QStringLiteral("京A1")},  {1, 2, QStringLiteral("京A2")},
+        {0, 3, QVariant::fromValue(Decimal::parse(QStringLiteral("10.5")).value())},
+        {2, 2, QStringLiteral("合计")}, {2, 3, QVariant::fromValue(Decimal::parse(QStringLiteral("10.75")).value())},
+        {2, 0, QVariant()},
+    };
+    for (const auto& c : cells) EXPECT_EQ(s.cell(c.row, c.column), c.value) << c.row << ' ' << c.column;
 }
 
 TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {
