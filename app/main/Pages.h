@@ -27,8 +27,6 @@
 
 namespace zarv::app {
 
-class PageHost;
-
 // How the page's export writes a column.
 enum class Cell {
     Text,     // its text

@@ -1,13 +1,10 @@
 #include "app/main/RetiredCommands.h"
 
-#include <QListWidget>
-
 #include "app/common/Errors.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/frmMain.h"
-#include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
