@@ -130,6 +130,45 @@ TEST(PageListDeclaration, TheExportFollowsTheColumnRows) {
     for (const auto& c : cells) EXPECT_EQ(s.cell(c.row, c.column), c.value) << c.row << ' ' << c.column;
 }
 
+// The page exports whose sheets name columns their own way, or leave some
+// out: the file name proposed and the sheet's headers.
+TEST(PageListDeclaration, PageExportsKeepTheirFileNamesAndHeaders) {
+    const struct {
+        const char* list;
+        const char* file;
+        const char* headers;
+    } cases[] = {
+        {"lstDep", "个人客户信息表",
+         "编号;客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;账户金额(元);状态;录入时间;"
+         "入会时间;审核人;备注"},
+        {"lstEnp", "集体客户信息表",
+         "编号;客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账户;结构代码;联系人;客户类型;"
+         "自驾折扣率;代驾折扣率;账户金额(元);状态;审核人;备注"},
+        {"lstEmployee", "职员信息表", "编号;姓名;性别;位置;身份证;驾驶证;年审时间;地址;邮编;电话;手机;聘用时间;学历;岗位;备注"},
+        {"lstRShop", "服务网络表", "编号;网络编号;名称;地址;邮编;电话;邮件;店长;备注"},
+        {"lstHMD", "黑名单记录表", "编号;客户编号;客户名称;地址;联系电话;原因;处理结果;审核人;生效时间;备注"},
+        {"lstTY", "退营车辆表",
+         "编号;车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;价格;发动机号;车架号;备件;销售商;位置;经办人;"
+         "座位数;备注"},
+        {"lstVe", "车辆信息表",
+         "编号;车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;购买价格(元);发动机号;车身号;首次投保时间;车辆来源;备件;"
+         "押金(元);日限制距离(公里);超距金额(元/公里);超时金额(元/小时);销售商;位置;经办人;年审时间;二级保养公里数;"
+         "缴运管费日;审道路运输证时间;二级维护时间"},
+        {"lstZF", "租金支付记录信息表",
+         "编号;合同编号;客户编号;客户名称;车辆型号;车牌号 ;租车时间;还车时间;状态;所属分部;租车模式;押金(元);租金(元);"
+         "续交租金(元);分期支付租金(元);司机费用(元);超时费用(元);超距费用(元);欠油费用(元);高速(元);上门送车费(元);"
+         "事故救援费(元);停驶损失费(元);加速折旧费(元);备注费用1(元);备注费用2(元);费用总计(元);备注"},
+        {"lstHX", "候选预定车辆表", "编号;候选预定编号;客户名称;车辆型号;取车时间;还车时间;预定分部;答复时间;状态;司机;经办人;备注"},
+    };
+    for (const auto& c : cases) {
+        const app::ListDef* def = app::findList(QString::fromLatin1(c.list));
+        ASSERT_NE(def, nullptr) << c.list;
+        EXPECT_STREQ(def->exportFile, c.file) << c.list;
+        const app::RecordTableModel empty(def->listColumns());
+        EXPECT_EQ(app::pageSheet(empty, *def).headers.join(u';'), QString::fromUtf8(c.headers)) << c.list;
+    }
+}
+
 TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {
     PageList l(QStringLiteral("t"), app::parseColumns("名称;>金额;日期"), true);
     l.resize(600, 300);
