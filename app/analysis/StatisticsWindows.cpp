@@ -1,7 +1,5 @@
 #include "app/analysis/StatisticsWindows.h"
 
-#include "app/main/Rights.h"
-
 namespace zarv::app {
 
 namespace {
@@ -25,15 +23,6 @@ stats::Dimension expense(const char* text, const char* frame, const char* list, 
     return {u(text), u(frame), u(list), u(chart), &OutComeFixBySN::meta(), QStringLiteral("SerialNumber"), u(total),
             QStringLiteral("车牌号;>金额总计(元);记录数"), {std::move(all), std::move(from), std::move(between)},
             {u(designs[0]), u(designs[1]), u(designs[2])}, u(exportName), QStringLiteral("车牌号")};
-}
-
-// Opens only for a user who holds the right of the statistics.
-template <class W>
-void addStatistics(WindowRegistry& windows, const char* name) {
-    windows.add(QString::fromLatin1(name), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
-        if (!c.allows(Right::OperatingAnalysis, c.parent)) return nullptr;
-        return std::make_unique<W>(c);
-    });
 }
 
 }  // namespace
@@ -95,8 +84,8 @@ const stats::WindowDef& frmBuOu::table() {
 frmBuOu::frmBuOu(const WindowContext& context) : StatisticsWindow(context, table()) {}
 
 ZARV_WINDOWS(statistics) {
-    addStatistics<frmBuPo>(windows, "frmBuPo");
-    addStatistics<frmBuOu>(windows, "frmBuOu");
+    stats::addAnalysis<frmBuPo>(windows, "frmBuPo");
+    stats::addAnalysis<frmBuOu>(windows, "frmBuOu");
 }
 
 }  // namespace zarv::app

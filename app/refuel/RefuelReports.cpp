@@ -6,7 +6,6 @@
 
 #include "app/common/Lists.h"
 #include "app/refuel/Pickers.h"
-#include "app/repair/RepairReports.h"
 #include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 

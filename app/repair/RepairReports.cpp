@@ -74,17 +74,6 @@ Family repairHistory() {
 
 }  // namespace
 
-void completionScopes(PrintDialogDef& d) {
-    d.scopes = {{"Option9", "无时间限制", Scope::All},
-                {"Option6", "完成时间大于", Scope::After},
-                {"Option7", "完成时间小于", Scope::Before},
-                {"Option8", "完成时间介于", Scope::Between}};
-    d.afterDateName = QStringLiteral("DTPicker1");
-    d.beforeDateName = QStringLiteral("DTPicker2");
-    d.fromDateName = QStringLiteral("DTPicker3");
-    d.toDateName = QStringLiteral("DTPicker4");
-}
-
 PrintDialogDef repairHistoryPrint() {
     PrintDialogDef d;
     d.className = QStringLiteral("frmFixHisPrint");
