@@ -5,11 +5,11 @@
 // on show. A window declares its dimensions in one table and writes nothing
 // per dimension:
 //
-//   const WindowDef kIncome{"frmBuPo", "租车收入", ScopeStyle::NoneChosen, "租金额(元);记录数", "Command4", ...,
-//       {{"具体车辆", "Frame2", "lstSN", "MSChart1", &InComeBySN::meta(), "SerialNumber", "SumFee",
-//         "车牌号;>金额总计(元);租赁记录数",
-//         {query(&ZarvDBCall::SNSearch), query(&ZarvDBCall::SNMSearch), query(&ZarvDBCall::SNInSearch)},
-//         {"drpSN", "drpSNM", "drpSNIN"}, "租金统计表(车牌号)", "车牌号", "snP", "snC"}, ...}};
+//   const WindowDef kIncome{.name = "frmBuPo", .caption = "租车收入", .style = ScopeStyle::NoneChosen, ...,
+//       .dimensions = {{.text = "具体车辆", .frame = "Frame2", .list = "lstSN", .chart = "MSChart1",
+//                       .record = &InComeBySN::meta(), .key = "SerialNumber", .total = "SumFee", ...,
+//                       .members = {query(&ZarvDBCall::SNSearch), query(&ZarvDBCall::SNMSearch), ...},
+//                       .designs = {"drpSN", "drpSNM", "drpSNIN"}, ...}, ...}};
 //   class frmBuPo : public StatisticsWindow { ... StatisticsWindow(c, kIncome) ... };
 //
 // A dimension is: the combo text that chooses it; its frame, list and chart
