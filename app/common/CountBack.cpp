@@ -31,7 +31,9 @@ QLineEdit* countBox(const char* text, const char* name, int length, QWidget* par
     QLineEdit* box = named(new QLineEdit(QString::fromLatin1(text), parent), name);
     if (length > 0) box->setMaxLength(length);
     box->setAlignment(Qt::AlignRight);
+    // As wide as its figures, and no wider.
     fitBox(box, length > 0 ? length + 1 : 4);
+    box->setMaximumWidth(box->minimumWidth());
     return box;
 }
 
@@ -87,15 +89,18 @@ CountBackScope::CountBackScope(QWidget* parent, const Names& names, const Option
 }
 
 void CountBackScope::place(QGridLayout* grid, int row, int column) const {
-    grid->addWidget(months_, row, column);
-    grid->addWidget(monthsBox_, row, column + 1);
-    grid->addWidget(monthsUnit_, row, column + 2);
-    grid->addWidget(between_, row, column + 3);
+    // The options, boxes and units keep their own widths at the left of their cells.
+    const auto left = [grid](QWidget* w, int r, int c) { grid->addWidget(w, r, c, Qt::AlignLeft); };
+    left(months_, row, column);
+    left(monthsBox_, row, column + 1);
+    left(monthsUnit_, row, column + 2);
+    left(between_, row, column + 3);
     grid->addWidget(first_, row, column + 4);
-    grid->addWidget(days_, row + 1, column);
-    grid->addWidget(daysBox_, row + 1, column + 1);
-    grid->addWidget(daysUnit_, row + 1, column + 2);
+    left(days_, row + 1, column);
+    left(daysBox_, row + 1, column + 1);
+    left(daysUnit_, row + 1, column + 2);
     grid->addWidget(second_, row + 1, column + 4);
+    grid->setColumnStretch(column + 4, 1);  // the room to spare goes to the pickers
 }
 
 void CountBackScope::enableFor(int option) {

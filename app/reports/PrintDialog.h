@@ -1,7 +1,7 @@
 #pragma once
 // The print dialog frame: a window captioned "打印" with a group of criteria,
-// one picker per criterion that needs a value, optional date scopes, a print
-// button and "取消". A dialog is its pickers, criteria and scopes over one
+// one picker per criterion that needs a value, optional date scopes (options
+// with their pickers, or the count-back scope), a print button and "取消". A dialog is its pickers, criteria and scopes over one
 // report family (Family.h), whose members are its rows: the frame finds the
 // member of the selected criterion and scope, checks the picker, runs the
 // member's command with the user's values, shows its design and releases the
