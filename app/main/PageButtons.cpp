@@ -52,17 +52,17 @@ bool buttonAllowed(PageHost& host, const QString& list, int button) {
            host.context(list).allowsCommand(QStringLiteral("%1.Buttons(%2)").arg(toolbar).arg(button), host.hostWidget());
 }
 
-void deleteSelected(PageHost& host, const QString& listName, const QString& page, const RowDelete& remove) {
+void deleteSelected(PageHost& host, const QString& listName, const QString& page,
+                    const std::function<void(ZarvDBCall&, int id)>& remove) {
     PageList* list = host.list(listName);
-    const int row = list->selectedRow();
-    if (row < 0 || !buttonAllowed(host, listName, kDeleteButton)) return;
+    if (list->selectedRow() < 0 || !buttonAllowed(host, listName, kDeleteButton)) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     try {
         if (confirm(w, question) && confirm(w, question)) {
             ZarvDBCall call;
             if (!connectedForSave(w, call)) return;
-            remove(call, fromKey(list->selectedKey()).toInt(), *list->records(), row);
+            remove(call, fromKey(list->selectedKey()).toInt());
         }
     } catch (const std::exception& e) {
         reportError(w, e);
@@ -72,12 +72,6 @@ void deleteSelected(PageHost& host, const QString& listName, const QString& page
     } catch (const std::exception& e) {
         reportError(w, e);
     }
-}
-
-void deleteSelected(PageHost& host, const QString& list, const QString& page,
-                    const std::function<void(ZarvDBCall&, int id)>& remove) {
-    deleteSelected(host, list, page,
-                   RowDelete([&remove](ZarvDBCall& call, int id, const RecordTableModel&, int) { remove(call, id); }));
 }
 
 }  // namespace zarv::app

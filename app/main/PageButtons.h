@@ -12,7 +12,6 @@ class ZarvDBCall;
 namespace zarv::app {
 
 class PageHost;
-class RecordTableModel;
 
 inline constexpr int kDeleteButton = 5;
 
@@ -33,11 +32,8 @@ void pageButtonClicked(PageHost& host, const PageButtons& page, int button);
 bool buttonAllowed(PageHost& host, const QString& list, int button);
 
 // With a row selected and the page's delete right, asked twice, then the
-// delete of its ID (and, for a delete that needs them, the list's row with its
-// texts) on a connected object; the page refilled by its own filler whatever
-// the answers, also after a refused delete.
-using RowDelete = std::function<void(ZarvDBCall&, int id, const RecordTableModel& rows, int row)>;
-void deleteSelected(PageHost& host, const QString& list, const QString& page, const RowDelete& remove);
+// delete of its ID on a connected object; the page refilled by its own filler
+// whatever the answers, also after a refused delete.
 void deleteSelected(PageHost& host, const QString& list, const QString& page,
                     const std::function<void(ZarvDBCall&, int id)>& remove);
 
