@@ -122,6 +122,33 @@ TEST_F(YearFigures, AVehicleCountsWithTheShopItBelongsToNow) {
     EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{east, west}));
 }
 
+TEST_F(YearFigures, RowsUnderAnotherCaseOfThePlateSumIntoItsVehicle) {
+    const struct {
+        QString plate;
+        const char *date, *column, *amount;
+    } rows[] = {
+        {kPlateEast.toLower(), "2024-03-10 09:00:00", "feefix", "0.05"},
+        {kPlateEast.toLower(), "2024-04-02 09:00:00", "fee", "1"},
+        {kPlateWest.toLower(), "2024-05-02 09:00:00", "ZJ", "7"},
+        {kPlateWest.toLower(), "2024-07-02 09:00:00", "ZJ", "100"},  // after May
+    };
+    for (const auto& r : rows)
+        insert(QStringLiteral("yzhs"), {{"SerialNumber", r.plate},
+                                        {"Dateon", QString::fromLatin1(r.date)},
+                                        {QString::fromLatin1(r.column), QString::fromLatin1(r.amount)},
+                                        {"BH", "X"}});
+    const QString eastMore =
+        kPlateEast + QStringLiteral(": 0.35 34.34 3200 2000 15 | 150000 12820.51 500 80.5 100000 36 0.0045");
+    const QString westMore = kPlateWest + QStringLiteral(": 500 - - 7 - | 98000 - - - - - -");
+    ZarvDBCall call;
+    EXPECT_EQ(figures(call.ShowDCXYN(2024, 3, 5)), (QStringList{eastMore, westMore}));
+    EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{westMore}));
+    // Moved to the west shop, the east car takes every spelling of its plate along.
+    exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"), {kWest, kCarEast});
+    EXPECT_EQ(call.ShowDCXYNR(2024, 3, 5, kEast).count(), 0);
+    EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{eastMore, westMore}));
+}
+
 TEST_F(YearFigures, AYearOrMonthThatIsNoMonthFailsTheCall) {
     ZarvDBCall call;
     const struct {
