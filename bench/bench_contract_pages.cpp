@@ -95,7 +95,7 @@ void fillContracts(zarv::db::Connection& c, int settled) {
 zarv::app::PageList& settledList() {
     static zarv::app::PageList* list = [] {
         const zarv::app::ListDef* def = zarv::app::findList(QStringLiteral("lstCusOrdHis"));
-        return new zarv::app::PageList(QStringLiteral("lstCusOrdHis"), zarv::app::parseColumns(def->headers), true);
+        return new zarv::app::PageList(QStringLiteral("lstCusOrdHis"), def->listColumns(), true);
     }();
     return *list;
 }

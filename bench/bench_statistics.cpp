@@ -61,7 +61,7 @@ zarv::app::frmBuPo& window() {
 
 // One fill of the plate dimension over the scope with its chart drawn: false
 // when it lists the wrong rows.
-bool fillAndDraw(const zarv::app::stats::Scope& scope) {
+bool fillAndDraw(const zarv::db::DateScope& scope) {
     if (!window().fill(0, scope)) return false;
     QChartView* chart = window().chart(0);
     QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);

@@ -39,18 +39,18 @@ QString amountText(const Decimal& d) { return d.toFixed(2); }
 Statement statementOf(const Subject& subject, const QDate& today) {
     Statement s;
     s.object = subject.fleet ? QStringLiteral("所有车辆") : subject.plate;
-    switch (subject.dates) {
-    case DateScope::All:
+    switch (subject.dates.scope) {
+    case db::Scope::After:
+        s.start = subject.from().date();
+        s.end = today;
+        break;
+    case db::Scope::Between:
+        s.start = subject.from();
+        s.end = subject.to();
+        break;
+    default:
         s.start = subject.fleet ? QStringLiteral("最初时间") : QStringLiteral("所有时间");
         s.end = today;
-        break;
-    case DateScope::From:
-        s.start = subject.from.date();
-        s.end = today;
-        break;
-    case DateScope::Between:
-        s.start = subject.from;
-        s.end = subject.to;
         break;
     }
     return s;

@@ -31,8 +31,6 @@ namespace {
 
 const QString kList = QStringLiteral("lstMove");
 constexpr int kDeleteTransferButton = 7;
-const QStringList kColumns = {"SerialNumber", "PositionNow", "PositionTo", "DateOn", "DateOffYJ",
-                              "DateOff",      "Driver",      "EmployeeName", "Descri"};
 // The employee pickers: the licence text under 身份证号 and the card under 驾照号, as the
 // employee windows store them.
 const QStringList kPickerRow = {"EmployeeName", "Sex", "Age", "License", "Card", "Address", "Phone", "PyTime"};
@@ -56,19 +54,14 @@ int timePart(const QString& text, int high) {
 
 void fillTransfers(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstMove").records()->setRecords(call.ShowMove(), kColumns);
+    fillList(c.list("lstMove"), call.ShowMove());
 }
 
 void transfersOfPlate(PageHost& host, const QString& plate) {
-    fillFrom(host.list(kList), kColumns, [&plate](ZarvDBCall& call) { return call.ShowMoveBySN(plate); });
+    fillFrom(host.list(kList), listDef(kList).properties(), [&plate](ZarvDBCall& call) { return call.ShowMoveBySN(plate); });
 }
 
-QString exportTransfers(PageHost& host) {
-    std::vector<ExportColumn> map;
-    const QVector<ListColumn> columns = parseColumns(findList(kList)->headers);
-    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("车辆调配表"), map);
-}
+QString exportTransfers(PageHost& host) { return exportPage(host, kList); }
 
 void deleteTransfer(PageHost& host) {
     PageList* list = host.list(kList);
@@ -121,8 +114,30 @@ void transferToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(transfers) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstMove",
+                .columns = {{"车牌号", "SerialNumber"}, {"当前位置", "PositionNow"}, {"调配至", "PositionTo"},
+                             {"开始时间", "DateOn"}, {"预计结束时间", "DateOffYJ"}, {"结束时间", "DateOff"}, {"司机", "Driver"},
+                             {"经办人", "EmployeeName"}, {"备注", "Descri"}},
+                .window = "frmMoveVSerach", .exportFile = "车辆调配表"});
+    pages.older({
+        {.list = "lstMove", .index = 1, .kind = Kind::Ask, .target = "MoveShowBySN", .gate = Gate::onButton(2),
+         .prompt = "请输入车牌号：", .title = "输入"},
+        {.list = "lstMove", .index = 2, .kind = Kind::Window, .target = "frmMoveVSerach", .needsId = true},
+        {.list = "lstMove", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆调配表"},
+        {.list = "lstMove", .index = 4, .kind = Kind::Report, .target = "drpMoveAll", .gate = Gate::onButton(4)},
+        {.list = "lstMove", .index = 6, .kind = Kind::Window, .target = "frmMoveComplete", .needsId = true,
+         .gate = Gate::onButton(5)},
+        {.list = "lstMove", .index = 7, .kind = Kind::Window, .target = "frmMoveCancel", .needsId = true,
+         .gate = Gate::onButton(6)},
+        {.list = "lstMove", .index = 9, .kind = Kind::Live, .button = 7, .needsId = true, .gate = Gate::onButton(7)},
+    });
     pages.filler("车辆调配记录", fillTransfers);
     pages.toolbar("Toolbar13", transferToolbarClicked);
+    pages.olderFiller("MoveShowByID",
+                      listFiller(kList, [](ZarvDBCall& call, const QString& id) { return call.ShowMoveByID(id); }));
+    pages.olderFiller("MoveShowBySN", transfersOfPlate);
 }
 
 // Over the command MoveByID of the third environment.

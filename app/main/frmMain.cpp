@@ -377,8 +377,7 @@ QGroupBox* frmMain::buildFrame(const FrameDef& def) {
     auto* v = new QVBoxLayout(f);
     for (const FramePart& part : def.parts) {
         if (part.toolbar) v->addWidget(buildPageToolbar(part.toolbar, static_cast<int>(part.kind), f));
-        const ListDef* l = findList(QString::fromLatin1(part.list));
-        auto* list = new PageList(QString::fromLatin1(part.list), parseColumns(l ? l->headers : ""), l && l->sorts, f);
+        PageList* list = makeList(listDef(QString::fromLatin1(part.list)), f);
         lists_.insert(list->objectName(), list);
         v->addWidget(list, 1);
         connect(list, &PageList::listDoubleClicked, this, [this, list] { listDoubleClicked(list); });

@@ -29,14 +29,10 @@ const QString kPage = QStringLiteral("零部件销售商信息");
 
 void fillDealers(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstDealer").records()->setRecords(call.ShowDealer(), kDealerRow);
+    fillList(c.list("lstDealer"), call.ShowDealer());
 }
 
-QString exportDealers(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1},   {"电话", 2},
-                                                  {"邮件", 3}, {"联系人", 4}, {"备注", 5}};
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("零部件商信息表"), map);
-}
+QString exportDealers(PageHost& host) { return exportPage(host, kList); }
 
 namespace {
 
@@ -52,6 +48,27 @@ void dealerToolbarClicked(PageHost& host, int button) { pageButton(host, button,
 void deleteDealer(PageHost& host) { deleteAskedTwice(host, kCommands); }
 
 ZARV_PAGES(dealers) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    using retired::kNoRecord;
+    pages.list({.name = "lstDealer",
+                .columns = {{"名称", "DealerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"},
+                             {"联系人", "Contract"}, {"备注", "Descri"}},
+                .window = "frmDealerModify", .empty = kEmptyList, .exportFile = "零部件商信息表"});
+    pages.older({
+        {.list = "lstDealer", .index = 1, .kind = Kind::Window, .target = "frmDealerShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstDealer", .index = 2, .kind = Kind::Window, .target = "frmDealerAdd", .gate = Gate::onButton(1)},
+        {.list = "lstDealer", .index = 3, .kind = Kind::Window, .target = "frmDealerModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstDealer", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "零部件商表"},
+        {.list = "lstDealer", .index = 5, .kind = Kind::Report, .target = "drpDealerAll", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstDealer", .index = 6, .kind = Kind::Refill, .target = "零部件销售商信息"},
+        {.list = "lstDealer", .index = 8, .kind = Kind::Live, .button = 5, .check = kNoRecord, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+    });
     pages.filler("零部件销售商信息", fillDealers);
     pages.toolbar("Toolbar8", dealerToolbarClicked);
 }
@@ -142,7 +159,7 @@ frmDealerSe::frmDealerSe(const WindowContext& context)
                                       {"电话号码", "Text2", Field::Text, nullptr, 15}}, context) {}
 
 void frmDealerSe::search() {
-    fill(kList, kDealerRow, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
+    fill(kList, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(dealers) {

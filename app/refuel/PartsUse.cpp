@@ -15,6 +15,7 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
 #include "app/main/PageList.h"
 #include "app/main/Pages.h"
@@ -31,8 +32,6 @@ namespace {
 const QString kList = QStringLiteral("lstFitUseHis");
 // The type and name lists are at least this wide before their items come.
 constexpr int kNameLetters = 10;
-const QStringList kUseRow = {"SerialNumber", "FittingsTypeName", "FittingsName", "DealerName",
-                             "PutDate",      "EmployeeName",     "Tag",          "Descr"};
 
 QLabel* named(const char* name, QWidget* parent, bool shown = true) {
     auto* l = new QLabel(parent);
@@ -45,7 +44,7 @@ QLabel* named(const char* name, QWidget* parent, bool shown = true) {
 
 void fillUses(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstFitUseHis").records()->setRecords(call.ShowFittingUse(), kUseRow);
+    fillList(c.list("lstFitUseHis"), call.ShowFittingUse());
 }
 
 void useToolbarClicked(PageHost& host, int button) {
@@ -55,6 +54,30 @@ void useToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(uses) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstFitUseHis",
+                .columns = {{"所用车辆", "SerialNumber"}, {"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"},
+                             {"经销商", "DealerName"}, {"领用日期", "PutDate"}, {"经办人", "EmployeeName"},
+                             {"零部件编号", "Tag"}, {"备注", "Descr"}},
+                .window = "frmFitUseShow"});
+    pages.older({
+        {.list = "lstFitUseHis", .index = 1, .kind = Kind::Window, .target = "frmFitUse", .gate = Gate::onButton(2)},
+        {.list = "lstFitUseHis", .index = 2, .kind = Kind::Window, .target = "frmFitUseModify", .needsId = true,
+         .gate = Gate::onButton(2)},
+        {.list = "lstFitUseHis", .index = 3, .kind = Kind::Window, .target = "frmFitUseShow", .needsId = true},
+        {.list = "lstFitUseHis", .index = 4, .kind = Kind::Window, .target = "frmFitUsePrint"},
+        {.list = "lstFitUseHis", .index = 5, .kind = Kind::Window, .target = "frmFitUseSerach",
+         .gate = Gate::onButton(1)},
+        {.list = "lstFitUseHis", .index = 6, .kind = Kind::Delete, .needsId = true, .gate = Gate::onButton(2),
+         .run =
+             [](PageHost& host, const retired::Command&) {
+                 deleteSelected(host, kList, QStringLiteral("零部件领用记录"),
+                                [](ZarvDBCall& call, int id) { call.DeleteFitUse(id); });
+             }},
+        {.list = "lstFitUseHis", .index = 7, .kind = Kind::Refill, .target = "零部件领用记录"},
+        {.list = "lstFitUseHis", .index = 8, .kind = Kind::Export, .fileName = "零部件领用表"},
+    });
     pages.filler("零部件领用记录", fillUses);
     pages.toolbar("Toolbar32", useToolbarClicked);
 }
@@ -310,7 +333,7 @@ void frmFitUseSerach::search() {
     const int i = checked - 1;  // 0 plate, 1 type, 2 name, 3 employee
     if (!form_.passes({{kUseBoxes[i], rule::empty, QString::fromUtf8(messages[i])}})) return;
     const QString value = text(kUseBoxes[i]);
-    fillFrom(list, kUseRow, [&](ZarvDBCall& call) {
+    fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
         switch (i) {
             case 0:
                 return call.ShowFittingUseBySN(value);

@@ -79,7 +79,6 @@ public:
 
 private:
     const WindowContext context_;
-    QString number_;  // the refuelling number, the ledger's document number
     bool mayChange_;
     QPushButton* Command2;
 };

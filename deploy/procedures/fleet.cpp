@@ -223,11 +223,15 @@ void loanValues(ProcedureCall& call) {
 // ---------------------------------------------------------------------------
 // Violations
 
+// A violation is on a plate a vehicle has (one withdrawn too); that vehicle's row is taken, so a
+// plate change waits for the violation and then moves its ledger row.
 void violationValues(ProcedureCall& call) {
     requireText(call, "SN", QStringLiteral("车牌号不能为空。"));
     asWhen(call, "DateOn", QStringLiteral("违章时间"), true);
     asMoney(call, "WZJE", QStringLiteral("违章金额"));
     asMoney(call, "SKJE", QStringLiteral("收款金额"));
+    if (call.execCount(QStringLiteral("UPDATE vehicleitem SET SerialNumber = SerialNumber WHERE SerialNumber = :SN")) < 1)
+        call.refuse(QStringLiteral("没有车牌号为“%1”的车辆，违章未保存。").arg(text(call, "SN")));
 }
 
 }  // namespace
@@ -283,59 +287,47 @@ ZARV_PROCEDURES(fleet) {
                                   "WHERE VehicleTypeName = :VehicleTypeName ORDER BY VehicleTypeID")}}});
 
     // --- The per-vehicle ledger ---------------------------------------------------------
-    // A row is found by its document number and plate; an empty number finds nothing.
+    // A row is found by its document's number alone, never by the plate; an empty number finds nothing.
 
     for (const LedgerKind& k : kLedgerKinds) {
         const QString column = QString::fromLatin1(k.column);
         const QString amount = QString::fromLatin1(k.param);
-        // A document has one row of its kind: a second add of the same number and plate is refused.
+        const QString ofKind = QStringLiteral(" WHERE BH = :BH AND %1 IS NOT NULL").arg(column);
+        // A document has one row of its kind: a second add of the number, on any plate, is refused.
         catalog.add({.name = QStringLiteral("yzhsAdd") + QLatin1String(k.suffix),
                      .params = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon"), amount, QStringLiteral("BH")},
-                     .body = [k, column, amount](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     .body = [k, column, amount, ofKind](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                          requireText(call, "BH", QStringLiteral("单据编号不能为空。"));
                          ledgerValues(call, k);
-                         if (!firstRow(call, QStringLiteral("SELECT 1 FROM yzhs WHERE BH = :BH AND SerialNumber = :SerialNumber "
-                                                            "AND %1 IS NOT NULL")
-                                                 .arg(column))
-                                  .isEmpty())
+                         if (!firstRow(call, QStringLiteral("SELECT 1 FROM yzhs") + ofKind).isEmpty())
                              call.refuse(QStringLiteral("单据“%1”的台账记录已存在。").arg(text(call, "BH")));
                          call.exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, %1, BH) "
                                                   "VALUES (:SerialNumber, :Dateon, :%2, :BH)")
                                        .arg(column, amount));
                          return nullptr;
                      }});
-        // Date and amount follow the document. When the plate changed, the one row of the number
-        // moves with it; with several rows of the number and none of the plate, nothing is guessed.
+        // Plate, date and amount follow the document. With several rows of the number and kind
+        // (written before numbers were padded), nothing is guessed.
         catalog.add({.name = QStringLiteral("yzhsModify") + QLatin1String(k.suffix),
                      .params = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon"), amount, QStringLiteral("BH")},
-                     .body = [k, column, amount](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     .body = [k, column, amount, ofKind](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                          if (isBlank(call.arg(QStringLiteral("BH")))) return nullptr;
                          ledgerValues(call, k);
-                         const QString set = QStringLiteral("UPDATE yzhs SET Dateon = :Dateon, %1 = :%2").arg(column, amount);
-                         if (call.execCount(set + QStringLiteral(" WHERE BH = :BH AND SerialNumber = :SerialNumber "
-                                                                 "AND %1 IS NOT NULL")
-                                                      .arg(column)) > 0)
-                             return nullptr;
-                         QSqlQuery n = call.exec(
-                             QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = :BH AND %1 IS NOT NULL").arg(column));
-                         const int rows = n.next() ? n.value(0).toInt() : 0;
-                         if (rows > 1)
+                         QSqlQuery n = call.exec(QStringLiteral("SELECT COUNT(*) FROM yzhs") + ofKind);
+                         if ((n.next() ? n.value(0).toInt() : 0) > 1)
                              call.refuse(QStringLiteral("编号“%1”有多条台账记录，无法确定要修改哪一条。").arg(text(call, "BH")));
-                         if (rows == 1)
-                             call.exec(set + QStringLiteral(", SerialNumber = :SerialNumber WHERE BH = :BH AND %1 IS NOT NULL")
-                                                 .arg(column));
+                         call.exec(QStringLiteral("UPDATE yzhs SET SerialNumber = :SerialNumber, Dateon = :Dateon, %1 = :%2")
+                                       .arg(column, amount) +
+                                   ofKind);
                          return nullptr;
                      }});
     }
-    // Every row of the number, or with a plate only that plate's rows.
+    // Every row of the number.
     catalog.add({.name = QStringLiteral("yzhsDelete"),
-                 .params = names({"BH", "SerialNumber"}),
+                 .params = names({"BH"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      if (isBlank(call.arg(QStringLiteral("BH")))) return nullptr;
-                     if (isBlank(call.arg(QStringLiteral("SerialNumber"))))
-                         call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :BH"));
-                     else
-                         call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :BH AND SerialNumber = :SerialNumber"));
+                     call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :BH"));
                      return nullptr;
                  }});
 

@@ -131,6 +131,21 @@ TEST_F(FeePrints, AnEmptyValueOrCountIsRefusedWithItsFocus) {
     }
 }
 
+// The count rule of every count-back scope: a fraction rounds to the nearest whole count.
+TEST_F(FeePrints, AFractionalCountRoundsToTheNearestWholeCount) {
+    app::frmOtherFeePrint d(main);
+    child<QRadioButton>(d, "Option7")->click();
+    EXPECT_TRUE(child<QLineEdit>(d, "Text2")->isEnabled());
+    child<QRadioButton>(d, "Option3")->click();
+    child<QLineEdit>(d, "Text2")->setText(QStringLiteral("2.6"));  // three days: the fee of two days ago
+    ASSERT_TRUE(d.print()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(designs, QStringList{QStringLiteral("drpOtherFeeByDateM")});
+    const QString t = printed();
+    EXPECT_TRUE(t.contains(QStringLiteral("停车费"))) << qPrintable(t);
+    EXPECT_FALSE(t.contains(QStringLiteral("洗车费"))) << qPrintable(t);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
 TEST_F(FeePrints, AFeePrintsFromItsView) {
     main->OpenPage(app::kOtherFeePage);
     selectRow("lstOtherFee", QStringLiteral("QTF3"));
