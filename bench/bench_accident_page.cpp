@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QDate>
 
+#include "app/common/PageList.h"
 #include "app/insurance/AccidentPage.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Session.h"
 #include "bench/BenchSupport.h"

@@ -18,8 +18,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "app/common/PageList.h"
 #include "app/hire/ContractPages.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"

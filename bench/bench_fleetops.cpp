@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include "app/common/PageList.h"
 #include "app/fleetops/ViolationPage.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Session.h"
 #include "bench/BenchSupport.h"

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Pages.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"

@@ -15,7 +15,7 @@
 #include <QPainter>
 
 #include "app/analysis/StatisticsWindows.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
 #include "deploy/schema/Schema.h"

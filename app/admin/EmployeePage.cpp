@@ -12,9 +12,10 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -34,10 +35,9 @@ bool notIdNumber(const QString& text) {
     return !isNumeric(digits);
 }
 
-const AdminPage& employeePage() {
-    static const AdminPage p = {"职员信息", "lstEmployee", "frmEmployeeAdd", "frmEmployeeSe", "frmEmployeeModify",
-                                exportEmployees, [](ZarvDBCall& call, int id) { call.DeleteEmployee(id); }};
-    return p;
+void deleteEmployee(PageHost& host) {
+    deleteSelected(host, QStringLiteral("lstEmployee"), QStringLiteral("职员信息"),
+                   [](ZarvDBCall& call, int id) { call.DeleteEmployee(id); });
 }
 
 }  // namespace
@@ -47,7 +47,12 @@ void fillEmployees(const FillContext& c) {
     fillList(c.list("lstEmployee"), call.ShowEmployee());
 }
 
-void employeeToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, employeePage(), button); }
+void employeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstEmployee", .add = "frmEmployeeAdd", .search = "frmEmployeeSe",
+                                  .modify = "frmEmployeeModify", .exportList = exportEmployees,
+                                  .remove = deleteEmployee};
+    pageButtonClicked(host, page, button);
+}
 
 QString exportEmployees(PageHost& host) { return exportPage(host, kList); }
 

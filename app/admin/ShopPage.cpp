@@ -10,9 +10,10 @@
 #include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -23,10 +24,8 @@ namespace {
 
 const QString kList = QStringLiteral("lstRShop");
 
-const AdminPage& shopPage() {
-    static const AdminPage p = {"服务网络", "lstRShop", "frmRShopAdd", "frmRShopSe", "frmRShopModify",
-                                exportShops, [](ZarvDBCall& call, int id) { call.DeleteRShop(id); }};
-    return p;
+void deleteShop(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("服务网络"), [](ZarvDBCall& call, int id) { call.DeleteRShop(id); });
 }
 
 // One shop by the context's ID into the form.
@@ -46,7 +45,11 @@ void fillShops(const FillContext& c) {
     fillList(c.list("lstRShop"), call.RShopSearch());
 }
 
-void shopToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, shopPage(), button); }
+void shopToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstRShop", .add = "frmRShopAdd", .search = "frmRShopSe",
+                                  .modify = "frmRShopModify", .exportList = exportShops, .remove = deleteShop};
+    pageButtonClicked(host, page, button);
+}
 
 QString exportShops(PageHost& host) { return exportPage(host, kList); }
 

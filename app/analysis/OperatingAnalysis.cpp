@@ -1,5 +1,7 @@
 #include "app/analysis/OperatingAnalysis.h"
 
+#include "platform/db/Moment.h"
+
 namespace zarv::app::analysis {
 
 const std::array<FigureInfo, kFigures>& figureTable() {
@@ -61,7 +63,7 @@ QString statementText(const QVariant& v) {
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return momentText(v.toDateTime());
     default:
         return v.toString();
     }

@@ -25,7 +25,7 @@
 #include "app/common/CountBack.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -38,16 +38,6 @@ namespace {
 const char* const kVehicleHeaders = "车辆类型;车名;车号;颜色;购买日期;状态;销售商;备注";
 const QStringList kVehicleProperties{"VehicleTypeName", "VehicleName", "SerialNumber", "Color",
                                      "DatePurchased",   "Status",      "CarSaleName",  "Descri"};
-
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QRadioButton* option(const char* caption, const char* name, QWidget* parent) {
-    return named(new QRadioButton(QString::fromUtf8(caption), parent), name);
-}
 
 QLabel* labelNamed(const QObject* window, const char* name) {
     return window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -87,8 +77,8 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     // The fleet.
     Frame2 = named(new QGroupBox(this), "Frame2");
     auto* fleet = new QHBoxLayout(Frame2);
-    Option7 = option("全部", "Option7", Frame2);
-    Option8 = option("期限", "Option8", Frame2);
+    Option7 = named<QRadioButton>(QStringLiteral("全部"), "Option7", Frame2);
+    Option8 = named<QRadioButton>(QStringLiteral("期限"), "Option8", Frame2);
     Option7->setChecked(true);
     // Its own group: the period's choice inside Frame3 is apart from it.
     dates_ = new QButtonGroup(Frame2);

@@ -21,7 +21,7 @@
 #include <cmath>
 
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/reports/Reports.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"

@@ -21,14 +21,8 @@ namespace {
 // Far enough for any count a person types; beyond it the date leaves the calendar.
 constexpr double kLongestCount = 3650000;
 
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
 QLineEdit* countBox(const char* text, const char* name, int length, QWidget* parent) {
-    QLineEdit* box = named(new QLineEdit(QString::fromLatin1(text), parent), name);
+    QLineEdit* box = named<QLineEdit>(QString::fromLatin1(text), name, parent);
     if (length > 0) box->setMaxLength(length);
     box->setAlignment(Qt::AlignRight);
     // As wide as its figures, and no wider.
@@ -54,24 +48,24 @@ StartDate startDate(const QDate& today, const QString& count, CountUnit unit) {
 
 CountBackScope::CountBackScope(QWidget* parent, const Names& names, const Options& options)
     : QObject(parent), pickers_(options.pickers) {
-    months_ = named(new QRadioButton(QStringLiteral("前"), parent), names.months);
-    days_ = named(new QRadioButton(QStringLiteral("前"), parent), names.days);
-    between_ = named(new QRadioButton(QStringLiteral("介于"), parent), names.between);
+    months_ = named<QRadioButton>(QStringLiteral("前"), names.months, parent);
+    days_ = named<QRadioButton>(QStringLiteral("前"), names.days, parent);
+    between_ = named<QRadioButton>(QStringLiteral("介于"), names.between, parent);
     group_ = new QButtonGroup(this);
     group_->addButton(months_, 0);
     group_->addButton(days_, 1);
     group_->addButton(between_, 2);
     monthsBox_ = countBox("1", names.monthsBox, options.monthsLength, parent);
     daysBox_ = countBox("3", names.daysBox, options.daysLength, parent);
-    monthsUnit_ = named(new QLabel(QStringLiteral("个月"), parent), names.monthsUnit);
-    daysUnit_ = named(new QLabel(QStringLiteral("天"), parent), names.daysUnit);
+    monthsUnit_ = named<QLabel>(QStringLiteral("个月"), names.monthsUnit, parent);
+    daysUnit_ = named<QLabel>(QStringLiteral("天"), names.daysUnit, parent);
     if (pickers_ == Pickers::Days) {
         first_ = datePicker(QString::fromLatin1(names.first), parent);
         second_ = datePicker(QString::fromLatin1(names.second), parent);
     } else {
         const QDateTime now = QDateTime::currentDateTime();
-        first_ = named(new QDateTimeEdit(now.addDays(-1), parent), names.first);
-        second_ = named(new QDateTimeEdit(now, parent), names.second);
+        first_ = named<QDateTimeEdit>(now.addDays(-1), names.first, parent);
+        second_ = named<QDateTimeEdit>(now, names.second, parent);
         for (QDateTimeEdit* p : {first_, second_}) {
             p->setDisplayFormat(options.momentFormat.isEmpty() ? momentFormat() : options.momentFormat);
             p->setCalendarPopup(true);

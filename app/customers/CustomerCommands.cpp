@@ -8,12 +8,12 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
 #include "app/customers/RetiredForms.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"

@@ -10,14 +10,14 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
+#include "app/common/Pickers.h"
 #include "app/fees/FeeKit.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -43,19 +43,17 @@ void fillManagementFees(const FillContext& c) { fillFees(c.list("lstGLF"), c.hea
 
 QString exportManagementFees(PageHost& host) { return exportPage(host, kList); }
 
-namespace {
+void deleteManagementFee(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("管理费信息"),
+                   [](ZarvDBCall& call, int id) { call.DeleteGLF(QString::number(id)); });
+}
 
-const PageCommands kCommands{"lstGLF",   "管理费信息",    "frmGLFAdd",
-                             "frmGLFSe", "frmGLFShow", exportManagementFees,
-                             [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 call.DeleteGLF(QString::number(id));
-                             }};
-
-}  // namespace
-
-void managementFeeToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteManagementFee(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void managementFeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstGLF", .add = "frmGLFAdd", .search = "frmGLFSe",
+                                  .modify = "frmGLFShow",
+                                  .exportList = exportManagementFees, .remove = deleteManagementFee};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(management_fees) {
     pages.list({.name = "lstGLF",

@@ -12,13 +12,13 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/fees/FeeKit.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
 #include "data/ZarvDBCall.h"
 #include "data/analysis/FeeLedger.h"
 #include "platform/ui/Ui.h"
@@ -56,20 +56,18 @@ void fillOtherFees(const FillContext& c) {
 
 QString exportOtherFees(PageHost& host) { return exportPage(host, kList); }
 
-namespace {
+void deleteOtherFee(PageHost& host) {
+    // The ledger row goes by the fee's own number, looked up by its ID.
+    deleteSelected(host, kList, QStringLiteral("其它费用记录"),
+                   [](ZarvDBCall& call, int id) { zarv::deleteOtherFee(call, id); });
+}
 
-// The ledger row goes by the fee's own number and plate, looked up by its ID.
-const PageCommands kCommands{"lstOtherFee",     "其它费用记录",   "frmOtherFeeAdd",
-                             "frmOtherFeeSerach", "frmOtherFeeModify", exportOtherFees,
-                             [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 zarv::deleteOtherFee(call, id);
-                             }};
-
-}  // namespace
-
-void otherFeeToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteOtherFee(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void otherFeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstOtherFee", .add = "frmOtherFeeAdd", .search = "frmOtherFeeSerach",
+                                  .modify = "frmOtherFeeModify",
+                                  .exportList = exportOtherFees, .remove = deleteOtherFee};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(other_fees) {
     pages.list({.name = "lstOtherFee",

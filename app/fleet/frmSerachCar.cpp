@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/fleet/VehiclePage.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 

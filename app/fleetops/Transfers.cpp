@@ -13,14 +13,15 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/fleetops/Times.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -34,12 +35,6 @@ constexpr int kDeleteTransferButton = 7;
 // The employee pickers: the licence text under 身份证号 and the card under 驾照号, as the
 // employee windows store them.
 const QStringList kPickerRow = {"EmployeeName", "Sex", "Age", "License", "Card", "Address", "Phone", "PyTime"};
-QLabel* shownValue(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: blue"));
-    return l;
-}
 
 // An hour or minute of whole digits within its range; -1 otherwise.
 int timePart(const QString& text, int high) {
@@ -159,8 +154,8 @@ frmMove::frmMove(const WindowContext& context)
     auto* vehicle = new QGroupBox(this);
     auto* v = new QVBoxLayout(vehicle);
     auto* head = new QHBoxLayout;
-    Label1 = shownValue(vehicle, "Label1");
-    Label11 = shownValue(vehicle, "Label11");
+    Label1 = pickedLabel("Label1", vehicle);
+    Label11 = pickedLabel("Label11", vehicle);
     Combo1 = new QComboBox(vehicle);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", vehicle);
@@ -199,8 +194,8 @@ frmMove::frmMove(const WindowContext& context)
 
     auto* people = new QGroupBox(this);
     auto* p = new QVBoxLayout(people);
-    QLabel* Label12 = shownValue(people, "Label12");
-    QLabel* Label13 = shownValue(people, "Label13");
+    QLabel* Label12 = pickedLabel("Label12", people);
+    QLabel* Label13 = pickedLabel("Label13", people);
     // Drivers first, searched by name among every employee; then the employee in charge.
     auto* dhead = new QHBoxLayout;
     dhead->addWidget(new QLabel(QStringLiteral("司机"), people));

@@ -3,10 +3,10 @@
 // the vehicles of the user's shop elsewhere; their query and correction
 // windows, their exports and the delete of a settled contract. The settled
 // page's queries give the daily rent and days agreed under CGLS and CYL.
+#include "app/common/PageList.h"
 #include "app/hire/ContractPages.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 

@@ -1,9 +1,9 @@
 #include "app/insurance/AccidentPage.h"
 
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Session.h"
 #include "data/ZarvDBCall.h"

@@ -1,11 +1,11 @@
 // The policy page (Frame14, lstSafetyHis, Toolbar16): every shop's policies at
 // head office, those of the user's shop elsewhere; its export and its delete
 // (the policy and its ledger row in one unit).
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/PageButtons.h"
 #include "data/ZarvDBCall.h"
 #include "data/insurance/InsuranceLedger.h"
 

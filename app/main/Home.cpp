@@ -235,9 +235,8 @@ Home::Home(QWidget* frame31, QWidget* frame35, const Pictures& pictures, QObject
     buildMoney(content(frame35));
 }
 
-QLabel* Home::addLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+QLabel* Home::addLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* l = named<QLabel>(text, name, parent);
     labels_.insert(l->objectName(), l);
     return l;
 }
@@ -265,9 +264,9 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
     row->addWidget(details);
     row->addWidget(icons);
     row->addSpacing(6);
-    row->addWidget(addLabel("Label25", QStringLiteral("车辆厂牌"), f34));
+    row->addWidget(addLabel(QStringLiteral("车辆厂牌"), "Label25", f34));
     row->addWidget(makes_, 1815);
-    row->addWidget(addLabel("Label24", QStringLiteral("车辆型号"), f34));
+    row->addWidget(addLabel(QStringLiteral("车辆型号"), "Label24", f34));
     row->addWidget(models_, 2175);
     row->addStretch(360);
     v34->addLayout(row);
@@ -308,7 +307,7 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
         auto* column = new QVBoxLayout;
         column->setContentsMargins(4, 8, 4, 8);
         for (int i = 0; i < 6; ++i) {
-            QLabel* l = addLabel(blocks[b].labels[i], i % 2 ? QString() : u8(blocks[b].captions[i / 2]), into);
+            QLabel* l = addLabel(i % 2 ? QString() : u8(blocks[b].captions[i / 2]), blocks[b].labels[i], into);
             if (i % 2) {
                 l->setFont(bold);
                 l->setPalette(highlight);
@@ -316,7 +315,7 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
             column->addWidget(l);
         }
         column->addStretch(1);
-        QLabel* count = addLabel(blocks[b].count, QStringLiteral("0"), into);
+        QLabel* count = addLabel(QStringLiteral("0"), blocks[b].count, into);
         count->setFont(bold);
         count->setPalette(red);
         column->addWidget(count);
@@ -371,10 +370,10 @@ void Home::buildMoney(QWidget* into) {
     v->addWidget(receipts, 3735);
 
     auto* sums = new QHBoxLayout;
-    sums->addWidget(addLabel("Label29", QStringLiteral("记录数："), into));
-    sums->addWidget(addLabel("Label28", QString(), into), 1);
-    sums->addWidget(addLabel("Label26", QStringLiteral("总计金额："), into));
-    sums->addWidget(addLabel("Label27", QString(), into), 1);
+    sums->addWidget(addLabel(QStringLiteral("记录数："), "Label29", into));
+    sums->addWidget(addLabel(QString(), "Label28", into), 1);
+    sums->addWidget(addLabel(QStringLiteral("总计金额："), "Label26", into));
+    sums->addWidget(addLabel(QString(), "Label27", into), 1);
     v->addLayout(sums);
 
     const auto framed = [&](const char* name, const char* caption, HomeList* l, int height) {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <utility>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Pages.h"
 #include "data/records/Records.h"
 
@@ -139,7 +139,7 @@ private:
     void buildVehicles(QWidget* into, const Pictures& pictures);
     void buildReminders(QWidget* into);
     void buildMoney(QWidget* into);
-    QLabel* addLabel(const char* name, const QString& text, QWidget* parent);
+    QLabel* addLabel(const QString& text, const char* name, QWidget* parent);
     // Runs one handler; a failed query is reported and ends only that handler.
     void run(const std::function<void()>& handler);
     void freeClicked();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/common/Checks.h"
+#include "app/common/PageList.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 
 namespace zarv::app {

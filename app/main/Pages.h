@@ -20,8 +20,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/common/PageList.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/RetiredCommands.h"
 #include "data/ZarvDBCall.h"
 

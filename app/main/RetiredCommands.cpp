@@ -1,8 +1,8 @@
 #include "app/main/RetiredCommands.h"
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "platform/ui/Ui.h"

@@ -9,12 +9,12 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 
@@ -36,16 +36,18 @@ QString exportDealers(PageHost& host) { return exportPage(host, kList); }
 
 namespace {
 
-const PageCommands kCommands{"lstDealer", "零部件销售商信息", "frmDealerAdd", "frmDealerSe", "frmDealerModify",
-                             exportDealers, [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 call.RemoveDealer(QString::number(id));
-                             }};
-
 }  // namespace
 
-void dealerToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+void deleteDealer(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("零部件销售商信息"),
+                   [](ZarvDBCall& call, int id) { call.RemoveDealer(QString::number(id)); });
+}
 
-void deleteDealer(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void dealerToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstDealer", .add = "frmDealerAdd", .search = "frmDealerSe",
+                                  .modify = "frmDealerModify", .exportList = exportDealers, .remove = deleteDealer};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(dealers) {
     using retired::Gate;

@@ -13,14 +13,15 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/refuel/PartsCatalogue.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -33,12 +34,6 @@ const QString kList = QStringLiteral("lstFitUseHis");
 // The type and name lists are at least this wide before their items come.
 constexpr int kNameLetters = 10;
 
-QLabel* named(const char* name, QWidget* parent, bool shown = true) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setVisible(shown);
-    return l;
-}
 
 }  // namespace
 
@@ -98,13 +93,13 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     PageList* lstFitInStore = pickList("lstFitInStore", kItemHeaders, items);
     il->addWidget(lstFitInStore);
     left->addWidget(items, 1);
-    item_ = new Choice(lstFitInStore, 0, named("Label2", this, false));
+    item_ = new Choice(lstFitInStore, 0, hiddenLabel("Label2", this));
 
     auto* vehicles = new QGroupBox(this);
     auto* vl = new QVBoxLayout(vehicles);
     auto* vh = new QHBoxLayout;
     vh->addWidget(new QLabel(QStringLiteral("所用车辆"), vehicles));
-    QLabel* plate = named(vehicleLabel, vehicles);
+    QLabel* plate = named<QLabel>(vehicleLabel, vehicles);
     vh->addWidget(plate, 1);
     QPushButton* Command1 = button(QStringLiteral("选择"), "Command1", vehicles);
     vh->addWidget(Command1);
@@ -116,7 +111,7 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     top->addLayout(left, 3);
 
     side_ = new QVBoxLayout;
-    employee_ = employeePicker(this, side_, "领用人", named(employeeLabel, this), "选择", "Command2",
+    employee_ = employeePicker(this, side_, "领用人", named<QLabel>(employeeLabel, this), "选择", "Command2",
                                QStringLiteral("请输入经办人名称:"));
     top->addLayout(side_, 2);
 
@@ -200,8 +195,8 @@ bool frmFitUse::print() {
 frmFitUseModify::frmFitUseModify(const WindowContext& context)
     : IssueForm("frmFitUseModify", QStringLiteral("修改"), context, "Label14", "Label15") {
     auto* held = new QGridLayout;
-    Label8 = named("Label8", this);
-    Label11 = named("Label11", this);
+    Label8 = named<QLabel>("Label8", this);
+    Label11 = named<QLabel>("Label11", this);
     held->addWidget(new QLabel(QStringLiteral("所用车辆"), this), 0, 0);
     held->addWidget(Label8, 0, 1);
     held->addWidget(new QLabel(QStringLiteral("经办人"), this), 1, 0);

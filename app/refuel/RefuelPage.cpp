@@ -14,13 +14,13 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
@@ -55,19 +55,18 @@ void fillRefuellings(const FillContext& c) {
 
 QString exportRefuellings(PageHost& host) { return exportPage(host, kList); }
 
-namespace {
+void deleteRefuelling(PageHost& host) {
+    // Its ledger rows go by its stored number.
+    deleteSelected(host, kList, QStringLiteral("加油记录"),
+                   [](ZarvDBCall& call, int id) { zarv::deleteRefuelling(call, id); });
+}
 
-const PageCommands kCommands{"lstAddOil", "加油记录", "frmOilAdd", "frmAddOilSerach", "frmAddOilHisModify",
-                             exportRefuellings, [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 // Its ledger rows go by its stored number.
-                                 zarv::deleteRefuelling(call, id);
-                             }};
-
-}  // namespace
-
-void refuelToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteRefuelling(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void refuelToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstAddOil", .add = "frmOilAdd", .search = "frmAddOilSerach",
+                                  .modify = "frmAddOilHisModify",
+                                  .exportList = exportRefuellings, .remove = deleteRefuelling};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(refuel) {
     using retired::Gate;

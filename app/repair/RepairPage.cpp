@@ -2,12 +2,12 @@
 // head office, those of the vehicles of the user's shop elsewhere; its export,
 // its delete (the repair and its ledger row) and the prints of a repair and a
 // repair shop.
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/reports/Reports.h"
 #include "app/repair/RepairShops.h"
+#include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/repair/RepairLedger.h"
 

@@ -5,7 +5,7 @@
 #include "app/repair/RepairReports.h"
 
 #include "app/common/Lists.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/Pickers.h"
 #include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 

@@ -63,16 +63,6 @@ const QString kViolationRow =
 // Helpers of the procedure bodies: each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A record ID given as text.
-int asId(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    bool ok = false;
-    const int id = v.toString().trimmed().toInt(&ok);
-    if (!ok) call.refuse(QStringLiteral("%1无效：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), id);
-    return id;
-}
-
 // Holds taken before this moment have lapsed: HoldMinutes of the settings (30 when unset or no
 // whole number of minutes above 0).
 QString staleHold() {
@@ -162,8 +152,8 @@ QString reminder(const char* dueColumns, const char* dueColumn) {
 
 // The transfer with its vehicle, refused when it is gone or already finished.
 QSqlRecord openTransfer(ProcedureCall& call) {
-    asId(call, "MoveID", QStringLiteral("调配编号"));
-    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    asRecordId(call, "MoveID", QStringLiteral("调配编号"));
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
     const QSqlRecord t = firstRow(
         call, QStringLiteral("SELECT VehicleItemID, PositionNow, PositionTo, DateOn, DateOff, PriorStatus FROM vehiclemove "
                              "WHERE MoveID = :MoveID"));
@@ -433,7 +423,7 @@ ZARV_PROCEDURES(fleet) {
                  .params = names({"VehicleItemID", "PositionNow", "PositionTo", "DateOn", "DateOffYJ", "Driver",
                                   "EmployeeName", "Descri", "EmployeeID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
                      requireText(call, "PositionTo", QStringLiteral("调配至不能为空。"));
                      requireText(call, "EmployeeName", QStringLiteral("经办人不能为空。"));
                      const auto on = asWhen(call, "DateOn", QStringLiteral("开始时间"), true);
@@ -498,7 +488,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("VehicleItemMoveDelete"),
                  .params = names({"MoveID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "MoveID", QStringLiteral("调配编号"));
+                     asRecordId(call, "MoveID", QStringLiteral("调配编号"));
                      if (!firstRow(call, QStringLiteral("SELECT 1 FROM vehiclemove WHERE MoveID = :MoveID AND DateOff IS NULL"))
                               .isEmpty())
                          call.refuse(QStringLiteral("无法删除，操作未完成，您可以取消该调配操作。"));
@@ -528,7 +518,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("AskMoveSL"),
                  .params = names({"AskMoveID", "SLSJ", "Status", "Descri", "RShop"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "AskMoveID", QStringLiteral("请求编号"));
+                     asRecordId(call, "AskMoveID", QStringLiteral("请求编号"));
                      const QSqlRecord r = firstRow(call, QStringLiteral("SELECT RShop2 FROM askmove WHERE AskMoveID = :AskMoveID"));
                      if (r.isEmpty()) call.refuse(QStringLiteral("该调配请求已不存在。"));
                      const QString asked = r.value(0).toString().trimmed();
@@ -545,7 +535,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("AskMoveDele"),
                  .params = names({"AskMoveID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "AskMoveID", QStringLiteral("请求编号"));
+                     asRecordId(call, "AskMoveID", QStringLiteral("请求编号"));
                      call.exec(QStringLiteral("DELETE FROM askmove WHERE AskMoveID = :AskMoveID"));
                      return nullptr;
                  }});
@@ -558,7 +548,7 @@ ZARV_PROCEDURES(fleet) {
                                   "Employee"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleID", QStringLiteral("车辆类型不能为空。"));
-                     asId(call, "VehicleID", QStringLiteral("车辆型号编号"));
+                     asRecordId(call, "VehicleID", QStringLiteral("车辆型号编号"));
                      if (firstRow(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID")).isEmpty())
                          call.refuse(QStringLiteral("所选的车辆型号不存在。"));
                      loanValues(call);
@@ -575,7 +565,7 @@ ZARV_PROCEDURES(fleet) {
                                   "Dateon", "Dateoff", "jdje", "Color", "MoID", "BodyID", "ysz", "ylf", "beijian", "Descri",
                                   "Employee"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "JDID", QStringLiteral("借调编号"));
+                     asRecordId(call, "JDID", QStringLiteral("借调编号"));
                      loanValues(call);
                      if (call.execCount(QStringLiteral(
                              "UPDATE jd SET BXK = :BXK, JDName = :JDName, address = :address, Contract = :Contract, "
@@ -591,7 +581,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("JDDelete"),
                  .params = names({"JDID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "JDID", QStringLiteral("借调编号"));
+                     asRecordId(call, "JDID", QStringLiteral("借调编号"));
                      call.exec(QStringLiteral("DELETE FROM jd WHERE JDID = :JDID"));
                      return nullptr;
                  }});
@@ -602,7 +592,7 @@ ZARV_PROCEDURES(fleet) {
                                   "YSZ", "YLF", "BXK", "BeiJian", "RShopName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleID", QStringLiteral("车辆类型不能为空。"));
-                     asId(call, "VehicleID", QStringLiteral("车辆型号编号"));
+                     asRecordId(call, "VehicleID", QStringLiteral("车辆型号编号"));
                      requireText(call, "Number", QStringLiteral("车牌号不能为空。"));
                      requireText(call, "RShopName", QStringLiteral("借调车辆的所属店面不能为空。"));
                      if (firstRow(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID")).isEmpty())
@@ -640,7 +630,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("wzmo"),
                  .params = names({"wzid", "SN", "DateOn", "DD", "YY", "CLDD", "ZRR", "WZJE", "CLFF", "SKJE", "Descri"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "wzid", QStringLiteral("违章记录编号"));
+                     asRecordId(call, "wzid", QStringLiteral("违章记录编号"));
                      violationValues(call);
                      if (call.execCount(QStringLiteral("UPDATE wz SET SN = :SN, DateOn = :DateOn, DD = :DD, YY = :YY, "
                                                        "CLDD = :CLDD, ZRR = :ZRR, WZJE = :WZJE, CLFF = :CLFF, SKJE = :SKJE, "

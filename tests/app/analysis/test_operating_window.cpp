@@ -18,7 +18,7 @@
 
 #include "app/analysis/AnalysisData.h"
 #include "app/analysis/OperatingWindow.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "tests/app/analysis/AnalysisTest.h"
 #include "tests/app/main/SheetCells.h"
 

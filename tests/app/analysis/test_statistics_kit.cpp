@@ -21,14 +21,14 @@
 #include <cmath>
 
 #include "app/analysis/Statistics.h"
-#include "tests/app/analysis/ChartBars.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/reports/Reports.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Library.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
+#include "tests/app/analysis/ChartBars.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"

@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/fees/OtherFeePrint.h"
 #include "app/fees/OtherFees.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

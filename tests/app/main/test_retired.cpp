@@ -5,8 +5,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/customers/CustomerCommands.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/RetiredCommands.h"
 #include "app/main/Windows.h"
