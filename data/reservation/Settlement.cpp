@@ -39,6 +39,21 @@ OpenContract openContract(ZarvDBCall& call, const QString& pactId) {
     return c;
 }
 
+// What the contract holds as paid (its fee row's amount paid, as the windows read it; none
+// is 0) and its planned return.
+struct Paid {
+    Decimal amount;
+    std::optional<QDateTime> plannedEnd;
+};
+
+Paid paidSoFar(ZarvDBCall& call, const QString& pactId) {
+    Paid p;
+    for (const HireComplete& f : call.ShowHireFee(pactId))
+        p.amount = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
+    for (const HuanCheJieSuan& h : call.EndHire(pactId)) p.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+    return p;
+}
+
 // What the caller gave that is not the contract's, by name; empty when all agree.
 QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
     QStringList out;
@@ -63,9 +78,11 @@ std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract) {
     return dailyRent(*rent, Decimal::fromInt(*days));
 }
 
-std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start, const QDateTime& end) {
+std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start, const QDateTime& end,
+                                    const std::optional<QDateTime>& until) {
     if (!start.isValid() || !end.isValid() || end < start) return std::nullopt;
-    const std::optional<int> days = hireDays(start.date(), end.date());
+    const QDateTime last = until && until->isValid() && *until >= start && *until < end ? *until : end;
+    const std::optional<int> days = hireDays(start.date(), last.date());
     if (!days) return std::nullopt;
     return roundHalfEven(daily * Decimal::fromInt(*days));
 }
@@ -126,6 +143,11 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     step(SettleStep::Distance);
     call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
     step(SettleStep::Vehicle);
+    // An extension takes the vehicle's row first too: what it stored is in by now, and none
+    // comes in before this unit ends.
+    if (const Paid held = paidSoFar(call, s.pactId);
+        held.amount != s.advance || (s.plannedEnd && held.plannedEnd && *held.plannedEnd != *s.plannedEnd))
+        return refused(SettleRefusal::Stale, kStaleText);
     const SettlementFees& f = s.fees;
     const Decimal patch = s.owes() ? paid : s.balance();
     call.HireCompleteHireFee(s.hireId, f.rent.toString(), f.overtime.toString(), f.overKm.toString(),
@@ -140,11 +162,10 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     call.HireCompleteHire(s.hireId, momentText(s.actualEnd), s.returnKm.toString(), orZero(s.returnFuel), s.remark,
                           orZero(s.outKm), orZero(s.outHours), fuelDifference, s.clerk);
     step(SettleStep::Closed);
-    if (kind == SettleKind::Return) {
-        call.AddYZHSZJ(s.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
-        call.AddYZHSQT1(s.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
-        step(SettleStep::Ledger);
-    }
+    // The vehicle earned the rent up to now whether it comes back or is swapped.
+    call.AddYZHSZJ(s.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
+    call.AddYZHSQT1(s.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
+    step(SettleStep::Ledger);
     call.AddDZYJ(s.pactId, s.customerNumber, s.depositFrom, s.depositTo, s.customerName,
                  s.violationDeposit.toString(), QString(), s.plate);
     step(SettleStep::Deposit);
