@@ -18,6 +18,7 @@ struct Column {
     QString field;
     Align align = Align::Left;
     int weight = 0;  // share of the width; 0: by the caption's length
+    QString longest;  // the longest value it usually prints: the column is never narrower
 };
 
 struct Total {
@@ -63,6 +64,7 @@ struct RecordDef {
     QString command;
     std::vector<Field> fields;  // reading order: row by row, left to right
     int perRow = 2;
+    std::vector<int> lines;  // the fields on each line where not perRow to each
     std::vector<Total> totals;
     bool pageNumbers = false;
     bool printTime = true;
