@@ -37,6 +37,7 @@ report::Design settlementSheet() {
     for (report::Control& c : footer.controls) c.top += fees.height;
     for (report::Control c : fees.controls) {
         c.name = QStringLiteral("Fee") + c.name;
+        if (c.field == QLatin1String("wzyj")) c.places = 2;  // money, though no table keeps it under this name
         // The balance is captioned by its sign: money paid now or money handed back.
         if (c.kind == report::ControlKind::Label && c.text == QString::fromUtf8(kBalance)) {
             c.kind = report::ControlKind::TextBox;

@@ -88,6 +88,7 @@ Control function(const QString& name, const Total& t, const QString& rowset, int
     Control c = textBox(name, t.field, rowset, left, top, width, height, font, align);
     c.kind = ControlKind::Function;
     c.function = t.function;
+    c.places = t.places;
     return c;
 }
 
@@ -223,6 +224,7 @@ Design buildList(const ListDef& def) {
         const Column& c = def.columns[i];
         detail.controls.push_back(textBox(QStringLiteral("txtCol%1").arg(i + 1), c.field, rows, x[i] + kPad, 0,
                                           x[i + 1] - x[i] - 2 * kPad, kRowHeight, kValueFont, c.align));
+        detail.controls.back().places = c.places;
     }
     for (size_t i = 0; i < x.size(); ++i)
         detail.controls.push_back(line(QStringLiteral("linRow%1").arg(i), x[i], 0, 0, detail.height));

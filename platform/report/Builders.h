@@ -19,12 +19,14 @@ struct Column {
     Align align = Align::Left;
     int weight = 0;  // share of the width; 0: by the caption's length
     QString longest;  // the longest value it usually prints: the column is never narrower
+    int places = -1;  // a number to this many places (money: 2); -1 as it stands or as the library says
 };
 
 struct Total {
     Aggregate function;
     QString field;
     QString caption;
+    int places = -1;
 };
 
 inline Total sum(const char* field, const char* caption) {
@@ -32,6 +34,11 @@ inline Total sum(const char* field, const char* caption) {
 }
 inline Total count(const char* field, const char* caption) {
     return {Aggregate::Count, QString::fromUtf8(field), QString::fromUtf8(caption)};
+}
+// A sum of money: two places.
+inline Total money(Total t) {
+    t.places = 2;
+    return t;
 }
 
 struct ListDef {

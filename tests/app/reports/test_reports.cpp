@@ -302,6 +302,70 @@ TEST(ReportDesigns, EveryDesignPrintsTheLongestUsualValuesWholeOnTheirLine) {
     }
 }
 
+// The preview caption, the printed title, captions that must stand and captions that must not.
+TEST(ReportDesigns, CarryTheirCaptionsTitlesAndPageNumbers) {
+    const report::Library& lib = reports::library();
+    const auto labels = [](const report::Design& d) {
+        QStringList out;
+        for (const report::Section& s : d.sections)
+            for (const report::Control& c : s.controls)
+                if (c.kind == report::ControlKind::Label) out << c.text;
+        return out;
+    };
+    const struct {
+        const char *design, *caption, *title;
+        QStringList has, hasNot;
+    } cases[] = {
+        {"drpan", "经营统计", "经营统计表", {}, {}},
+        {"drpMoveByID", "移库车辆", "车辆调配表", {}, {}},
+        {"drpPCD", "派车单", "陪练派车单", {"派车单", "客户姓名", "收费总计"}, {"预约编号", "客户名称", "费用总计"}},
+        {"drpPCJSD", "陪练结算单", "陪练结算单", {"派车单", "客户姓名", "收费总计"}, {"预约编号", "费用总计"}},
+        {"drpTK", "退违章押金", "退违章押金表", {}, {}},
+        {"drpTSByID", "投诉信息", "投诉信息", {"投诉内容", "经办人"}, {"所属网点"}},
+        {"drpHireComplete", "收车结算表", "收车结算表", {"费用总计", "违章押金(元)", "预交金额"}, {"费用合计"}},
+    };
+    for (const auto& c : cases) {
+        const report::Design* d = lib.design(QString::fromUtf8(c.design));
+        ASSERT_NE(d, nullptr) << c.design;
+        EXPECT_EQ(d->caption, QString::fromUtf8(c.caption)) << c.design;
+        const QStringList l = labels(*d);
+        EXPECT_EQ(l.value(0), QString::fromUtf8(c.title)) << c.design;
+        for (const QString& t : c.has) EXPECT_TRUE(l.contains(t)) << c.design << " " << qPrintable(t);
+        for (const QString& t : c.hasNot) EXPECT_FALSE(l.contains(t)) << c.design << " " << qPrintable(t);
+    }
+    for (const char* numbered : {"drpSafetyByID", "drpDealerByID", "drpRShopByID", "drpFix", "drpOtherFeeByID",
+                                 "drpFitUseByUID", "drpJDByID", "drpAskByPactID", "drpHirePrintByPactID", "drpJY",
+                                 "drpTSByID", "drpHMDByID", "drpBLByID", "drpQFByID"}) {
+        const report::Design* d = lib.design(QString::fromUtf8(numbered));
+        ASSERT_NE(d, nullptr) << numbered;
+        EXPECT_TRUE(labels(*d).contains(QStringLiteral("%P"))) << numbered;
+    }
+    // The repair shop in the list layout: its captions in a row over the grid.
+    const report::Design* shop = lib.design(QStringLiteral("drpRepairShopByID"));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->section(report::SectionKind::PageHeader).controls.size() > 5, true);
+}
+
+// A print without rows shows each of its money totals as 0.00, not a blank.
+TEST(ReportDesigns, AnEmptyPrintShowsItsMoneyTotalsAsZero) {
+    const report::Library& lib = reports::library();
+    int money = 0;
+    for (const QString& name : lib.designNames()) {
+        const report::Design& d = *lib.design(name);
+        int totals = 0;
+        for (const report::Control& c : d.section(report::SectionKind::ReportFooter).controls)
+            if (c.kind == report::ControlKind::Function && c.function == report::Aggregate::Sum && c.places == 2) ++totals;
+        if (totals == 0) continue;
+        ++money;
+        report::ReportData data = oneRow(lib, d, [](const report::Control&) { return QVariant(); });
+        data.rows.rows.clear();
+        data.groups.clear();
+        const QString text = pdfDrawnText(report::renderPdf(d, data, kPrinted));
+        EXPECT_GE(text.count(QStringLiteral("0.00")), totals) << qPrintable(name) << "\n" << qPrintable(text);
+    }
+    EXPECT_GT(money, 50);
+}
+
 TEST(ReportDesigns, AValueLongerThanItsBoxIsCutWithAMarkAndMovesNothing) {
     const report::Library& lib = reports::library();
     for (const QString& name : lib.designNames()) {
