@@ -32,8 +32,9 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
                        const ExportTotal& total = {});
 
 // Asks for the file (the title is the name proposed) and writes it; "" when
-// cancelled or failed.
+// cancelled or failed, and `cancelled` (when given) says which.
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns, int number = -1, const ExportTotal& total = {});
+                   const std::vector<ExportColumn>& columns, int number = -1, const ExportTotal& total = {},
+                   bool* cancelled = nullptr);
 
 }  // namespace zarv::app

@@ -92,7 +92,13 @@ QString exportList(PageHost& host, const QString& list) {
         if (m.sumHeader)
             for (const ExportColumn& c : columns)
                 if (c.header == u8(m.sumHeader)) total = {c.listColumn, u8(m.label)};
-        return exportPage(host.hostWidget(), *l->records(), u8(m.fileName), columns, -1, total);
+        bool cancelled = false;
+        const QString path = exportPage(host.hostWidget(), *l->records(), u8(m.fileName), columns, -1, total, &cancelled);
+        if (cancelled && m.onCancel != OnCancel::Silent)
+            ui::service().message(host.hostWidget(),
+                                  m.onCancel == OnCancel::Titled ? QStringLiteral("汽车租赁管理系统") : QString(),
+                                  kExportCancelled, ui::Ok, ui::Icon::None);
+        return path;
     }
     return QString();
 }

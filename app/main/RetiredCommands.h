@@ -49,6 +49,11 @@ struct Command {
 const std::vector<Command>& commandTable();
 const Command* findCommand(const QString& list, int index);
 
+// What an export says when the file choice is cancelled: nothing, the message
+// without a title of its own, or with the program's title.
+enum class OnCancel { Silent, Untitled, Titled };
+inline const QString kExportCancelled = QStringLiteral("已取消保存文件，未导出。");
+
 // The export of a list: its default file name and the list column summed
 // (by header) with the label left of it; no header, no totals row.
 struct ExportMember {
@@ -56,6 +61,7 @@ struct ExportMember {
     const char* fileName;
     const char* sumHeader;
     const char* label;
+    OnCancel onCancel = OnCancel::Silent;
 };
 const std::vector<ExportMember>& exportTable();
 

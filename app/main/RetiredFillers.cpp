@@ -3,6 +3,7 @@
 // Each filler writes its list in that list's own arrangement, so every value
 // stands under its own header.
 #include <QHash>
+#include <memory>
 #include <stdexcept>
 
 #include "app/common/Checks.h"
@@ -19,6 +20,8 @@
 #include "app/main/frmMain.h"
 #include "app/reservation/ReservationPage.h"
 #include "data/ZarvDBCall.h"
+#include "data/connection/Messages.h"
+#include "platform/db/DbError.h"
 
 namespace zarv::app::retired {
 
@@ -138,11 +141,18 @@ RetiredFiller fillerOf(const QString& name) { return fillers().value(name); }
 QStringList fillerNames() { return fillers().keys(); }
 
 QString CanCusDeleShow(int customerId) {
+    // The connection's own messages are held back: a check that cannot ask lets no
+    // delete through and is reported once, by the caller, with the first of them.
+    QStringList held;
+    struct Held {
+        MessageSink before;
+        ~Held() { setMessageSink(std::move(before)); }
+    } restore{setMessageSink([&held](const QString& text) { held << text; })};
+    auto call = std::make_unique<ZarvDBCall>();
+    if (!call->DBConnected())
+        throw db::DbError(db::errc::NotConnected, held.value(0, QStringLiteral("数据库连接不成功")));
     QString last;
-    ZarvDBCall call;
-    // A check that cannot ask lets no delete through.
-    if (!call.DBConnected()) throw std::runtime_error("数据库连接不成功");
-    for (const HireAdd& h : call.ShowCustomersCanBeDele(QString::number(customerId))) last = h.getID().toString();
+    for (const HireAdd& h : call->ShowCustomersCanBeDele(QString::number(customerId))) last = h.getID().toString();
     return last;
 }
 
