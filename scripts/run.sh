@@ -8,10 +8,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/setup.sh"
 cd "$ZARV_ROOT"
 
-zarv_install
 # The program and the database tool only; scripts/test.sh builds the tests and benchmarks.
-zarv_build Zarv zarvdb
-zarv_lookup_files
+zarv_prepare_program
 
 bin="$ZARV_ROOT/build/bin"
 

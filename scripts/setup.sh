@@ -15,6 +15,7 @@ ZARV_PACKAGES=(
   postgresql postgresql-contrib postgresql-client
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk adwaita-icon-theme poppler-utils unzip xvfb xauth
+  desktop-file-utils dpkg-dev file binutils
   libphonenumber-dev libicu-dev nodejs npm
 )
 
@@ -119,6 +120,12 @@ zarv_lookup_files() {
   if [[ ! "$out/id-areas.db" -nt "$zarvdb" || ! "$out/id-areas.db" -nt "$tables/package-lock.json" ]]; then
     "$zarvdb" lookup areas "$tables" "$out/id-areas.db" || return 1
   fi
+}
+
+# What running and packing the program need: the packages, Zarv and zarvdb
+# (not the tests and benchmarks) and the lookup files.
+zarv_prepare_program() {
+  zarv_install && zarv_build Zarv zarvdb && zarv_lookup_files
 }
 
 if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then

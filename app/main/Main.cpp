@@ -16,6 +16,8 @@
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
 #include "data/connection/Messages.h"
+#include "platform/db/DbError.h"
+#include "platform/lookupdb/LookupDb.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -41,9 +43,17 @@ void routeLibraryMessages() {
     });
 }
 
+QIcon programIcon() { return QIcon(QStringLiteral(":/zarv/zarv.svg")); }
+
+void useProgramIcon() {
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zarv"));
+}
+
 frmLogin* Main() {
     routeLibraryMessages();
     useIconTheme();
+    useProgramIcon();
     if (!login()) login() = new frmLogin;
     login()->show();
     return login();
@@ -146,6 +156,40 @@ void takeScreenshots(const QString& dir) {
                 });
             });
         });
+    });
+}
+
+void checkStart() {
+    QTimer::singleShot(0, [] {
+        bool ok = true;
+        const frmLogin* w = loginWindow();
+        if (w && w->isVisible()) {
+            std::printf("登录窗口：%s\n", qPrintable(w->windowTitle()));
+        } else {
+            std::fprintf(stderr, "登录窗口没有打开\n");
+            ok = false;
+        }
+        // A lookup in the file; what it found, or nothing.
+        const auto check = [&ok](const char* lookup, const QString& file, const std::function<QString()>& find) {
+            try {
+                const QString found = find();
+                std::printf("%s：%s（%s）\n", lookup, qPrintable(file), qPrintable(found.isEmpty() ? QStringLiteral("没有") : found));
+                ok = ok && !found.isEmpty();
+            } catch (const db::DbError& e) {
+                std::fprintf(stderr, "%s：%s\n", lookup, qPrintable(e.description()));
+                ok = false;
+            }
+        };
+        check("手机号码查询", lookupdb::phoneFile(), [] {
+            const qsizetype blocks = lookupdb::phoneBlocks(QStringLiteral("139")).size();
+            return blocks ? QStringLiteral("139 开头的号段 %1 个").arg(blocks) : QString();
+        });
+        check("身份证查询", lookupdb::areaFile(), [] {
+            const std::optional<QString> area = lookupdb::areaOf(QStringLiteral("110000"));
+            return area ? QStringLiteral("110000 ") + *area : QString();
+        });
+        std::fflush(stdout);
+        QCoreApplication::exit(ok ? 0 : 1);
     });
 }
 

@@ -144,7 +144,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     g_main = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("汽车租赁管理系统"));
-    setWindowIcon(themeIcon("computer", QStyle::SP_ComputerIcon));
+    setWindowIcon(programIcon());
 
     buildMenus();
     buildToolbar();

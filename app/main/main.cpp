@@ -1,4 +1,4 @@
-// The program's entry: Zarv [--screenshot DIR]
+// The program's entry: Zarv [--screenshot DIR | --check-start]
 #include <QApplication>
 #include <QStringList>
 
@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const qsizetype shot = args.indexOf(QStringLiteral("--screenshot"));
     if (shot > 0 && shot + 1 < args.size()) zarv::app::takeScreenshots(args[shot + 1]);
+    if (args.contains(QStringLiteral("--check-start"))) zarv::app::checkStart();
     return QApplication::exec();
 }

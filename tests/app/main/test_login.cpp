@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "app/main/Main.h"
 #include "app/main/Session.h"
 #include "app/main/Windows.h"
 #include "app/main/frmLogin.h"
@@ -130,6 +131,24 @@ TEST_F(LoginTest, SettingsButtonOpensTheConnectionSettingsModally) {
     app::setWindowOpener(QStringLiteral("frmSysSetup"), before);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(over, login.get());
+}
+
+// The program's own drawing, not the toolkit's default nor a blank, on the
+// login window (through the program's icon) and on the main window.
+TEST_F(LoginTest, WindowsShowTheProgramsOwnIcon) {
+    const QImage own = app::programIcon().pixmap(48, 48).toImage();
+    ASSERT_FALSE(own.isNull()) << "the icon's resource or the SVG icon engine is missing";
+    EXPECT_EQ(qAlpha(own.pixel(1, 1)), 0);     // the rounded corner
+    EXPECT_EQ(qAlpha(own.pixel(24, 4)), 255);  // the ground
+    EXPECT_NE(own.pixel(24, 4), own.pixel(20, 30));  // the car on it
+
+    app::useProgramIcon();
+    addUser(QStringLiteral("wang"), hashPassword(QStringLiteral("pw")), QStringLiteral(",1,"));
+    app::frmMain* m = logIn(QStringLiteral("wang"), QStringLiteral("pw"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(login->windowIcon().pixmap(48, 48).toImage(), own);
+    EXPECT_EQ(m->windowIcon().pixmap(48, 48).toImage(), own);
+    QApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace
