@@ -114,7 +114,7 @@ std::optional<Mapped> sqlite(int code, const QString& text) {
 bool lostConnection(const QString& text) {
     static const QRegularExpression lost(
         QStringLiteral("terminating connection|server closed the connection|no connection to the server|"
-                       "could not (receive|send) data|connection to server .* (failed|lost)|"
+                       "could not (receive|send) data|"
                        "the database system is (shutting down|starting up|in recovery mode)|"
                        "SSL SYSCALL error|SSL connection has been closed"),
         QRegularExpression::CaseInsensitiveOption);
