@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QDate>
 
+#include "app/common/PageList.h"
 #include "app/insurance/AccidentPage.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Session.h"
 #include "bench/BenchSupport.h"
@@ -62,7 +62,7 @@ zarv::app::PageList* list(zarv::AccidentKind kind) {
     const zarv::app::ListDef* def = zarv::app::findList(zarv::app::accidentList(kind));
     static zarv::app::PageList* lists[2] = {};
     zarv::app::PageList*& l = lists[kind == zarv::AccidentKind::Employee ? 0 : 1];
-    if (!l) l = new zarv::app::PageList(QLatin1String(def->name), zarv::app::parseColumns(def->headers), def->sorts);
+    if (!l) l = new zarv::app::PageList(QLatin1String(def->name), def->listColumns(), def->sorts);
     return l;
 }
 

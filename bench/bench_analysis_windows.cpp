@@ -130,9 +130,8 @@ int rawSums(benchmark::State& state, const QSqlDatabase& db, Engine, int64_t) {
 int computeFleetYear(zarv::ZarvDBCall&, int64_t) {
     using namespace zarv::app::analysis;
     Subject s;
-    s.dates = DateScope::Between;
-    s.from = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
-    s.to = QDateTime(QDate(2024, 12, 31), QTime(0, 0));  // the whole last day
+    // To the whole last day.
+    s.dates = {zarv::db::Scope::Between, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 12, 31), QTime(0, 0))};
     const Figures f = compute(*databaseFigures(), s);
     benchmark::DoNotOptimize(f.profit);
     return kFigures;

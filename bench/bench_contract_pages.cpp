@@ -18,8 +18,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "app/common/PageList.h"
 #include "app/hire/ContractPages.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
@@ -95,7 +95,7 @@ void fillContracts(zarv::db::Connection& c, int settled) {
 zarv::app::PageList& settledList() {
     static zarv::app::PageList* list = [] {
         const zarv::app::ListDef* def = zarv::app::findList(QStringLiteral("lstCusOrdHis"));
-        return new zarv::app::PageList(QStringLiteral("lstCusOrdHis"), zarv::app::parseColumns(def->headers), true);
+        return new zarv::app::PageList(QStringLiteral("lstCusOrdHis"), def->listColumns(), true);
     }();
     return *list;
 }

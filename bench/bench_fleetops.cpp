@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include "app/common/PageList.h"
 #include "app/fleetops/ViolationPage.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Session.h"
 #include "bench/BenchSupport.h"
@@ -40,7 +40,7 @@ void fill(zarv::db::Connection& c) {
 // The main window's pages as far as the filler needs them: one page list.
 class Host : public zarv::app::PageHost {
 public:
-    Host() : list_(QStringLiteral("lstWZ"), zarv::app::parseColumns(zarv::app::findList("lstWZ")->headers), false) {}
+    Host() : list_(QStringLiteral("lstWZ"), zarv::app::listDef(QStringLiteral("lstWZ")).listColumns(), false) {}
     QWidget* hostWidget() override { return &list_; }
     zarv::app::PageList* list(const QString& name) const override {
         return name == list_.objectName() ? const_cast<zarv::app::PageList*>(&list_) : nullptr;

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Pages.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
@@ -104,9 +104,9 @@ const std::vector<ListRead> kReads = {
 
 // The page's filler: ShowAddOil into the list's model with the page's columns.
 void BM_lstAddOil_Fill(benchmark::State& state) {
-    static const QStringList columns = {"BH",    "VehicleName", "SerialNumber", "OilTypeName",  "OilName", "DateOn",
-                                        "Quentity", "Price",    "ZongE",        "EmployeeName", "Descri"};
-    zarv::app::RecordTableModel model(zarv::app::parseColumns(zarv::app::findList(QStringLiteral("lstAddOil"))->headers));
+    const zarv::app::ListDef& def = zarv::app::listDef(QStringLiteral("lstAddOil"));
+    const QStringList columns = def.properties();
+    zarv::app::RecordTableModel model(def.listColumns());
     for (auto _ : state) {
         zarv::ZarvDBCall call;
         model.setRecords(call.ShowAddOil(), columns);

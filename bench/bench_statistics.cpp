@@ -15,7 +15,7 @@
 #include <QPainter>
 
 #include "app/analysis/StatisticsWindows.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
 #include "deploy/schema/Schema.h"
@@ -61,7 +61,7 @@ zarv::app::frmBuPo& window() {
 
 // One fill of the plate dimension over the scope with its chart drawn: false
 // when it lists the wrong rows.
-bool fillAndDraw(const zarv::app::stats::Scope& scope) {
+bool fillAndDraw(const zarv::db::DateScope& scope) {
     if (!window().fill(0, scope)) return false;
     QChartView* chart = window().chart(0);
     QImage picture(chart->size(), QImage::Format_ARGB32_Premultiplied);

@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/common/Form.h"
 #include "app/main/Windows.h"
 #include "data/users/PasswordHash.h"
 #include "data/users/mPower.h"
@@ -79,20 +80,8 @@ bool loginHolds(db::Connection& c, const QString& user, const QString& password,
     return holds;
 }
 
-QLabel* namedLabel(const QString& text, const char* name, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
 // The backup file box as wide as this many digits.
 constexpr int kPathFigures = 40;
-
-QLineEdit* namedBox(const char* name, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 // A progress line under its event's name: "oBackupEvent_PercentComplete -- 已备份 40".
 QString progressLine(const char* source, const dbadmin::Progress& p) {
@@ -120,10 +109,10 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
     auto* info = new QGroupBox(backup ? QStringLiteral("数据库服务器") : QStringLiteral("数据库服务器名称"), this);
     info->setObjectName(QStringLiteral("frmConnectionInfo"));
     auto* infoRow = new QHBoxLayout(info);
-    server_ = namedBox("txtServerName", info);
+    server_ = named<QLineEdit>("txtServerName", info);
     server_->setPlaceholderText(QStringLiteral("空白：本机的数据库文件"));
     if (backup) {
-        serverLabel_ = namedLabel(QStringLiteral("Server:"), "lblServer", info);
+        serverLabel_ = named<QLabel>(QStringLiteral("Server:"), "lblServer", info);
         infoRow->addWidget(serverLabel_);
     }
     infoRow->addWidget(server_);
@@ -136,10 +125,10 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
     osAuth_->setObjectName(QStringLiteral("optWinNTAuth"));
     serverAuth_ = new QRadioButton(QStringLiteral("数据库服务器身份认证"), auth);
     serverAuth_->setObjectName(QStringLiteral("optSSAuth"));
-    userLabel_ = namedLabel(QStringLiteral("登录名称"), "lblUserName", auth);
-    user_ = namedBox("txtUserName", auth);
-    passwordLabel_ = namedLabel(backup ? QStringLiteral("登录密码") : QStringLiteral("密码"), "lblPassword", auth);
-    password_ = namedBox("txtPassword", auth);
+    userLabel_ = named<QLabel>(QStringLiteral("登录名称"), "lblUserName", auth);
+    user_ = named<QLineEdit>("txtUserName", auth);
+    passwordLabel_ = named<QLabel>(backup ? QStringLiteral("登录密码") : QStringLiteral("密码"), "lblPassword", auth);
+    password_ = named<QLineEdit>("txtPassword", auth);
     password_->setEchoMode(QLineEdit::Password);
     authGrid->addWidget(osAuth_, 0, 0, 1, 2);
     authGrid->addWidget(serverAuth_, 1, 0, 1, 2);
@@ -154,7 +143,7 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
     top->addLayout(buttonRow({connect_, disconnect_}));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(namedLabel(backup ? QStringLiteral("Database To Backup/Restore:")
+    grid->addWidget(named<QLabel>(backup ? QStringLiteral("Database To Backup/Restore:")
                                       : QStringLiteral("选择要初始化的数据库:"),
                                "Label2", this),
                     0, 0);
@@ -164,8 +153,8 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
     database_->setInsertPolicy(QComboBox::NoInsert);
     database_->setEditText(backup ? QStringLiteral("Zarv") : QString());
     grid->addWidget(database_, 0, 1, 1, 2);
-    grid->addWidget(namedLabel(backup ? QStringLiteral("文件路径") : QStringLiteral("备份文件路径:"), "Label3", this), 1, 0);
-    path_ = namedBox("txtDataFileName", this);
+    grid->addWidget(named<QLabel>(backup ? QStringLiteral("文件路径") : QStringLiteral("备份文件路径:"), "Label3", this), 1, 0);
+    path_ = named<QLineEdit>("txtDataFileName", this);
     path_->setReadOnly(true);  // filled by the default folder or a file dialog
     // Wide enough for a usual path, wider for a long one; the whole path as the tooltip.
     fitBox(path_, kPathFigures);
@@ -199,7 +188,7 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
         top->addWidget(frame);
     }
 
-    top->addWidget(namedLabel(backup ? QStringLiteral("状态进度") : QStringLiteral("执行状态:"), "lblQueryResults", this));
+    top->addWidget(named<QLabel>(backup ? QStringLiteral("状态进度") : QStringLiteral("执行状态:"), "lblQueryResults", this));
     status_ = new QPlainTextEdit(this);
     status_->setObjectName(QStringLiteral("txtStatus"));
     status_->setReadOnly(true);

@@ -11,7 +11,7 @@
 #include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {

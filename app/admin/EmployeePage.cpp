@@ -12,9 +12,10 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -24,8 +25,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstEmployee");
-const QStringList kColumns = {"EmployeeName", "Sex", "Posi", "License", "Card", "NSSJ", "Address",
-                              "Age", "Phone", "Dphone", "PyTime", "Degreen", "EType", "Descri"};
 const QStringList kSexes = {"男", "女"};
 const QStringList kDegrees = {"高中", "大专", "本科", "硕士", "博士"};
 
@@ -36,30 +35,52 @@ bool notIdNumber(const QString& text) {
     return !isNumeric(digits);
 }
 
-const AdminPage& employeePage() {
-    static const AdminPage p = {"职员信息", "lstEmployee", "frmEmployeeAdd", "frmEmployeeSe", "frmEmployeeModify",
-                                exportEmployees, [](ZarvDBCall& call, int id) { call.DeleteEmployee(id); }};
-    return p;
+void deleteEmployee(PageHost& host) {
+    deleteSelected(host, QStringLiteral("lstEmployee"), QStringLiteral("职员信息"),
+                   [](ZarvDBCall& call, int id) { call.DeleteEmployee(id); });
 }
 
 }  // namespace
 
 void fillEmployees(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstEmployee").records()->setRecords(call.ShowEmployee(), kColumns);
+    fillList(c.list("lstEmployee"), call.ShowEmployee());
 }
 
-void employeeToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, employeePage(), button); }
-
-QString exportEmployees(PageHost& host) {
-    static const QStringList headers = {"姓名", "性别", "位置",     "身份证", "驾驶证", "年审时间", "地址",
-                                        "邮编", "电话", "手机",     "聘用时间", "学历", "岗位",     "备注"};
-    std::vector<ExportColumn> map;
-    for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("职员信息表"), map);
+void employeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstEmployee", .add = "frmEmployeeAdd", .search = "frmEmployeeSe",
+                                  .modify = "frmEmployeeModify", .exportList = exportEmployees,
+                                  .remove = deleteEmployee};
+    pageButtonClicked(host, page, button);
 }
+
+QString exportEmployees(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(employees) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    pages.list({.name = "lstEmployee",
+                .columns = {{"姓名", "EmployeeName"}, {"性别", "Sex"}, {"位置", "Posi"},
+                             col("身份证号", "License").exportAs("身份证"), col("驾驶证号", "Card").exportAs("驾驶证"),
+                             {"年审时间", "NSSJ"}, {"地址", "Address"}, {"邮编", "Age"}, {"电话", "Phone"},
+                             {"手机", "Dphone"}, {"聘用时间", "PyTime"}, {"学历", "Degreen"}, {"岗位", "EType"},
+                             {"备注", "Descri"}},
+                .window = "frmEmployeeModify", .empty = kEmptyList, .exportFile = "职员信息表"});
+    pages.older({
+        {.list = "lstEmployee", .index = 1, .kind = Kind::Window, .target = "frmEmployeeShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstEmployee", .index = 2, .kind = Kind::Window, .target = "frmEmployeeAdd",
+         .gate = Gate::onButton(1)},
+        {.list = "lstEmployee", .index = 3, .kind = Kind::Window, .target = "frmEmployeeModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstEmployee", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "职员表"},
+        {.list = "lstEmployee", .index = 5, .kind = Kind::Report, .target = "drpEmployeeAll", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstEmployee", .index = 6, .kind = Kind::Refill, .target = "职员信息"},
+        {.list = "lstEmployee", .index = 8, .kind = Kind::Live, .button = 5, .check = kEmptyList, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+    });
     pages.filler("职员信息", fillEmployees);
     pages.toolbar("Toolbar3", employeeToolbarClicked);
 }
@@ -201,7 +222,7 @@ frmEmployeeSe::frmEmployeeSe(const WindowContext& context)
     : PageSearch("frmEmployeeSe", {{"员工名称", "Text1"}, {"手机号码", "Text2"}}, context) {}
 
 void frmEmployeeSe::search() {
-    fill(kList, kColumns,
+    fill(kList,
          [this](ZarvDBCall& call) { return call.ShowEmployeeByWN(text("Text1"), text("Text2"), QString()); });
 }
 

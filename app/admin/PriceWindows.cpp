@@ -10,7 +10,7 @@
 #include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 

@@ -10,9 +10,10 @@
 #include "app/admin/AdminPage.h"
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -22,12 +23,9 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstRShop");
-const QStringList kColumns = {"BH", "RShopName", "Address", "PostID", "Phone", "Email", "Contract", "Descri"};
 
-const AdminPage& shopPage() {
-    static const AdminPage p = {"服务网络", "lstRShop", "frmRShopAdd", "frmRShopSe", "frmRShopModify",
-                                exportShops, [](ZarvDBCall& call, int id) { call.DeleteRShop(id); }};
-    return p;
+void deleteShop(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("服务网络"), [](ZarvDBCall& call, int id) { call.DeleteRShop(id); });
 }
 
 // One shop by the context's ID into the form.
@@ -44,19 +42,39 @@ void loadShop(Form& form, const WindowContext& c, QWidget* w) {
 
 void fillShops(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstRShop").records()->setRecords(call.RShopSearch(), kColumns);
+    fillList(c.list("lstRShop"), call.RShopSearch());
 }
 
-void shopToolbarClicked(PageHost& host, int button) { adminToolbarClicked(host, shopPage(), button); }
-
-QString exportShops(PageHost& host) {
-    static const QStringList headers = {"网络编号", "名称", "地址", "邮编", "电话", "邮件", "店长", "备注"};
-    std::vector<ExportColumn> map;
-    for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("服务网络表"), map);
+void shopToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstRShop", .add = "frmRShopAdd", .search = "frmRShopSe",
+                                  .modify = "frmRShopModify", .exportList = exportShops, .remove = deleteShop};
+    pageButtonClicked(host, page, button);
 }
+
+QString exportShops(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(shops) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    pages.list({.name = "lstRShop",
+                .columns = {col("编号", "BH").exportAs("网络编号"), {"名称", "RShopName"}, {"地址", "Address"},
+                             {"邮编", "PostID"}, {"电话", "Phone"}, {"邮件", "Email"}, {"店长", "Contract"},
+                             {"备注", "Descri"}},
+                .window = "frmRShopModify", .empty = kEmptyList, .exportFile = "服务网络表"});
+    pages.older({
+        {.list = "lstRShop", .index = 1, .kind = Kind::Window, .target = "frmRShopShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstRShop", .index = 2, .kind = Kind::Window, .target = "frmRShopAdd", .gate = Gate::onButton(1)},
+        {.list = "lstRShop", .index = 3, .kind = Kind::Window, .target = "frmRShopModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstRShop", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "服务网络表"},
+        {.list = "lstRShop", .index = 5, .kind = Kind::Report, .target = "drpRShopAll", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstRShop", .index = 6, .kind = Kind::Refill, .target = "服务网络"},
+        {.list = "lstRShop", .index = 8, .kind = Kind::Live, .button = 5, .check = kEmptyList, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+    });
     pages.filler("服务网络", fillShops);
     pages.toolbar("Toolbar4", shopToolbarClicked);
 }
@@ -141,7 +159,7 @@ frmRShopSe::frmRShopSe(const WindowContext& context)
     : PageSearch("frmRShopSe", {{"网点编号", "Text1"}, {"网点名称", "Text2"}}, context) {}
 
 void frmRShopSe::search() {
-    fill(kList, kColumns,
+    fill(kList,
          [this](ZarvDBCall& call) { return call.RShopSearchByWN(QString(), text("Text1"), text("Text2")); });
 }
 

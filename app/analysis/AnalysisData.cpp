@@ -44,7 +44,7 @@ const FigureQueries kQueries[kFigures] = {
 
 // A start day from its midnight; a moment to its second.
 QVariant fromText(const Subject& s) {
-    return s.dates == DateScope::From ? s.from.date().toString(Qt::ISODate) : momentText(s.from);
+    return s.dates.scope == db::Scope::After ? s.from().date().toString(Qt::ISODate) : momentText(s.from());
 }
 
 // The seven sums on one data-access object.
@@ -53,16 +53,16 @@ public:
     QString figure(Figure f, const Subject& s) override {
         const FigureQueries& q = kQueries[int(f)];
         Collection<Anal> rows;
-        switch (s.dates) {
-        case DateScope::All:
-            rows = s.fleet ? (call_.*q.fleet)() : (call_.*q.one)(s.plate);
-            break;
-        case DateScope::From:
+        switch (s.dates.scope) {
+        case db::Scope::After:
             rows = s.fleet ? (call_.*q.fleetFrom)(fromText(s)) : (call_.*q.oneFrom)(fromText(s), s.plate);
             break;
-        case DateScope::Between:
-            rows = s.fleet ? (call_.*q.fleetBetween)(fromText(s), momentText(s.to))
-                           : (call_.*q.oneBetween)(fromText(s), momentText(s.to), s.plate);
+        case db::Scope::Between:
+            rows = s.fleet ? (call_.*q.fleetBetween)(fromText(s), momentText(s.to()))
+                           : (call_.*q.oneBetween)(fromText(s), momentText(s.to()), s.plate);
+            break;
+        default:
+            rows = s.fleet ? (call_.*q.fleet)() : (call_.*q.one)(s.plate);
             break;
         }
         QString sum;

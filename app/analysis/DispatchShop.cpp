@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -12,8 +11,9 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
+#include "app/common/PeriodBar.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -99,37 +99,27 @@ frmPCDDSe::frmPCDDSe(const WindowContext& context, frmPCDD* list) : QDialog(cont
     auto* grid = new QGridLayout(this);
     Check2 = new QCheckBox(this);
     Check2->setObjectName(QStringLiteral("Check2"));
-    Check1 = new QCheckBox(this);
-    Check1->setObjectName(QStringLiteral("Check1"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setMinimumWidth(160);
-    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
-    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), this);
-    const auto label = [this](const char* text, const char* name) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
+    auto* Label1 = new QLabel(QStringLiteral("出车店面"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    period_ = new PeriodBar(this,
+                            {.check = "Check1", .from = "DTPicker1", .to = "DTPicker2", .fromLabel = "Label3",
+                             .toLabel = "Label4", .captionLabel = "Label2", .toText = "止"},
+                            PeriodBar::Stacked, QStringLiteral("完成时间"));
     grid->addWidget(Check2, 0, 0);
-    grid->addWidget(label("出车店面", "Label1"), 0, 1, 1, 2);
-    grid->addWidget(Combo1, 0, 3);
-    grid->addWidget(Check1, 1, 0);
-    grid->addWidget(label("完成时间", "Label2"), 1, 1, 1, 2);
-    grid->addWidget(label("起", "Label3"), 2, 2);
-    grid->addWidget(DTPicker1, 2, 3);
-    grid->addWidget(label("止", "Label4"), 3, 2);
-    grid->addWidget(DTPicker2, 3, 3);
+    grid->addWidget(Label1, 0, 1);
+    grid->addWidget(Combo1, 0, 2);
+    grid->addWidget(period_, 1, 0, 1, 3);
     QPushButton* Command1 = button(QStringLiteral("确定"), "Command1", this);
     QPushButton* Command2 = button(QStringLiteral("取消"), "Command2", this);
-    grid->addLayout(buttonRow({Command1, Command2}), 4, 0, 1, 4);
+    grid->addLayout(buttonRow({Command1, Command2}), 2, 0, 1, 3);
     connect(Command1, &QPushButton::clicked, this, &frmPCDDSe::search);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
-    const QDate today = QDate::currentDate();
-    DTPicker1->setDate(today);
-    DTPicker2->setDate(today.addDays(1));
+    period_->toPicker()->setDate(QDate::currentDate().addDays(1));
     ShowRShop();
 }
 
@@ -160,13 +150,13 @@ void frmPCDDSe::ShowCusOrdHis3(const QDate& from, const QDate& to, const QString
 }
 
 void frmPCDDSe::search() {
-    const bool shop = Check2->isChecked(), days = Check1->isChecked();
+    const bool shop = Check2->isChecked(), days = period_->ticked();
     if (shop && days)
-        ShowCusOrdHis3(DTPicker1->date(), DTPicker2->date(), Combo1->currentText());
+        ShowCusOrdHis3(period_->fromDay(), period_->toDay(), Combo1->currentText());
     else if (shop)
         ShowCusOrdHis1(Combo1->currentText());
     else if (days)
-        ShowCusOrdHis2(DTPicker1->date(), DTPicker2->date());
+        ShowCusOrdHis2(period_->fromDay(), period_->toDay());
 }
 
 ZARV_WINDOWS(dispatch_shop) { windows.add<frmPCDD>("frmPCDD"); }

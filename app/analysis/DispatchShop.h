@@ -10,7 +10,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QToolBar;
 
 namespace zarv {
@@ -20,6 +19,7 @@ class ZarvDBCall;
 namespace zarv::app {
 
 class PageList;
+class PeriodBar;
 
 class frmPCDD : public QDialog {
     Q_OBJECT
@@ -55,11 +55,9 @@ public:
 
 private:
     frmPCDD* list_;
-    QCheckBox* Check1;
     QCheckBox* Check2;
     QComboBox* Combo1;
-    QDateEdit* DTPicker1;
-    QDateEdit* DTPicker2;
+    PeriodBar* period_;  // 完成时间: Check1, DTPicker1 and DTPicker2
 };
 
 }  // namespace zarv::app

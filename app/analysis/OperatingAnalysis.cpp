@@ -1,5 +1,7 @@
 #include "app/analysis/OperatingAnalysis.h"
 
+#include "platform/db/Moment.h"
+
 namespace zarv::app::analysis {
 
 const std::array<FigureInfo, kFigures>& figureTable() {
@@ -39,18 +41,18 @@ QString amountText(const Decimal& d) { return d.toFixed(2); }
 Statement statementOf(const Subject& subject, const QDate& today) {
     Statement s;
     s.object = subject.fleet ? QStringLiteral("所有车辆") : subject.plate;
-    switch (subject.dates) {
-    case DateScope::All:
+    switch (subject.dates.scope) {
+    case db::Scope::After:
+        s.start = subject.from().date();
+        s.end = today;
+        break;
+    case db::Scope::Between:
+        s.start = subject.from();
+        s.end = subject.to();
+        break;
+    default:
         s.start = subject.fleet ? QStringLiteral("最初时间") : QStringLiteral("所有时间");
         s.end = today;
-        break;
-    case DateScope::From:
-        s.start = subject.from.date();
-        s.end = today;
-        break;
-    case DateScope::Between:
-        s.start = subject.from;
-        s.end = subject.to;
         break;
     }
     return s;
@@ -61,7 +63,7 @@ QString statementText(const QVariant& v) {
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return momentText(v.toDateTime());
     default:
         return v.toString();
     }

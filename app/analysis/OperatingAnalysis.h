@@ -12,6 +12,7 @@
 
 #include "app/analysis/AnalysisError.h"
 #include "platform/db/Decimal.h"
+#include "platform/db/Scope.h"
 #include "platform/excel/Workbook.h"
 
 namespace zarv::app::analysis {
@@ -29,15 +30,15 @@ struct FigureInfo {
 const std::array<FigureInfo, kFigures>& figureTable();
 inline constexpr const char* kProfitLabel = "Label18";
 
-enum class DateScope { All, From, Between };
-
-// What one computation covers: a plate ("" for the whole fleet) and dates.
+// What one computation covers: a plate ("" for the whole fleet) and dates:
+// all, After the start day (a moment at midnight), or Between the two pickers' moments.
 struct Subject {
     bool fleet = true;
     QString plate;
-    DateScope dates = DateScope::All;
-    QDateTime from;  // From: the start day; Between: the first picker
-    QDateTime to;    // Between: the second picker
+    db::DateScope dates;
+
+    QDateTime from() const { return dates.first.toDateTime(); }
+    QDateTime to() const { return dates.second.toDateTime(); }
 };
 
 // One computation's seven sums, asked in figure order; "" where the query

@@ -5,25 +5,27 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/analysis/AnalysisData.h"
 #include "app/analysis/Statistics.h"
+#include "app/common/CountBack.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -37,74 +39,22 @@ const char* const kVehicleHeaders = "车辆类型;车名;车号;颜色;购买日
 const QStringList kVehicleProperties{"VehicleTypeName", "VehicleName", "SerialNumber", "Color",
                                      "DatePurchased",   "Status",      "CarSaleName",  "Descri"};
 
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QRadioButton* option(const char* caption, const char* name, QWidget* parent) {
-    return named(new QRadioButton(QString::fromUtf8(caption), parent), name);
-}
-
-QLineEdit* countBox(const char* text, const char* name, QWidget* parent) {
-    QLineEdit* box = named(new QLineEdit(QString::fromLatin1(text), parent), name);
-    fitBox(box, 4);
-    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    return box;
-}
-
-QDateTimeEdit* moment(const char* name, const QDateTime& at, QWidget* parent) {
-    auto* p = named(new QDateTimeEdit(at, parent), name);
-    p->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-    p->setCalendarPopup(true);
-    return p;
-}
-
-QLabel* unit(const char* text, const char* name, QWidget* parent) {
-    QLabel* l = named(new QLabel(QString::fromUtf8(text), parent), name);
-    l->setEnabled(false);
-    return l;
-}
-
 QLabel* labelNamed(const QObject* window, const char* name) {
     return window->findChild<QLabel*>(QString::fromLatin1(name));
 }
 
-struct PeriodNames {
-    const char *months, *monthsBox, *monthsUnit, *days, *daysBox, *daysUnit, *between, *first, *second;
-    const char *ok, *print, *exportButton;
-};
-
 // The last N months or days, or between two moments, laid out from `row` in
-// `column` on: the choices start disabled, the months chosen.
-frmBuAn::Period periodControls(QWidget* frame, QGridLayout* grid, int row, const PeriodNames& n, int column = 0) {
-    const QDateTime now = QDateTime::currentDateTime();
+// `column` on, the buttons under them: the choices start disabled, the months chosen.
+frmBuAn::Period periodControls(QWidget* frame, QGridLayout* grid, int row, const CountBackScope::Names& names,
+                               const std::array<const char*, 3>& buttons, int column = 0) {
     frmBuAn::Period p;
-    p.months = option("前", n.months, frame);
-    p.monthsBox = countBox("1", n.monthsBox, frame);
-    p.days = option("前", n.days, frame);
-    p.daysBox = countBox("3", n.daysBox, frame);
-    p.between = option("介于", n.between, frame);
-    p.first = moment(n.first, now.addDays(-1), frame);
-    p.second = moment(n.second, now, frame);
-    p.months->setChecked(true);
-    grid->addWidget(p.months, row, column);
-    grid->addWidget(p.monthsBox, row, column + 1);
-    grid->addWidget(unit("个月", n.monthsUnit, frame), row, column + 2);
-    grid->addWidget(p.days, row, column + 3);
-    grid->addWidget(p.daysBox, row, column + 4);
-    grid->addWidget(unit("天", n.daysUnit, frame), row, column + 5);
-    grid->addWidget(p.between, row + 1, column);
-    grid->addWidget(p.first, row + 1, column + 1, 1, 2);
-    grid->addWidget(p.second, row + 1, column + 3, 1, 3);
-    p.ok = button(QStringLiteral("确定"), n.ok, frame);
-    p.print = button(QStringLiteral("打印"), n.print, frame);
-    p.exportButton = button(QStringLiteral("导出"), n.exportButton, frame);
-    grid->addLayout(buttonRow({p.ok, p.print, p.exportButton}), row + 2, 0, 1, column + 6);
-    for (QWidget* w : std::initializer_list<QWidget*>{p.months, p.days, p.between, p.monthsBox, p.daysBox, p.first,
-                                                      p.second})
-        w->setEnabled(false);
+    p.scope = new CountBackScope(frame, names,
+                                 {.momentFormat = QStringLiteral("yyyy-MM-dd HH:mm"), .monthsChosen = true});
+    p.scope->place(grid, row, column);
+    p.ok = button(QStringLiteral("确定"), buttons[0], frame);
+    p.print = button(QStringLiteral("打印"), buttons[1], frame);
+    p.exportButton = button(QStringLiteral("导出"), buttons[2], frame);
+    grid->addLayout(buttonRow({p.ok, p.print, p.exportButton}), row + 2, 0, 1, column + 5);
     return p;
 }
 
@@ -127,14 +77,20 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     // The fleet.
     Frame2 = named(new QGroupBox(this), "Frame2");
     auto* fleet = new QHBoxLayout(Frame2);
-    Option7 = option("全部", "Option7", Frame2);
-    Option8 = option("期限", "Option8", Frame2);
+    Option7 = named<QRadioButton>(QStringLiteral("全部"), "Option7", Frame2);
+    Option8 = named<QRadioButton>(QStringLiteral("期限"), "Option8", Frame2);
     Option7->setChecked(true);
+    // Its own group: the period's choice inside Frame3 is apart from it.
+    dates_ = new QButtonGroup(Frame2);
+    dates_->addButton(Option7);
+    dates_->addButton(Option8);
     Frame3 = named(new QGroupBox(Frame2), "Frame3");
     auto* period = new QGridLayout(Frame3);
     fleet_ = periodControls(Frame3, period, 0,
-                            {"Option6", "Text4", "Label22", "Option5", "Text3", "Label21", "Option4", "DTPicker4",
-                             "DTPicker3", "Command2", "Command1", "Command5"});
+                            {.months = "Option6", .monthsBox = "Text4", .monthsUnit = "Label22", .days = "Option5",
+                             .daysBox = "Text3", .daysUnit = "Label21", .between = "Option4", .first = "DTPicker4",
+                             .second = "DTPicker3"},
+                            {"Command2", "Command1", "Command5"});
     auto* fleetDates = new QVBoxLayout;
     fleetDates->addWidget(Option7);
     fleetDates->addWidget(Option8);
@@ -161,9 +117,10 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     one->addWidget(lstVe, 1, 0, 1, 7);
     one->addWidget(Check1, 2, 0);
     one_ = periodControls(Frame1, one, 2,
-                          {"Option1", "Text1", "Label19", "Option3", "Text2", "Label20", "Option2", "DTPicker1",
-                           "DTPicker2", "Command3", "Command4", "Command6"},
-                          1);
+                          {.months = "Option1", .monthsBox = "Text1", .monthsUnit = "Label19", .days = "Option3",
+                           .daysBox = "Text2", .daysUnit = "Label20", .between = "Option2", .first = "DTPicker1",
+                           .second = "DTPicker2"},
+                          {"Command3", "Command4", "Command6"}, 1);
     Frame1->hide();
     top->addWidget(Frame1);
 
@@ -186,26 +143,16 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     row->addWidget(Label18, 1, column);
     top->addLayout(row);
 
-    // What each choice enables; the computations read the choices whatever their state.
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        for (QWidget* w : std::initializer_list<QWidget*>{one_.months, one_.between, one_.days, one_.monthsBox})
-            w->setEnabled(on);
+    // What each choice enables (a period's own choice enables its box or
+    // pickers); the computations read the choices whatever their state.
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { one_.scope->enableOptions(on, true); });
+    connect(dates_, &QButtonGroup::buttonToggled, this, [this](QAbstractButton* b, bool checked) {
+        if (!checked) return;
+        if (b == Option8)
+            fleet_.scope->enableOptions(true, true);
+        else
+            fleet_.scope->enableAll(false);
     });
-    const auto chosenThen = [this](QRadioButton* o, std::vector<QWidget*> on, std::vector<QWidget*> off) {
-        connect(o, &QRadioButton::toggled, this, [on, off](bool checked) {
-            if (!checked) return;
-            for (QWidget* w : on) w->setEnabled(true);
-            for (QWidget* w : off) w->setEnabled(false);
-        });
-    };
-    for (const Period* p : {&one_, &fleet_}) {
-        chosenThen(p->months, {p->monthsBox}, {p->daysBox, p->first, p->second});
-        chosenThen(p->days, {p->daysBox}, {p->monthsBox, p->first, p->second});
-        chosenThen(p->between, {p->first, p->second}, {p->monthsBox, p->daysBox});
-    }
-    const Period& f = fleet_;
-    chosenThen(Option7, {}, {f.between, f.days, f.months, f.daysBox, f.monthsBox, f.second, f.first});
-    chosenThen(Option8, {f.between, f.days, f.months, f.monthsBox}, {});
 
     connect(fleet_.ok, &QPushButton::clicked, this, &frmBuAn::computeAll);
     connect(one_.ok, &QPushButton::clicked, this, &frmBuAn::computeOne);
@@ -271,24 +218,9 @@ std::optional<Subject> frmBuAn::periodOf(bool fleet) {
     s.plate = fleet ? QString() : Label3->text();
     const bool limited = fleet ? Option8->isChecked() : Check1->isChecked();
     if (!limited) return s;
-    const Period& p = fleet ? fleet_ : one_;
-    if (p.months->isChecked() || p.days->isChecked()) {
-        const bool byMonths = p.months->isChecked();
-        QLineEdit* box = byMonths ? p.monthsBox : p.daysBox;
-        const stats::StartDate start = stats::startDate(QDate::currentDate(), box->text(),
-                                                        byMonths ? stats::CountUnit::Months : stats::CountUnit::Days);
-        if (!start.refusal.isEmpty()) {
-            ui::info(this, start.refusal);
-            box->setFocus();
-            return std::nullopt;
-        }
-        s.dates = DateScope::From;
-        s.from = QDateTime(start.day, QTime(0, 0));
-        return s;
-    }
-    s.dates = DateScope::Between;
-    s.from = p.first->dateTime();
-    s.to = p.second->dateTime();
+    const std::optional<db::DateScope> dates = (fleet ? fleet_ : one_).scope->read(this);
+    if (!dates) return std::nullopt;
+    s.dates = *dates;
     return s;
 }
 
@@ -366,9 +298,27 @@ void frmBuAn::ShowAnChart() {
     categories->append(rows);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
+    // The value axis takes in zero and ends on whole steps; a loss stands under the zero line.
+    qreal low = 0, high = 0;
+    for (int i = 0; i < set->count(); ++i) {
+        low = std::min(low, set->at(i));
+        high = std::max(high, set->at(i));
+    }
+    const stats::ValueScale scale = stats::valueScale(low, high);
     auto* values = new QValueAxis;
+    values->setRange(scale.low, scale.high);
+    values->setTickCount(scale.ticks);
+    values->setLabelFormat(QStringLiteral("%.2f"));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
+    auto* zero = new QLineSeries;
+    zero->setObjectName(QStringLiteral("zeroLine"));
+    zero->append(-0.5, 0);
+    zero->append(rows.size() - 0.5, 0);
+    zero->setPen(QPen(Qt::black, 1));
+    chart->addSeries(zero);
+    zero->attachAxis(categories);
+    zero->attachAxis(values);
     chart->legend()->hide();
     QChart* before = MSChart1->chart();
     MSChart1->setChart(chart);
@@ -386,6 +336,6 @@ QString frmBuAn::exportFigures() {
                               QStringLiteral("经营统计"));
 }
 
-ZARV_WINDOWS(operating_analysis) { windows.add<frmBuAn>("frmBuAn"); }
+ZARV_WINDOWS(operating_analysis) { stats::addAnalysis<frmBuAn>(windows, "frmBuAn"); }
 
 }  // namespace zarv::app

@@ -9,11 +9,10 @@
 #include "app/analysis/OperatingAnalysis.h"
 #include "app/main/Windows.h"
 
+class QButtonGroup;
 class QCheckBox;
-class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -21,6 +20,7 @@ class QChartView;
 
 namespace zarv::app {
 
+class CountBackScope;
 class PageList;
 
 class frmBuAn : public QDialog {
@@ -28,11 +28,9 @@ class frmBuAn : public QDialog {
 public:
     explicit frmBuAn(const WindowContext& context);
 
-    // The choices of a period in either frame.
+    // The period of either frame and its buttons.
     struct Period {
-        QRadioButton *months = nullptr, *days = nullptr, *between = nullptr;
-        QLineEdit *monthsBox = nullptr, *daysBox = nullptr;
-        QDateTimeEdit *first = nullptr, *second = nullptr;
+        CountBackScope* scope = nullptr;
         QPushButton *ok = nullptr, *print = nullptr, *exportButton = nullptr;
     };
 
@@ -64,6 +62,7 @@ private:
     WindowContext context_;
     QGroupBox *Frame1, *Frame2, *Frame3;
     QRadioButton *Option7, *Option8;
+    QButtonGroup* dates_;  // 全部 or 期限, apart from the period's own choice
     Period fleet_, one_;
     QCheckBox* Check1;
     QLabel* Label3;

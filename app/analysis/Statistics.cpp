@@ -1,23 +1,18 @@
 #include "app/analysis/Statistics.h"
 
 #include <QCategoryAxis>
-#include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QDateTimeEdit>
 #include <QGraphicsSceneHoverEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QStackedLayout>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -26,7 +21,7 @@
 #include <cmath>
 
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/reports/Reports.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
@@ -35,19 +30,20 @@ namespace zarv::app::stats {
 
 namespace {
 
-// Far enough for any count a person types; beyond it the date leaves the calendar.
-constexpr double kLongestCount = 3650000;
 constexpr int kLabelledBars = 60;
 constexpr qreal kHalfBar = 0.25;  // of the space between two keys
 
 QStringList split(const QString& headers) { return headers.split(u';'); }
 
-// The value axis over [low, high] (low <= 0 <= high): at most six steps of 1, 2
-// or 5 times a power of ten, ending on whole steps.
-struct ValueScale {
-    qreal low, high;
-    int ticks;
-};
+
+template <class W>
+W* named(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+}  // namespace
+
 ValueScale valueScale(qreal low, qreal high) {
     if (high - low <= 0) return {0, 1, 5};
     const qreal unit = std::pow(10.0, std::floor(std::log10((high - low) / 6)));
@@ -60,45 +56,13 @@ ValueScale valueScale(qreal low, qreal high) {
     return {low, high, 5};
 }
 
-template <class W>
-W* named(W* w, const QString& name) {
-    w->setObjectName(name);
-    return w;
-}
-
-}  // namespace
-
 // --- The date scope -------------------------------------------------------------------------
 
-QVariantList Scope::values() const {
-    switch (scope) {
-        case db::Scope::All:
-            return {};
-        case db::Scope::Between:
-            return {first, second};
-        default:
-            return {first};
-    }
+int memberOf(const db::DateScope& scope) {
+    return scope.scope == db::Scope::All ? 0 : scope.scope == db::Scope::Between ? 2 : 1;
 }
 
-int Scope::index() const { return scope == db::Scope::All ? 0 : scope == db::Scope::Between ? 2 : 1; }
-
-StartDate startDate(const QDate& today, const QString& count, CountUnit unit) {
-    // Plain decimal numbers with an optional sign; a fraction rounds to the nearest whole count.
-    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
-    const QString t = count.trimmed();
-    if (!number.match(t).hasMatch()) return {QDate(), QStringLiteral("类型错误")};
-    const double n = std::round(t.toDouble());
-    const QString outside = QStringLiteral("日期超出范围");
-    if (std::fabs(n) > kLongestCount) return {QDate(), outside};
-    const int back = -static_cast<int>(n);
-    const QDate day = unit == CountUnit::Months ? today.addMonths(back) : today.addDays(back);
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999) return {QDate(), outside};
-    return {day, QString()};
-}
-
-ScopeBar::ScopeBar(QWidget* parent, ScopeStyle style, const QStringList& dimensions)
-    : QFrame(parent), style_(style) {
+ScopeBar::ScopeBar(QWidget* parent, ScopeStyle style, const QStringList& dimensions) : QFrame(parent) {
     setObjectName(QStringLiteral("Frame1"));
     combo_ = named(new QComboBox(this), QStringLiteral("Combo1"));
     combo_->setEditable(true);
@@ -106,88 +70,37 @@ ScopeBar::ScopeBar(QWidget* parent, ScopeStyle style, const QStringList& dimensi
     combo_->addItems(dimensions);
     combo_->setCurrentIndex(0);
     check_ = named(new QCheckBox(QStringLiteral("日期"), this), QStringLiteral("Check1"));
-    months_ = named(new QRadioButton(QStringLiteral("前"), this), QStringLiteral("Option1"));
-    days_ = named(new QRadioButton(QStringLiteral("前"), this), QStringLiteral("Option3"));
-    between_ = named(new QRadioButton(QStringLiteral("介于"), this), QStringLiteral("Option2"));
-    options_ = new QButtonGroup(this);
-    options_->addButton(months_, 0);
-    options_->addButton(days_, 1);
-    options_->addButton(between_, 2);
-    monthCount_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("Text1"));
-    dayCount_ = named(new QLineEdit(QStringLiteral("3"), this), QStringLiteral("Text2"));
-    auto* monthLabel = named(new QLabel(QStringLiteral("个月"), this), QStringLiteral("Label2"));
-    auto* dayLabel = named(new QLabel(QStringLiteral("天"), this), QStringLiteral("Label3"));
-    from_ = named(new QDateTimeEdit(this), QStringLiteral("DTPicker1"));
-    to_ = named(new QDateTimeEdit(this), QStringLiteral("DTPicker2"));
+    const bool monthsChosen = style == ScopeStyle::MonthsChosen;
+    scope_ = new CountBackScope(this,
+                                {.months = "Option1", .monthsBox = "Text1", .monthsUnit = "Label2",
+                                 .days = "Option3", .daysBox = "Text2", .daysUnit = "Label3",
+                                 .between = "Option2", .first = "DTPicker1", .second = "DTPicker2"},
+                                {.monthsChosen = monthsChosen, .unitsEnabled = !monthsChosen,
+                                 .monthsLength = monthsChosen ? 2 : 0, .daysLength = monthsChosen ? 2 : 0});
     apply_ = named(new QPushButton(QStringLiteral("确定"), this), QStringLiteral("Command1"));
-    for (QDateTimeEdit* p : {from_, to_}) {
-        p->setDisplayFormat(momentFormat());
-        p->setCalendarPopup(true);
-    }
-    const QDateTime now = QDateTime::currentDateTime();
-    from_->setDateTime(now.addDays(-1));
-    to_->setDateTime(now);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(combo_, 0, 0);
     grid->addWidget(check_, 0, 1);
-    grid->addWidget(months_, 0, 2);
-    grid->addWidget(monthCount_, 0, 3);
-    grid->addWidget(monthLabel, 0, 4);
-    grid->addWidget(between_, 0, 5);
-    grid->addWidget(from_, 0, 6);
-    grid->addWidget(days_, 1, 2);
-    grid->addWidget(dayCount_, 1, 3);
-    grid->addWidget(dayLabel, 1, 4);
-    grid->addWidget(to_, 1, 6);
+    scope_->place(grid, 0, 2);
     grid->addWidget(apply_, 0, 7, 2, 1, Qt::AlignVCenter);
     grid->setColumnStretch(0, 2);
-    for (QLineEdit* box : {monthCount_, dayCount_}) box->setMaximumWidth(60);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{months_, days_, between_, monthCount_, dayCount_, from_, to_})
-        w->setEnabled(false);
-    if (style_ == ScopeStyle::MonthsChosen) {
-        months_->setChecked(true);
-        for (QLineEdit* box : {monthCount_, dayCount_}) box->setMaxLength(2);
-        monthLabel->setEnabled(false);
-        dayLabel->setEnabled(false);
-    }
-
-    connect(check_, &QCheckBox::clicked, this, [this](bool ticked) {
-        if (style_ == ScopeStyle::NoneChosen) {
-            for (QRadioButton* o : {months_, days_, between_}) o->setEnabled(ticked);
-        } else if (ticked) {
-            for (QRadioButton* o : {months_, days_, between_}) o->setEnabled(true);
-            monthCount_->setEnabled(true);
-        }
+    connect(check_, &QCheckBox::clicked, this, [this, monthsChosen](bool ticked) {
+        if (!monthsChosen)
+            scope_->enableOptions(ticked);
+        else if (ticked)
+            scope_->enableOptions(true, true);
     });
-    connect(options_, &QButtonGroup::idClicked, this, &ScopeBar::enableFor);
-}
-
-void ScopeBar::enableFor(int option) {
-    monthCount_->setEnabled(option == 0);
-    dayCount_->setEnabled(option == 1);
-    from_->setEnabled(option == 2);
-    to_->setEnabled(option == 2);
 }
 
 bool ScopeBar::ticked() const { return check_->isChecked(); }
 
-bool ScopeBar::optionChosen() const { return options_->checkedId() >= 0; }
+bool ScopeBar::optionChosen() const { return scope_->chosen(); }
 
-std::optional<Scope> ScopeBar::read(QWidget* over) const {
-    if (!ticked()) return Scope{};
-    if (between_->isChecked()) return Scope{db::Scope::Between, from_->dateTime(), to_->dateTime()};
-    QLineEdit* box = months_->isChecked() ? monthCount_ : days_->isChecked() ? dayCount_ : nullptr;
-    if (!box) return std::nullopt;
-    const StartDate start =
-        startDate(QDate::currentDate(), box->text(), box == monthCount_ ? CountUnit::Months : CountUnit::Days);
-    if (!start.refusal.isEmpty()) {
-        ui::info(over, start.refusal);
-        box->setFocus();
-        return std::nullopt;
-    }
-    return Scope{db::Scope::After, QDateTime(start.day, QTime(0, 0)), QVariant()};
+std::optional<db::DateScope> ScopeBar::read(QWidget* over) const {
+    if (!ticked()) return db::DateScope{};
+    return scope_->read(over);
 }
 
 // --- The window -----------------------------------------------------------------------------
@@ -251,7 +164,7 @@ StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef
     connect(bar_->apply(), &QPushButton::clicked, this, &StatisticsWindow::applyScope);
     resize(640, 560);
 
-    if (!def_.dimensions.empty()) fill(0, Scope{});
+    if (!def_.dimensions.empty()) fill(0, db::DateScope{});
 }
 
 BarsItem::BarsItem(QChart* chart, QLineSeries* base)
@@ -431,12 +344,12 @@ int StatisticsWindow::typedOrRefused() {
     return d;
 }
 
-bool StatisticsWindow::fill(int dimension, const Scope& scope) {
+bool StatisticsWindow::fill(int dimension, const db::DateScope& scope) {
     const Dimension& d = def_.dimensions.at(dimension);
     Rows rows;
     try {
         ZarvDBCall call;
-        rows = d.members[scope.index()](call, scope.first, scope.second);
+        rows = d.members[memberOf(scope)](call, scope.first, scope.second);
     } catch (const std::exception& e) {
         reportError(this, e);
         return false;
@@ -524,7 +437,7 @@ void StatisticsWindow::choose(int dimension) {
         for (QPushButton* b : {buttonsOf_[i].first, buttonsOf_[i].second})
             if (b) b->setVisible(i == dimension);
     // The user's scope stays when the dimension changes; without one, all dates.
-    std::optional<Scope> scope = Scope{};
+    std::optional<db::DateScope> scope = db::DateScope{};
     if (bar_->ticked() && bar_->optionChosen()) scope = bar_->read(this);
     if (scope) fill(dimension, *scope);
 }
@@ -532,15 +445,15 @@ void StatisticsWindow::choose(int dimension) {
 void StatisticsWindow::applyScope() {
     const int d = typedOrRefused();
     if (d < 0 || !bar_->ticked()) return;
-    if (const std::optional<Scope> scope = bar_->read(this)) fill(d, *scope);
+    if (const std::optional<db::DateScope> scope = bar_->read(this)) fill(d, *scope);
 }
 
 bool StatisticsWindow::print(int dimension) {
     const int d = dimension >= 0 ? dimension : typedOrRefused();
     if (d < 0) return false;
-    const std::optional<Scope> scope = bar_->read(this);
+    const std::optional<db::DateScope> scope = bar_->read(this);
     if (!scope) return false;
-    const QString& design = def_.dimensions[d].designs[scope->index()];
+    const QString& design = def_.dimensions[d].designs[memberOf(*scope)];
     return def_.library ? reports::printRecord(this, design, scope->values(), *def_.library)
                         : reports::printRecord(this, design, scope->values());
 }

@@ -5,11 +5,11 @@
 // on show. A window declares its dimensions in one table and writes nothing
 // per dimension:
 //
-//   const WindowDef kIncome{"frmBuPo", "租车收入", ScopeStyle::NoneChosen, "租金额(元);记录数", "Command4", ...,
-//       {{"具体车辆", "Frame2", "lstSN", "MSChart1", &InComeBySN::meta(), "SerialNumber", "SumFee",
-//         "车牌号;>金额总计(元);租赁记录数",
-//         {query(&ZarvDBCall::SNSearch), query(&ZarvDBCall::SNMSearch), query(&ZarvDBCall::SNInSearch)},
-//         {"drpSN", "drpSNM", "drpSNIN"}, "租金统计表(车牌号)", "车牌号", "snP", "snC"}, ...}};
+//   const WindowDef kIncome{.name = "frmBuPo", .caption = "租车收入", .style = ScopeStyle::NoneChosen, ...,
+//       .dimensions = {{.text = "具体车辆", .frame = "Frame2", .list = "lstSN", .chart = "MSChart1",
+//                       .record = &InComeBySN::meta(), .key = "SerialNumber", .total = "SumFee", ...,
+//                       .members = {query(&ZarvDBCall::SNSearch), query(&ZarvDBCall::SNMSearch), ...},
+//                       .designs = {"drpSN", "drpSNM", "drpSNIN"}, ...}, ...}};
 //   class frmBuPo : public StatisticsWindow { ... StatisticsWindow(c, kIncome) ... };
 //
 // A dimension is: the combo text that chooses it; its frame, list and chart
@@ -43,19 +43,17 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/CountBack.h"
+#include "app/main/Rights.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Scope.h"
 #include "platform/excel/Workbook.h"
 
-class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QDateTimeEdit;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QStackedLayout;
 
 class QCategoryAxis;
@@ -137,26 +135,10 @@ private:
 
 // --- The date scope -------------------------------------------------------------------------
 
-// What a scope hands to a member and to a print: nothing (all dates), the
-// start date at midnight, or the two picker values.
-struct Scope {
-    db::Scope scope = db::Scope::All;  // All, After (from one date) or Between
-    QVariant first;
-    QVariant second;
-
-    QVariantList values() const;  // in the order the members and commands take them
-    int index() const;            // 0, 1 or 2: the member and design of this scope
-};
-
-enum class CountUnit { Months, Days };
-
-// The start date N months or N days before `today`; a count that is no
-// number gives "类型错误", one whose date leaves the calendar another refusal.
-struct StartDate {
-    QDate day;
-    QString refusal;  // "" when the day is good
-};
-StartDate startDate(const QDate& today, const QString& count, CountUnit unit);
+// A scope hands a member and a print nothing (all dates), the start date at
+// midnight (After) or the two picker values (Between). 0, 1 or 2: the member
+// and the design of the scope.
+int memberOf(const db::DateScope& scope);
 
 // How the bar opens and what its "日期" box switches.
 enum class ScopeStyle {
@@ -164,8 +146,8 @@ enum class ScopeStyle {
     MonthsChosen,  // "前 N 个月" chosen; ticking enables the options and the months box, unticking nothing
 };
 
-// The bar `Frame1`: the dimension's combo box, "日期", the three options with
-// their boxes and pickers, and "确定".
+// The bar `Frame1`: the dimension's combo box, "日期", the count-back scope
+// and "确定".
 class ScopeBar : public QFrame {
     Q_OBJECT
 public:
@@ -179,22 +161,12 @@ public:
     // The scope the bar holds: all dates while unticked; nullopt when ticked
     // without an option, or when a count is refused (said over `over`, the
     // focus on its box).
-    std::optional<Scope> read(QWidget* over) const;
+    std::optional<db::DateScope> read(QWidget* over) const;
 
 private:
-    void enableFor(int option);
-
-    ScopeStyle style_;
     QComboBox* combo_;
     QCheckBox* check_;
-    QRadioButton* months_;
-    QRadioButton* days_;
-    QRadioButton* between_;
-    QButtonGroup* options_;
-    QLineEdit* monthCount_;
-    QLineEdit* dayCount_;
-    QDateTimeEdit* from_;
-    QDateTimeEdit* to_;
+    CountBackScope* scope_;
     QPushButton* apply_;
 };
 
@@ -264,7 +236,7 @@ struct WindowDef {
     const report::Library* library = nullptr;  // nullptr: the program's
 };
 
-// --- The window -----------------------------------------------------------------------------
+// --- The windows ----------------------------------------------------------------------------
 
 // A statistics window: the bar, one frame per dimension holding its list over
 // its chart (one frame shown at a time), and the buttons. It opens on the
@@ -287,7 +259,7 @@ public:
     // Fills the dimension for the scope, shows its frame and draws its chart.
     // A failing query, or a key that comes twice, is reported; the lists, the
     // charts and the frame on show stay as they were. Returns whether it filled.
-    bool fill(int dimension, const Scope& scope);
+    bool fill(int dimension, const db::DateScope& scope);
 
     // A dimension chosen in the combo box: its buttons, filled over the scope the bar holds.
     void choose(int dimension);
@@ -331,6 +303,24 @@ private:
     std::vector<std::pair<QPushButton*, QPushButton*>> buttonsOf_;
     int shown_ = -1;
 };
+
+// A window of the analyses by its name: it opens only for a user who holds
+// their right, and without it the factory builds nothing.
+template <class W>
+void addAnalysis(WindowRegistry& windows, const char* name) {
+    windows.add(QString::fromLatin1(name), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
+        if (!c.allows(Right::OperatingAnalysis, c.parent)) return nullptr;
+        return std::make_unique<W>(c);
+    });
+}
+
+// The value axis over [low, high] (low <= 0 <= high): at most six steps of 1,
+// 2 or 5 times a power of ten, ending on whole steps.
+struct ValueScale {
+    qreal low, high;
+    int ticks;
+};
+ValueScale valueScale(qreal low, qreal high);
 
 }  // namespace stats
 }  // namespace zarv::app

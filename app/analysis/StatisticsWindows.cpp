@@ -1,39 +1,18 @@
 #include "app/analysis/StatisticsWindows.h"
 
-#include "app/main/Rights.h"
-
 namespace zarv::app {
 
 namespace {
 
 using stats::query;
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
-stats::Dimension income(const char* text, const char* frame, const char* list, const char* chart,
-                        const RecordClass& record, const char* key, const char* headers, stats::Query all,
-                        stats::Query from, stats::Query between, std::array<const char*, 3> designs,
-                        const char* exportName, const char* sheetKey, const char* print, const char* cancel) {
-    return {u(text), u(frame), u(list), u(chart), &record, u(key), QStringLiteral("SumFee"), u(headers),
-            {std::move(all), std::move(from), std::move(between)}, {u(designs[0]), u(designs[1]), u(designs[2])},
-            u(exportName), u(sheetKey), u(print), u(cancel)};
-}
-
-stats::Dimension expense(const char* text, const char* frame, const char* list, const char* chart, const char* total,
-                         stats::Query all, stats::Query from, stats::Query between,
-                         std::array<const char*, 3> designs, const char* exportName) {
-    return {u(text), u(frame), u(list), u(chart), &OutComeFixBySN::meta(), QStringLiteral("SerialNumber"), u(total),
-            QStringLiteral("车牌号;>金额总计(元);记录数"), {std::move(all), std::move(from), std::move(between)},
-            {u(designs[0]), u(designs[1]), u(designs[2])}, u(exportName), QStringLiteral("车牌号")};
-}
-
-// Opens only for a user who holds the right of the statistics.
-template <class W>
-void addStatistics(WindowRegistry& windows, const char* name) {
-    windows.add(QString::fromLatin1(name), [](const WindowContext& c) -> std::unique_ptr<QDialog> {
-        if (!c.allows(Right::OperatingAnalysis, c.parent)) return nullptr;
-        return std::make_unique<W>(c);
-    });
+// A kind of cost per plate: the record, key, headers and sheet key every kind shares.
+stats::Dimension perPlate(stats::Dimension d) {
+    d.record = &OutComeFixBySN::meta();
+    d.key = QStringLiteral("SerialNumber");
+    d.headers = QStringLiteral("车牌号;>金额总计(元);记录数");
+    d.sheetKey = QStringLiteral("车牌号");
+    return d;
 }
 
 }  // namespace
@@ -41,25 +20,43 @@ void addStatistics(WindowRegistry& windows, const char* name) {
 const stats::WindowDef& frmBuPo::table() {
     using Z = ZarvDBCall;
     static const stats::WindowDef def{
-        QStringLiteral("frmBuPo"), QStringLiteral("租车收入"), stats::ScopeStyle::NoneChosen,
-        QStringLiteral("租金额(元);记录数"), QStringLiteral("Command4"), QString(), QString(),
-        {income("具体车辆", "Frame2", "lstSN", "MSChart1", InComeBySN::meta(), "SerialNumber",
-                "车牌号;>金额总计(元);租赁记录数", query(&Z::SNSearch), query(&Z::SNMSearch), query(&Z::SNInSearch),
-                {"drpSN", "drpSNM", "drpSNIN"}, "租金统计表(车牌号)", "车牌号", "snP", "snC"),
-         income("车辆名称", "Frame3", "lstVN", "MSChart2", InComeByVN::meta(), "VehicleName",
-                "车辆名称;>租金总额(元);租赁记录数", query(&Z::VNSearch), query(&Z::VNMSearch), query(&Z::VNInSearch),
-                {"drpVN", "drpVNM", "drpVNIn"}, "租金统计表(车辆名称)", "车辆名称", "vnP", "vnC"),
-         income("客户名称", "Frame4", "lstCu", "MSChart5", InComeByCu::meta(), "CustomerName",
-                "客户名称;>租金总额(元);租赁记录数", query(&Z::CuSearch), query(&Z::CuMSearch), query(&Z::CuInSearch),
-                {"drpCu", "drpCuM", "drpCuIn"}, "租金统计表(客户名称)", "客户名称", "cuP", "cuC"),
-         income("客户类别", "Frame5", "lstCuType", "MSChart6", InComeByCuType::meta(), "MyType",
-                "客户类别;>租金总额(元);租赁记录数", query(&Z::CuTypeSearch), query(&Z::CuTypeMSearch),
-                query(&Z::CuTypeInSearch), {"drpCuType", "drpCuTypeM", "drpCuTypeIn"}, "租金统计表(客户类型)",
-                "客户类别", "cuTP", "cuTC"),
-         income("租车模式", "Frame6", "lstHM", "MSChart10", InComeHireModal::meta(), "HireModal",
-                "租车模式;>租金总额(元);租赁记录数", query(&Z::HireModalSearch), query(&Z::HireModalMSearch),
-                query(&Z::HireModalInSearch), {"drpHM", "drpHMM", "drpHMIn"}, "租金统计表(租赁模式)", "租赁模式",
-                "hmP", "hmC")}};
+        .name = "frmBuPo",
+        .caption = "租车收入",
+        .style = stats::ScopeStyle::NoneChosen,
+        .sheetFigures = "租金额(元);记录数",
+        .exportButton = "Command4",
+        .dimensions = {
+            {.text = "具体车辆", .frame = "Frame2", .list = "lstSN", .chart = "MSChart1",
+             .record = &InComeBySN::meta(), .key = "SerialNumber", .total = "SumFee",
+             .headers = "车牌号;>金额总计(元);租赁记录数",
+             .members = {query(&Z::SNSearch), query(&Z::SNMSearch), query(&Z::SNInSearch)},
+             .designs = {"drpSN", "drpSNM", "drpSNIN"},
+             .exportName = "租金统计表(车牌号)", .sheetKey = "车牌号", .print = "snP", .cancel = "snC"},
+            {.text = "车辆名称", .frame = "Frame3", .list = "lstVN", .chart = "MSChart2",
+             .record = &InComeByVN::meta(), .key = "VehicleName", .total = "SumFee",
+             .headers = "车辆名称;>租金总额(元);租赁记录数",
+             .members = {query(&Z::VNSearch), query(&Z::VNMSearch), query(&Z::VNInSearch)},
+             .designs = {"drpVN", "drpVNM", "drpVNIn"},
+             .exportName = "租金统计表(车辆名称)", .sheetKey = "车辆名称", .print = "vnP", .cancel = "vnC"},
+            {.text = "客户名称", .frame = "Frame4", .list = "lstCu", .chart = "MSChart5",
+             .record = &InComeByCu::meta(), .key = "CustomerName", .total = "SumFee",
+             .headers = "客户名称;>租金总额(元);租赁记录数",
+             .members = {query(&Z::CuSearch), query(&Z::CuMSearch), query(&Z::CuInSearch)},
+             .designs = {"drpCu", "drpCuM", "drpCuIn"},
+             .exportName = "租金统计表(客户名称)", .sheetKey = "客户名称", .print = "cuP", .cancel = "cuC"},
+            {.text = "客户类别", .frame = "Frame5", .list = "lstCuType", .chart = "MSChart6",
+             .record = &InComeByCuType::meta(), .key = "MyType", .total = "SumFee",
+             .headers = "客户类别;>租金总额(元);租赁记录数",
+             .members = {query(&Z::CuTypeSearch), query(&Z::CuTypeMSearch), query(&Z::CuTypeInSearch)},
+             .designs = {"drpCuType", "drpCuTypeM", "drpCuTypeIn"},
+             .exportName = "租金统计表(客户类型)", .sheetKey = "客户类别", .print = "cuTP", .cancel = "cuTC"},
+            {.text = "租车模式", .frame = "Frame6", .list = "lstHM", .chart = "MSChart10",
+             .record = &InComeHireModal::meta(), .key = "HireModal", .total = "SumFee",
+             .headers = "租车模式;>租金总额(元);租赁记录数",
+             .members = {query(&Z::HireModalSearch), query(&Z::HireModalMSearch), query(&Z::HireModalInSearch)},
+             .designs = {"drpHM", "drpHMM", "drpHMIn"},
+             .exportName = "租金统计表(租赁模式)", .sheetKey = "租赁模式", .print = "hmP", .cancel = "hmC"},
+        }};
     return def;
 }
 
@@ -68,35 +65,42 @@ frmBuPo::frmBuPo(const WindowContext& context) : StatisticsWindow(context, table
 const stats::WindowDef& frmBuOu::table() {
     using Z = ZarvDBCall;
     static const stats::WindowDef def{
-        QStringLiteral("frmBuOu"), QStringLiteral("经营开支"), stats::ScopeStyle::MonthsChosen,
-        QStringLiteral("金额(元);纪录数"), QStringLiteral("Command4"), QStringLiteral("Command2"),
-        QStringLiteral("Command3"),
-        {expense("维修费用", "Frame2", "lstFixSN", "MSChart1", "FeeFix", query(&Z::SNFixSearch),
-                 query(&Z::SNFixSearchB), query(&Z::SNFixSearchIn), {"drpOutFix", "drpOutFixB", "drpOutFixIn"},
-                 "维修费用统计表"),
-         expense("加油费用", "Frame3", "lstAddOilSN", "MSChart2", "ZongE", query(&Z::SNAddOilSearch),
-                 query(&Z::SNAddOilSearchB), query(&Z::SNAddOilSearchIn),
-                 {"drpOutAddOil", "drpOutAddOilB", "drpOutAddOilIn"}, "燃料费用统计表"),
-         expense("部件费用", "Frame6", "lstFitSN", "MSChart10", "Price", query(&Z::SNFitSearch),
-                 query(&Z::SNFitSearchB), query(&Z::SNFitSearchIn), {"drpOutFit", "drpOutFitB", "drpOutFitIn"},
-                 "零部件费用统计表"),
-         expense("保险费用", "Frame4", "lstSafetySN", "MSChart5", "Price", query(&Z::SNSafetySearch),
-                 query(&Z::SNSafetySearchB), query(&Z::SNSafetySearchIn),
-                 {"drpOutSafe", "drpOutSafeB", "drpOutSafeIn"}, "保险费用统计表"),
-         expense("事故违章", "Frame7", "lstAccSN", "MSChart7", "VZong", query(&Z::SNAccSearch),
-                 query(&Z::SNAccSearchB), query(&Z::SNAccSearchIn), {"drpOutAcc", "drpOutAccB", "drpOutAccIn"},
-                 "违章费用统计表"),
-         expense("其它费用", "Frame5", "lstOtherFeeSN", "MSChart6", "Fee", query(&Z::SNOtherFeeSearch),
-                 query(&Z::SNOtherFeeSearchB), query(&Z::SNOtherFeeSearchIn),
-                 {"drpOutOther", "drpOutOtherB", "drpOutOtherIn"}, "其它费用统计表")}};
+        .name = "frmBuOu",
+        .caption = "经营开支",
+        .style = stats::ScopeStyle::MonthsChosen,
+        .sheetFigures = "金额(元);纪录数",
+        .exportButton = "Command4",
+        .print = "Command2",
+        .cancel = "Command3",
+        .dimensions = {
+            perPlate({.text = "维修费用", .frame = "Frame2", .list = "lstFixSN", .chart = "MSChart1", .total = "FeeFix",
+                      .members = {query(&Z::SNFixSearch), query(&Z::SNFixSearchB), query(&Z::SNFixSearchIn)},
+                      .designs = {"drpOutFix", "drpOutFixB", "drpOutFixIn"}, .exportName = "维修费用统计表"}),
+            perPlate({.text = "加油费用", .frame = "Frame3", .list = "lstAddOilSN", .chart = "MSChart2", .total = "ZongE",
+                      .members = {query(&Z::SNAddOilSearch), query(&Z::SNAddOilSearchB), query(&Z::SNAddOilSearchIn)},
+                      .designs = {"drpOutAddOil", "drpOutAddOilB", "drpOutAddOilIn"}, .exportName = "燃料费用统计表"}),
+            perPlate({.text = "部件费用", .frame = "Frame6", .list = "lstFitSN", .chart = "MSChart10", .total = "Price",
+                      .members = {query(&Z::SNFitSearch), query(&Z::SNFitSearchB), query(&Z::SNFitSearchIn)},
+                      .designs = {"drpOutFit", "drpOutFitB", "drpOutFitIn"}, .exportName = "零部件费用统计表"}),
+            perPlate({.text = "保险费用", .frame = "Frame4", .list = "lstSafetySN", .chart = "MSChart5", .total = "Price",
+                      .members = {query(&Z::SNSafetySearch), query(&Z::SNSafetySearchB), query(&Z::SNSafetySearchIn)},
+                      .designs = {"drpOutSafe", "drpOutSafeB", "drpOutSafeIn"}, .exportName = "保险费用统计表"}),
+            perPlate({.text = "事故违章", .frame = "Frame7", .list = "lstAccSN", .chart = "MSChart7", .total = "VZong",
+                      .members = {query(&Z::SNAccSearch), query(&Z::SNAccSearchB), query(&Z::SNAccSearchIn)},
+                      .designs = {"drpOutAcc", "drpOutAccB", "drpOutAccIn"}, .exportName = "违章费用统计表"}),
+            perPlate({.text = "其它费用", .frame = "Frame5", .list = "lstOtherFeeSN", .chart = "MSChart6", .total = "Fee",
+                      .members = {query(&Z::SNOtherFeeSearch), query(&Z::SNOtherFeeSearchB),
+                                  query(&Z::SNOtherFeeSearchIn)},
+                      .designs = {"drpOutOther", "drpOutOtherB", "drpOutOtherIn"}, .exportName = "其它费用统计表"}),
+        }};
     return def;
 }
 
 frmBuOu::frmBuOu(const WindowContext& context) : StatisticsWindow(context, table()) {}
 
 ZARV_WINDOWS(statistics) {
-    addStatistics<frmBuPo>(windows, "frmBuPo");
-    addStatistics<frmBuOu>(windows, "frmBuOu");
+    stats::addAnalysis<frmBuPo>(windows, "frmBuPo");
+    stats::addAnalysis<frmBuOu>(windows, "frmBuOu");
 }
 
 }  // namespace zarv::app

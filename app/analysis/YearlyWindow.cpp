@@ -32,16 +32,6 @@ const YearlyOf kYearlyMargin{"frmDCML", "单车毛利统计", "月份公司单�
 
 namespace {
 
-template <class W>
-W* named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QLineEdit* lineBox(const QString& text, const char* name, QWidget* parent) {
-    return named(new QLineEdit(text, parent), name);
-}
-
 // A cell of the workbook: amounts as numbers, everything else as text.
 QVariant cellOf(const QString& text, int column) {
     if (column >= 2)
@@ -62,9 +52,9 @@ YearlyWindow::YearlyWindow(const YearlyOf& of, const WindowContext& context)
 
     auto* title = new QHBoxLayout;
     Label1 = named(new QLabel(this), "Label1");
-    Text1 = lineBox(QString(), "Text1", this);
-    Text2 = lineBox(QStringLiteral("1"), "Text2", this);
-    Text4 = lineBox(QStringLiteral("12"), "Text4", this);
+    Text1 = named<QLineEdit>("Text1", this);
+    Text2 = named<QLineEdit>(QStringLiteral("1"), "Text2", this);
+    Text4 = named<QLineEdit>(QStringLiteral("12"), "Text4", this);
     for (auto [box, figures] : {std::pair{Text1, 5}, std::pair{Text2, 3}, std::pair{Text4, 3}}) {
         fitBox(box, figures);
         box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(figures + 2, u'0')));
@@ -97,11 +87,11 @@ YearlyWindow::YearlyWindow(const YearlyOf& of, const WindowContext& context)
 
     auto* bottom = new QHBoxLayout;
     DTPicker1 = datePicker(QStringLiteral("DTPicker1"), this);
-    Text3 = lineBox(QString(), "Text3", this);
-    Text5 = lineBox(QStringLiteral("0"), "Text5", this);
+    Text3 = named<QLineEdit>("Text3", this);
+    Text5 = named<QLineEdit>(QStringLiteral("0"), "Text5", this);
     Label5 = named(new QLabel(this), "Label5");
     Label5->hide();
-    Text6 = lineBox(QString(), "Text6", this);
+    Text6 = named<QLineEdit>("Text6", this);
     Text6->hide();
     bottom->addWidget(named(new QLabel(QStringLiteral("统计日期"), this), "Label19"));
     bottom->addWidget(DTPicker1);
@@ -262,7 +252,7 @@ VehicleDetail::VehicleDetail(const WindowContext& context, DetailKind kind, cons
     setWindowTitle(profit ? QStringLiteral("单车效益") : QStringLiteral("单车毛利"));
     auto* grid = new QGridLayout(this);
     const auto valueBox = [this](const char* name, Qt::Alignment align = Qt::AlignRight) {
-        QLineEdit* b = lineBox(QString(), name, this);
+        QLineEdit* b = named<QLineEdit>(name, this);
         b->setEnabled(false);
         b->setAlignment(align);
         return b;

@@ -200,9 +200,20 @@ QDateEdit* datePicker(const QString& name, QWidget* parent) {
     return d;
 }
 
+QLabel* pickedLabel(const char* name, QWidget* parent) {
+    auto* l = named<QLabel>(name, parent);
+    l->setStyleSheet(QStringLiteral("color: blue"));
+    return l;
+}
+
+QLabel* hiddenLabel(const char* name, QWidget* parent) {
+    auto* l = named<QLabel>(name, parent);
+    l->hide();
+    return l;
+}
+
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named<QPushButton>(caption, name, parent);
     b->setAutoDefault(false);
     return b;
 }

@@ -105,6 +105,34 @@ void fitList(QComboBox* box, int letters);
 // of the print dialogs); a form's date fields are NullableDate boxes.
 QDateEdit* datePicker(const QString& name, QWidget* parent);
 
+// A control named as the window names it (its objectName), what it starts
+// with (a caption, a text, a moment) first where it takes one:
+// named<QLabel>(QStringLiteral("车牌号"), "Label3", parent),
+// named<QLineEdit>("Text1", parent).
+template <class W>
+W* named(const char* name, QWidget* parent = nullptr) {
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+template <class W, class First>
+W* named(const First& first, const char* name, QWidget* parent = nullptr) {
+    auto* w = new W(first, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+// An object already made (a menu's action, a control built with other
+// arguments), named: named(menu->addAction(text), "mnuAll").
+template <class O>
+O* named(O* object, const char* name) {
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+// A label that shows what a picker picked, in blue.
+QLabel* pickedLabel(const char* name, QWidget* parent);
+// A label the window keeps hidden (a value its code reads).
+QLabel* hiddenLabel(const char* name, QWidget* parent);
+
 // A push button named as the window names it. Return presses only the
 // window's default button, never the one that happens to have the focus.
 QPushButton* button(const QString& caption, const char* name, QWidget* parent = nullptr);

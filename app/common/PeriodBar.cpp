@@ -3,7 +3,10 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGridLayout>
 #include <QLabel>
+
+#include <vector>
 
 #include "app/common/Form.h"
 
@@ -11,34 +14,54 @@ namespace zarv::app {
 
 PeriodBar::PeriodBar(QWidget* parent, const Names& names, Arrangement arrangement, const QString& caption)
     : QWidget(parent) {
-    check_ = new QCheckBox(caption, this);
+    check_ = new QCheckBox(names.captionLabel ? QString() : caption, this);
     check_->setObjectName(QString::fromLatin1(names.check));
     from_ = datePicker(QString::fromLatin1(names.from), this);
     to_ = datePicker(QString::fromLatin1(names.to), this);
 
-    auto* days = new QHBoxLayout;
-    days->setContentsMargins(0, 0, 0, 0);
     struct Day {
         const char* text;
         QDateEdit* picker;
         const char* label;
     };
-    for (const Day& day : {Day{"起", from_, names.fromLabel}, Day{"至", to_, names.toLabel}}) {
+    std::vector<std::pair<QLabel*, QDateEdit*>> days;
+    for (const Day& day : {Day{"起", from_, names.fromLabel}, Day{names.toText, to_, names.toLabel}}) {
         auto* label = new QLabel(QString::fromUtf8(day.text), this);
         label->setObjectName(day.label ? QString::fromLatin1(day.label)
                                        : QStringLiteral("lbl") + day.picker->objectName());
         label->setBuddy(day.picker);
-        days->addWidget(label);
-        days->addWidget(day.picker, 1);
+        days.emplace_back(label, day.picker);
+    }
+    if (arrangement == Stacked) {
+        auto* grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->addWidget(check_, 0, 0);
+        if (names.captionLabel) {
+            auto* label = new QLabel(caption, this);
+            label->setObjectName(QString::fromLatin1(names.captionLabel));
+            grid->addWidget(label, 0, 1, 1, 2);
+        }
+        for (int i = 0; i < 2; ++i) {
+            grid->addWidget(days[i].first, i + 1, 1);
+            grid->addWidget(days[i].second, i + 1, 2);
+        }
+        grid->setColumnStretch(2, 1);
+        return;
+    }
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [label, picker] : days) {
+        row->addWidget(label);
+        row->addWidget(picker, 1);
     }
     if (arrangement == OneRow) {
-        days->insertWidget(0, check_);
-        setLayout(days);
+        row->insertWidget(0, check_);
+        setLayout(row);
     } else {
         auto* rows = new QVBoxLayout(this);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->addWidget(check_);
-        rows->addLayout(days);
+        rows->addLayout(row);
     }
 }
 

@@ -25,10 +25,14 @@ public:
         // "lbl" and the picker's name.
         const char* fromLabel = nullptr;
         const char* toLabel = nullptr;
+        // A caption label of its own beside a box without text, where the window has one.
+        const char* captionLabel = nullptr;
+        const char* toText = "至";  // the last day's caption
     };
     enum Arrangement {
         OneRow,     // the box, then 起 and its picker, 至 and its picker
         TickAbove,  // the box on a row of its own over the two pickers
+        Stacked,    // the box, then each caption and its picker on a row of its own, indented
     };
 
     PeriodBar(QWidget* parent, const Names& names, Arrangement arrangement = OneRow,

@@ -2,10 +2,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -18,32 +18,7 @@ PageList* pageList(const PageHost& host, Kind kind) { return host.list(QString::
 
 QString pageName(Kind kind) { return kind == Kind::Individual ? QStringLiteral("个人客户") : QStringLiteral("集体客户"); }
 
-// The export's headers; the company sheet names two columns its own way.
-const QStringList& exportHeaders(Kind kind) {
-    static const QStringList dep = QStringLiteral(
-                                       "编号;客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;"
-                                       "账户金额(元);状态;录入时间;入会时间;审核人;备注")
-                                       .split(u';');
-    static const QStringList enp = QStringLiteral(
-                                       "编号;客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账户;"
-                                       "结构代码;联系人;客户类型;自驾折扣率;代驾折扣率;账户金额(元);状态;审核人;备注")
-                                       .split(u';');
-    return kind == Kind::Individual ? dep : enp;
-}
-
 }  // namespace
-
-const QStringList& listProperties(Kind kind) {
-    static const QStringList dep = QStringLiteral(
-                                       "CustomerName;CustomerNumber;RShop;Address;PostID;Email;Dphone;Phone;CType;Discount;"
-                                       "Account;Status;LRSJ;RHSJ;ShenHe;Descriptio")
-                                       .split(u';');
-    static const QStringList enp = QStringLiteral(
-                                       "CustomerName;CustomerNumber;RShop;Delegate;Address;PostID;Dphone;Email;Phone;MyBank;"
-                                       "BankNumber;Charter;Contract;CType;Discount;DJZK;Account;Status;ShenHe;Descriptio")
-                                       .split(u';');
-    return kind == Kind::Individual ? dep : enp;
-}
 
 const char* listName(Kind kind) { return kind == Kind::Individual ? "lstDep" : "lstEnp"; }
 
@@ -52,7 +27,7 @@ void showCustomers(PageHost& host, Kind kind, const Collection<Customer>& record
     pageList(host, kind == Kind::Individual ? Kind::Company : Kind::Individual)->hide();
     PageList* list = pageList(host, kind);
     list->show();
-    list->records()->setRecords(records, listProperties(kind));
+    fillList(*list, records);
 }
 
 void ShowCustomerDep(PageHost& host) {
@@ -98,15 +73,7 @@ int selectedCustomer(const PageHost& host, Kind kind) {
     return key.isEmpty() ? 0 : fromKey(key).toInt();
 }
 
-QString exportList(PageHost& host, Kind kind) {
-    // "编号" and the list's columns in order, under the sheet's own headers.
-    std::vector<ExportColumn> columns;
-    const QStringList& headers = exportHeaders(kind);
-    for (int i = 1; i < headers.size(); ++i) columns.push_back({headers[i], i - 1});
-    return exportPage(host.hostWidget(), *pageList(host, kind)->records(),
-                      kind == Kind::Individual ? QStringLiteral("个人客户信息表") : QStringLiteral("集体客户信息表"),
-                      columns);
-}
+QString exportList(PageHost& host, Kind kind) { return exportPage(host, QString::fromLatin1(listName(kind))); }
 
 void deleteSelected(PageHost& host, Kind kind) {
     PageList* list = pageList(host, kind);
@@ -161,6 +128,23 @@ void toolbarDep(PageHost& host, int button) { toolbar(host, Kind::Individual, bu
 void toolbarEnp(PageHost& host, int button) { toolbar(host, Kind::Company, button); }
 
 ZARV_PAGES(customers) {
+    using retired::kEmptyList;
+    // The company sheet names two columns its own way.
+    pages.list({.name = "lstDep",
+                .columns = {{"客户名称", "CustomerName"}, {"客户编号", "CustomerNumber"}, {"所属网点", "RShop"},
+                             {"单位地址", "Address"}, {"邮编", "PostID"}, {"电子邮件", "Email"}, {"手机", "Dphone"},
+                             {"电话", "Phone"}, {"客户类型", "CType"}, {"折扣率", "Discount"}, {">账户金额(元)", "Account"},
+                             {"状态", "Status"}, {"录入时间", "LRSJ"}, {"入会时间", "RHSJ"}, {"审核人", "ShenHe"},
+                             {"备注", "Descriptio"}},
+                .window = "frmCuDepOpen", .empty = kEmptyList, .exportFile = "个人客户信息表"});
+    pages.list({.name = "lstEnp",
+                .columns = {{"客户名称", "CustomerName"}, {"客户编号", "CustomerNumber"}, {"所属网点", "RShop"},
+                             {"负责人", "Delegate"}, {"地址", "Address"}, {"邮编", "PostID"}, {"手机", "Dphone"},
+                             {"电子邮件", "Email"}, {"电话", "Phone"}, {"开户银行", "MyBank"},
+                             col("账号", "BankNumber").exportAs("账户"), col("机构代码", "Charter").exportAs("结构代码"),
+                             {"联系人", "Contract"}, {"客户类型", "CType"}, {"自驾折扣率", "Discount"}, {"代驾折扣率", "DJZK"},
+                             {">账户金额(元)", "Account"}, {"状态", "Status"}, {"审核人", "ShenHe"}, {"备注", "Descriptio"}},
+                .window = "frmCusEnpShow", .empty = kEmptyList, .exportFile = "集体客户信息表"});
     pages.filler("个人客户", fillDep);
     pages.filler("集体客户", fillEnp);
     pages.toolbar("Toolbar20", toolbarDep);

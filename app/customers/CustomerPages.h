@@ -16,8 +16,6 @@ namespace zarv::app::customers {
 
 enum class Kind { Individual, Company };
 
-// The record properties behind the columns of each list.
-const QStringList& listProperties(Kind kind);
 const char* listName(Kind kind);
 
 // Fills the page's list from the records and makes it the visible one.

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/customers/CustomerForms.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"

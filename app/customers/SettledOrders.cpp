@@ -9,9 +9,8 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
-#include "app/hire/ContractPages.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 
@@ -48,7 +47,7 @@ SettledOrders::SettledOrders(const SettledOrdersOf& of, const WindowContext& con
         box->setObjectName(QString::fromLatin1(of.frame));
         frame = box;
     }
-    list_ = new PageList(kList, parseColumns(findList(kList)->headers), true, frame);
+    list_ = makeList(listDef(kList), frame);
     if (frame != this) {
         (new QVBoxLayout(frame))->addWidget(list_);
         top->addWidget(frame, 1);
@@ -93,7 +92,7 @@ void SettledOrders::ShowCusOrdHisWN() {
     total_->setText(QStringLiteral("0"));
     try {
         ZarvDBCall call;
-        hire::settledList(*list_, call.ShowCustomerOrderHisWN(conditions));
+        fillList(*list_, call.ShowCustomerOrderHisWN(conditions));
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

@@ -11,10 +11,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/desk/DeskPages.h"
 #include "app/desk/DeskWindows.h"
-#include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"

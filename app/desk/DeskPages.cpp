@@ -1,9 +1,9 @@
 #include "app/desk/DeskPages.h"
 
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 
@@ -14,19 +14,6 @@ namespace {
 const QString kRescuePage = QStringLiteral("救援管理");
 const QString kComplaintPage = QStringLiteral("投诉管理");
 const QString kConsultationPage = QStringLiteral("咨询管理");
-
-const QStringList kRescueColumns = {"HireID", "Customer", "Phone", "VehicleName", "SerialNumber", "Address",
-                                    "JYNR",   "CLJG",     "Employee", "SLSJ",      "Descri"};
-const QStringList kComplaintColumns = {"Customer", "Address", "Phone", "TSNR", "CLJG",
-                                       "Employee", "SLSJ",    "KHYJ",  "Descri"};
-const QStringList kConsultationColumns = {"LX", "MC", "DateOn", "ZXR", "Phone", "Descri"};
-
-// The list's columns in their order under the given headers.
-std::vector<ExportColumn> inOrder(const QStringList& headers) {
-    std::vector<ExportColumn> out;
-    for (int i = 0; i < headers.size(); ++i) out.push_back({headers[i], i});
-    return out;
-}
 
 void fillRescues(const FillContext& c) {
     ZarvDBCall call;
@@ -41,23 +28,9 @@ void fillConsultations(const FillContext& c) {
     showConsultations(c.list("lstZX"), call.ShowZX());
 }
 
-QString exportRescues(PageHost& host) {
-    static const std::vector<ExportColumn> map = inOrder({"合同编号", "客户名称", "联系电话", "车辆名称", "车牌号",
-                                                          "救援地点", "救援内容", "处理结果", "经办人", "受理时间",
-                                                          "备注"});
-    return exportPage(host.hostWidget(), *host.list(kRescueList)->records(), QStringLiteral("救援信息表"), map);
-}
-QString exportComplaints(PageHost& host) {
-    static const std::vector<ExportColumn> map = inOrder(
-        {"客户名称", "地址", "联系电话", "投诉内容", "处理结果", "所属网点", "受理时间", "客户意见", "备注"});
-    return exportPage(host.hostWidget(), *host.list(kComplaintList)->records(), QStringLiteral("投诉信息表"), map);
-}
-QString exportConsultations(PageHost& host) {
-    static const std::vector<ExportColumn> map =
-        inOrder({"咨询类型", "咨询内容", "咨询时间", "咨询人名称", "电话", "备注"});
-    return exportPage(host.hostWidget(), *host.list(kConsultationList)->records(), QStringLiteral("咨询信息表"),
-                      map);
-}
+QString exportRescues(PageHost& host) { return exportPage(host, kRescueList); }
+QString exportComplaints(PageHost& host) { return exportPage(host, kComplaintList); }
+QString exportConsultations(PageHost& host) { return exportPage(host, kConsultationList); }
 
 void deleteRescue(PageHost& host) {
     deleteSelected(host, kRescueList, kRescuePage,
@@ -86,21 +59,44 @@ void consultationToolbarClicked(PageHost& host, int button) {
 
 }  // namespace
 
-void showRescues(PageList& list, const Collection<JiuYuan>& rows) { list.records()->setRecords(rows, kRescueColumns); }
-void showComplaints(PageList& list, const Collection<TS>& rows) {
-    list.records()->setRecords(rows, kComplaintColumns);
-}
-void showConsultations(PageList& list, const Collection<ZX>& rows) {
-    list.records()->setRecords(rows, kConsultationColumns);
-}
+void showRescues(PageList& list, const Collection<JiuYuan>& rows) { fillList(list, rows); }
+void showComplaints(PageList& list, const Collection<TS>& rows) { fillList(list, rows); }
+void showConsultations(PageList& list, const Collection<ZX>& rows) { fillList(list, rows); }
 
 ZARV_PAGES(desk) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    pages.list({.name = "lstJY",
+                .columns = {{"合同编号", "HireID"}, {"客户名称", "Customer"}, {"联系电话", "Phone"}, {"车辆名称", "VehicleName"},
+                             {"车牌号", "SerialNumber"}, {"救援地点", "Address"}, {"救援内容", "JYNR"}, {"处理结果", "CLJG"},
+                             {"经办人", "Employee"}, {"受理时间", "SLSJ"}, {"备注", "Descri"}},
+                .sorts = false, .window = "frmJYUpdate", .exportFile = "救援信息表"});
+    pages.list({.name = "lstTS",
+                .columns = {{"客户名称", "Customer"}, {"地址", "Address"}, col("电话", "Phone").exportAs("联系电话"),
+                             {"投诉内容", "TSNR"}, {"处理结果", "CLJG"}, {"所属网点", "Employee"}, {"受理时间", "SLSJ"},
+                             {"客户意见", "KHYJ"}, {"备注", "Descri"}},
+                .sorts = false, .window = "frmTSUpdate", .exportFile = "投诉信息表"});
+    pages.list({.name = "lstZX",
+                .columns = {{"咨询类型", "LX"}, {"咨询内容", "MC"}, {"咨询时间", "DateOn"}, {">咨询人名称", "ZXR"},
+                             {"电话", "Phone"}, {"备注", "Descri"}},
+                .sorts = false, .window = "frmZX", .empty = kEmptyList, .exportFile = "咨询信息表"});
+    pages.older({
+        {.list = "lstJY", .index = 1, .kind = Kind::Window, .target = "frmJYShow", .needsId = true},
+        {.list = "lstJY", .index = 2, .kind = Kind::Window, .target = "frmJYUpdate", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstJY", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "救援信息表"},
+        {.list = "lstJY", .index = 5, .kind = Kind::Live, .button = 5, .needsId = true, .gate = Gate::onButton(5)},
+    });
     pages.filler("救援管理", fillRescues);
     pages.filler("投诉管理", fillComplaints);
     pages.filler("咨询管理", fillConsultations);
     pages.toolbar("Toolbar22", rescueToolbarClicked);
     pages.toolbar("Toolbar23", complaintToolbarClicked);
     pages.toolbar("Toolbar30", consultationToolbarClicked);
+    // Every complaint, whatever the shop.
+    pages.olderFiller("TSShowR",
+                      listFiller(kComplaintList, [](ZarvDBCall& call, const QString&) { return call.TSSearch(); }));
 }
 
 }  // namespace zarv::app

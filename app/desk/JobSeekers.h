@@ -6,8 +6,8 @@
 // 删除.
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/desk/DeskWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 

@@ -10,13 +10,14 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
+#include "app/common/Pickers.h"
 #include "app/fees/FeeKit.h"
+#include "app/main/PageButtons.h"
+#include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -24,8 +25,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstGLF");
-const QStringList kColumns = {"MC", "DateOn", "Price", "Employee", "RShop", "Descri"};
-constexpr int kAmountColumn = 2;
 const QStringList kFeeNames = {"人员工资福利", "房租水电费", "通信费", "广告促销费", "折旧摊销", "其它"};
 
 // The fees of the shop, the days and the name given; every fee when none is.
@@ -33,7 +32,7 @@ void fillFees(PageList& list, const QString& shop, const QVariant& from = {}, co
               const QString& name = {}) {
     ZarvDBCall call;
     const bool all = shop.isEmpty() && from.isNull() && name.isEmpty();
-    list.records()->setRecords(all ? call.ShowGLF() : call.ShowGLFWN(shop, from, to, name), kColumns);
+    fillList(list, all ? call.ShowGLF() : call.ShowGLFWN(shop, from, to, name));
 }
 
 }  // namespace
@@ -42,28 +41,26 @@ void fillFees(PageList& list, const QString& shop, const QVariant& from = {}, co
 
 void fillManagementFees(const FillContext& c) { fillFees(c.list("lstGLF"), c.headOffice ? QString() : c.shop); }
 
-QString exportManagementFees(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"管理费名称", 0}, {"发生时间", 1}, {"总金额(元)", 2},
-                                                  {"经办人", 3},     {"所属分部", 4}, {"备注", 5}};
-    return exportFees(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("管理费信息表"), map,
-                      kAmountColumn);
+QString exportManagementFees(PageHost& host) { return exportPage(host, kList); }
+
+void deleteManagementFee(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("管理费信息"),
+                   [](ZarvDBCall& call, int id) { call.DeleteGLF(QString::number(id)); });
 }
 
-namespace {
-
-const PageCommands kCommands{"lstGLF",   "管理费信息",    "frmGLFAdd",
-                             "frmGLFSe", "frmGLFShow", exportManagementFees,
-                             [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 call.DeleteGLF(QString::number(id));
-                             }};
-
-}  // namespace
-
-void managementFeeToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteManagementFee(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void managementFeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstGLF", .add = "frmGLFAdd", .search = "frmGLFSe",
+                                  .modify = "frmGLFShow",
+                                  .exportList = exportManagementFees, .remove = deleteManagementFee};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(management_fees) {
+    pages.list({.name = "lstGLF",
+                .columns = {col("费用名称", "MC").exportAs("管理费名称"), {"发生时间", "DateOn"},
+                             col(">总金额(元)", "Price").amount().total(), {"经办人", "Employee"}, {"所属分部", "RShop"},
+                             {"备注", "Descri"}},
+                .sorts = false, .exportFile = "管理费信息表", .totalLabel = "金额总计(元)"});
     pages.filler("管理费信息", fillManagementFees);
     pages.toolbar("Toolbar28", managementFeeToolbarClicked);
 }

@@ -1,238 +1,59 @@
 #include "app/fees/OtherFeePrint.h"
 
-#include <QButtonGroup>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
-#include "app/common/Errors.h"
-#include "app/common/Form.h"
 #include "app/fees/FeeReports.h"
 #include "app/main/Windows.h"
-#include "app/refuel/Pickers.h"
-#include "app/reports/Reports.h"
+#include "app/reports/PrintWindows.h"
 #include "data/ZarvDBCall.h"
-#include "platform/ui/Ui.h"
 
 namespace zarv::app {
 
-namespace {
-
-QRadioButton* option(const char* name, const char* caption, QWidget* parent) {
-    auto* o = new QRadioButton(QString::fromUtf8(caption), parent);
-    o->setObjectName(QLatin1String(name));
-    return o;
-}
-
-QComboBox* picker(const char* name, QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    fitList(c, 12);
-    return c;
-}
-
-QLineEdit* count(const char* name, const char* text, int maxLength, QWidget* parent) {
-    auto* t = new QLineEdit(QString::fromUtf8(text), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMaxLength(maxLength);
-    t->setAlignment(Qt::AlignRight);
-    fitBox(t, maxLength + 1);
-    return t;
-}
-
-QLabel* unit(const char* name, const char* text, QWidget* parent) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-}  // namespace
-
-frmOtherFeePrint::frmOtherFeePrint(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmOtherFeePrint"));
-    setWindowTitle(QStringLiteral("打印"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setModal(true);
-    auto* top = new QVBoxLayout(this);
-    top->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* outer = new QGroupBox(this);
-    auto* grid = new QGridLayout(outer);
-    Option4 = option("Option4", "车牌号", outer);
-    Option5 = option("Option5", "费用名称", outer);
-    Option6 = option("Option6", "经办人", outer);
-    Option8 = option("Option8", "打印全部", outer);
-    Option7 = option("Option7", "时间", outer);
-    Combo1 = picker("Combo1", outer);
-    Combo2 = picker("Combo2", outer);
-    Combo3 = picker("Combo3", outer);
-    grid->addWidget(Option4, 0, 0);
-    grid->addWidget(Combo1, 0, 1);
-    grid->addWidget(Option5, 0, 2);
-    grid->addWidget(Combo2, 0, 3);
-    grid->addWidget(Option6, 1, 0);
-    grid->addWidget(Combo3, 1, 1);
-    grid->addWidget(Option8, 1, 2);
-    grid->addWidget(Option7, 2, 0);
-    auto* reports = new QButtonGroup(this);
-    for (QRadioButton* o : {Option4, Option5, Option6, Option8, Option7}) reports->addButton(o);
-    connect(reports, &QButtonGroup::buttonClicked, this, &frmOtherFeePrint::chosen);
-
-    auto* inner = new QGroupBox(outer);
-    auto* scopes = new QGridLayout(inner);
-    Option1 = option("Option1", "前", inner);
-    Option3 = option("Option3", "前", inner);
-    Option2 = option("Option2", "介于", inner);
-    Text1 = count("Text1", "1", 2, inner);
-    Text2 = count("Text2", "3", 3, inner);
-    Label2 = unit("Label2", "个月", inner);
-    Label3 = unit("Label3", "天", inner);
-    DTPicker1 = datePicker(QStringLiteral("DTPicker1"), inner);
-    DTPicker2 = datePicker(QStringLiteral("DTPicker2"), inner);
-    const auto row = [&](int r, QRadioButton* o, QLineEdit* n, QLabel* u) {
-        scopes->addWidget(o, r, 0);
-        scopes->addWidget(n, r, 1);
-        scopes->addWidget(u, r, 2);
+// The pickers stand beside their options and stay filled and enabled; only
+// the chosen one is read. 时间 enables the count-back scope under it, the
+// plate, fee name and clerk disable it, and 打印全部 leaves it as it is.
+reports::PrintDialogDef otherFeePrint() {
+    using reports::entries;
+    reports::PrintDialogDef d;
+    d.className = QStringLiteral("frmOtherFeePrint");
+    d.printName = QStringLiteral("Command1");
+    d.cancelName = QStringLiteral("Command2");
+    d.pickers = {
+        {.name = QStringLiteral("Combo1"), .fill = [] {
+             return entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
+         }},
+        {.name = QStringLiteral("Combo2"), .fill = [] {
+             return entries(ZarvDBCall().OtherFeeNameSearch(), &OtherFee::getOtherFeeName);
+         }},
+        {.name = QStringLiteral("Combo3"), .fill = [] {
+             return entries(ZarvDBCall().ShowEmployee(), &Employee::getEmployeeName);
+         }},
     };
-    row(0, Option1, Text1, Label2);
-    row(1, Option3, Text2, Label3);
-    scopes->addWidget(Option2, 0, 3);
-    scopes->addWidget(DTPicker1, 0, 4);
-    scopes->addWidget(DTPicker2, 1, 4);
-    auto* scopeGroup = new QButtonGroup(this);
-    for (QRadioButton* o : {Option1, Option3, Option2}) scopeGroup->addButton(o);
-    grid->addWidget(inner, 3, 0, 1, 4);
-    top->addWidget(outer);
-
-    QPushButton* Command1 = okCancel(this, top, "Command1", "Command2", QStringLiteral("打印"));
-    connect(Command1, &QPushButton::clicked, this, &frmOtherFeePrint::print);
-
-    Option4->setChecked(true);
-    enableScopes();
-    try {
-        fill(Combo1, namesOf(ZarvDBCall().VehicleSearch(), "SerialNumber"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    using reports::FeesAll, reports::FeesByPlate, reports::FeesByName, reports::FeesByClerk, reports::FeesByDate;
+    d.criteria = {
+        {.name = QStringLiteral("Option4"), .caption = QStringLiteral("车牌号"), .picker = 0,
+         .emptyMessage = QStringLiteral("车牌号不能为空"), .refillOnClick = false, .family = FeesByPlate},
+        {.name = QStringLiteral("Option5"), .caption = QStringLiteral("费用名称"), .picker = 1,
+         .emptyMessage = QStringLiteral("费用名不能为空"), .family = FeesByName},
+        {.name = QStringLiteral("Option6"), .caption = QStringLiteral("经办人"), .picker = 2,
+         .emptyMessage = QStringLiteral("经办人不能为空"), .family = FeesByClerk},
+        {.name = QStringLiteral("Option8"), .caption = QStringLiteral("打印全部"), .family = FeesAll,
+         .leavesScope = true},
+        {.name = QStringLiteral("Option7"), .caption = QStringLiteral("时间"), .family = FeesByDate},
+    };
+    d.countBack = reports::CountBackDef{
+        .names = {.months = "Option1", .monthsBox = "Text1", .monthsUnit = "Label2", .days = "Option3",
+                  .daysBox = "Text2", .daysUnit = "Label3", .between = "Option2", .first = "DTPicker1",
+                  .second = "DTPicker2"},
+        .monthsLength = 2,
+        .daysLength = 3,
+        .enabledBy = 4,
+    };
+    d.pickersBeside = true;
+    d.fillAtLoad = {0};
+    d.family = reports::otherFees();
+    return d;
 }
 
-void frmOtherFeePrint::fill(QComboBox* box, const QStringList& entries) {
-    box->clear();
-    box->addItems(entries);
-    box->setCurrentIndex(-1);
-    box->clearEditText();
-}
-
-void frmOtherFeePrint::enableScopes() {
-    const bool on = Option7->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{Option1, Option2, Option3, Text1, Text2, Label2, Label3,
-                                                      DTPicker1, DTPicker2})
-        w->setEnabled(on);
-}
-
-void frmOtherFeePrint::chosen(QAbstractButton* o) {
-    if (o == Option8) return;  // the scopes stay as they are
-    enableScopes();
-    try {
-        if (o == Option5) fill(Combo2, namesOf(ZarvDBCall().OtherFeeNameSearch(), "OtherFeeName"));
-        if (o == Option6) fill(Combo3, namesOf(ZarvDBCall().ShowEmployee(), "EmployeeName"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
-}
-
-std::optional<QDate> frmOtherFeePrint::startDay(QLineEdit* n, bool months) const {
-    bool whole = false;
-    const int back = n->text().trimmed().toInt(&whole);
-    if (!whole) return std::nullopt;
-    const QDate today = QDate::currentDate();
-    return months ? today.addMonths(-back) : today.addDays(-back);
-}
-
-bool frmOtherFeePrint::print() {
-    using namespace reports;
-    const Family& f = otherFees();
-    // The criterion, its scope's member and where its values come from.
-    int criterion = -1;
-    QComboBox* text = nullptr;
-    QString empty;
-    Scope scope = Scope::All;
-    QDate after;
-    if (Option8->isChecked()) {
-        criterion = FeesAll;
-    } else if (Option4->isChecked()) {
-        criterion = FeesByPlate;
-        text = Combo1;
-        empty = QStringLiteral("车牌号不能为空");
-    } else if (Option5->isChecked()) {
-        criterion = FeesByName;
-        text = Combo2;
-        empty = QStringLiteral("费用名不能为空");
-    } else if (Option6->isChecked()) {
-        criterion = FeesByClerk;
-        text = Combo3;
-        empty = QStringLiteral("经办人不能为空");
-    } else if (Option7->isChecked()) {
-        criterion = FeesByDate;
-        QLineEdit* n = Option1->isChecked() ? Text1 : Option3->isChecked() ? Text2 : nullptr;
-        if (n) {
-            const std::optional<QDate> start = startDay(n, n == Text1);
-            if (!start) {
-                ui::info(this, QStringLiteral("类型错误"));
-                n->setFocus();
-                return false;
-            }
-            scope = Scope::After;
-            after = *start;
-        } else if (Option2->isChecked()) {
-            scope = Scope::Between;
-        } else {
-            return false;  // no scope chosen: nothing, without a word
-        }
-    }
-    if (criterion < 0) return false;
-    if (text && text->currentText().isEmpty()) {
-        ui::info(this, empty);
-        text->setFocus();
-        return false;
-    }
-    const Criterion& c = f.criteria[criterion];
-    const Member* m = nullptr;
-    for (const Member& each : c.members)
-        if (each.scope == scope) m = &each;
-    if (!m) return false;
-    QVariantList values;
-    for (const reports::ArgDef& a : f.args(c, *m)) {
-        switch (a.kind) {
-            case reports::ArgKind::PickerText:
-                values << text->currentText();
-                break;
-            case reports::ArgKind::AfterDate:
-                values << after;
-                break;
-            case reports::ArgKind::FromDate:
-                values << DTPicker1->date();
-                break;
-            case reports::ArgKind::ToDate:
-                values << DTPicker2->date();
-                break;
-            default:
-                values << QVariant();
-                break;
-        }
-    }
-    return printRecord(this, m->design, values);
-}
+frmOtherFeePrint::frmOtherFeePrint(QWidget* parent) : PrintDialog(otherFeePrint(), reports::library(), parent) {}
 
 // Opened from the report menu and the page's toolbar: it shows the records of
 // the other-fee page, so it asks for that page's view right.

@@ -12,12 +12,13 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/fees/FeeKit.h"
+#include "app/main/PageButtons.h"
+#include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
 #include "data/ZarvDBCall.h"
 #include "data/analysis/FeeLedger.h"
 #include "platform/ui/Ui.h"
@@ -27,8 +28,7 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstOtherFee");
-const QStringList kColumns = {"BH", "SerialNumber", "OtherFeeName", "DatePut", "Fee", "EmployeeName", "Descr"};
-constexpr int kAmountColumn = 4;
+constexpr int kAmountColumn = 4;  // 金额(元)
 const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
 const char* const kClerkHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
 
@@ -43,9 +43,7 @@ struct FeeFilter {
 void fillFees(PageList& list, const FeeFilter& f) {
     ZarvDBCall call;
     list.records()->showAmounts({kAmountColumn});
-    list.records()->setRecords(
-        f.any() ? call.OtherFeeSearchWN(f.shop, f.from, f.to, f.model, f.name, f.plate) : call.OtherFeeSearch(),
-        kColumns);
+    fillList(list, f.any() ? call.OtherFeeSearchWN(f.shop, f.from, f.to, f.model, f.name, f.plate) : call.OtherFeeSearch());
 }
 
 QStringList feeNames() { return namesOf(ZarvDBCall().OtherFeeNameSearch(), "OtherFeeName"); }
@@ -58,29 +56,42 @@ void fillOtherFees(const FillContext& c) {
     fillFees(c.list("lstOtherFee"), {c.headOffice ? QString() : c.shop});
 }
 
-QString exportOtherFees(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"车牌号", 1},   {"费用名称", 2}, {"产生时间", 3},
-                                                  {"金额(元)", 4}, {"经办人", 5},   {"备注", 6}};
-    return exportFees(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("其它费用信息表"), map,
-                      kAmountColumn);
+QString exportOtherFees(PageHost& host) { return exportPage(host, kList); }
+
+void deleteOtherFee(PageHost& host) {
+    // The ledger row goes by the fee's own number, looked up by its ID.
+    deleteSelected(host, kList, QStringLiteral("其它费用记录"),
+                   [](ZarvDBCall& call, int id) { zarv::deleteOtherFee(call, id); });
 }
 
-namespace {
-
-// The ledger row goes by the fee's own number and plate, looked up by its ID.
-const PageCommands kCommands{"lstOtherFee",     "其它费用记录",   "frmOtherFeeAdd",
-                             "frmOtherFeeSerach", "frmOtherFeeModify", exportOtherFees,
-                             [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 zarv::deleteOtherFee(call, id);
-                             }};
-
-}  // namespace
-
-void otherFeeToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteOtherFee(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void otherFeeToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstOtherFee", .add = "frmOtherFeeAdd", .search = "frmOtherFeeSerach",
+                                  .modify = "frmOtherFeeModify",
+                                  .exportList = exportOtherFees, .remove = deleteOtherFee};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(other_fees) {
+    pages.list({.name = "lstOtherFee",
+                .columns = {col("编号", "BH").leftOut(), {"车牌号", "SerialNumber"}, {"费用名称", "OtherFeeName"},
+                             {"产生时间", "DatePut"}, col(">金额(元)", "Fee").amount().total(), {"经办人", "EmployeeName"},
+                             {"备注", "Descr"}},
+                .window = "frmOtherFeeModify", .exportFile = "其它费用信息表", .totalLabel = "金额总计(元)"});
+    using retired::Gate;
+    using retired::Kind;
+    // The modify opens without a selected row too.
+    pages.older({
+        {.list = "lstOtherFee", .index = 1, .kind = Kind::Window, .target = "frmOtherFeeSerach", .gate = Gate::onButton(2)},
+        {.list = "lstOtherFee", .index = 2, .kind = Kind::Window, .target = "frmOtherFeeShow", .needsId = true},
+        {.list = "lstOtherFee", .index = 3, .kind = Kind::Window, .target = "frmOtherFeeModify", .gate = Gate::onButton(3)},
+        {.list = "lstOtherFee", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "其他费用表", .sums = {{"金额(元)", "总金额(元)"}}},
+        {.list = "lstOtherFee", .index = 5, .kind = Kind::Window, .target = "frmOtherFeePrint", .gate = Gate::onButton(4)},
+        {.list = "lstOtherFee", .index = 6, .kind = Kind::Refill, .target = "其它费用记录"},
+        {.list = "lstOtherFee", .index = 8, .kind = Kind::Live, .button = 5, .needsId = true, .gate = Gate::onButton(5)},
+        {.list = "lstOtherFee", .index = 11, .kind = Kind::Window, .target = "frmOtherFeeSerach", .gate = Gate::onButton(2)},
+        {.list = "lstOtherFee", .index = 12, .kind = Kind::Nothing, .gate = Gate::none()},
+        {.list = "lstOtherFee", .index = 13, .kind = Kind::Nothing, .gate = Gate::none()},
+    });
     pages.filler("其它费用记录", fillOtherFees);
     pages.toolbar("Toolbar17", otherFeeToolbarClicked);
 }

@@ -8,7 +8,7 @@
 #include "app/common/Form.h"
 #include "app/insurance/InsurancePickers.h"
 #include "app/main/Windows.h"
-#include "app/refuel/RecordView.h"
+#include "app/reports/RecordView.h"
 
 class QLabel;
 class QPushButton;

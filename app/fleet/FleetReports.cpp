@@ -53,29 +53,25 @@ PrintDialogDef vehicleDialog() {
     d.printCaption = QStringLiteral("确定");
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
-    d.pickers = {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QStringLiteral("车辆名称"), true,
-                  [] { return entries(ZarvDBCall().VehicleSearchDis(), &VehicleItem::getVehicleName); }},
-                 {QStringLiteral("Combo4"), QStringLiteral("Label2"), QStringLiteral("请输入车牌"), true,
-                  [] { return entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber); }},
-                 {QStringLiteral("Combo2"), QStringLiteral("Label3"), QStringLiteral("请选择颜色"), true,
-                  [] { return entries(ZarvDBCall().VehicleColorSearchDis(), &VehicleItem::getColor); }},
-                 {QStringLiteral("Combo3"), QStringLiteral("Label4"), QStringLiteral("请选择状态"), true, {}, 0,
-                  {QStringLiteral("待租"), QStringLiteral("租出"), QStringLiteral("修理"), QStringLiteral("预定")},
-                  QStringLiteral("状态")},
-                 {QStringLiteral("Combo5"), QStringLiteral("Label5"), QStringLiteral("服务网络"), true, app::shopNames}};
-    const auto criterion = [](const char* name, const char* caption, int picker, const char* message, int family,
-                              bool refill = true) {
-        CriterionDef c{QString::fromLatin1(name), QString::fromUtf8(caption), picker, QString::fromUtf8(message), refill,
-                       family};
-        return c;
-    };
+    d.pickers = {{.name = "Combo1", .labelName = "Label1", .label = "车辆名称",
+                  .fill = [] { return entries(ZarvDBCall().VehicleSearchDis(), &VehicleItem::getVehicleName); }},
+                 {.name = "Combo4", .labelName = "Label2", .label = "请输入车牌",
+                  .fill = [] { return entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber); }},
+                 {.name = "Combo2", .labelName = "Label3", .label = "请选择颜色",
+                  .fill = [] { return entries(ZarvDBCall().VehicleColorSearchDis(), &VehicleItem::getColor); }},
+                 {.name = "Combo3", .labelName = "Label4", .label = "请选择状态",
+                  .items = {"待租", "租出", "修理", "预定"}, .initialText = "状态"},
+                 {.name = "Combo5", .labelName = "Label5", .label = "服务网络", .fill = app::shopNames}};
     // In three rows of two, as the options stand.
-    d.criteria = {criterion("Option1", "根据车名", 0, "请选择车名", 1, false),
-                  criterion("Option2", "根据车牌", 1, "请选择车牌号", 5),
-                  criterion("Option3", "根据颜色", 2, "请选择车辆颜色", 2),
-                  criterion("Option4", "根据状态", 3, "请选择车辆状态", 3, false),
-                  criterion("Option6", "根据位置", 4, "请选择位置", 4),
-                  criterion("Option5", "全部车辆", -1, "", 0)};
+    d.criteria = {
+        {.name = "Option1", .caption = "根据车名", .picker = 0, .emptyMessage = "请选择车名", .refillOnClick = false,
+         .family = 1},
+        {.name = "Option2", .caption = "根据车牌", .picker = 1, .emptyMessage = "请选择车牌号", .family = 5},
+        {.name = "Option3", .caption = "根据颜色", .picker = 2, .emptyMessage = "请选择车辆颜色", .family = 2},
+        {.name = "Option4", .caption = "根据状态", .picker = 3, .emptyMessage = "请选择车辆状态", .refillOnClick = false,
+         .family = 3},
+        {.name = "Option6", .caption = "根据位置", .picker = 4, .emptyMessage = "请选择位置", .family = 4},
+        {.name = "Option5", .caption = "全部车辆", .family = 0}};
     d.fillAtLoad = {0};
     d.family = vehicles();
     return d;

@@ -11,10 +11,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -24,18 +24,17 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstCarSale");
-const QStringList kColumns = {"CarSaleName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 
 }  // namespace
 
 void fillSellers(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstCarSale").records()->setRecords(call.ShowCarSale(), kColumns);
+    fillList(c.list("lstCarSale"), call.ShowCarSale());
 }
 
 void CarSaleShow(PageHost& host) {
     ZarvDBCall call;
-    host.list(kList)->records()->setRecords(call.ShowCarSale(), kColumns);
+    fillList(*host.list(kList), call.ShowCarSale());
 }
 
 void sellerToolbarClicked(PageHost& host, int button) {
@@ -49,13 +48,30 @@ void deleteSeller(PageHost& host) {
                    [](ZarvDBCall& call, int id) { call.RemoveCarSale(id); });
 }
 
-QString exportSellers(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1}, {"邮编", 2},   {"电话", 3},
-                                                  {"传真", 4}, {"邮件", 5}, {"联系人", 6}, {"备注", 7}};
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("汽车销售商信息表"), map);
-}
+QString exportSellers(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(sellers) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kNoRecord;
+    pages.list({.name = "lstCarSale",
+                .columns = {{"名称", "CarSaleName"}, {"地址", "Address"}, {"邮编", "PostID"}, {"电话", "Phone"},
+                             {"传真", "Fax"}, {"邮件", "Email"}, {"联系人", "Contract"}, {"备注", "Descri"}},
+                .window = "frmCarSaleModify", .empty = kNoRecord, .exportFile = "汽车销售商信息表"});
+    pages.older({
+        {.list = "lstCarSale", .index = 1, .kind = Kind::Window, .target = "frmCarSaleShow", .check = kNoRecord,
+         .needsId = true},
+        {.list = "lstCarSale", .index = 2, .kind = Kind::Window, .target = "frmCarSaleModify", .check = kNoRecord,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstCarSale", .index = 3, .kind = Kind::Window, .target = "frmCarSaleAdd",
+         .gate = Gate::onButton(1)},
+        {.list = "lstCarSale", .index = 4, .kind = Kind::Refill, .target = "汽车销售商信息"},
+        {.list = "lstCarSale", .index = 5, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "汽车销售商表"},
+        {.list = "lstCarSale", .index = 6, .kind = Kind::Report, .target = "drpCarSaleAll", .check = kNoRecord,
+         .gate = Gate::onButton(4)},
+        {.list = "lstCarSale", .index = 8, .kind = Kind::Live, .button = 5, .check = kNoRecord, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+    });
     pages.filler("汽车销售商信息", fillSellers);
     pages.toolbar("Toolbar6", sellerToolbarClicked);
 }
@@ -154,7 +170,7 @@ void frmCarSaleSe::search() {
     const QString name = text("Text1"), phone = text("Text2");
     if (!name.isEmpty()) conditions.append({QStringLiteral("CarSaleName"), Compare::Contains, name});
     if (!phone.isEmpty()) conditions.append({QStringLiteral("Phone"), Compare::Contains, phone});
-    fill(kList, kColumns, [&](ZarvDBCall& call) { return call.CarSaleSerachWN(conditions); });
+    fill(kList, [&](ZarvDBCall& call) { return call.CarSaleSerachWN(conditions); });
 }
 
 ZARV_WINDOWS(sellers) {

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/RentEntry.h"
 #include "app/fleet/VehiclePage.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 

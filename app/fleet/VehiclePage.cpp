@@ -2,9 +2,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
+#include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 
@@ -16,76 +17,9 @@ const QString kList = QStringLiteral("lstVe");
 
 PageList& vehicleList(PageHost& host) { return *host.list(kList); }
 
-void fill(PageList& list, const Collection<VehicleItem>& records) {
-    list.records()->setRecords(records, vehicleColumns());
-}
-
+void fill(PageList& list, const Collection<VehicleItem>& records) { fillList(list, records); }
 
 }  // namespace
-
-const QStringList& vehicleColumns() {
-    static const QStringList p = {"VehicleTypeName",
-                                  "VehicleName",
-                                  "SerialNumber",
-                                  "Status",
-                                  "BS",
-                                  "Color",
-                                  "DatePurchased",
-                                  "PurchasePrice",
-                                  "MoID",
-                                  "BodyID",
-                                  "YSZ",
-                                  "YLF",
-                                  "BXK",
-                                  "BeiJian",
-                                  "Deposit",
-                                  "Limit",
-                                  "UnitPaiy",
-                                  "HourPaiy",
-                                  "CarSaleName",
-                                  "RShopName",
-                                  "EmployeeName",
-                                  "NSSJ",
-                                  "XBYS",
-                                  "YGF",
-                                  "YSZSJ",
-                                  "EJWH",
-                                  "ZWS",
-                                  "Descri"};
-    return p;
-}
-
-const std::vector<ExportColumn>& vehicleExportColumns() {
-    // b to l: list columns 1 to 11; m to z: list columns 13 to 26 under their
-    // own headers (the permit number, column 12, is left out so that every
-    // header names the data beneath it).
-    static const std::vector<ExportColumn> m = {{"车辆厂牌", 0},
-                                                {"车辆型号", 1},
-                                                {"车牌号", 2},
-                                                {"状态", 3},
-                                                {"表公里数", 4},
-                                                {"颜色", 5},
-                                                {"购买日期", 6},
-                                                {"购买价格(元)", 7},
-                                                {"发动机号", 8},
-                                                {"车身号", 9},
-                                                {"首次投保时间", 10},
-                                                {"车辆来源", 12},
-                                                {"备件", 13},
-                                                {"押金(元)", 14},
-                                                {"日限制距离(公里)", 15},
-                                                {"超距金额(元/公里)", 16},
-                                                {"超时金额(元/小时)", 17},
-                                                {"销售商", 18},
-                                                {"位置", 19},
-                                                {"经办人", 20},
-                                                {"年审时间", 21},
-                                                {"二级保养公里数", 22},
-                                                {"缴运管费日", 23},
-                                                {"审道路运输证时间", 24},
-                                                {"二级维护时间", 25}};
-    return m;
-}
 
 void fillVehicles(const FillContext& c) {
     ZarvDBCall call;
@@ -145,15 +79,49 @@ void deleteVehicle(PageHost& host) {
     }
 }
 
-QString exportVehicles(PageHost& host) {
-    return exportPage(host.hostWidget(), *vehicleList(host).records(), QStringLiteral("车辆信息表"),
-                      vehicleExportColumns());
-}
+QString exportVehicles(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(vehicles) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    // The export leaves out the permit number, the seats and the remarks.
+    pages.list({.name = "lstVe",
+                .columns = {{"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"},
+                             {"状态", "Status"}, {"表公里数", "BS"}, {"颜色", "Color"}, {"购买日期", "DatePurchased"},
+                             col(">购买价格", "PurchasePrice").exportAs("购买价格(元)"), {"发动机号", "MoID"},
+                             {"车身号", "BodyID"}, {"首次投保时间", "YSZ"}, col("道路运输证号", "YLF").leftOut(),
+                             {"车辆来源", "BXK"}, {"备件", "BeiJian"}, {">押金(元)", "Deposit"}, {"日限制距离(公里)", "Limit"},
+                             col(">超出金额(元/公里)", "UnitPaiy").exportAs("超距金额(元/公里)"), {">超时金额(元/小时)", "HourPaiy"},
+                             {"销售商", "CarSaleName"}, {"位置", "RShopName"}, {"经办人", "EmployeeName"},
+                             {"年审时间", "NSSJ"}, {"二级保养公里数", "XBYS"}, {"缴运管费日", "YGF"}, {"审道路运输证时间", "YSZSJ"},
+                             {"二级维护时间", "EJWH"}, col("座位数", "ZWS").leftOut(), col("备注", "Descri").leftOut()},
+                .window = "frmVeUpdate", .empty = kEmptyList, .exportFile = "车辆信息表"});
+    pages.older({
+        {.list = "lstVe", .index = 1, .kind = Kind::Window, .target = "DlgModifyVehicleItem",
+         .gate = Gate::onButton(1)},
+        {.list = "lstVe", .index = 2, .kind = Kind::Live, .button = 5, .check = kEmptyList, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+        {.list = "lstVe", .index = 3, .kind = Kind::Window, .target = "frmVeUpdate", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstVe", .index = 4, .kind = Kind::Window, .target = "frmVehicleItemPrint", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstVe", .index = 5, .kind = Kind::Refill, .target = "车辆信息"},
+        {.list = "lstVe", .index = 6, .kind = Kind::Window, .target = "frmSerachCar", .check = kEmptyList,
+         .gate = Gate::onButton(2)},
+        {.list = "lstVe", .index = 7, .kind = Kind::Window, .target = "frmVeSerachByID", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstVe", .index = 8, .kind = Kind::Window, .target = "frmCuNumberInput",
+         .gate = Gate::of("Toolbar1.Buttons(2)")},
+        {.list = "lstVe", .index = 9, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆表",
+         .sums = {{"购买价格", "金额总计(元)"}}, .onCancel = retired::OnCancel::Untitled},
+    });
     pages.filler("车辆信息", fillVehicles);
     pages.filler("待租车辆信息", fillVehiclesAwaiting);
     pages.toolbar("Toolbar9", vehicleToolbarClicked);
+    pages.olderFiller("ShowVehicleNameM", listFiller(kList, [](ZarvDBCall& call, const QString& model) {
+                          return call.VehicleNameSearch(model);
+                      }));
 }
 
 }  // namespace zarv::app

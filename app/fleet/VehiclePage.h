@@ -2,20 +2,11 @@
 // The vehicle page (fraVehicle, lstVe, Toolbar9): its fillers, the toolbar's
 // commands, the delete and the export, all registered from here.
 #include <QString>
-#include <QStringList>
-#include <vector>
-
-#include "app/main/PageExport.h"
 
 namespace zarv::app {
 
 class PageHost;
 struct FillContext;
-
-// The properties behind the list's 28 columns.
-const QStringList& vehicleColumns();
-// The export map behind "编号": columns b to z.
-const std::vector<ExportColumn>& vehicleExportColumns();
 
 // The page's fillers: every vehicle, or those awaiting hire, by the shop rule.
 void fillVehicles(const FillContext& c);

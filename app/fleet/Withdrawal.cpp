@@ -11,10 +11,10 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -24,14 +24,11 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstTY");
-const QStringList kColumns = {"VehicleTypeName", "VehicleName", "SerialNumber",  "Status", "BS",     "Color",
-                              "DatePurchased",   "TYSJ",        "PurchasePrice", "MoID",   "BodyID", "BeiJian",
-                              "CarSaleName",     "RShopName",   "EmployeeName",  "ZWS",    "Descri"};
 const QStringList kPickerColumns = {"VehicleTypeName", "VehicleName", "SerialNumber", "Status"};
 
-void fillList(PageList& list, bool headOffice, const QString& shop) {
+void fillWithdrawnList(PageList& list, bool headOffice, const QString& shop) {
     ZarvDBCall call;
-    list.records()->setRecords(headOffice ? call.VehicleSearchTY() : call.VehicleSearchTYR(shop), kColumns);
+    fillList(list, headOffice ? call.VehicleSearchTY() : call.VehicleSearchTYR(shop));
 }
 
 // The fields of a withdrawal, 确定 and 取消; the employees offered as the
@@ -55,7 +52,7 @@ QPushButton* withdrawalForm(QDialog* d, Form& form, QVBoxLayout* top, bool chang
 
 }  // namespace
 
-void fillWithdrawn(const FillContext& c) { fillList(c.list("lstTY"), c.headOffice, c.shop); }
+void fillWithdrawn(const FillContext& c) { fillWithdrawnList(c.list("lstTY"), c.headOffice, c.shop); }
 
 void refillWithdrawn(PageHost& host) { host.refill(QStringLiteral("退营车辆信息")); }
 
@@ -92,15 +89,16 @@ void cancelWithdrawal(PageHost& host) {
     }
 }
 
-QString exportWithdrawn(PageHost& host) {
-    static const std::vector<ExportColumn> map = {
-        {"车辆厂牌", 0}, {"车辆型号", 1}, {"车牌号", 2},  {"状态", 3},     {"表公里数", 4}, {"颜色", 5},
-        {"购买日期", 6}, {"退营时间", 7}, {"价格", 8},    {"发动机号", 9}, {"车架号", 10},  {"备件", 11},
-        {"销售商", 12},  {"位置", 13},    {"经办人", 14}, {"座位数", 15},  {"备注", 16}};
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("退营车辆表"), map);
-}
+QString exportWithdrawn(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(withdrawn) {
+    pages.list({.name = "lstTY",
+                .columns = {{"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"},
+                             {"状态", "Status"}, {"表公里数", "BS"}, {"颜色", "Color"}, {"购买日期", "DatePurchased"},
+                             {"退营时间", "TYSJ"}, col("购买价格", "PurchasePrice").exportAs("价格"), {"发动机号", "MoID"},
+                             col("车身号", "BodyID").exportAs("车架号"), {"备件", "BeiJian"}, {"销售商", "CarSaleName"},
+                             {"位置", "RShopName"}, {"经办人", "EmployeeName"}, {"座位数", "ZWS"}, {"备注", "Descri"}},
+                .window = "frmTYUpdate", .exportFile = "退营车辆表"});
     pages.filler("退营车辆信息", fillWithdrawn);
     pages.toolbar("Toolbar2", withdrawnToolbarClicked);
 }

@@ -9,8 +9,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/fleet/VehiclePage.h"
-#include "app/main/PageList.h"
+#include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -64,7 +65,7 @@ void frmSerachCar::search() {
     if (!s.isHeadOffice()) conditions.append({QStringLiteral("RShopName"), Compare::Equals, s.shop()});
     try {
         ZarvDBCall call;
-        list->records()->setRecords(call.VehicleSearchWN(conditions), vehicleColumns());
+        fillList(*list, call.VehicleSearchWN(conditions));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

@@ -12,9 +12,10 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
 #include "app/fleetops/Times.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -26,9 +27,6 @@ namespace zarv::app {
 namespace {
 
 const QString kTypeError = QStringLiteral("类型错误");
-const QStringList kColumns = {"JDName", "Address", "Contract", "Phone",  "MPhone", "VehicleTypeName", "VehicleName",
-                              "SerialNumber", "DateOn", "DateOff", "Color", "BodyID", "MoID", "YSZ", "YLF", "BXK",
-                              "BeiJian", "jdje", "Employee", "Descri"};
 
 // A date and an hour and minute typed beside it; empty when they make no time.
 QString composed(const QDate& day, const QString& hour, const QString& minute) {
@@ -49,10 +47,31 @@ bool notTime(const QString& t) { return !readTime(t).isValid(); }
 
 void fillLoans(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstJD").records()->setRecords(call.JDSearch(), kColumns);
+    fillList(c.list("lstJD"), call.JDSearch());
 }
 
-ZARV_PAGES(loans) { pages.filler("借调车辆信息", fillLoans); }
+ZARV_PAGES(loans) {
+    using retired::Kind;
+    pages.list({.name = "lstJD",
+                .columns = {{"公司名称", "JDName"}, {"地址", "Address"}, {"联系人", "Contract"}, {"电话", "Phone"},
+                             {"手机", "MPhone"}, {"车辆类型", "VehicleTypeName"}, {"车辆名称", "VehicleName"},
+                             {"车牌号", "SerialNumber"}, {"借调时间", "DateOn"}, {"归还时间", "DateOff"}, {"颜色", "Color"},
+                             {"车架号", "BodyID"}, {"发动机号", "MoID"}, {"行驶证号", "YSZ"}, {"保单号", "YLF"},
+                             {"营运证号", "BXK"}, {"备件", "BeiJian"}, {">借调金额", "jdje"}, {"经办人", "Employee"},
+                             {"备注", "Descri"}},
+                .window = "frmJDShow"});
+    pages.older({
+        {.list = "lstJD", .index = 1, .kind = Kind::Window, .target = "frmJDShow", .needsId = true},
+        {.list = "lstJD", .index = 2, .kind = Kind::Window, .target = "frmJDUpdate", .needsId = true},
+        {.list = "lstJD", .index = 3, .kind = Kind::Export, .fileName = "借调车辆表"},
+        {.list = "lstJD", .index = 5, .kind = Kind::Delete, .needsId = true, .run =
+             [](PageHost& host, const retired::Command&) {
+                 deleteSelected(host, QStringLiteral("lstJD"), QStringLiteral("借调车辆信息"),
+                                [](ZarvDBCall& call, int id) { call.DeleteJD(QString::number(id)); });
+             }},
+    });
+    pages.filler("借调车辆信息", fillLoans);
+}
 
 // Over the command JDByID of the third environment.
 ZARV_REPORTS(loans) {

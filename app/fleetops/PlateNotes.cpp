@@ -12,8 +12,9 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
+#include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
@@ -21,7 +22,11 @@ namespace zarv::app {
 
 namespace {
 
-const char* const kNoteHeaders = "车牌号;提醒内容;提醒时间;经办人;备注";
+// The window's own list, exported under its headers.
+const ListDef kNotes = {.name = "lstCGNR",
+                        .columns = {{"车牌号", "SN"}, {"提醒内容", "NR"}, {"提醒时间", "DateOn"}, {"经办人", "Employee"},
+                                    {"备注", "Descri"}},
+                        .exportFile = "按车牌号提醒表"};
 
 }  // namespace
 
@@ -45,7 +50,7 @@ frmTXbySN::frmTXbySN(const WindowContext& context) : QDialog(context.parent), co
         connect(a, &QAction::triggered, this, [this, button] { toolbarClicked(button); });
     }
     inside->addWidget(Toolbar13);
-    lstCGNR = new PageList(QStringLiteral("lstCGNR"), parseColumns(kNoteHeaders), true, group);
+    lstCGNR = makeList(kNotes, group);
     inside->addWidget(lstCGNR, 1);
     top->addWidget(group, 1);
     QPushButton* Command2 = button(QStringLiteral("离开"), "Command2", this);
@@ -57,7 +62,7 @@ frmTXbySN::frmTXbySN(const WindowContext& context) : QDialog(context.parent), co
 void frmTXbySN::TXSNShow() {
     try {
         ZarvDBCall call;
-        lstCGNR->records()->setRecords(call.ShowTXSN(), {"SN", "NR", "DateOn", "Employee", "Descri"});
+        lstCGNR->records()->setRecords(call.ShowTXSN(), kNotes.properties());
         lstCGNR->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -81,10 +86,7 @@ void frmTXbySN::toolbarClicked(int button) {
 }
 
 QString frmTXbySN::exportNotes() {
-    std::vector<ExportColumn> map;
-    const QVector<ListColumn> columns = parseColumns(kNoteHeaders);
-    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
-    return exportPage(this, *lstCGNR->records(), QStringLiteral("按车牌号提醒表"), map);
+    return excel::exportSheet(this, pageSheet(*lstCGNR->records(), kNotes), QString::fromUtf8(kNotes.exportFile));
 }
 
 void frmTXbySN::deleteNote() {

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {

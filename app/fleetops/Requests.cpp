@@ -11,8 +11,8 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
 #include "app/fleetops/Times.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 

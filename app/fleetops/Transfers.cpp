@@ -13,14 +13,15 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/fleetops/Times.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -31,17 +32,9 @@ namespace {
 
 const QString kList = QStringLiteral("lstMove");
 constexpr int kDeleteTransferButton = 7;
-const QStringList kColumns = {"SerialNumber", "PositionNow", "PositionTo", "DateOn", "DateOffYJ",
-                              "DateOff",      "Driver",      "EmployeeName", "Descri"};
 // The employee pickers: the licence text under 身份证号 and the card under 驾照号, as the
 // employee windows store them.
 const QStringList kPickerRow = {"EmployeeName", "Sex", "Age", "License", "Card", "Address", "Phone", "PyTime"};
-QLabel* shownValue(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: blue"));
-    return l;
-}
 
 // An hour or minute of whole digits within its range; -1 otherwise.
 int timePart(const QString& text, int high) {
@@ -56,19 +49,14 @@ int timePart(const QString& text, int high) {
 
 void fillTransfers(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstMove").records()->setRecords(call.ShowMove(), kColumns);
+    fillList(c.list("lstMove"), call.ShowMove());
 }
 
 void transfersOfPlate(PageHost& host, const QString& plate) {
-    fillFrom(host.list(kList), kColumns, [&plate](ZarvDBCall& call) { return call.ShowMoveBySN(plate); });
+    fillFrom(host.list(kList), listDef(kList).properties(), [&plate](ZarvDBCall& call) { return call.ShowMoveBySN(plate); });
 }
 
-QString exportTransfers(PageHost& host) {
-    std::vector<ExportColumn> map;
-    const QVector<ListColumn> columns = parseColumns(findList(kList)->headers);
-    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("车辆调配表"), map);
-}
+QString exportTransfers(PageHost& host) { return exportPage(host, kList); }
 
 void deleteTransfer(PageHost& host) {
     PageList* list = host.list(kList);
@@ -121,8 +109,30 @@ void transferToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(transfers) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstMove",
+                .columns = {{"车牌号", "SerialNumber"}, {"当前位置", "PositionNow"}, {"调配至", "PositionTo"},
+                             {"开始时间", "DateOn"}, {"预计结束时间", "DateOffYJ"}, {"结束时间", "DateOff"}, {"司机", "Driver"},
+                             {"经办人", "EmployeeName"}, {"备注", "Descri"}},
+                .window = "frmMoveVSerach", .exportFile = "车辆调配表"});
+    pages.older({
+        {.list = "lstMove", .index = 1, .kind = Kind::Ask, .target = "MoveShowBySN", .gate = Gate::onButton(2),
+         .prompt = "请输入车牌号：", .title = "输入"},
+        {.list = "lstMove", .index = 2, .kind = Kind::Window, .target = "frmMoveVSerach", .needsId = true},
+        {.list = "lstMove", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆调配表"},
+        {.list = "lstMove", .index = 4, .kind = Kind::Report, .target = "drpMoveAll", .gate = Gate::onButton(4)},
+        {.list = "lstMove", .index = 6, .kind = Kind::Window, .target = "frmMoveComplete", .needsId = true,
+         .gate = Gate::onButton(5)},
+        {.list = "lstMove", .index = 7, .kind = Kind::Window, .target = "frmMoveCancel", .needsId = true,
+         .gate = Gate::onButton(6)},
+        {.list = "lstMove", .index = 9, .kind = Kind::Live, .button = 7, .needsId = true, .gate = Gate::onButton(7)},
+    });
     pages.filler("车辆调配记录", fillTransfers);
     pages.toolbar("Toolbar13", transferToolbarClicked);
+    pages.olderFiller("MoveShowByID",
+                      listFiller(kList, [](ZarvDBCall& call, const QString& id) { return call.ShowMoveByID(id); }));
+    pages.olderFiller("MoveShowBySN", transfersOfPlate);
 }
 
 // Over the command MoveByID of the third environment.
@@ -144,8 +154,8 @@ frmMove::frmMove(const WindowContext& context)
     auto* vehicle = new QGroupBox(this);
     auto* v = new QVBoxLayout(vehicle);
     auto* head = new QHBoxLayout;
-    Label1 = shownValue(vehicle, "Label1");
-    Label11 = shownValue(vehicle, "Label11");
+    Label1 = pickedLabel("Label1", vehicle);
+    Label11 = pickedLabel("Label11", vehicle);
     Combo1 = new QComboBox(vehicle);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", vehicle);
@@ -184,8 +194,8 @@ frmMove::frmMove(const WindowContext& context)
 
     auto* people = new QGroupBox(this);
     auto* p = new QVBoxLayout(people);
-    QLabel* Label12 = shownValue(people, "Label12");
-    QLabel* Label13 = shownValue(people, "Label13");
+    QLabel* Label12 = pickedLabel("Label12", people);
+    QLabel* Label13 = pickedLabel("Label13", people);
     // Drivers first, searched by name among every employee; then the employee in charge.
     auto* dhead = new QHBoxLayout;
     dhead->addWidget(new QLabel(QStringLiteral("司机"), people));

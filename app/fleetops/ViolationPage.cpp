@@ -10,11 +10,11 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "data/fleet/ViolationLedger.h"
@@ -26,10 +26,9 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstWZ");
-const QStringList kColumns = {"BH", "SN", "DateOn", "DD", "YY", "CLDD", "WZJE", "ZRR", "CLFF", "SKJE", "Descri"};
 const QString kFormatError = QStringLiteral("数据格式不正确");
 
-void fillList(PageList* list, const Collection<WZ>& rows) { list->records()->setRecords(rows, kColumns); }
+void showViolations(PageList* list, const Collection<WZ>& rows) { fillList(*list, rows); }
 
 }  // namespace
 
@@ -37,20 +36,14 @@ void fillList(PageList* list, const Collection<WZ>& rows) { list->records()->set
 
 void fillViolations(const FillContext& c) {
     ZarvDBCall call;
-    fillList(&c.list("lstWZ"), call.ShowWZ());
+    showViolations(&c.list("lstWZ"), call.ShowWZ());
 }
 
-QString exportViolations(PageHost& host) {
-    std::vector<ExportColumn> map;
-    const QVector<ListColumn> columns = parseColumns(findList(kList)->headers);
-    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("违章信息表"), map);
-}
+QString exportViolations(PageHost& host) { return exportPage(host, kList); }
 
 void deleteViolation(PageHost& host) {
-    const QString bh = host.list(kList)->selectedText(0);
     deleteSelected(host, kList, kViolationPage,
-                   [bh](ZarvDBCall& call, int id) { zarv::deleteViolation(call, QString::number(id), bh); });
+                   [](ZarvDBCall& call, int id) { zarv::deleteViolation(call, QString::number(id)); });
 }
 
 void violationToolbarClicked(PageHost& host, int button) {
@@ -59,6 +52,11 @@ void violationToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(violations) {
+    pages.list({.name = "lstWZ",
+                .columns = {{"编号", "BH"}, {"车牌号", "SN"}, {"违章时间", "DateOn"}, {"地点", "DD"}, {"原因", "YY"},
+                             {"处理地点", "CLDD"}, {"违章金额", "WZJE"}, {"责任人", "ZRR"}, {"处理方法", "CLFF"},
+                             {"收款金额", "SKJE"}, {"备注", "Descri"}},
+                .sorts = false, .exportFile = "违章信息表"});
     pages.filler("交通违章记录", fillViolations);
     pages.toolbar("Toolbar29", violationToolbarClicked);
 }
@@ -167,7 +165,7 @@ void frmWZMo::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        modifyViolation(call, QString::number(context_.id()), number(), values());
+        modifyViolation(call, QString::number(context_.id()), values());
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
@@ -201,7 +199,7 @@ void frmWZSe::search() {
     try {
         list->records()->clear();
         ZarvDBCall call;
-        fillList(list, call.ShowWZWN(period_->from().toString(), period_->to().toString(), text("Text1"), text("Text3"),
+        showViolations(list, call.ShowWZWN(period_->from().toString(), period_->to().toString(), text("Text1"), text("Text3"),
                                      shop));
     } catch (const std::exception& e) {
         reportError(this, e);

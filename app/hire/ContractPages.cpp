@@ -7,22 +7,19 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
+#include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "platform/ui/Ui.h"
 
 namespace zarv::app::hire {
 
-void onHireList(PageList& list, const Collection<CustomerOrder>& contracts) {
-    static const QStringList columns = {"PactID", "CustomerName", "VehicleName", "SerialNumber", "Color",
-                                        "DateOn", "dateoffyuju",  "PCDD",        "CGLS",         "CYL",
-                                        "Pawn",   "Deposit",      "HireFee",     "HireModal",    "Descriptio"};
-    list.records()->setRecords(contracts, columns);
-}
+void onHireList(PageList& list, const Collection<CustomerOrder>& contracts) { fillList(list, contracts); }
 
 namespace {
 
@@ -64,14 +61,34 @@ void fillOnHire(const FillContext& c) {
     onHireList(c.list("lstOnHire"), c.headOffice ? call.ShowOnHire() : call.ShowOnHireR(c.shop));
 }
 
-QString exportOnHire(PageHost& host) {
-    // The rental mode before the rent; the total under "租金(元)", its label under "押金(元)".
-    static const std::vector<ExportColumn> map = {
-        {"合同编号", 0}, {"客户名称", 1}, {"车辆型号", 2}, {"车牌号", 3},     {"颜色", 4},
-        {"租车时间", 5}, {"还车时间", 6}, {"派车地点", 7}, {"租车模式", 13},  {"日租金", 8},
-        {"租车天数", 9}, {"手工合同号", 10}, {"押金(元)", 11}, {"租金(元)", 12}, {"备注", 14}};
-    return exportPage(host.hostWidget(), *host.list(kOnHire)->records(), QStringLiteral("在租车辆信息表"), map, -1,
-                      {12, QStringLiteral("总金额(元)")});
+QString exportOnHire(PageHost& host) { return exportPage(host, kOnHire); }
+
+// Whether the on-hire frame's caption is the `kind` one ("在租", "到期", "逾期"):
+// the older "…车辆" or the page's "…合同信息".
+bool onHireCaption(const PageHost& host, const char* kind) {
+    const QString caption = host.frameTitle(QStringLiteral("Frame11"));
+    const QString k = QString::fromUtf8(kind);
+    return caption == k + QStringLiteral("车辆") || caption == k + QStringLiteral("合同信息");
+}
+
+// The older print, by the caption the page shows now, also the one navigation sets.
+void olderOnHirePrint(PageHost& host, const retired::Command& row) {
+    const QDate today = QDate::currentDate();
+    const QString list = QString::fromLatin1(row.list);
+    if (onHireCaption(host, "逾期")) {
+        reports::printRecord(host.hostWidget(), QStringLiteral("drpOnHireByDateOut"), {today});
+    } else if (onHireCaption(host, "到期")) {
+        reports::printRecord(host.hostWidget(), QStringLiteral("drpOnHireByDate"), {today.year(), today.month(), today.day()});
+    } else if (onHireCaption(host, "在租")) {
+        if (host.list(list)->selectedRow() < 0)
+            ui::info(host.hostWidget(), QString::fromUtf8(retired::kEmptyList));
+        else
+            showWindow(host.context(list), QString::fromLatin1(row.target));
+    }
+}
+
+void olderOnHireSearch(PageHost& host, const retired::Command& row) {
+    if (onHireCaption(host, "在租")) showWindow(host.context(QString::fromLatin1(row.list)), QString::fromLatin1(row.target));
 }
 
 void onHireToolbarClicked(PageHost& host, int button) {
@@ -87,6 +104,34 @@ void onHireToolbarClicked(PageHost& host, int button) {
 namespace zarv::app {
 
 ZARV_PAGES(contracts) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    using retired::kNoRecord;
+    // The export puts the rental mode before the daily rent.
+    pages.list({.name = "lstOnHire",
+                .columns = {{"合同编号", "PactID"}, {"客户名称", "CustomerName"},
+                             col("车辆名称", "VehicleName").exportAs("车辆型号"), {"车牌号", "SerialNumber"},
+                             {"颜色", "Color"}, {"租车时间", "DateOn"}, {"还车时间", "dateoffyuju"}, {"派车地点", "PCDD"},
+                             {"日租金", "CGLS"}, {"租车天数", "CYL"}, col("手写合同号", "Pawn").exportAs("手工合同号"),
+                             {">押金(元)", "Deposit"}, col(">租金(元)", "HireFee").total(),
+                             col("租车模式", "HireModal").exportedAt(8), {"备注", "Descriptio"}},
+                .window = "frmOnHireShow", .empty = kEmptyList, .exportFile = "在租车辆信息表",
+                .totalLabel = "总金额(元)"});
+    pages.older({
+        {.list = "lstOnHire", .index = 1, .kind = Kind::Window, .target = "frmOnHireSerachYQ", .check = kNoRecord,
+         .needsId = true},
+        {.list = "lstOnHire", .index = 2, .kind = Kind::Window, .target = "frmOnHireModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstOnHire", .index = 3, .kind = Kind::OnHirePrint, .target = "frmOnHirePrint",
+         .gate = Gate::onButton(4), .run = hire::olderOnHirePrint},
+        {.list = "lstOnHire", .index = 4, .kind = Kind::OnHireSearch, .target = "frmOnHireSerach",
+         .check = kEmptyList, .gate = Gate::onButton(2), .run = hire::olderOnHireSearch},
+        {.list = "lstOnHire", .index = 5, .kind = Kind::Window, .target = "frmOnHireShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstOnHire", .index = 6, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "在租车辆表",
+         .sums = {{"押金(元)", "押金总额(元)"}, {"租金(元)", "租金总额(元)"}}, .grandTotal = "总金额(元)"},
+    });
     pages.filler("在租合同信息", hire::fillOnHire);
     pages.toolbar("Toolbar11", hire::onHireToolbarClicked);
 }

@@ -47,18 +47,12 @@ QGroupBox* rateFrame(Form& form, const QString& title, const char* name, const R
     FormGrid grid(form, new QGridLayout(frame), 1);
     for (const RateBox& b : boxes) {
         QHBoxLayout* cell = grid.addCell(b.field());
-        cell->addWidget(caption(b.unit, b.unitName));
+        cell->addWidget(named<QLabel>(QString::fromUtf8(b.unit), b.unitName));
     }
     return frame;
 }
 
 }  // namespace
-
-QLabel* caption(const char* text, const char* name) {
-    auto* l = new QLabel(QString::fromUtf8(text));
-    if (name) l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QGridLayout* gridIn(QBoxLayout* layout) {
     auto* g = new QGridLayout;
@@ -113,7 +107,7 @@ QWidget* rateTab(Form& form) {
 QWidget* remarksTab() {
     auto* tab = new QWidget;
     auto* row = new QHBoxLayout(tab);
-    row->addWidget(caption("备注", "Label7"), 0, Qt::AlignTop);
+    row->addWidget(named<QLabel>(QStringLiteral("备注"), "Label7"), 0, Qt::AlignTop);
     auto* remarks = new QPlainTextEdit;
     remarks->setObjectName(QStringLiteral("Text4"));
     row->addWidget(remarks);
@@ -131,7 +125,7 @@ PaymentFrame paymentFrame(Form& form, int amountLength) {
     grid.add(kNextPayment);
     grid.nextRow();
     const int row = grid.row();
-    layout->addWidget(caption("付款方式", "Label36"), row, 0);
+    layout->addWidget(named<QLabel>(QStringLiteral("付款方式"), "Label36"), row, 0);
     p.account = new QRadioButton(QStringLiteral("帐户付款"));
     p.account->setObjectName(QStringLiteral("Option1"));
     p.cash = new QRadioButton(QStringLiteral("现金方式"));

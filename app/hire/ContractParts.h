@@ -20,8 +20,6 @@ namespace zarv::app::hire {
 
 struct PartyLists;
 
-// A caption of the window's own name.
-QLabel* caption(const char* text, const char* name);
 // A grid added to `layout`, for a FormGrid.
 QGridLayout* gridIn(QBoxLayout* layout);
 // A long pick list (the start's hours and minutes) whose popup shows `rows`

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/hire/ContractPages.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/Conditions.h"

@@ -8,18 +8,13 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app::hire {
 
 namespace {
 
-QLabel* label(const QString& text, const char* name, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 }  // namespace
 
@@ -30,11 +25,11 @@ DriverArea::DriverArea(QWidget* parent) : QGroupBox(QStringLiteral("是否配司
     want_->setObjectName(QStringLiteral("Check1"));
     choose_ = button(QStringLiteral("选择司机"), "Command3", this);
     choose_->setEnabled(false);
-    id_ = label(QString(), "Label4", this);
+    id_ = named<QLabel>(QString(), "Label4", this);
     id_->hide();
-    caption_ = label(QStringLiteral("您选择的司机是"), "Label8", this);
+    caption_ = named<QLabel>(QStringLiteral("您选择的司机是"), "Label8", this);
     caption_->hide();
-    name_ = label(QString(), "Label5", this);
+    name_ = named<QLabel>(QString(), "Label5", this);
     name_->setStyleSheet(QStringLiteral("color: blue"));
     row->addWidget(want_);
     row->addWidget(choose_);

@@ -425,18 +425,16 @@ reports::PrintDialogDef hireHistoryDialog() {
     d.toolWindow = true;
     d.printCaption = QStringLiteral("确定");
     d.cancelName = QStringLiteral("Command1");
-    d.pickers = {{QStringLiteral("Combo1"), QStringLiteral("Label1"), QString(), true, modelNames},
+    d.pickers = {{.name = "Combo1", .labelName = "Label1", .fill = modelNames},
                  // As long as a customer number can be.
-                 {QStringLiteral("Text1"), QStringLiteral("Label2"), QString(), false, {}, 50},
-                 {QStringLiteral("Combo2"), QStringLiteral("Label3"), QString(), true, [] {
+                 {.name = "Text1", .labelName = "Label2", .combo = false, .maxLength = 50},
+                 {.name = "Combo2", .labelName = "Label3", .fill = [] {
                       return reports::entries(ZarvDBCall().ShowSerialNumber(), &VehicleItem::getSerialNumber);
                   }}};
+    // The lists read at load stay.
     const auto criterion = [](const char* name, const char* caption, int picker, int family, const char* print) {
-        reports::CriterionDef c{QString::fromLatin1(name), QString::fromUtf8(caption), picker};
-        c.refillOnClick = false;  // the lists read at load stay
-        c.family = family;
-        c.printName = QString::fromLatin1(print);
-        return c;
+        return reports::CriterionDef{.name = name, .caption = caption, .picker = picker, .refillOnClick = false,
+                                     .family = family, .printName = print};
     };
     const auto narrowed = [&criterion](const char* name, const char* caption, int picker, int family, const char* print,
                                        const char* check, const char* checkCaption, bool enables) {
@@ -452,10 +450,10 @@ reports::PrintDialogDef hireHistoryDialog() {
     d.criteria = {criterion("Option1", "打印全部报表", -1, 0, "Command6"),
                   narrowed("Option2", "按车名分类打印", 0, 1, "Command4", "Check1", "选择车辆名称", true), byCustomer,
                   narrowed("Option4", "按车辆打印", 2, 5, "Command5", "Check3", "请选择车牌号", true)};
-    d.scopes = {{QStringLiteral("Option8"), QStringLiteral("全部时间"), Scope::All},
-                {QStringLiteral("Option5"), QStringLiteral("时间大于"), Scope::After},
-                {QStringLiteral("Option6"), QStringLiteral("时间小于"), Scope::Before},
-                {QStringLiteral("Option7"), QStringLiteral("时间介于"), Scope::Between}};
+    d.scopes = {{.name = "Option8", .caption = "全部时间", .scope = Scope::All},
+                {.name = "Option5", .caption = "时间大于", .scope = Scope::After},
+                {.name = "Option6", .caption = "时间小于", .scope = Scope::Before},
+                {.name = "Option7", .caption = "时间介于", .scope = Scope::Between}};
     d.fillAtLoad = {0, 2};
     d.afterDateName = QStringLiteral("DTPicker1");
     d.beforeDateName = QStringLiteral("DTPicker2");
@@ -473,22 +471,20 @@ reports::PrintDialogDef onHireDialog() {
     d.toolWindow = true;
     d.criteriaTitle = QStringLiteral("查询条件");
     // As long as a contract number and a customer number can be.
-    d.pickers = {{QStringLiteral("Text1"), QStringLiteral("Label1"), QStringLiteral("合同编号"), false, {}, 66},
-                 {QStringLiteral("Text2"), QStringLiteral("Label2"), QStringLiteral("客户编号"), false, {}, 50},
-                 {QStringLiteral("Combo1"), QStringLiteral("Label3"), QStringLiteral("车辆名称"), true, modelNames},
-                 {QStringLiteral("Combo2"), QStringLiteral("Label4"), QStringLiteral("车牌号"), true, [] {
+    d.pickers = {{.name = "Text1", .labelName = "Label1", .label = "合同编号", .combo = false, .maxLength = 66},
+                 {.name = "Text2", .labelName = "Label2", .label = "客户编号", .combo = false, .maxLength = 50},
+                 {.name = "Combo1", .labelName = "Label3", .label = "车辆名称", .fill = modelNames},
+                 {.name = "Combo2", .labelName = "Label4", .label = "车牌号", .fill = [] {
                       return reports::entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
                   }}};
     const auto criterion = [](const char* name, const char* caption, int picker, const char* message, const char* print,
                               const char* cancel) {
-        reports::CriterionDef c{QString::fromLatin1(name), QString::fromUtf8(caption), picker, QString::fromUtf8(message)};
-        c.printName = QString::fromLatin1(print);
-        c.cancelName = QString::fromLatin1(cancel);
-        return c;
+        return reports::CriterionDef{.name = name, .caption = caption, .picker = picker, .emptyMessage = message,
+                                     .printName = print, .cancelName = cancel};
     };
     reports::CriterionDef time = criterion("Option5", "时间", -1, "", "Command5", "Command8");
-    time.choices = {{QStringLiteral("Option7"), QStringLiteral("到期车辆"), 4},
-                    {QStringLiteral("Option8"), QStringLiteral("超期车辆"), 5}};
+    time.choices = {{.name = "Option7", .caption = "到期车辆", .family = 4},
+                    {.name = "Option8", .caption = "超期车辆", .family = 5}};
     reports::CriterionDef all = criterion("Option6", "全部报表", -1, "", "Command11", "Command12");
     all.family = 6;
     d.criteria = {criterion("Option1", "合同编号", 0, "请输入合同编号", "Command1", "Command6"),

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "data/hire/RentalCommit.h"
 #include "platform/ui/Ui.h"

@@ -11,11 +11,12 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/common/RentEntry.h"
 #include "app/hire/ContractParts.h"
 #include "app/hire/DriverArea.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
@@ -120,7 +121,7 @@ void frmOrdDetailIn::build() {
     rest.addAll({kOdometer, kFuelLitres, kShop, kDispatch});
     deposit_ = new QLabel;  // the vehicle's deposit
     deposit_->setObjectName(QStringLiteral("Label13"));
-    rest.add(caption("押金(元)", "Label16"), deposit_);
+    rest.add(named<QLabel>(QStringLiteral("押金(元)"), "Label16"), deposit_);
     rest.add(kRemarksLine.spanning(2));
     driver_ = new DriverArea;
     il->addWidget(driver_);

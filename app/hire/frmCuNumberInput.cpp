@@ -10,8 +10,8 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/hire/frmOrdCar.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 

@@ -14,7 +14,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"

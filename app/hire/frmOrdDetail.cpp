@@ -12,10 +12,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/common/Form.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/hire/ContractParts.h"
 #include "app/hire/DriverArea.h"
-#include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 
@@ -87,7 +88,7 @@ void frmOrdDetail::build(bool departure) {
         auto* box = static_cast<QComboBox*>(form_.add(t.list, period));
         boundedPopup(box, 12);
         startCell->addWidget(box);
-        startCell->addWidget(caption(t.unit, t.unitName));
+        startCell->addWidget(named<QLabel>(QString::fromUtf8(t.unit), t.unitName));
     }
     times.add(kEnd);
     const DriveChoice drive = driveChoice(gridIn(pl), 0);
@@ -95,8 +96,8 @@ void frmOrdDetail::build(bool departure) {
     halfDay_ = drive.halfDay;
     halfDay_->setEnabled(false);
     FormGrid count(form_, gridIn(pl), 2);
-    count.add(caption("您的租车时间(天)", "Label10"), contract_.daysLabel(period));
-    count.add(caption("租车模式为", "Label11"), contract_.tierLabel(period));
+    count.add(named<QLabel>(QStringLiteral("您的租车时间(天)"), "Label10"), contract_.daysLabel(period));
+    count.add(named<QLabel>(QStringLiteral("租车模式为"), "Label11"), contract_.tierLabel(period));
     il->addWidget(period);
 
     FormGrid rest(form_, gridIn(il), 2);

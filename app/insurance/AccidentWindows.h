@@ -7,7 +7,7 @@
 #include "app/common/Form.h"
 #include "app/insurance/InsurancePickers.h"
 #include "app/main/Windows.h"
-#include "app/refuel/RecordView.h"
+#include "app/reports/RecordView.h"
 #include "data/insurance/InsuranceLedger.h"
 
 class QLabel;

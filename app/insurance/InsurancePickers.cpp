@@ -25,13 +25,6 @@ void fillShopEmployees(PageList* list, const Session& session, const QString& na
 
 QStringList insurerNames() { return namesOf(ZarvDBCall().ShowSafety(), "SafetyName"); }
 
-QLabel* pickedLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: blue"));
-    return l;
-}
-
 QString NumberSource::next() {
     QDateTime at = QDateTime::currentDateTime();
     if (last_.isValid() && at.toSecsSinceEpoch() <= last_.toSecsSinceEpoch()) at = last_.addSecs(1);

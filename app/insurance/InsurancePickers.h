@@ -7,8 +7,8 @@
 #include <QString>
 #include <utility>
 
+#include "app/common/Pickers.h"
 #include "app/main/Session.h"
-#include "app/refuel/Pickers.h"
 #include "data/frame/Conditions.h"
 
 class QLabel;
@@ -24,9 +24,6 @@ void fillShopVehicles(PageList* list, const QStringList& columns, const Session&
 void fillShopEmployees(PageList* list, const Session& session, const QString& name = QString());
 // Every insurer's name, in the order of the insurer list.
 QStringList insurerNames();
-
-// A label for a picked value, shown in blue.
-QLabel* pickedLabel(const char* name, QWidget* parent);
 
 // Document numbers of one window: a number refused as taken is not offered
 // again, the next is at least a second on.

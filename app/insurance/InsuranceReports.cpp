@@ -117,11 +117,11 @@ Family customerAccidents() {
 }
 
 PickerDef plates() {
-    return {"Combo1", "Label1", "请选择车牌号", true,
-            [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }};
+    return {.name = "Combo1", .labelName = "Label1", .label = "请选择车牌号",
+            .fill = [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }};
 }
 PickerDef insurers(const char* name, const char* label) {
-    return {name, label, "请选择保险公司", true, [] { return app::insurerNames(); }};
+    return {.name = name, .labelName = label, .label = "请选择保险公司", .fill = [] { return app::insurerNames(); }};
 }
 
 // The two accident dialogs: by plate, the one responsible, insurer, or all.
@@ -133,10 +133,10 @@ PrintDialogDef accidentPrint(const char* name, const char* title, PickerDef pers
     d.cancelName = QStringLiteral("Command2");
     d.criteriaTitle = QString::fromUtf8(title);
     d.pickers = {plates(), std::move(person), insurers("Combo3", "Label3")};
-    d.criteria = {{"Option1", "车牌号", 0, "请选择车牌号"},
-                  {"Option2", "责任人", 1, "请选择责任人"},
-                  {"Option3", "保险公司", 2, "请选择保险公司"},
-                  {"Option4", "全部报表", -1}};
+    d.criteria = {{.name = "Option1", .caption = "车牌号", .picker = 0, .emptyMessage = "请选择车牌号"},
+                  {.name = "Option2", .caption = "责任人", .picker = 1, .emptyMessage = "请选择责任人"},
+                  {.name = "Option3", .caption = "保险公司", .picker = 2, .emptyMessage = "请选择保险公司"},
+                  {.name = "Option4", .caption = "全部报表"}};
     d.fillAtLoad = {0};
     d.family = std::move(family);
     return d;
@@ -152,19 +152,22 @@ PrintDialogDef policyPrint() {
     d.cancelName = QStringLiteral("Command1");
     d.criteriaTitle = QStringLiteral("查询条件");
     d.pickers = {insurers("Combo2", "Label1"),
-                 {"Combo3", "Label2", "请选择经办人", true, [] { return app::employeeNames(); }},
-                 {"Combo1", "Label3", "请选择保险名称", true,
-                  [] { return app::namesOf(ZarvDBCall().ShowSafetyType(), "SafetyTypeName"); }},
-                 {"Combo4", "Label4", "请选择车牌号", true,
-                  [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
-                 {"Combo5", "Label5", "状态", true, {}, 0, {"有效", "到期"}}};
+                 {.name = "Combo3", .labelName = "Label2", .label = "请选择经办人",
+                  .fill = [] { return app::employeeNames(); }},
+                 {.name = "Combo1", .labelName = "Label3", .label = "请选择保险名称",
+                  .fill = [] { return app::namesOf(ZarvDBCall().ShowSafetyType(), "SafetyTypeName"); }},
+                 {.name = "Combo4", .labelName = "Label4", .label = "请选择车牌号",
+                  .fill = [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
+                 {.name = "Combo5", .labelName = "Label5", .label = "状态", .items = {"有效", "到期"}}};
     // The insurers read at load stay, and the two states are the window's own.
-    d.criteria = {{"Option1", "保险公司名称", 0, "请选择保险公司", false},
-                  {"Option2", "经办人", 1, "请选择经办人"},
-                  {"Option3", "保险名称", 2, "请选择保险名称"},
-                  {"Option4", "车牌号", 3, "请选择车牌号"},
-                  {"Option5", "状态", 4, "请选择状态", false},
-                  {"Option6", "全部纪录", -1, {}, true, 6}};
+    d.criteria = {{.name = "Option1", .caption = "保险公司名称", .picker = 0, .emptyMessage = "请选择保险公司",
+                   .refillOnClick = false},
+                  {.name = "Option2", .caption = "经办人", .picker = 1, .emptyMessage = "请选择经办人"},
+                  {.name = "Option3", .caption = "保险名称", .picker = 2, .emptyMessage = "请选择保险名称"},
+                  {.name = "Option4", .caption = "车牌号", .picker = 3, .emptyMessage = "请选择车牌号"},
+                  {.name = "Option5", .caption = "状态", .picker = 4, .emptyMessage = "请选择状态",
+                   .refillOnClick = false},
+                  {.name = "Option6", .caption = "全部纪录", .family = 6}};
     d.criteria[4].byText = {{"有效", 4}, {"到期", 5}};
     d.fillAtLoad = {0};
     d.family = policies();

@@ -9,12 +9,12 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
-#include "app/main/PageButtons.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -23,9 +23,8 @@ namespace {
 
 const QString kList = QStringLiteral("lstSafety");
 const QString kPage = QStringLiteral("保险公司信息");
-const QStringList kColumns = {"SafetyName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
 
-void showInsurers(PageList& list, const Collection<Safety>& rows) { list.records()->setRecords(rows, kColumns); }
+void showInsurers(PageList& list, const Collection<Safety>& rows) { fillList(list, rows); }
 
 }  // namespace
 
@@ -44,13 +43,29 @@ void deleteInsurer(PageHost& host) {
     deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { call.RemoveSafety(id); });
 }
 
-QString exportInsurers(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1}, {"邮编", 2},   {"电话", 3},
-                                                  {"传真", 4}, {"邮件", 5}, {"联系人", 6}, {"备注", 7}};
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("保险公司信息表"), map);
-}
+QString exportInsurers(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(insurers) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    pages.list({.name = "lstSafety",
+                .columns = {{"名称", "SafetyName"}, {"地址", "Address"}, {"邮编", "PostID"}, {"电话", "Phone"},
+                             {"传真", "Fax"}, {"邮件", "Email"}, {"联系人", "Contract"}, {"备注", "Descri"}},
+                .window = "frmSafetyModify", .empty = kEmptyList, .exportFile = "保险公司信息表"});
+    pages.older({
+        {.list = "lstSafety", .index = 1, .kind = Kind::Window, .target = "frmSafetyAdd", .gate = Gate::onButton(1)},
+        {.list = "lstSafety", .index = 2, .kind = Kind::Window, .target = "frmSafetyModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstSafety", .index = 3, .kind = Kind::Window, .target = "frmSafetyShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstSafety", .index = 4, .kind = Kind::Report, .target = "drpSafetyAll", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstSafety", .index = 5, .kind = Kind::Live, .button = 5, .check = kEmptyList, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+        {.list = "lstSafety", .index = 6, .kind = Kind::Refill, .target = "保险公司信息"},
+        {.list = "lstSafety", .index = 7, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "保险公司表"},
+    });
     pages.filler("保险公司信息", fillInsurers);
     pages.toolbar("Toolbar7", insurerToolbarClicked);
 }
@@ -148,7 +163,7 @@ frmBuySafetySe::frmBuySafetySe(const WindowContext& context)
                                       {"电话号码", "Text2", Field::Text, nullptr, 50}}, context) {}
 
 void frmBuySafetySe::search() {
-    fill(kList, kColumns, [this](ZarvDBCall& call) { return call.ShowSafetyByWN(text("Text1"), text("Text2")); });
+    fill(kList, [this](ZarvDBCall& call) { return call.ShowSafetyByWN(text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(insurers) {

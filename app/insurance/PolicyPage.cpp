@@ -1,11 +1,11 @@
 // The policy page (Frame14, lstSafetyHis, Toolbar16): every shop's policies at
 // head office, those of the user's shop elsewhere; its export and its delete
 // (the policy and its ledger row in one unit).
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/main/PageButtons.h"
 #include "data/ZarvDBCall.h"
 #include "data/insurance/InsuranceLedger.h"
 
@@ -15,30 +15,19 @@ namespace {
 
 const QString kList = QStringLiteral("lstSafetyHis");
 const QString kPage = QStringLiteral("保险记录");
-const QStringList kColumns = {"BH",      "SafetyName", "VehicleName",  "SerialNumber", "SafetyTypeName", "DateOn",
-                              "DateOff", "Price",      "EmployeeName", "BaoDanID",     "Description"};
 
 void fillPolicies(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstSafetyHis")
-        .records()
-        ->setRecords(c.headOffice ? call.ShowBuySafeSerach() : call.ShowBuySafeSerachR(c.shop), kColumns);
+    fillList(c.list("lstSafetyHis"), c.headOffice ? call.ShowBuySafeSerach() : call.ShowBuySafeSerachR(c.shop));
 }
 
 // The ledger rows of the policy's own number go with it; a policy without a
 // number takes no ledger row.
 void deletePolicyRow(PageHost& host) {
-    const QString bh = host.list(kList)->selectedText(0);
-    deleteSelected(host, kList, kPage, [bh](ZarvDBCall& call, int id) { deletePolicy(call, id, bh); });
+    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { deletePolicy(call, id); });
 }
 
-QString exportPolicies(PageHost& host) {
-    static const std::vector<ExportColumn> map = {
-        {"投保公司", 1}, {"车辆型号", 2}, {"车牌号", 3},   {"险种", 4},     {"投保日期", 5},
-        {"终止日期", 6}, {"金额(元)", 7}, {"经办人", 8},   {"保单编号", 9}, {"备注", 10}};
-    // The policy's document number under "编号".
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("投保信息表"), map, 0);
-}
+QString exportPolicies(PageHost& host) { return exportPage(host, kList); }
 
 void policyToolbarClicked(PageHost& host, int button) {
     static const PageButtons page{"lstSafetyHis", "frmBuySafety", "frmBuySafetyHisSerach", "frmBuySafetyModify",
@@ -49,6 +38,31 @@ void policyToolbarClicked(PageHost& host, int button) {
 }  // namespace
 
 ZARV_PAGES(policies) {
+    using retired::Gate;
+    using retired::Kind;
+    // The policy's document number under "编号".
+    pages.list({.name = "lstSafetyHis",
+                .columns = {col("编号", "BH").number(), {"投保公司", "SafetyName"}, {"车辆型号", "VehicleName"},
+                             {"车牌号", "SerialNumber"}, {"险种", "SafetyTypeName"}, {"投保日期", "DateOn"},
+                             {"终止日期", "DateOff"}, {">金额(元)", "Price"}, {"经办人", "EmployeeName"},
+                             {"保单编号", "BaoDanID"}, {"备注", "Description"}},
+                .window = "frmBuySafetyModify", .exportFile = "投保信息表"});
+    pages.older({
+        {.list = "lstSafetyHis", .index = 1, .kind = Kind::Window, .target = "frmBuySafety",
+         .gate = Gate::onButton(1)},
+        {.list = "lstSafetyHis", .index = 2, .kind = Kind::Window, .target = "frmBuySafetyHisSerach",
+         .gate = Gate::onButton(2)},
+        {.list = "lstSafetyHis", .index = 3, .kind = Kind::Window, .target = "frmBuySafetyModify", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstSafetyHis", .index = 4, .kind = Kind::Window, .target = "frmBuySafetyHisOpen", .needsId = true},
+        {.list = "lstSafetyHis", .index = 5, .kind = Kind::Window, .target = "frmBuySafetyPrint",
+         .gate = Gate::onButton(4)},
+        {.list = "lstSafetyHis", .index = 6, .kind = Kind::Live, .button = 5, .needsId = true,
+         .gate = Gate::onButton(5)},
+        {.list = "lstSafetyHis", .index = 7, .kind = Kind::Refill, .target = "保险记录"},
+        {.list = "lstSafetyHis", .index = 8, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆保险表",
+         .sums = {{"金额(元)", "金额总计(元)"}}},
+    });
     pages.filler("保险记录", fillPolicies);
     pages.toolbar("Toolbar16", policyToolbarClicked);
 }

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/insurance/SearchPeriod.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {

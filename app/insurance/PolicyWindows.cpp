@@ -13,9 +13,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/insurance/InsuranceLedger.h"

@@ -26,34 +26,69 @@ namespace {
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
-QStringList props(const QString& list) {
-    QStringList out;
-    for (const QString& p : list.split(u',')) out << p.trimmed();
-    return out;
-}
-
 // The vehicle lists' columns; the rented and reserved lists carry the same headers.
-const char* const kVehicleHeaders =
-    "车辆类型;车辆名称;车牌号;颜色;购买日期;>购买价格;发动机号;车身号;缴养路费日;保单号;营运证号;备件;状态;"
-    ">日租金(元);>周租金(元);>月租金(元);>押金(元);日限制距离(公里);>超出金额(元/公里);>超时金额(元/小时);"
-    "销售商;位置;经办人;年审时间;表公里数;下次保养公里数;缴运管费日;审道路运输证时间;二级维护时间";
-const std::initializer_list<int> kVehicleWidths = {950,  1001, 1000, 650,  1000, 1240, 1440, 1440, 1440, 1440,
-                                                   1440, 1440, 1000, 800,  800,  800,  800,  1440, 1000, 1440,
-                                                   1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440, 1440};
-// What the free list shows of each query: all 29 columns, the first 6, the first 5.
-const char* const kFreeColumns =
-    "VehicleTypeName, VehicleName, SerialNumber, Color, DatePurchased, PurchasePrice, MoID, BodyID, YSZ, YLF, BXK, "
-    "BeiJian, Status, DailyHireCharge, WeekHireCharge, MonthHireCharge, Deposit, Limit, UnitPaiy, HourPaiy, "
-    "CarSaleName, RShopName, EmployeeName, NSSJ, BS, XBYS, YGF, YSZSJ, EJWH";
-const char* const kFreeOfMake = "VehicleTypeName, VehicleName, SerialNumber, Color, DatePurchased, PurchasePrice";
-const char* const kFreeOfModel = "VehicleTypeName, VehicleName, SerialNumber, Color, DatePurchased";
-const char* const kPlateColumns = "SerialNumber, VehicleName, SerialNumber";
+const ListDef kVehicles = {
+    .name = "vehicles",
+    .columns = {col("车辆类型", "VehicleTypeName").twips(950), col("车辆名称", "VehicleName").twips(1001),
+                col("车牌号", "SerialNumber").twips(1000), col("颜色", "Color").twips(650),
+                col("购买日期", "DatePurchased").twips(1000), col(">购买价格", "PurchasePrice").twips(1240),
+                col("发动机号", "MoID").twips(1440), col("车身号", "BodyID").twips(1440),
+                col("缴养路费日", "YSZ").twips(1440), col("保单号", "YLF").twips(1440),
+                col("营运证号", "BXK").twips(1440), col("备件", "BeiJian").twips(1440),
+                col("状态", "Status").twips(1000), col(">日租金(元)", "DailyHireCharge").twips(800),
+                col(">周租金(元)", "WeekHireCharge").twips(800), col(">月租金(元)", "MonthHireCharge").twips(800),
+                col(">押金(元)", "Deposit").twips(800), col("日限制距离(公里)", "Limit").twips(1440),
+                col(">超出金额(元/公里)", "UnitPaiy").twips(1000), col(">超时金额(元/小时)", "HourPaiy").twips(1440),
+                col("销售商", "CarSaleName").twips(1440), col("位置", "RShopName").twips(1440),
+                col("经办人", "EmployeeName").twips(1440), col("年审时间", "NSSJ").twips(1440),
+                col("表公里数", "BS").twips(1440), col("下次保养公里数", "XBYS").twips(1440),
+                col("缴运管费日", "YGF").twips(1440), col("审道路运输证时间", "YSZSJ").twips(1440),
+                col("二级维护时间", "EJWH").twips(1440)}};
+// What the free list shows of a make's and of a model's vehicles: the first 6 and 5 columns.
+constexpr int kFreeOfMake = 6;
+constexpr int kFreeOfModel = 5;
+// The rented and reserved lists show the plate, the model and the plate again.
+const QStringList kPlateColumns = {"SerialNumber", "VehicleName", "SerialNumber"};
 
-const std::initializer_list<int> kReminderWidths = {950, 1001, 1000, 700, 900, 900, 1440, 1440};
-QString reminderColumns(const char* due) {
-    return QStringLiteral("VehicleTypeName, VehicleName, SerialNumber, Status, RShopName, EmployeeName, %1, Descri")
-        .arg(QLatin1String(due));
+// The due-date reminders: the vehicle, where it is, and the day that is due.
+ListDef reminders(const char* name, const char* makeHeader, const char* modelHeader, const char* dueHeader,
+                  const char* due, const char* key = "ID") {
+    return {.name = name,
+            .columns = {col(makeHeader, "VehicleTypeName").twips(950), col(modelHeader, "VehicleName").twips(1001),
+                        col("车牌号", "SerialNumber").twips(1000), col("状态", "Status").twips(700),
+                        col("位置", "RShopName").twips(900), col("经办人", "EmployeeName").twips(900),
+                        col(dueHeader, due).twips(1440), col("备注", "Descri").twips(1440)},
+            .key = key};
 }
+const ListDef kInspections = reminders("ListView6", "车辆厂牌", "车辆型号", "年审时间", "NSSJ");
+// One row per policy, keyed by the policy.
+const ListDef kPolicies = reminders("ListView8", "车辆类型", "车辆名称", "保险到期时间", "DateOff", "buysafetyid");
+const ListDef kMaintenance = reminders("ListView9", "车辆类型", "车辆名称", "二级维护时间", "EJWH");
+const ListDef kLicences = {
+    .name = "ListView7",
+    .columns = {col("姓名", "EmployeeName").twips(800), col("位置", "Posi").twips(701),
+                col("驾驶证号", "Card").twips(1440), col("年审时间", "NSSJ").twips(1440),
+                col("电话", "Phone").twips(1440), col("岗位", "EType").twips(800)}};
+const ListDef kPlateNotes = {
+    .name = "lstCGNR",
+    .columns = {col("车牌号", "SN").twips(1040), col("提醒内容", "NR").twips(3040), col("提醒时间", "DateOn").twips(1000),
+                col("经办人", "Employee").twips(1040), col("备注", "Descri").twips(1440)}};
+const ListDef kReceipts = {
+    .name = "lstCK",
+    .columns = {col("客户卡号", "CusBH").twips(1140), col("客户名称", "CusName").twips(1440),
+                col("金额", "SK").twips(1040), col("收款时间", "DateOn").twips(1440),
+                col("经办人", "Employee").twips(1040), col("合同编号", "BH").twips(1440)}};
+const ListDef kPaymentsDue = {
+    .name = "ListView5",
+    .columns = {col("客户编号", "BH").twips(1040), col("客户名称", "MC").twips(2440), col("未付金额", "YK").twips(1840),
+                col("车牌号", "SN").twips(1440), col("合同编号", "HTBH").twips(2440), col("联系电话", "Phone").twips(1440),
+                col("付款时间", "DateOn").twips(1840), col("付款方式", "FKFS").twips(1840),
+                col("备注", "Descri").twips(1440)}};
+const ListDef kDepositsDue = {
+    .name = "ListView10",
+    .columns = {col("合同编号", "HTBH").twips(1040), col("客户编号", "BH").twips(1040), col("客户名称", "MC").twips(1440),
+                col("车牌号", "SN").twips(1440), col("押金金额", "YJ").twips(1440), col("租车时间", "DateOn").twips(1440),
+                col("还车时间", "DateOff").twips(1840), col("备注", "Descri").twips(1440)}};
 
 const QString kFreeCount = QStringLiteral("待租总数：");
 const QString kRentedCount = QStringLiteral("租出总数：");
@@ -106,9 +141,9 @@ std::function<QDate()>& clock() {
 
 // --- Lists ------------------------------------------------------------------------
 
-HomeList::HomeList(const QString& name, const char* headers, std::initializer_list<int> widths, QWidget* parent,
-                   RecordTableModel* records, QAbstractItemModel* shown)
-    : QTreeView(parent), records_(records ? records : new RecordTableModel(parseColumns(headers), this)) {
+HomeList::HomeList(const QString& name, const ListDef& def, QWidget* parent, RecordTableModel* records,
+                   QAbstractItemModel* shown)
+    : QTreeView(parent), def_(&def), records_(records ? records : new RecordTableModel(def.listColumns(), this)) {
     setObjectName(name);
     setModel(shown ? shown : records_);
     setRootIsDecorated(false);
@@ -121,10 +156,9 @@ HomeList::HomeList(const QString& name, const char* headers, std::initializer_li
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(false);
-    const std::vector<int> twips(widths);
-    const auto size = [this, twips] {
-        for (int c = 0; c < static_cast<int>(twips.size()); ++c)
-            setColumnWidth(c, std::max(pixels(twips[c], this), contentWidth(c)));
+    const auto size = [this] {
+        for (int c = 0; c < static_cast<int>(def_->columns.size()); ++c)
+            setColumnWidth(c, std::max(pixels(def_->columns[c].width, this), contentWidth(c)));
     };
     size();
     // A refill sets the header up afresh: the widths are given again, widened to what the rows hold.
@@ -157,7 +191,7 @@ QString HomeList::text(int row, int column) const { return model()->index(row, c
 
 VehicleList::VehicleList(const QString& name, const QIcon& picture, Arrange arrange, bool makeAndModel,
                          QWidget* parent)
-    : QStackedWidget(parent), records_(new RecordTableModel(parseColumns(kVehicleHeaders), this)) {
+    : QStackedWidget(parent), records_(new RecordTableModel(kVehicles.listColumns(), this)) {
     setObjectName(name);
     shown_ = new ItemTexts(picture, makeAndModel, this);
     static_cast<ItemTexts*>(shown_)->setSourceModel(records_);
@@ -173,7 +207,7 @@ VehicleList::VehicleList(const QString& name, const QIcon& picture, Arrange arra
     list_->setSpacing(2);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    details_ = new HomeList(name + QStringLiteral(".details"), nullptr, kVehicleWidths, this, records_, shown_);
+    details_ = new HomeList(name + QStringLiteral(".details"), kVehicles, this, records_, shown_);
     // One selection for both views: a switch keeps the item chosen.
     list_->setSelectionModel(details_->selectionModel());
     addWidget(list_);
@@ -201,9 +235,8 @@ Home::Home(QWidget* frame31, QWidget* frame35, const Pictures& pictures, QObject
     buildMoney(content(frame35));
 }
 
-QLabel* Home::addLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
+QLabel* Home::addLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* l = named<QLabel>(text, name, parent);
     labels_.insert(l->objectName(), l);
     return l;
 }
@@ -231,9 +264,9 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
     row->addWidget(details);
     row->addWidget(icons);
     row->addSpacing(6);
-    row->addWidget(addLabel("Label25", QStringLiteral("车辆厂牌"), f34));
+    row->addWidget(addLabel(QStringLiteral("车辆厂牌"), "Label25", f34));
     row->addWidget(makes_, 1815);
-    row->addWidget(addLabel("Label24", QStringLiteral("车辆型号"), f34));
+    row->addWidget(addLabel(QStringLiteral("车辆型号"), "Label24", f34));
     row->addWidget(models_, 2175);
     row->addStretch(360);
     v34->addLayout(row);
@@ -274,7 +307,7 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
         auto* column = new QVBoxLayout;
         column->setContentsMargins(4, 8, 4, 8);
         for (int i = 0; i < 6; ++i) {
-            QLabel* l = addLabel(blocks[b].labels[i], i % 2 ? QString() : u8(blocks[b].captions[i / 2]), into);
+            QLabel* l = addLabel(i % 2 ? QString() : u8(blocks[b].captions[i / 2]), blocks[b].labels[i], into);
             if (i % 2) {
                 l->setFont(bold);
                 l->setPalette(highlight);
@@ -282,7 +315,7 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
             column->addWidget(l);
         }
         column->addStretch(1);
-        QLabel* count = addLabel(blocks[b].count, QStringLiteral("0"), into);
+        QLabel* count = addLabel(QStringLiteral("0"), blocks[b].count, into);
         count->setFont(bold);
         count->setPalette(red);
         column->addWidget(count);
@@ -310,16 +343,11 @@ void Home::buildReminders(QWidget* into) {
         lists_.insert(l->objectName(), l);
         tabs_->addTab(l, u8(caption));
     };
-    tab("审车提醒", new HomeList(QStringLiteral("ListView6"), "车辆厂牌;车辆型号;车牌号;状态;位置;经办人;年审时间;备注",
-                                 kReminderWidths, tabs_));
-    tab("保险提醒", new HomeList(QStringLiteral("ListView8"), "车辆类型;车辆名称;车牌号;状态;位置;经办人;保险到期时间;备注",
-                                 kReminderWidths, tabs_));
-    tab("二级维护", new HomeList(QStringLiteral("ListView9"), "车辆类型;车辆名称;车牌号;状态;位置;经办人;二级维护时间;备注",
-                                 kReminderWidths, tabs_));
-    tab("驾驶证", new HomeList(QStringLiteral("ListView7"), "姓名;位置;驾驶证号;年审时间;电话;岗位",
-                               {800, 701, 1440, 1440, 1440, 800}, tabs_));
-    tab("车牌提醒", new HomeList(QStringLiteral("lstCGNR"), "车牌号;提醒内容;提醒时间;经办人;备注",
-                                 {1040, 3040, 1000, 1040, 1440}, tabs_));
+    tab("审车提醒", new HomeList(kInspections, tabs_));
+    tab("保险提醒", new HomeList(kPolicies, tabs_));
+    tab("二级维护", new HomeList(kMaintenance, tabs_));
+    tab("驾驶证", new HomeList(kLicences, tabs_));
+    tab("车牌提醒", new HomeList(kPlateNotes, tabs_));
     tabs_->setCurrentIndex(0);
     auto* grid = static_cast<QGridLayout*>(into->layout());
     grid->addWidget(tabs_, 3, 0, 1, 2);
@@ -337,16 +365,15 @@ void Home::buildMoney(QWidget* into) {
     row->addWidget(year);
     row->addStretch(1);
     v->addLayout(row);
-    auto* receipts = new HomeList(QStringLiteral("lstCK"), "客户卡号;客户名称;金额;收款时间;经办人;合同编号",
-                                  {1140, 1440, 1040, 1440, 1040, 1440}, into);
+    auto* receipts = new HomeList(kReceipts, into);
     lists_.insert(receipts->objectName(), receipts);
     v->addWidget(receipts, 3735);
 
     auto* sums = new QHBoxLayout;
-    sums->addWidget(addLabel("Label29", QStringLiteral("记录数："), into));
-    sums->addWidget(addLabel("Label28", QString(), into), 1);
-    sums->addWidget(addLabel("Label26", QStringLiteral("总计金额："), into));
-    sums->addWidget(addLabel("Label27", QString(), into), 1);
+    sums->addWidget(addLabel(QStringLiteral("记录数："), "Label29", into));
+    sums->addWidget(addLabel(QString(), "Label28", into), 1);
+    sums->addWidget(addLabel(QStringLiteral("总计金额："), "Label26", into));
+    sums->addWidget(addLabel(QString(), "Label27", into), 1);
     v->addLayout(sums);
 
     const auto framed = [&](const char* name, const char* caption, HomeList* l, int height) {
@@ -357,14 +384,8 @@ void Home::buildMoney(QWidget* into) {
         lists_.insert(l->objectName(), l);
         v->addWidget(f, height);
     };
-    framed("Frame36", "欠费提醒",
-           new HomeList(QStringLiteral("ListView5"), "客户编号;客户名称;未付金额;车牌号;合同编号;联系电话;付款时间;付款方式;备注",
-                        {1040, 2440, 1840, 1440, 2440, 1440, 1840, 1840, 1440}, into),
-           3615);
-    framed("Frame37", "待退押金",
-           new HomeList(QStringLiteral("ListView10"), "合同编号;客户编号;客户名称;车牌号;押金金额;租车时间;还车时间;备注",
-                        {1040, 1040, 1440, 1440, 1440, 1440, 1840, 1440}, into),
-           1695);
+    framed("Frame36", "欠费提醒", new HomeList(kPaymentsDue, into), 3615);
+    framed("Frame37", "待退押金", new HomeList(kDepositsDue, into), 1695);
 
     connect(day, &QPushButton::clicked, this, [this] { showPeriod(Period::Day); });
     connect(month, &QPushButton::clicked, this, [this] { showPeriod(Period::Month); });
@@ -430,27 +451,27 @@ namespace {
 
 // Empties the list first: a query that fails leaves it empty.
 template <class Query>
-int fillVehicles(VehicleList* list, const char* columns, Query query) {
+int fillVehicles(VehicleList* list, const QStringList& columns, Query query) {
     list->records()->clear();
     ZarvDBCall call;
     const auto rows = query(call);
-    list->records()->setRecords(rows, props(QString::fromLatin1(columns)));
+    list->records()->setRecords(rows, columns);
     return rows.count();
 }
 
 }  // namespace
 
 void Home::ShowVehicle11() {
-    const int n = fillVehicles(free_, kFreeColumns, [](ZarvDBCall& c) { return c.VehicleSearchByDZYD(); });
+    const int n = fillVehicles(free_, kVehicles.properties(), [](ZarvDBCall& c) { return c.VehicleSearchByDZYD(); });
     labels_.value(QStringLiteral("Label5"))->setText(kFreeCount + QString::number(n));
 }
 
 void Home::ShowTypeSearch(const QString& make) {
-    fillVehicles(free_, kFreeOfMake, [&](ZarvDBCall& c) { return c.VehicleSearchByTypeDZ(make); });
+    fillVehicles(free_, kVehicles.properties().mid(0, kFreeOfMake), [&](ZarvDBCall& c) { return c.VehicleSearchByTypeDZ(make); });
 }
 
 void Home::ShowHireSearch(const QString& model) {
-    fillVehicles(free_, kFreeOfModel, [&](ZarvDBCall& c) { return c.HireVehicleSearch(model); });
+    fillVehicles(free_, kVehicles.properties().mid(0, kFreeOfModel), [&](ZarvDBCall& c) { return c.HireVehicleSearch(model); });
 }
 
 void Home::ShowVehicle2() {
@@ -540,61 +561,51 @@ bool Home::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
+// Under its declared columns and key.
 template <class R>
-void fillList(HomeList* list, const QString& columns, const std::function<Collection<R>(ZarvDBCall&)>& query,
-              const char* key = "ID") {
+void fillList(HomeList* list, const std::function<Collection<R>(ZarvDBCall&)>& query) {
     list->records()->clear();
     ZarvDBCall call;
-    list->records()->setRecords(query(call), props(columns), QString::fromLatin1(key));
+    list->records()->setRecords(query(call), list->def().properties(), QString::fromLatin1(list->def().key));
 }
 
 }  // namespace
 
 void Home::ShowVehicleByNS(const QDate& day) {
-    fillList<VehicleItem>(lists_.value(QStringLiteral("ListView6")), reminderColumns("NSSJ"),
-                          [&](ZarvDBCall& c) { return c.VehicleSearchByNS(day.toString(Qt::ISODate)); });
+    fillList<VehicleItem>(lists_.value(QStringLiteral("ListView6")), [&](ZarvDBCall& c) { return c.VehicleSearchByNS(day.toString(Qt::ISODate)); });
 }
 
 void Home::ShowVehicleByBX(const QDate& day) {
-    // One row per policy, keyed by the policy.
-    fillList<VehicleItem>(lists_.value(QStringLiteral("ListView8")), reminderColumns("DateOff"),
-                          [&](ZarvDBCall& c) { return c.VehicleSearchByBX(day.toString(Qt::ISODate)); }, "buysafetyid");
+    fillList<VehicleItem>(lists_.value(QStringLiteral("ListView8")),
+                          [&](ZarvDBCall& c) { return c.VehicleSearchByBX(day.toString(Qt::ISODate)); });
 }
 
 void Home::ShowVehicleByEJWH(const QDate& day) {
-    fillList<VehicleItem>(lists_.value(QStringLiteral("ListView9")), reminderColumns("EJWH"),
-                          [&](ZarvDBCall& c) { return c.VehicleSearchByEJWH(day.toString(Qt::ISODate)); });
+    fillList<VehicleItem>(lists_.value(QStringLiteral("ListView9")), [&](ZarvDBCall& c) { return c.VehicleSearchByEJWH(day.toString(Qt::ISODate)); });
 }
 
 void Home::ShowEmByBX(const QDate& day) {
-    fillList<Employee>(lists_.value(QStringLiteral("ListView7")),
-                       QStringLiteral("EmployeeName, Posi, Card, NSSJ, Phone, EType"),
-                       [&](ZarvDBCall& c) { return c.ShowEmByNS(day.toString(Qt::ISODate)); });
+    fillList<Employee>(lists_.value(QStringLiteral("ListView7")), [&](ZarvDBCall& c) { return c.ShowEmByNS(day.toString(Qt::ISODate)); });
 }
 
 void Home::TXSNShow() {
-    fillList<TXSN>(lists_.value(QStringLiteral("lstCGNR")), QStringLiteral("SN, NR, DateOn, Employee, Descri"),
-                   [](ZarvDBCall& c) { return c.ShowTXSN(); });
+    fillList<TXSN>(lists_.value(QStringLiteral("lstCGNR")), [](ZarvDBCall& c) { return c.ShowTXSN(); });
 }
 
 void Home::ShowCustomerWH() {
     HomeList* l = lists_.value(QStringLiteral("ListView5"));
-    fillList<FKTX>(l, QStringLiteral("BH, MC, YK, SN, HTBH, Phone, DateOn, FKFS, Descri"),
-                   [](ZarvDBCall& c) { return c.ShowFKTX1(); });
+    fillList<FKTX>(l, [](ZarvDBCall& c) { return c.ShowFKTX1(); });
     l->show();
 }
 
 void Home::ShowCustomerYJ() {
     HomeList* l = lists_.value(QStringLiteral("ListView10"));
-    fillList<DZYJ>(l, QStringLiteral("HTBH, BH, MC, SN, YJ, DateOn, DateOff, Descri"),
-                   [](ZarvDBCall& c) { return c.ShowDTK(); });
+    fillList<DZYJ>(l, [](ZarvDBCall& c) { return c.ShowDTK(); });
     l->show();
 }
 
 void Home::showReceipts(const Collection<SKJL>& receipts) {
-    lists_.value(QStringLiteral("lstCK"))
-        ->records()
-        ->setRecords(receipts, props(QStringLiteral("CusBH, CusName, SK, DateOn, Employee, BH")));
+    lists_.value(QStringLiteral("lstCK"))->records()->setRecords(receipts, kReceipts.properties());
     // The exact sum of the amounts listed; an empty amount adds nothing.
     Decimal total;
     for (const SKJL& r : receipts)

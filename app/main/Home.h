@@ -13,7 +13,8 @@
 #include <functional>
 #include <utility>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/main/Pages.h"
 #include "data/records/Records.h"
 
 class QComboBox;
@@ -24,13 +25,17 @@ class QTabWidget;
 
 namespace zarv::app {
 
-// A dashboard list in details view: the records with their column headers,
-// each column as wide as given (twips), over the record model or a view of it.
+// A dashboard list in details view: the records under the declared column
+// headers, each column as wide as declared (twips), over the record model or
+// a view of it. The declaration outlives the list.
 class HomeList : public QTreeView {
     Q_OBJECT
 public:
-    HomeList(const QString& name, const char* headers, std::initializer_list<int> widths, QWidget* parent,
-             RecordTableModel* records = nullptr, QAbstractItemModel* shown = nullptr);
+    HomeList(const ListDef& def, QWidget* parent) : HomeList(QString::fromLatin1(def.name), def, parent) {}
+    HomeList(const QString& name, const ListDef& def, QWidget* parent, RecordTableModel* records = nullptr,
+             QAbstractItemModel* shown = nullptr);
+
+    const ListDef& def() const { return *def_; }
 
     RecordTableModel* records() const { return records_; }
     int selectedRow() const;  // -1 when no row is selected
@@ -41,6 +46,7 @@ private:
     // What the column's first rows need to show whole (0 for none).
     int contentWidth(int column) const;
 
+    const ListDef* def_;
     RecordTableModel* records_;
 };
 
@@ -133,7 +139,7 @@ private:
     void buildVehicles(QWidget* into, const Pictures& pictures);
     void buildReminders(QWidget* into);
     void buildMoney(QWidget* into);
-    QLabel* addLabel(const char* name, const QString& text, QWidget* parent);
+    QLabel* addLabel(const QString& text, const char* name, QWidget* parent);
     // Runs one handler; a failed query is reported and ends only that handler.
     void run(const std::function<void()>& handler);
     void freeClicked();

@@ -9,7 +9,8 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "data/ZarvDBCall.h"
 
@@ -62,6 +63,12 @@ protected:
         } catch (const std::exception& e) {
             reportError(this, e);
         }
+    }
+
+    // The same under the list's declared columns.
+    template <class Query>
+    void fill(const QString& list, Query query) {
+        fill(list, listDef(list).properties(), std::move(query));
     }
 
     const WindowContext context_;

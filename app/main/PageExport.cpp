@@ -1,7 +1,11 @@
 #include "app/main/PageExport.h"
 
+#include <algorithm>
+
 #include "app/common/Checks.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/main/PageHost.h"
+#include "app/main/Pages.h"
 
 namespace zarv::app {
 
@@ -31,6 +35,54 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
         return text;
     };
     return s;
+}
+
+excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns,
+                       const std::vector<ExportSumLine>& line) {
+    excel::Sheet s = pageSheet(list, columns);
+    const int rows = list.rowCount();
+    std::vector<QVariant> totals;
+    for (const ExportSumLine& l : line) {
+        Decimal sum;
+        for (int c : l.listColumns) sum += list.sum(c);
+        totals.push_back(l.label);
+        totals.push_back(QVariant::fromValue(sum));
+    }
+    s.rowCount = rows + 1;
+    s.cell = [rows, totals, rowCell = s.cell](int row, int column) -> QVariant {
+        if (row < rows) return rowCell(row, column);
+        return column < int(totals.size()) ? totals[column] : QVariant();
+    };
+    return s;
+}
+
+excel::Sheet pageSheet(const RecordTableModel& list, const ListDef& def) {
+    std::vector<ExportColumn> columns;
+    int number = -1;
+    ExportTotal total;
+    const QVector<ListColumn> shown = def.listColumns();
+    for (int i = 0; i < int(def.columns.size()); ++i) {
+        const ColumnDef& c = def.columns[i];
+        if (c.summed) total = {i, QString::fromUtf8(def.totalLabel)};
+        if (c.cell == Cell::Number) number = i;
+        if (c.cell == Cell::Number || c.cell == Cell::LeftOut) continue;
+        columns.push_back({c.caption ? QString::fromUtf8(c.caption) : shown[i].header, i, c.cell == Cell::Amount});
+    }
+    for (int i = 0; i < int(def.columns.size()); ++i) {
+        const int place = def.columns[i].exportPlace;
+        if (place < 0) continue;
+        const auto at = std::find_if(columns.begin(), columns.end(), [i](const ExportColumn& c) { return c.listColumn == i; });
+        const ExportColumn moved = *at;
+        columns.erase(at);
+        columns.insert(columns.begin() + std::min<int>(place, columns.size()), moved);
+    }
+    return pageSheet(list, columns, number, total);
+}
+
+QString exportPage(PageHost& host, const QString& list) {
+    const ListDef& def = listDef(list);
+    return excel::exportSheet(host.hostWidget(), pageSheet(*host.list(list)->records(), def),
+                              QString::fromUtf8(def.exportFile));
 }
 
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,

@@ -13,7 +13,9 @@ class QWidget;
 
 namespace zarv::app {
 
+class PageHost;
 class RecordTableModel;
+struct ListDef;
 
 struct ExportColumn {
     QString header;
@@ -28,13 +30,30 @@ struct ExportTotal {
     QString label;
 };
 
+// A totals row of several sums: label and value side by side from the first
+// column on, each value the exact sum of its list columns.
+struct ExportSumLine {
+    QString label;
+    std::vector<int> listColumns;
+};
+
 excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number = -1,
                        const ExportTotal& total = {});
+
+// The same with the sums of `line` in the totals row.
+excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns,
+                       const std::vector<ExportSumLine>& line);
+
+// The sheet of a declared list: its columns under their export captions, the
+// `Cell::Number` column under "编号", the summed column's total.
+excel::Sheet pageSheet(const RecordTableModel& list, const ListDef& def);
 
 // Asks for the file (the title is the name proposed) and writes it; "" when
 // cancelled or failed, and `cancelled` (when given) says which.
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
                    const std::vector<ExportColumn>& columns, int number = -1, const ExportTotal& total = {},
                    bool* cancelled = nullptr);
+// The page export of the host's list as its declaration gives it (its file name the title).
+QString exportPage(PageHost& host, const QString& list);
 
 }  // namespace zarv::app

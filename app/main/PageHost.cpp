@@ -1,6 +1,6 @@
 #include "app/main/PageHost.h"
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 
 namespace zarv::app {
 

@@ -25,6 +25,49 @@ void PageRegistry::toolbar(const char* toolbar, ToolbarHandler onClick) {
     toolbars_.insert(name, std::move(onClick));
 }
 
+void PageRegistry::list(ListDef def) {
+    const QString name = QString::fromLatin1(def.name);
+    if (listsByName_.contains(name)) throw std::logic_error(std::string("list declared twice: ") + def.name);
+    lists_.push_back(std::move(def));
+    listsByName_.insert(name, &lists_.back());
+}
+
+void PageRegistry::older(std::vector<retired::Command> rows) {
+    for (retired::Command& row : rows) {
+        for (const retired::Command& c : older_)
+            if (c.index == row.index && !qstrcmp(c.list, row.list))
+                throw std::logic_error(std::string("older command given twice: ") + row.list + ' ' +
+                                       std::to_string(row.index));
+        older_.push_back(std::move(row));
+    }
+}
+
+void PageRegistry::olderFiller(const char* name, retired::RetiredFiller fill) {
+    const QString n = QString::fromLatin1(name);
+    if (olderFillers_.contains(n)) throw std::logic_error(std::string("older filler given twice: ") + name);
+    olderFillers_.insert(n, std::move(fill));
+}
+
+const ListDef* PageRegistry::findList(const QString& name) const { return listsByName_.value(name); }
+
+QVector<ListColumn> ListDef::listColumns() const {
+    QVector<ListColumn> out;
+    for (const ColumnDef& c : columns) {
+        const QString h = QString::fromUtf8(c.header);
+        if (h.startsWith(u'>'))
+            out.append({h.mid(1), true});
+        else
+            out.append({h, false});
+    }
+    return out;
+}
+
+QStringList ListDef::properties() const {
+    QStringList out;
+    for (const ColumnDef& c : columns) out << QString::fromLatin1(c.property);
+    return out;
+}
+
 Filler PageRegistry::setFiller(const QString& page, Filler fill) {
     Filler before = fillers_.value(page);
     if (fill)
@@ -32,91 +75,6 @@ Filler PageRegistry::setFiller(const QString& page, Filler fill) {
     else
         fillers_.remove(page);
     return before;
-}
-
-const std::vector<ListDef>& listTable() {
-    static const std::vector<ListDef> t = {
-        {"lstRepair", "名称;地址;电话;邮件;联系人", true, "frmModifyRepair", "内容为空"},
-        {"lstEmployee", "姓名;性别;位置;身份证号;驾驶证号;年审时间;地址;邮编;电话;手机;聘用时间;学历;岗位;备注", true,
-         "frmEmployeeModify", "内容为空"},
-        {"lstDealer", "名称;地址;电话;邮件;联系人;备注", true, "frmDealerModify", "内容为空"},
-        {"lstJY", "合同编号;客户名称;联系电话;车辆名称;车牌号;救援地点;救援内容;处理结果;经办人;受理时间;备注", false,
-         "frmJYUpdate", nullptr},
-        {"lstSafety", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmSafetyModify", "内容为空"},
-        {"lstAccE",
-         "编号;车牌号;责任人;发生日期;车损(违章)情况;>费用总额(元);人员状况;>医疗费用(元);第三者费用(元);其他费用(元);"
-         "事故地点;事故原因;交警意见;法院意见;投保公司;>赔付金额(元);差额(元);备注",
-         true, "frmAccidentEModify", nullptr},
-        {"lstAccC",
-         "编号;车牌号;责任人;发生日期;车损(违章)情况;>费用总额(元);人员状况;>医疗费用(元);第三者费用(元);其他费用(元);"
-         "事故地点;事故原因;交警意见;法院意见;投保公司;>赔付金额(元);差额(元);备注",
-         true, "frmAccidentCModify", nullptr},
-        {"lstCusOrdHis",
-         "合同编号;客户名称;车辆型号;车牌号;颜色;租车时间;还车时间;派车地点;租车模式;日租金;手工合同号;租车天数;"
-         "返回油量(升);>押金(元);>租金(元);>司机费用(元);>超时费用(元);>超距费用(元);>欠油费用(元);>高速(元);上门送车费;"
-         "事故救援费;停驶损失费;加速折旧费;备注费用1;备注费用2;>费用总计(元);备注",
-         true, "frmHireHisOpen", "内容为空"},  // the correction with its right (app/hire)
-        {"lstOnHire",
-         "合同编号;客户名称;车辆名称;车牌号;颜色;租车时间;还车时间;派车地点;日租金;租车天数;手写合同号;>押金(元);>租金(元);"
-         "租车模式;备注",
-         true, "frmOnHireShow", "内容为空"},
-        {"lstFixHis", "维修编号;车辆厂牌;车牌号;维修厂名;维修类型;维修名称;开始时间;结束时间;>费用总计;经办人;备注", true,
-         "frmVehicleFixModify", nullptr},
-        {"lstAddOil", "编号;车辆型号;车牌号;燃料类别;标号;加油时间;加油量(升);>单价(元);>总金额(元);经办人;备注", true,
-         "frmAddOilHisModify", "无信息记录"},
-        {"lstSafetyHis", "编号;投保公司;车辆型号;车牌号;险种;投保日期;终止日期;>金额(元);经办人;保单编号;备注", true,
-         "frmBuySafetyModify", nullptr},
-        {"lstOtherFee", "编号;车牌号;费用名称;产生时间;>金额(元);经办人;备注", true, "frmOtherFeeModify", nullptr},
-        {"lstRShop", "编号;名称;地址;邮编;电话;邮件;店长;备注", true, "frmRShopModify", "内容为空"},
-        {"lstYuDing", "预定编号;客户名称;车辆型号;车牌号;取车时间;还车时间;派车地点;当前位置;取车位置;司机;状态;经办人;备注",
-         true, "frmYuDingShow", nullptr},
-        {"lstHX", "候选预定编号;客户名称;希望车辆型号;取车时间;还车时间;预定分部;答复时间;状态;司机;经办人;备注", false,
-         nullptr, nullptr},
-        {"lstTS", "客户名称;地址;电话;投诉内容;处理结果;所属网点;受理时间;客户意见;备注", false, "frmTSUpdate", nullptr},
-        {"lstHMD", "客户编号;客户名称;地址;电话;原因;处理结果;经办人;生效时间;备注", false, "frmHMDUpdate", nullptr},
-        {"lstZF",
-         "合同编号;客户编号;客户名称;车辆型号;车牌号;租车时间;还车时间;状态;所属分部;租车模式;>押金(元);>租金(元);"
-         "续交租金(元);分期支付租金(元);>司机费用(元);>超时费用(元);>超距费用(元);>欠油费用(元);>高速(元);上门送车费;"
-         "事故救援费;停驶损失费;加速折旧费;备注费用1;备注费用2;>费用总计(元);备注",
-         false, nullptr, nullptr},
-        {"lstGLF", "费用名称;发生时间;>总金额(元);经办人;所属分部;备注", false, nullptr, nullptr},
-        {"lstWZ", "编号;车牌号;违章时间;地点;原因;处理地点;违章金额;责任人;处理方法;收款金额;备注", false, nullptr, nullptr},
-        {"lstZX", "咨询类型;咨询内容;咨询时间;>咨询人名称;电话;备注", false, "frmZX", "内容为空"},
-        {"lstVe",
-         "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;>购买价格;发动机号;车身号;首次投保时间;道路运输证号;车辆来源;"
-         "备件;>押金(元);日限制距离(公里);>超出金额(元/公里);>超时金额(元/小时);销售商;位置;经办人;年审时间;二级保养公里数;"
-         "缴运管费日;审道路运输证时间;二级维护时间;座位数;备注",
-         true, "frmVeUpdate", "内容为空"},
-        {"lstCarSale", "名称;地址;邮编;电话;传真;邮件;联系人;备注", true, "frmCarSaleModify", "无信息记录"},
-        {"lstDep",
-         "客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;>账户金额(元);状态;录入时间;入会时间;"
-         "审核人;备注",
-         true, "frmCuDepOpen", "内容为空"},
-        {"lstEnp",
-         "客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账号;机构代码;联系人;客户类型;自驾折扣率;"
-         "代驾折扣率;>账户金额(元);状态;审核人;备注",
-         true, "frmCusEnpShow", "内容为空"},
-        {"lstFitInStore", "部件类别;部件名称;购买日期;经销商;经办人;状态;>价格(元);备注;入库编号", true, "frmFitShow",
-         "内容为空"},
-        {"lstFitUseHis", "所用车辆;部件类别;部件名称;经销商;领用日期;经办人;零部件编号;备注", true, "frmFitUseShow", nullptr},
-        {"lstMove", "车牌号;当前位置;调配至;开始时间;预计结束时间;结束时间;司机;经办人;备注", true, "frmMoveVSerach",
-         nullptr},
-        {"lstJD",
-         "公司名称;地址;联系人;电话;手机;车辆类型;车辆名称;车牌号;借调时间;归还时间;颜色;车架号;发动机号;行驶证号;保单号;"
-         "营运证号;备件;>借调金额;经办人;备注",
-         true, "frmJDShow", nullptr},
-        {"lstTY",
-         "车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;购买价格;发动机号;车身号;备件;销售商;位置;经办人;座位数;备注",
-         true, "frmTYUpdate", nullptr},
-        // Lists of frames that no navigation shows.
-        {"ListView1",
-         "客户名称;客户编号;性别;年龄;住址;驾驶证号;身份证号;住宅电话;手机;电子邮件;生日;结婚纪念日;客户类型;折扣率;"
-         ">账户金额(元);累计公里数;积分总额;状态;审核人;担保人姓名;身份证号;手机;住宅电话;户口图;身份证图;驾驶证图;客户图;备注",
-         true, "frmCuPerOpen", nullptr},
-        {"lstQF", "客户编号;客户名称;地址;电话;客户类型;>欠费金额(元);状态;审核人;备注", true, "frmQFShow", nullptr},
-        {"lstBL", "客户名称;地址;电话;原因;处理结果;禁租时间;审核人;解除时间;审核人;备注", true, "frmBLShow", nullptr},
-    };
-    return t;
 }
 
 const std::vector<FrameDef>& frameTable() {
@@ -354,10 +312,18 @@ const std::vector<TreeNodeDef>& treeTable() {
     return t;
 }
 
-const ListDef* findList(const QString& name) {
-    for (const ListDef& l : listTable())
-        if (name == QLatin1String(l.name)) return &l;
-    return nullptr;
+const std::deque<ListDef>& listTable() { return PageRegistry::instance().lists(); }
+
+const ListDef* findList(const QString& name) { return PageRegistry::instance().findList(name); }
+
+const ListDef& listDef(const QString& name) {
+    const ListDef* def = findList(name);
+    if (!def) throw std::logic_error("no list declared as " + name.toStdString());
+    return *def;
+}
+
+PageList* makeList(const ListDef& def, QWidget* parent) {
+    return new PageList(QString::fromLatin1(def.name), def.listColumns(), def.sorts, parent);
 }
 
 const PageDef* findPage(const QString& name) {

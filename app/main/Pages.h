@@ -1,10 +1,14 @@
 #pragma once
-// The main window's pages, declared once: the lists with their columns and
-// double-click windows, the frames that hold them, the pages that the tree and
-// the icon list open (right gate, lists, status text), the icon groups and the
-// navigation tree. A business area brings a page's filler, its toolbar's
-// handler and the windows its lists open, registered from the area's folder:
+// The main window's pages, declared once: the frames that hold the lists,
+// the pages that the tree and the icon list open (right gate, lists, status
+// text), the icon groups and the navigation tree. A business area brings its
+// lists (a row per column: header, property, export caption and kind), a
+// page's filler, its toolbar's handler, the older commands and fillers of its
+// lists and the windows its lists open, registered from the area's folder:
 //   ZARV_PAGES(sellers) {
+//       pages.list({.name = "lstCarSale",
+//                   .columns = {{"名称", "CarSaleName"}, {"地址", "Address"}, ...},
+//                   .window = "frmCarSaleModify", .empty = "无信息记录", .exportFile = "汽车销售商信息表"});
 //       pages.filler("汽车销售商信息", fillSellers);
 //       pages.toolbar("Toolbar6", sellerToolbarClicked);
 //   }
@@ -12,13 +16,69 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <vector>
 
+#include "app/common/PageList.h"
+#include "app/main/PageHost.h"
+#include "app/main/RetiredCommands.h"
+#include "data/ZarvDBCall.h"
+
 namespace zarv::app {
 
-class PageHost;
-class PageList;
+// How the page's export writes a column.
+enum class Cell {
+    Text,     // its text
+    Amount,   // a text that is an amount as a number
+    Number,   // its text under "编号", in place of the running number
+    LeftOut,  // not exported
+};
+
+// A column: {"车牌号", "SerialNumber"}, or with what differs said by name:
+//   col(">金额(元)", "Fee").amount().total(), col("编号", "BH").leftOut().
+struct ColumnDef {
+    const char* header;             // a ">" in front aligns the column right
+    const char* property;           // what the column shows of each record ("" nothing)
+    const char* caption = nullptr;  // its header in the page's export (nullptr: the list's)
+    Cell cell = Cell::Text;
+    bool summed = false;            // the export's totals row sums it, `totalLabel` left of it
+    int width = 0;                  // twips, where the list gives its width (0: fitted to the texts)
+    int exportPlace = -1;           // its place among the exported columns where it differs
+
+    constexpr ColumnDef exportAs(const char* c) const { return with([c](ColumnDef& d) { d.caption = c; }); }
+    constexpr ColumnDef amount() const { return with([](ColumnDef& d) { d.cell = Cell::Amount; }); }
+    constexpr ColumnDef number() const { return with([](ColumnDef& d) { d.cell = Cell::Number; }); }
+    constexpr ColumnDef leftOut() const { return with([](ColumnDef& d) { d.cell = Cell::LeftOut; }); }
+    constexpr ColumnDef total() const { return with([](ColumnDef& d) { d.summed = true; }); }
+    constexpr ColumnDef twips(int w) const { return with([w](ColumnDef& d) { d.width = w; }); }
+    constexpr ColumnDef exportedAt(int place) const { return with([place](ColumnDef& d) { d.exportPlace = place; }); }
+
+private:
+    template <class F>
+    constexpr ColumnDef with(F f) const {
+        ColumnDef d = *this;
+        f(d);
+        return d;
+    }
+};
+constexpr ColumnDef col(const char* header, const char* property) { return {header, property}; }
+
+// A list: its columns, in order, and what it does.
+struct ListDef {
+    const char* name;
+    std::vector<ColumnDef> columns;
+    bool sorts = true;                 // a header click sorts
+    const char* window = nullptr;      // opened by a double-click on a row, with the view right
+                                       // of the row's page (nullptr: nothing)
+    const char* empty = nullptr;       // said when nothing is selected (nullptr: silent)
+    const char* exportFile = nullptr;  // the page export's default file name
+    const char* totalLabel = nullptr;  // the export's totals row: the label left of the sum
+    const char* key = "ID";            // the property the row's key carries
+
+    QVector<ListColumn> listColumns() const;
+    QStringList properties() const;
+};
 
 // What a filler gets: the main window's lists, the user's shop and the day.
 struct FillContext {
@@ -43,6 +103,16 @@ public:
     // and ends it at start-up.
     void filler(const char* page, Filler fill);
     void toolbar(const char* toolbar, ToolbarHandler onClick);
+    // A list, an older command of a list and an older filler, each given once.
+    void list(ListDef def);
+    void older(std::vector<retired::Command> rows);
+    void olderFiller(const char* name, retired::RetiredFiller fill);
+
+    const std::deque<ListDef>& lists() const { return lists_; }
+    const ListDef* findList(const QString& name) const;
+    const std::vector<retired::Command>& olderCommands() const { return older_; }
+    retired::RetiredFiller olderFillerOf(const QString& name) const { return olderFillers_.value(name); }
+    QStringList olderFillerNames() const { return olderFillers_.keys(); }
 
     Filler fillerOf(const QString& page) const { return fillers_.value(page); }
     ToolbarHandler toolbarOf(const QString& toolbar) const { return toolbars_.value(toolbar); }
@@ -54,15 +124,10 @@ public:
 private:
     QHash<QString, Filler> fillers_;
     QHash<QString, ToolbarHandler> toolbars_;
-};
-
-struct ListDef {
-    const char* name;
-    const char* headers;    // "A;B;>C": ">" aligns right
-    bool sorts;             // a header click sorts
-    const char* window;     // opened by a double-click on a row, with the view right of
-                            // the row's page (nullptr: nothing)
-    const char* empty;      // said when nothing is selected (nullptr: silent)
+    std::deque<ListDef> lists_;  // stays where it is as more come
+    QHash<QString, const ListDef*> listsByName_;
+    std::vector<retired::Command> older_;
+    QHash<QString, retired::RetiredFiller> olderFillers_;
 };
 
 enum class ToolbarKind { Page, Reservation, Transfer, Query };  // 5, 6, 7 buttons, or 查询 and 修改
@@ -115,7 +180,7 @@ struct TreeNodeDef {
     const char* icon;
 };
 
-const std::vector<ListDef>& listTable();
+const std::deque<ListDef>& listTable();  // every list the areas declared
 const std::vector<FrameDef>& frameTable();
 const std::vector<PageDef>& pageTable();
 const std::vector<IconDef>& iconTable();
@@ -123,6 +188,16 @@ const std::vector<IconGroup>& iconGroups();  // the start group first
 const std::vector<TreeNodeDef>& treeTable();
 
 const ListDef* findList(const QString& name);
+// The declared list, whose absence is a fault of the program (it throws).
+const ListDef& listDef(const QString& name);
+// A page list built from its declaration.
+PageList* makeList(const ListDef& def, QWidget* parent = nullptr);
+// Fills the list with the records under its declared columns and key.
+template <class R>
+void fillList(PageList& list, const Collection<R>& records) {
+    const ListDef& def = listDef(list.objectName());
+    list.records()->setRecords(records, def.properties(), QString::fromLatin1(def.key));
+}
 const PageDef* findPage(const QString& name);
 const IconDef* findIcon(const QString& key);
 const IconGroup* findIconGroup(const QString& caption);
@@ -131,6 +206,18 @@ const IconGroup* findIconGroup(const QString& caption);
 // handler (empty: its buttons say their window is not there yet).
 Filler pageFiller(const QString& page);
 ToolbarHandler toolbarHandler(const QString& toolbar);
+// An older filler that empties the list, then fills it from `query` (with the
+// data-access object and the filler's text argument).
+template <class Query>
+retired::RetiredFiller listFiller(const QString& list, Query query) {
+    return [list, query](PageHost& host, const QString& argument) {
+        PageList& l = *host.list(list);
+        l.records()->clear();
+        ZarvDBCall call;
+        fillList(l, query(call, argument));
+    };
+}
+
 // Replaces a page's filler; returns the one before (tests).
 Filler setPageFiller(const QString& page, Filler fill);
 

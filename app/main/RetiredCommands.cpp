@@ -1,16 +1,10 @@
 #include "app/main/RetiredCommands.h"
 
-#include <QDate>
-#include <QListWidget>
-
 #include "app/common/Errors.h"
-#include "app/main/PageButtons.h"
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/frmMain.h"
-#include "app/reports/Reports.h"
-#include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -41,71 +35,71 @@ QString pageOf(const QString& list) {
     return QString();
 }
 
-// The ID the selected row's key carries; 0 when none is selected or the key
-// carries no ID.
-int selectedId(const PageList* list) {
-    if (!list || list->selectedRow() < 0) return 0;
-    bool ok = false;
-    const int id = fromKey(list->selectedKey()).toInt(&ok);
-    return ok ? id : 0;
+// The export under the list's own headers, with the row's sums.
+QString exportOwnColumns(PageHost& host, const Command& c) {
+    PageList* l = host.list(u8(c.list));
+    if (!l) return QString();
+    const QVector<ListColumn> headers = l->records()->columns();
+    std::vector<ExportColumn> columns;
+    for (int i = 0; i < headers.size(); ++i) columns.push_back({headers[i].header, i});
+    const auto columnOf = [&headers](const char* header) {
+        for (int i = 0; i < headers.size(); ++i)
+            if (headers[i].header == u8(header)) return i;
+        return -1;
+    };
+    QWidget* w = host.hostWidget();
+    const QString file = u8(c.fileName);
+    bool cancelled = false;
+    const QString path = [&] {
+        if (c.sums.size() == 1 && !c.grandTotal)
+            return exportPage(w, *l->records(), file, columns, -1, {columnOf(c.sums[0].header), u8(c.sums[0].label)},
+                              &cancelled);
+        std::vector<ExportSumLine> line;
+        std::vector<int> all;
+        for (const retired::ExportSum& sum : c.sums) {
+            line.push_back({u8(sum.label), {columnOf(sum.header)}});
+            all.push_back(columnOf(sum.header));
+        }
+        if (c.grandTotal) line.push_back({u8(c.grandTotal), all});
+        if (line.empty()) return exportPage(w, *l->records(), file, columns, -1, {}, &cancelled);
+        return excel::exportSheet(w, pageSheet(*l->records(), columns, line), file, &cancelled);
+    }();
+    if (cancelled && c.onCancel != retired::OnCancel::Silent)
+        ui::service().message(w, c.onCancel == retired::OnCancel::Titled ? QStringLiteral("汽车租赁管理系统") : QString(),
+                              retired::kExportCancelled, ui::Ok, ui::Icon::None);
+    return path;
 }
 
-std::vector<ExportColumn> ownColumns(const QString& list) {
-    std::vector<ExportColumn> out;
-    const ListDef* def = findList(list);
-    const QVector<ListColumn> columns = parseColumns(def ? def->headers : "");
-    for (int i = 0; i < columns.size(); ++i) out.push_back({columns[i].header, i});
-    return out;
-}
-
-// Whether the on-hire frame's caption is the `kind` one ("在租", "到期", "逾期"):
-// the older "…车辆" or the page's "…合同信息".
-bool onHireCaption(const QString& caption, const char* kind) {
-    const QString k = u8(kind);
-    return caption == k + QStringLiteral("车辆") || caption == k + QStringLiteral("合同信息");
-}
-
-// The deletes of lists whose page has no delete of its own.
-void removeRecord(const QString& name, ZarvDBCall& call, int id) {
-    if (name == QLatin1String("DeleteJD"))
-        call.DeleteJD(QString::number(id));
-    else if (name == QLatin1String("DeleteBL"))
-        call.DeleteBL(id);
-    else if (name == QLatin1String("DeleteFitUse"))
-        call.DeleteFitUse(id);
-    else if (name == QLatin1String("RemoveFittingItem"))
-        call.RemoveFittingItem(QString::number(id));
-    else if (name == QLatin1String("RemoveCustomer"))
-        call.RemoveCustomer(QString::number(id));
+retired::ListPrinter& listPrinter() {
+    static retired::ListPrinter p;
+    return p;
 }
 
 }  // namespace
 
 namespace retired {
 
-QString exportList(PageHost& host, const QString& list) {
-    PageList* l = host.list(list);
-    for (const ExportMember& m : exportTable()) {
-        if (list != QLatin1String(m.list) || !l) continue;
-        const std::vector<ExportColumn> columns = ownColumns(list);
-        ExportTotal total;
-        if (m.sumHeader)
-            for (const ExportColumn& c : columns)
-                if (c.header == u8(m.sumHeader)) total = {c.listColumn, u8(m.label)};
-        bool cancelled = false;
-        const QString path = exportPage(host.hostWidget(), *l->records(), u8(m.fileName), columns, -1, total, &cancelled);
-        if (cancelled && m.onCancel != OnCancel::Silent)
-            ui::service().message(host.hostWidget(),
-                                  m.onCancel == OnCancel::Titled ? QStringLiteral("汽车租赁管理系统") : QString(),
-                                  kExportCancelled, ui::Ok, ui::Icon::None);
-        return path;
-    }
-    return QString();
+const std::vector<Command>& commandTable() { return PageRegistry::instance().olderCommands(); }
+
+const Command* findCommand(const QString& list, int index) {
+    for (const Command& c : commandTable())
+        if (c.index == index && list == QLatin1String(c.list)) return &c;
+    return nullptr;
 }
 
-// Defined with the older fillers.
-void addCustomer(frmMain& main);
-void modifyCustomer(frmMain& main, int id);
+RetiredFiller fillerOf(const QString& name) { return PageRegistry::instance().olderFillerOf(name); }
+
+QStringList fillerNames() { return PageRegistry::instance().olderFillerNames(); }
+
+void setListPrinter(ListPrinter print) { listPrinter() = std::move(print); }
+
+int selectedId(const PageHost& host, const QString& listName) {
+    const PageList* list = listName.isEmpty() ? nullptr : host.list(listName);
+    if (!list || list->selectedRow() < 0) return 0;
+    bool ok = false;
+    const int id = fromKey(list->selectedKey()).toInt(&ok);
+    return ok ? id : 0;
+}
 
 }  // namespace retired
 
@@ -118,7 +112,7 @@ void frmMain::RunRetired(const QString& listName, int index) {
 
     // The selection, then the right, as the page's own toolbar has them.
     const bool selected = list && list->selectedRow() >= 0;
-    if ((c->check && !selected) || (c->row && selectedId(list) == 0)) {
+    if ((c->check && !selected) || (c->needsId && retired::selectedId(*this, listName) == 0)) {
         if (c->check) ui::info(this, u8(c->check));
         if (c->refillAfterCheck) {
             try {
@@ -129,16 +123,16 @@ void frmMain::RunRetired(const QString& listName, int index) {
         }
         return;
     }
-    if (!c->gate) {
+    using Of = retired::Gate::Of;
+    if (c->gate.by == Of::PageView) {
         if (!open(viewGates(listName))) {
             ui::info(this, QStringLiteral("权限限制"));
             return;
         }
-    } else if (*c->gate) {
-        QString command = QString::fromLatin1(c->gate);
-        bool isButton = false;
-        const int button = command.toInt(&isButton);
-        if (isButton) command = toolbar.isEmpty() ? QString() : QStringLiteral("%1.Buttons(%2)").arg(toolbar).arg(button);
+    } else if (c->gate.by != Of::None) {
+        const QString command = c->gate.by == Of::Command ? QString::fromLatin1(c->gate.command)
+                                : toolbar.isEmpty()       ? QString()
+                                                          : QStringLiteral("%1.Buttons(%2)").arg(toolbar).arg(c->gate.button);
         if (!command.isEmpty() && !context(listName).allowsCommand(command, this)) return;
     }
 
@@ -151,34 +145,12 @@ void frmMain::RunRetired(const QString& listName, int index) {
                 // The report menu's list where there is one: its right, the user's shop.
                 if (hasWindow(target))
                     showWindow(context(listName), target);
-                else
-                    reports::showList(this, target);
+                else if (listPrinter())
+                    listPrinter()(this, target);
                 break;
             case Kind::Live:
-                pageToolbarClicked(toolbar, target.toInt());
+                pageToolbarClicked(toolbar, c->button);
                 break;
-            case Kind::Delete:
-                deleteSelected(*this, listName, pageOf(listName), [target](ZarvDBCall& call, int id) {
-                    removeRecord(target, call, id);
-                });
-                break;
-            case Kind::CustomerDelete: {
-                // A customer with contracts stays; the procedure refuses it too.
-                if (!retired::CanCusDeleShow(selectedId(list)).isEmpty()) {
-                    ui::info(this, QStringLiteral("该用户还有租车记录"));
-                    if (c->refillAfterCheck) refill(target);
-                    break;
-                }
-                if (listName != QLatin1String("ListView1")) {
-                    pageToolbarClicked(toolbar, kDeleteButton);
-                    break;
-                }
-                deleteSelected(*this, listName, QString(), [](ZarvDBCall& call, int id) {
-                    removeRecord(QStringLiteral("RemoveCustomer"), call, id);
-                });
-                retired::fillerOf(target)(*this, QString());
-                break;
-            }
             case Kind::Refill:
                 if (findPage(target))
                     refill(target);
@@ -189,41 +161,21 @@ void frmMain::RunRetired(const QString& listName, int index) {
                 OpenPage(target);
                 break;
             case Kind::Ask: {
-                const QStringList prompt = u8(c->prompt).split(u'|');
-                const QString answer = ui::input(this, prompt.value(0), prompt.value(1)).value_or(QString());
+                const QString answer = ui::input(this, u8(c->prompt), u8(c->title)).value_or(QString());
                 retired::fillerOf(target)(*this, answer);
                 break;
             }
             case Kind::Export:
-                retired::exportList(*this, listName);
+                exportOwnColumns(*this, *c);
                 break;
+            case Kind::Delete:
+            case Kind::CustomerDelete:
             case Kind::AddCustomer:
-                retired::addCustomer(*this);
-                break;
             case Kind::ModifyCustomer:
-                retired::modifyCustomer(*this, selectedId(list));
-                break;
             case Kind::TwoEntries:
-                retired::fillerOf(QStringLiteral("TwoEntries"))(*this, QString());
-                break;
-            case Kind::OnHirePrint: {
-                // By the caption the page shows now, also the one navigation sets.
-                const QString caption = frameTitle(QStringLiteral("Frame11"));
-                const QDate today = QDate::currentDate();
-                if (onHireCaption(caption, "逾期"))
-                    reports::printRecord(this, QStringLiteral("drpOnHireByDateOut"), {today});
-                else if (onHireCaption(caption, "到期"))
-                    reports::printRecord(this, QStringLiteral("drpOnHireByDate"), {today.year(), today.month(), today.day()});
-                else if (onHireCaption(caption, "在租")) {
-                    if (!selected)
-                        ui::info(this, QStringLiteral("内容为空"));
-                    else
-                        showWindow(context(listName), target);
-                }
-                break;
-            }
+            case Kind::OnHirePrint:
             case Kind::OnHireSearch:
-                if (onHireCaption(frameTitle(QStringLiteral("Frame11")), "在租")) showWindow(context(listName), target);
+                if (c->run) c->run(*this, *c);
                 break;
             case Kind::Nothing:
                 break;
@@ -231,6 +183,26 @@ void frmMain::RunRetired(const QString& listName, int index) {
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+}
+
+// The main window's own.
+ZARV_PAGES(main_window_older) {
+    using retired::Gate;
+    const struct {
+        int index;
+        const char* window;
+        Gate gate;
+    } own[] = {
+        {1, "frmCusDepAdd", Gate::of("Toolbar20.Buttons(1)")},
+        {2, "frmCusEnpAdd", Gate::of("Toolbar21.Buttons(1)")},
+        {3, "frmOilAdd", Gate::of("Toolbar14.Buttons(1)")},
+        {4, "frmBackup", Gate::of("mnuSyst(3)")},
+        {5, "frmPower", Gate::of("mnuSyst(2)")},
+        {6, "frmPasswordChange", Gate::none()},
+        {7, "frmJYInput", Gate::of("Toolbar22.Buttons(1)")},
+    };
+    for (const auto& o : own)
+        pages.older({{.list = "", .index = o.index, .kind = Kind::Window, .target = o.window, .gate = o.gate}});
 }
 
 }  // namespace zarv::app

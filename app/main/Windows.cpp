@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {

@@ -20,9 +20,9 @@
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/common/Icons.h"
+#include "app/common/PageList.h"
 #include "app/main/Home.h"
 #include "app/main/Main.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Rights.h"
 #include "app/main/Session.h"
@@ -377,8 +377,7 @@ QGroupBox* frmMain::buildFrame(const FrameDef& def) {
     auto* v = new QVBoxLayout(f);
     for (const FramePart& part : def.parts) {
         if (part.toolbar) v->addWidget(buildPageToolbar(part.toolbar, static_cast<int>(part.kind), f));
-        const ListDef* l = findList(QString::fromLatin1(part.list));
-        auto* list = new PageList(QString::fromLatin1(part.list), parseColumns(l ? l->headers : ""), l && l->sorts, f);
+        PageList* list = makeList(listDef(QString::fromLatin1(part.list)), f);
         lists_.insert(list->objectName(), list);
         v->addWidget(list, 1);
         connect(list, &PageList::listDoubleClicked, this, [this, list] { listDoubleClicked(list); });

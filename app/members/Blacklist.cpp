@@ -12,9 +12,10 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
+#include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/members/MemberKit.h"
 #include "app/reports/Reports.h"
@@ -26,14 +27,8 @@ namespace zarv::app::members {
 namespace {
 
 const QString kPage = QStringLiteral("黑名单信息");
-const QStringList& listProperties() {
-    static const QStringList p =
-        QStringLiteral("CustomerNumber;CustomerName;Address;Phone;Reason;CLJG;ShenHe;DateOn;Descri").split(u';');
-    return p;
-}
-
 void showEntries(PageList* list, const Collection<HMD>& rows) {
-    list->records()->setRecords(rows, listProperties());
+    fillList(*list, rows);
     list->fitColumns();
 }
 
@@ -48,10 +43,7 @@ void HMDShow(PageHost& host) {
     showEntries(list, call.HMDSearch());
 }
 
-QString exportBlacklist(PageHost& host) {
-    return exportList(host.hostWidget(), *host.list(QStringLiteral("lstHMD"))->records(), QStringLiteral("黑名单记录表"),
-                      QStringLiteral("客户编号;客户名称;地址;联系电话;原因;处理结果;审核人;生效时间;备注").split(u';'));
-}
+QString exportBlacklist(PageHost& host) { return exportPage(host, QStringLiteral("lstHMD")); }
 
 void blacklistToolbar(PageHost& host, int button) {
     if (button < 1 || button > 5) return;
@@ -316,6 +308,22 @@ void frmHMDSe::BLShowWN() {
 }
 
 ZARV_PAGES(blacklist) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstHMD",
+                .columns = {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"地址", "Address"},
+                             col("电话", "Phone").exportAs("联系电话"), {"原因", "Reason"}, {"处理结果", "CLJG"},
+                             col("经办人", "ShenHe").exportAs("审核人"), {"生效时间", "DateOn"}, {"备注", "Descri"}},
+                .sorts = false, .window = "frmHMDUpdate", .exportFile = "黑名单记录表"});
+    pages.older({
+        {.list = "lstHMD", .index = 1, .kind = Kind::Window, .target = "frmHMDShow", .needsId = true},
+        {.list = "lstHMD", .index = 2, .kind = Kind::Window, .target = "frmHMDUpdate", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstHMD", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "黑名单"},
+        {.list = "lstHMD", .index = 4, .kind = Kind::Report, .target = "drpHMDAll", .gate = Gate::onButton(4)},
+        {.list = "lstHMD", .index = 6, .kind = Kind::Window, .target = "frmHMDCancel", .needsId = true,
+         .gate = Gate::onButton(5)},
+    });
     pages.filler("黑名单信息", [](const FillContext& c) { HMDShow(c.host); });
     pages.toolbar("Toolbar24", blacklistToolbar);
 }

@@ -5,8 +5,8 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
 #include "data/frame/DateText.h"
 #include "data/frame/Frame.h"
 #include "platform/db/Decimal.h"

@@ -11,7 +11,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/members/MemberKit.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Decimal.h"

@@ -7,8 +7,9 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/members/MemberKit.h"
 #include "app/reports/Reports.h"
@@ -36,9 +37,7 @@ void BLShow(PageHost& host) {
     PageList* list = host.list(QStringLiteral("lstBL"));
     list->records()->clear();
     ZarvDBCall call;
-    list->records()->setRecords(
-        call.BLSearch(),
-        QStringLiteral("CustomerName;Address;Phone;Reason;CLJG;DateOn;ShenHe;DateOff;Employee;Descri").split(u';'));
+    fillList(*list, call.BLSearch());
     list->fitColumns();
 }
 
@@ -46,9 +45,7 @@ void AccountCustomer(PageHost& host) {
     PageList* list = host.list(QStringLiteral("lstQF"));
     list->records()->clear();
     ZarvDBCall call;
-    list->records()->setRecords(
-        call.ShowCustomerByAccount(),
-        QStringLiteral("CustomerNumber;CustomerName;Address;Phone;CType;Account;Status;ShenHe;Descriptio").split(u';'));
+    fillList(*list, call.ShowCustomerByAccount());
     list->fitColumns();
 }
 
@@ -170,6 +167,40 @@ void Arrears::save() {
 void Arrears::print() { reports::printRecord(this, QStringLiteral("drpQFByID"), {context_.id()}); }
 
 ZARV_PAGES(risk_pages) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstBL",
+                .columns = {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"原因", "Reason"},
+                             {"处理结果", "CLJG"}, {"禁租时间", "DateOn"}, {"审核人", "ShenHe"}, {"解除时间", "DateOff"},
+                             {"审核人", "Employee"}, {"备注", "Descri"}},
+                .window = "frmBLShow"});
+    pages.list({.name = "lstQF",
+                .columns = {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"地址", "Address"},
+                             {"电话", "Phone"}, {"客户类型", "CType"}, {">欠费金额(元)", "Account"}, {"状态", "Status"},
+                             {"审核人", "ShenHe"}, {"备注", "Descriptio"}},
+                .window = "frmQFShow"});
+    pages.older({
+        {.list = "lstBL", .index = 1, .kind = Kind::Window, .target = "frmBLShow", .needsId = true,
+         .gate = Gate::of("Toolbar24.Buttons(2)")},
+        {.list = "lstBL", .index = 2, .kind = Kind::Window, .target = "frmBLUpdate", .needsId = true,
+         .gate = Gate::of("Toolbar24.Buttons(3)")},
+        {.list = "lstBL", .index = 3, .kind = Kind::Export, .gate = Gate::of("Toolbar24.Buttons(4)"),
+         .fileName = "不良记录表"},
+        {.list = "lstBL", .index = 5, .kind = Kind::Delete, .needsId = true, .gate = Gate::of("Toolbar24.Buttons(3)"),
+         .run =
+             [](PageHost& host, const retired::Command&) {
+                 deleteSelected(host, QStringLiteral("lstBL"), QStringLiteral("不良记录信息"),
+                                [](ZarvDBCall& call, int id) { call.DeleteBL(id); });
+             }},
+    });
+    pages.older({
+        {.list = "lstQF", .index = 1, .kind = Kind::Window, .target = "frmQFShow", .needsId = true},
+        {.list = "lstQF", .index = 2, .kind = Kind::Window, .target = "frmQFUpdate", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstQF", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "客户欠费表",
+         .sums = {{"欠费金额(元)", "总金额(元)"}}, .onCancel = retired::OnCancel::Titled},
+        {.list = "lstQF", .index = 4, .kind = Kind::Report, .target = "drpQFAll", .gate = Gate::onButton(4)},
+    });
     pages.filler("不良记录信息", [](const FillContext& c) { BLShow(c.host); });
     pages.filler("客户欠费信息", [](const FillContext& c) { AccountCustomer(c.host); });
     pages.toolbar("Toolbar25", arrearsToolbar);

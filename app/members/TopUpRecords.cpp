@@ -9,7 +9,7 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/members/MemberKit.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Decimal.h"

@@ -9,12 +9,12 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 
@@ -29,29 +29,48 @@ const QString kPage = QStringLiteral("零部件销售商信息");
 
 void fillDealers(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstDealer").records()->setRecords(call.ShowDealer(), kDealerRow);
+    fillList(c.list("lstDealer"), call.ShowDealer());
 }
 
-QString exportDealers(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1},   {"电话", 2},
-                                                  {"邮件", 3}, {"联系人", 4}, {"备注", 5}};
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("零部件商信息表"), map);
-}
+QString exportDealers(PageHost& host) { return exportPage(host, kList); }
 
 namespace {
 
-const PageCommands kCommands{"lstDealer", "零部件销售商信息", "frmDealerAdd", "frmDealerSe", "frmDealerModify",
-                             exportDealers, [](ZarvDBCall& call, int id, const RecordTableModel&, int) {
-                                 call.RemoveDealer(QString::number(id));
-                             }};
-
 }  // namespace
 
-void dealerToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
+void deleteDealer(PageHost& host) {
+    deleteSelected(host, kList, QStringLiteral("零部件销售商信息"),
+                   [](ZarvDBCall& call, int id) { call.RemoveDealer(QString::number(id)); });
+}
 
-void deleteDealer(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void dealerToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstDealer", .add = "frmDealerAdd", .search = "frmDealerSe",
+                                  .modify = "frmDealerModify", .exportList = exportDealers, .remove = deleteDealer};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(dealers) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    using retired::kNoRecord;
+    pages.list({.name = "lstDealer",
+                .columns = {{"名称", "DealerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"},
+                             {"联系人", "Contract"}, {"备注", "Descri"}},
+                .window = "frmDealerModify", .empty = kEmptyList, .exportFile = "零部件商信息表"});
+    pages.older({
+        {.list = "lstDealer", .index = 1, .kind = Kind::Window, .target = "frmDealerShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstDealer", .index = 2, .kind = Kind::Window, .target = "frmDealerAdd", .gate = Gate::onButton(1)},
+        {.list = "lstDealer", .index = 3, .kind = Kind::Window, .target = "frmDealerModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstDealer", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "零部件商表"},
+        {.list = "lstDealer", .index = 5, .kind = Kind::Report, .target = "drpDealerAll", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstDealer", .index = 6, .kind = Kind::Refill, .target = "零部件销售商信息"},
+        {.list = "lstDealer", .index = 8, .kind = Kind::Live, .button = 5, .check = kNoRecord, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+    });
     pages.filler("零部件销售商信息", fillDealers);
     pages.toolbar("Toolbar8", dealerToolbarClicked);
 }
@@ -142,7 +161,7 @@ frmDealerSe::frmDealerSe(const WindowContext& context)
                                       {"电话号码", "Text2", Field::Text, nullptr, 15}}, context) {}
 
 void frmDealerSe::search() {
-    fill(kList, kDealerRow, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
+    fill(kList, [this](ZarvDBCall& call) { return call.DealerSerachWN(text("Text1"), text("Text2")); });
 }
 
 ZARV_WINDOWS(dealers) {

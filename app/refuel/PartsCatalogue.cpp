@@ -12,9 +12,9 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
-#include "app/refuel/Pickers.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 

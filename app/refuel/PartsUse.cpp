@@ -13,13 +13,15 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/refuel/PartsCatalogue.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -31,21 +33,13 @@ namespace {
 const QString kList = QStringLiteral("lstFitUseHis");
 // The type and name lists are at least this wide before their items come.
 constexpr int kNameLetters = 10;
-const QStringList kUseRow = {"SerialNumber", "FittingsTypeName", "FittingsName", "DealerName",
-                             "PutDate",      "EmployeeName",     "Tag",          "Descr"};
 
-QLabel* named(const char* name, QWidget* parent, bool shown = true) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setVisible(shown);
-    return l;
-}
 
 }  // namespace
 
 void fillUses(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstFitUseHis").records()->setRecords(call.ShowFittingUse(), kUseRow);
+    fillList(c.list("lstFitUseHis"), call.ShowFittingUse());
 }
 
 void useToolbarClicked(PageHost& host, int button) {
@@ -55,6 +49,30 @@ void useToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(uses) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstFitUseHis",
+                .columns = {{"所用车辆", "SerialNumber"}, {"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"},
+                             {"经销商", "DealerName"}, {"领用日期", "PutDate"}, {"经办人", "EmployeeName"},
+                             {"零部件编号", "Tag"}, {"备注", "Descr"}},
+                .window = "frmFitUseShow"});
+    pages.older({
+        {.list = "lstFitUseHis", .index = 1, .kind = Kind::Window, .target = "frmFitUse", .gate = Gate::onButton(2)},
+        {.list = "lstFitUseHis", .index = 2, .kind = Kind::Window, .target = "frmFitUseModify", .needsId = true,
+         .gate = Gate::onButton(2)},
+        {.list = "lstFitUseHis", .index = 3, .kind = Kind::Window, .target = "frmFitUseShow", .needsId = true},
+        {.list = "lstFitUseHis", .index = 4, .kind = Kind::Window, .target = "frmFitUsePrint"},
+        {.list = "lstFitUseHis", .index = 5, .kind = Kind::Window, .target = "frmFitUseSerach",
+         .gate = Gate::onButton(1)},
+        {.list = "lstFitUseHis", .index = 6, .kind = Kind::Delete, .needsId = true, .gate = Gate::onButton(2),
+         .run =
+             [](PageHost& host, const retired::Command&) {
+                 deleteSelected(host, kList, QStringLiteral("零部件领用记录"),
+                                [](ZarvDBCall& call, int id) { call.DeleteFitUse(id); });
+             }},
+        {.list = "lstFitUseHis", .index = 7, .kind = Kind::Refill, .target = "零部件领用记录"},
+        {.list = "lstFitUseHis", .index = 8, .kind = Kind::Export, .fileName = "零部件领用表"},
+    });
     pages.filler("零部件领用记录", fillUses);
     pages.toolbar("Toolbar32", useToolbarClicked);
 }
@@ -75,13 +93,13 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     PageList* lstFitInStore = pickList("lstFitInStore", kItemHeaders, items);
     il->addWidget(lstFitInStore);
     left->addWidget(items, 1);
-    item_ = new Choice(lstFitInStore, 0, named("Label2", this, false));
+    item_ = new Choice(lstFitInStore, 0, hiddenLabel("Label2", this));
 
     auto* vehicles = new QGroupBox(this);
     auto* vl = new QVBoxLayout(vehicles);
     auto* vh = new QHBoxLayout;
     vh->addWidget(new QLabel(QStringLiteral("所用车辆"), vehicles));
-    QLabel* plate = named(vehicleLabel, vehicles);
+    QLabel* plate = named<QLabel>(vehicleLabel, vehicles);
     vh->addWidget(plate, 1);
     QPushButton* Command1 = button(QStringLiteral("选择"), "Command1", vehicles);
     vh->addWidget(Command1);
@@ -93,7 +111,7 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     top->addLayout(left, 3);
 
     side_ = new QVBoxLayout;
-    employee_ = employeePicker(this, side_, "领用人", named(employeeLabel, this), "选择", "Command2",
+    employee_ = employeePicker(this, side_, "领用人", named<QLabel>(employeeLabel, this), "选择", "Command2",
                                QStringLiteral("请输入经办人名称:"));
     top->addLayout(side_, 2);
 
@@ -177,8 +195,8 @@ bool frmFitUse::print() {
 frmFitUseModify::frmFitUseModify(const WindowContext& context)
     : IssueForm("frmFitUseModify", QStringLiteral("修改"), context, "Label14", "Label15") {
     auto* held = new QGridLayout;
-    Label8 = named("Label8", this);
-    Label11 = named("Label11", this);
+    Label8 = named<QLabel>("Label8", this);
+    Label11 = named<QLabel>("Label11", this);
     held->addWidget(new QLabel(QStringLiteral("所用车辆"), this), 0, 0);
     held->addWidget(Label8, 0, 1);
     held->addWidget(new QLabel(QStringLiteral("经办人"), this), 1, 0);
@@ -310,7 +328,7 @@ void frmFitUseSerach::search() {
     const int i = checked - 1;  // 0 plate, 1 type, 2 name, 3 employee
     if (!form_.passes({{kUseBoxes[i], rule::empty, QString::fromUtf8(messages[i])}})) return;
     const QString value = text(kUseBoxes[i]);
-    fillFrom(list, kUseRow, [&](ZarvDBCall& call) {
+    fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
         switch (i) {
             case 0:
                 return call.ShowFittingUseBySN(value);

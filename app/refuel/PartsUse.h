@@ -4,7 +4,7 @@
 // (Frame7, lstFitUseHis, with 查询 and 修改) and its search (frmFitUseSerach).
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
-#include "app/refuel/RecordView.h"
+#include "app/reports/RecordView.h"
 
 class QGroupBox;
 class QLabel;

@@ -14,13 +14,13 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/refuel/PageCommands.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
@@ -33,8 +33,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstAddOil");
-const QStringList kColumns = {"BH",       "VehicleName", "SerialNumber", "OilTypeName",  "OilName", "DateOn",
-                              "Quentity", "Price",       "ZongE",        "EmployeeName", "Descri"};
 const QString kTypeError = QStringLiteral("类型错误");
 
 // A refuelling time as the change window takes it: a day, or a day and a time.
@@ -52,31 +50,49 @@ bool notDateText(const QString& text) {
 
 void fillRefuellings(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstAddOil").records()->setRecords(c.headOffice ? call.ShowAddOil() : call.ShowAddOilR(c.shop), kColumns);
+    fillList(c.list("lstAddOil"), c.headOffice ? call.ShowAddOil() : call.ShowAddOilR(c.shop));
 }
 
-QString exportRefuellings(PageHost& host) {
-    std::vector<ExportColumn> map;
-    const QVector<ListColumn> columns = parseColumns(findList(kList)->headers);
-    for (int i = 0; i < columns.size(); ++i) map.push_back({columns[i].header, i});
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("加油信息表"), map);
+QString exportRefuellings(PageHost& host) { return exportPage(host, kList); }
+
+void deleteRefuelling(PageHost& host) {
+    // Its ledger rows go by its stored number.
+    deleteSelected(host, kList, QStringLiteral("加油记录"),
+                   [](ZarvDBCall& call, int id) { zarv::deleteRefuelling(call, id); });
 }
 
-namespace {
-
-const PageCommands kCommands{"lstAddOil", "加油记录", "frmOilAdd", "frmAddOilSerach", "frmAddOilHisModify",
-                             exportRefuellings, [](ZarvDBCall& call, int id, const RecordTableModel& rows, int row) {
-                                 // Its ledger rows go by its number and plate.
-                                 zarv::deleteRefuelling(call, id, rows.text(row, 2), rows.text(row, 0));
-                             }};
-
-}  // namespace
-
-void refuelToolbarClicked(PageHost& host, int button) { pageButton(host, button, kCommands); }
-
-void deleteRefuelling(PageHost& host) { deleteAskedTwice(host, kCommands); }
+void refuelToolbarClicked(PageHost& host, int button) {
+    static const PageButtons page{.list = "lstAddOil", .add = "frmOilAdd", .search = "frmAddOilSerach",
+                                  .modify = "frmAddOilHisModify",
+                                  .exportList = exportRefuellings, .remove = deleteRefuelling};
+    pageButtonClicked(host, page, button);
+}
 
 ZARV_PAGES(refuel) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kNoRecord;
+    pages.list({.name = "lstAddOil",
+                .columns = {{"编号", "BH"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"},
+                             {"燃料类别", "OilTypeName"}, {"标号", "OilName"}, {"加油时间", "DateOn"},
+                             {"加油量(升)", "Quentity"}, {">单价(元)", "Price"}, {">总金额(元)", "ZongE"},
+                             {"经办人", "EmployeeName"}, {"备注", "Descri"}},
+                .window = "frmAddOilHisModify", .empty = kNoRecord, .exportFile = "加油信息表"});
+    pages.older({
+        {.list = "lstAddOil", .index = 1, .kind = Kind::Window, .target = "frmAddOilHisOpen", .check = kNoRecord,
+         .needsId = true},
+        {.list = "lstAddOil", .index = 2, .kind = Kind::Window, .target = "frmAddOilHisModify", .check = kNoRecord,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstAddOil", .index = 3, .kind = Kind::Live, .button = 5, .check = kNoRecord, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+        {.list = "lstAddOil", .index = 4, .kind = Kind::Window, .target = "frmAddOilPrint", .check = kNoRecord,
+         .gate = Gate::onButton(4)},
+        {.list = "lstAddOil", .index = 5, .kind = Kind::Window, .target = "frmAddOilSerach", .check = kNoRecord,
+         .gate = Gate::onButton(2)},
+        {.list = "lstAddOil", .index = 6, .kind = Kind::Refresh, .target = "加油记录"},
+        {.list = "lstAddOil", .index = 7, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆加油表",
+         .sums = {{"总金额(元)", "金额总计(元)"}}},
+    });
     pages.filler("加油记录", fillRefuellings);
     pages.toolbar("Toolbar14", refuelToolbarClicked);
 }
@@ -276,7 +292,7 @@ void frmAddOilSerach::search() {
     PageList* list = context_.hostList(kList);
     if (!list) return;
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
-    fillFrom(list, kColumns, [&](ZarvDBCall& call) {
+    fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
         return call.ShowAddOilWN(period_->from(), period_->to(), text("Combo1"), text("Text3"), shop);
     });
 }
@@ -305,8 +321,6 @@ frmAddOilHisModify::frmAddOilHisModify(const WindowContext& context)
     top->addLayout(grid);
     Command2 = okCancel(this, top, "Command2", "Command1");
     connect(Command2, &QPushButton::clicked, this, &frmAddOilHisModify::save);
-    if (PageList* list = context_.hostList(kList); list && list->selectedRow() >= 0)
-        number_ = list->selectedText(0);
     try {
         ZarvDBCall call;
         for (const OilAdd& r : call.ShowAddOilID(context_.id())) form_.load(r);
@@ -334,7 +348,7 @@ void frmAddOilHisModify::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        modifyRefuelling(call, QString::number(context_.id()), text("Text2"), number_, text("Text6").trimmed(),
+        modifyRefuelling(call, QString::number(context_.id()), text("Text6").trimmed(),
                          text("Text5"), text("Text8"), text("Text7"), text("Text9"), text("Text11"), text("Text3"));
     } catch (const std::exception& e) {
         reportError(this, e);

@@ -7,7 +7,7 @@
 
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
-#include "app/refuel/RecordView.h"
+#include "app/reports/RecordView.h"
 
 class QLabel;
 class QPushButton;
@@ -79,7 +79,6 @@ public:
 
 private:
     const WindowContext context_;
-    QString number_;  // the refuelling number, the ledger's document number
     bool mayChange_;
     QPushButton* Command2;
 };

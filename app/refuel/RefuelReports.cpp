@@ -5,8 +5,7 @@
 #include "app/refuel/RefuelReports.h"
 
 #include "app/common/Lists.h"
-#include "app/refuel/Pickers.h"
-#include "app/repair/RepairReports.h"
+#include "app/common/Pickers.h"
 #include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
@@ -190,14 +189,16 @@ Family useFamily() {
 }
 
 PickerDef employees(const char* name, const char* label, const char* caption) {
-    return {name, label, caption, true, [] { return app::employeeNames(); }};
+    return {.name = name, .labelName = label, .label = caption, .fill = [] { return app::employeeNames(); }};
 }
 PickerDef partTypes(const char* name, const char* label, const char* caption) {
-    return {name, label, caption, true, [] { return app::namesOf(ZarvDBCall().ShowFitType(), "FittingsTypeName"); }};
+    return {.name = name, .labelName = label, .label = caption,
+            .fill = [] { return app::namesOf(ZarvDBCall().ShowFitType(), "FittingsTypeName"); }};
 }
 // Every part of the catalogue, whatever its type.
 PickerDef parts(const char* name, const char* label, const char* caption) {
-    return {name, label, caption, true, [] { return app::namesOf(ZarvDBCall().ShowFittingsName(), "FittingsName"); }};
+    return {.name = name, .labelName = label, .label = caption,
+            .fill = [] { return app::namesOf(ZarvDBCall().ShowFittingsName(), "FittingsName"); }};
 }
 
 }  // namespace
@@ -211,13 +212,14 @@ PrintDialogDef refuellingPrint() {
     d.criteriaTitle = QStringLiteral("查询条件");
     d.scopesTitle = QStringLiteral("请输入");
     d.pickers = {employees("Combo3", "Label2", "请选择经办人"),
-                 {"Combo1", "Label3", "请选择车辆名称", true, [] { return app::modelNames(); }},
-                 {"Combo4", "Label4", "请选择车牌号", true,
-                  [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }}};
-    d.criteria = {{"Option2", "经办人", 0, "请选择经办人"},
-                  {"Option3", "车辆名称", 1, "请选择经车辆名称"},
-                  {"Option4", "车牌号", 2, "请选择车牌号"},
-                  {"Option5", "时间", -1}};
+                 {.name = "Combo1", .labelName = "Label3", .label = "请选择车辆名称",
+                  .fill = [] { return app::modelNames(); }},
+                 {.name = "Combo4", .labelName = "Label4", .label = "请选择车牌号",
+                  .fill = [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }}};
+    d.criteria = {{.name = "Option2", .caption = "经办人", .picker = 0, .emptyMessage = "请选择经办人"},
+                  {.name = "Option3", .caption = "车辆名称", .picker = 1, .emptyMessage = "请选择经车辆名称"},
+                  {.name = "Option4", .caption = "车牌号", .picker = 2, .emptyMessage = "请选择车牌号"},
+                  {.name = "Option5", .caption = "时间"}};
     // The scopes bound the refuelling date under the repair dialog's captions.
     completionScopes(d);
     d.fillAtLoad = {0};
@@ -233,19 +235,19 @@ PrintDialogDef stockPrint() {
     d.criteriaTitle = QStringLiteral("打印条件");
     d.scopesTitle = QStringLiteral("请选择");
     d.pickers = {partTypes("Combo1", "Label1", "零部件类别"), parts("Combo2", "Label2", "零部件名称"),
-                 {"Combo3", "Label3", "经销商", true,
-                  [] { return app::namesOf(ZarvDBCall().ShowDealer(), "DealerName"); }},
+                 {.name = "Combo3", .labelName = "Label3", .label = "经销商",
+                  .fill = [] { return app::namesOf(ZarvDBCall().ShowDealer(), "DealerName"); }},
                  employees("Combo4", "Label4", "经办人")};
-    d.criteria = {{"Option1", "零部件类别", 0, "请选择零部件类别"},
-                  {"Option2", "零部件名称", 1, "请选择零部件名称"},
-                  {"Option3", "经销商", 2, "请选择经销商"},
-                  {"Option4", "经办人", 3, "请选择经办人"},
-                  {"Option5", "入库时间", -1},
-                  {"Option10", "全部库存", -1}};
+    d.criteria = {{.name = "Option1", .caption = "零部件类别", .picker = 0, .emptyMessage = "请选择零部件类别"},
+                  {.name = "Option2", .caption = "零部件名称", .picker = 1, .emptyMessage = "请选择零部件名称"},
+                  {.name = "Option3", .caption = "经销商", .picker = 2, .emptyMessage = "请选择经销商"},
+                  {.name = "Option4", .caption = "经办人", .picker = 3, .emptyMessage = "请选择经办人"},
+                  {.name = "Option5", .caption = "入库时间"},
+                  {.name = "Option10", .caption = "全部库存"}};
     // The purchase date's scopes stand under its criterion; none is chosen at first.
-    d.scopes = {{"Option7", "入库时间大于", Scope::After},
-                {"Option8", "入库时间小于", Scope::Before},
-                {"Option9", "入库时间介于", Scope::Between}};
+    d.scopes = {{.name = "Option7", .caption = "入库时间大于", .scope = Scope::After},
+                {.name = "Option8", .caption = "入库时间小于", .scope = Scope::Before},
+                {.name = "Option9", .caption = "入库时间介于", .scope = Scope::Between}};
     d.preselectedScope = -1;
     d.scopesShownBy = 4;
     d.fillAtLoad = {0};
@@ -263,16 +265,17 @@ PrintDialogDef partsUsePrint() {
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
     d.criteriaTitle = QStringLiteral("零部件领用");
-    d.pickers = {{"Combo1", "Label1", "请选择使用车辆", true,
-                  [] { return app::namesOf(ZarvDBCall().VehicleSearch(), "SerialNumber"); }},
+    d.pickers = {{.name = "Combo1", .labelName = "Label1", .label = "请选择使用车辆",
+                  .fill = [] { return app::namesOf(ZarvDBCall().VehicleSearch(), "SerialNumber"); }},
                  partTypes("Combo2", "Label2", "零部件类别"), parts("Combo3", "Label3", "零部件名称"),
                  employees("Combo4", "Label4", "领用人")};
     // The vehicles read at load stay; the other lists are read at each click.
-    d.criteria = {{"Option2", "使用车辆", 0, "车牌号不能为空", false},
-                  {"Option3", "零部件类别", 1, "零部件类别不能为空"},
-                  {"Option4", "零部件名称", 2, "零部件名称不能为空"},
-                  {"Option5", "领用人", 3, "领用人不能为空"},
-                  {"Option1", "全部纪录", -1}};
+    d.criteria = {{.name = "Option2", .caption = "使用车辆", .picker = 0, .emptyMessage = "车牌号不能为空",
+                   .refillOnClick = false},
+                  {.name = "Option3", .caption = "零部件类别", .picker = 1, .emptyMessage = "零部件类别不能为空"},
+                  {.name = "Option4", .caption = "零部件名称", .picker = 2, .emptyMessage = "零部件名称不能为空"},
+                  {.name = "Option5", .caption = "领用人", .picker = 3, .emptyMessage = "领用人不能为空"},
+                  {.name = "Option1", .caption = "全部纪录"}};
     d.fillAtLoad = {0};
     d.family = useFamily();
     return d;

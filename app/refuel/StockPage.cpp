@@ -15,11 +15,12 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
+#include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/refuel/PartsCatalogue.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -35,7 +36,7 @@ const char* const kBoxes[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 
 void fillStock(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstFitInStore").records()->setRecords(call.ShowFittingInStore(), kItemRow);
+    fillList(c.list("lstFitInStore"), call.ShowFittingInStore());
 }
 
 void stockToolbarClicked(PageHost& host, int button) {
@@ -45,6 +46,34 @@ void stockToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(stock) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    pages.list({.name = "lstFitInStore",
+                .columns = {{"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"}, {"购买日期", "DatePurchased"},
+                             {"经销商", "DealerName"}, {"经办人", "EmployeeName"}, {"状态", "Status"},
+                             {">价格(元)", "Price"}, {"备注", "Description"}, {"入库编号", "Tag"}},
+                .window = "frmFitShow", .empty = kEmptyList});
+    pages.older({
+        {.list = "lstFitInStore", .index = 1, .kind = Kind::Window, .target = "frmFitAdd", .gate = Gate::onButton(2)},
+        {.list = "lstFitInStore", .index = 2, .kind = Kind::Window, .target = "frmFitModify", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(2)},
+        {.list = "lstFitInStore", .index = 3, .kind = Kind::Window, .target = "frmFitShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstFitInStore", .index = 4, .kind = Kind::Window, .target = "frmFittimgItemPrint",
+         .check = kEmptyList},
+        {.list = "lstFitInStore", .index = 5, .kind = Kind::Window, .target = "frmFittimgItemSerach",
+         .check = kEmptyList, .gate = Gate::onButton(1)},
+        {.list = "lstFitInStore", .index = 6, .kind = Kind::Delete, .check = kEmptyList, .needsId = true,
+         .gate = Gate::onButton(2), .refillAfterCheck = true, .run =
+             [](PageHost& host, const retired::Command&) {
+                 deleteSelected(host, kList, QStringLiteral("部件库存信息"),
+                                [](ZarvDBCall& call, int id) { call.RemoveFittingItem(QString::number(id)); });
+             }},
+        {.list = "lstFitInStore", .index = 7, .kind = Kind::Refill, .target = "部件库存信息"},
+        {.list = "lstFitInStore", .index = 8, .kind = Kind::Export, .fileName = "零部件库存表",
+         .sums = {{"价格(元)", "总金额(元)"}}, .onCancel = retired::OnCancel::Untitled},
+    });
     pages.filler("部件库存信息", fillStock);
     pages.toolbar("Toolbar31", stockToolbarClicked);
 }
@@ -207,7 +236,7 @@ void frmFittimgItemSerach::search() {
     if (option < 4) {
         const QString value = text(boxes[option]);
         if (!form_.passes({{boxes[option], rule::empty, QString::fromUtf8(messages[option])}})) return;
-        fillFrom(list, kItemRow, [&](ZarvDBCall& call) {
+        fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
             switch (option) {
                 case 0:
                     return call.ShowFittingInStoreByType(value);
@@ -221,7 +250,7 @@ void frmFittimgItemSerach::search() {
         });
         return;
     }
-    fillFrom(list, kItemRow, [this](ZarvDBCall& call) {
+    fillFrom(list, listDef(kList).properties(), [this](ZarvDBCall& call) {
         if (scopes_[0]->isChecked()) return call.ShowFittingInStoreByDateD(pickers_[0]->date());
         if (scopes_[1]->isChecked()) return call.ShowFittingInStoreByDateX(pickers_[1]->date());
         return call.ShowFittingInStoreByDateIn(pickers_[2]->date(), pickers_[3]->date());

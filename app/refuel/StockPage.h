@@ -4,7 +4,7 @@
 // and view (frmFitShow). Stock items carry no shop.
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
-#include "app/refuel/RecordView.h"
+#include "app/reports/RecordView.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,12 +2,12 @@
 // head office, those of the vehicles of the user's shop elsewhere; its export,
 // its delete (the repair and its ledger row) and the prints of a repair and a
 // repair shop.
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
-#include "app/reports/Reports.h"
 #include "app/repair/RepairShops.h"
+#include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/repair/RepairLedger.h"
 
@@ -17,12 +17,10 @@ namespace {
 
 const QString kList = QStringLiteral("lstFixHis");
 const QString kPage = QStringLiteral("维修记录");
-const QStringList kColumns = {"BH",      "VehicleName", "SerialNumber", "RepairshopName", "FixTypeName", "FixName",
-                              "DateOn",  "DateOff",     "FeeFix",       "EmployeeName",   "Descr"};
 
 void fillRepairs(const FillContext& c) {
     ZarvDBCall call;
-    c.list("lstFixHis").records()->setRecords(c.headOffice ? call.ShowFixHis() : call.ShowFixHisR(c.shop), kColumns);
+    fillList(c.list("lstFixHis"), c.headOffice ? call.ShowFixHis() : call.ShowFixHisR(c.shop));
 }
 
 // The ledger row goes with the repair, found by the repair's own number and plate.
@@ -30,13 +28,7 @@ void deleteRepairRow(PageHost& host) {
     deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { deleteRepair(call, id); });
 }
 
-QString exportRepairs(PageHost& host) {
-    static const std::vector<ExportColumn> map = {
-        {"车辆型号", 1}, {"车牌号", 2},   {"维修厂名", 3},      {"维修类型", 4}, {"维修名称", 5},
-        {"开始时间", 6}, {"结束时间", 7}, {"费用总计(元)", 8}, {"经办人", 9},   {"备注", 10}};
-    // The repair number under "编号".
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("维修信息表"), map, 0);
-}
+QString exportRepairs(PageHost& host) { return exportPage(host, kList); }
 
 void repairToolbarClicked(PageHost& host, int button) {
     static const PageButtons page{"lstFixHis", "frmVehicleFix", "frmFixHisSerach1", "frmVehicleFixModify",
@@ -47,6 +39,32 @@ void repairToolbarClicked(PageHost& host, int button) {
 }  // namespace
 
 ZARV_PAGES(repairs) {
+    using retired::Gate;
+    using retired::Kind;
+    // The repair number under "编号".
+    pages.list({.name = "lstFixHis",
+                .columns = {col("维修编号", "BH").number(), col("车辆厂牌", "VehicleName").exportAs("车辆型号"),
+                             {"车牌号", "SerialNumber"}, {"维修厂名", "RepairshopName"}, {"维修类型", "FixTypeName"},
+                             {"维修名称", "FixName"}, {"开始时间", "DateOn"}, {"结束时间", "DateOff"},
+                             col(">费用总计", "FeeFix").exportAs("费用总计(元)"), {"经办人", "EmployeeName"}, {"备注", "Descr"}},
+                .window = "frmVehicleFixModify", .exportFile = "维修信息表"});
+    pages.older({
+        {.list = "lstFixHis", .index = 1, .kind = Kind::Window, .target = "frmVehicleFix", .gate = Gate::onButton(1)},
+        {.list = "lstFixHis", .index = 2, .kind = Kind::Window, .target = "frmFixComplete",
+         .gate = Gate::onButton(1)},
+        {.list = "lstFixHis", .index = 3, .kind = Kind::Window, .target = "frmVehicleFixModify", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstFixHis", .index = 4, .kind = Kind::Window, .target = "frmFixHisShow", .needsId = true},
+        {.list = "lstFixHis", .index = 5, .kind = Kind::Window, .target = "frmFixHisPrint",
+         .gate = Gate::onButton(4)},
+        {.list = "lstFixHis", .index = 6, .kind = Kind::Window, .target = "frmFixHisSerach",
+         .gate = Gate::onButton(2)},
+        {.list = "lstFixHis", .index = 7, .kind = Kind::Live, .button = 5, .needsId = true,
+         .gate = Gate::onButton(5)},
+        {.list = "lstFixHis", .index = 8, .kind = Kind::Refresh, .target = "维修记录"},
+        {.list = "lstFixHis", .index = 9, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆维修表",
+         .sums = {{"费用总计", "金额总计(元)"}}},
+    });
     pages.filler("维修记录", fillRepairs);
     pages.toolbar("Toolbar15", repairToolbarClicked);
 }

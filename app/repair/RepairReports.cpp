@@ -5,7 +5,7 @@
 #include "app/repair/RepairReports.h"
 
 #include "app/common/Lists.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/Pickers.h"
 #include "app/reports/PrintWindows.h"
 #include "app/reports/Reports.h"
 
@@ -74,17 +74,6 @@ Family repairHistory() {
 
 }  // namespace
 
-void completionScopes(PrintDialogDef& d) {
-    d.scopes = {{"Option9", "无时间限制", Scope::All},
-                {"Option6", "完成时间大于", Scope::After},
-                {"Option7", "完成时间小于", Scope::Before},
-                {"Option8", "完成时间介于", Scope::Between}};
-    d.afterDateName = QStringLiteral("DTPicker1");
-    d.beforeDateName = QStringLiteral("DTPicker2");
-    d.fromDateName = QStringLiteral("DTPicker3");
-    d.toDateName = QStringLiteral("DTPicker4");
-}
-
 PrintDialogDef repairHistoryPrint() {
     PrintDialogDef d;
     d.className = QStringLiteral("frmFixHisPrint");
@@ -93,22 +82,23 @@ PrintDialogDef repairHistoryPrint() {
     d.criteriaTitle = QStringLiteral("打印条件");
     d.scopesTitle = QStringLiteral("请选择");
     d.pickers = {
-        {"Combo2", "Label1", "请选择修理厂", true,
-         [] { return app::namesOf(ZarvDBCall().ShowRepairShop(), "RepairshopName"); }},
-        {"Combo3", "Label2", "请选择经办人", true, [] { return app::employeeNames(); }},
-        {"Combo1", "Label3", "请选择车辆名称", true, [] { return app::modelNames(); }},
-        {"Combo4", "Label4", "请选择车牌号", true,
-         [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
-        {"Combo5", "Label5", "请选择维修类别", true,
-         [] { return app::namesOf(ZarvDBCall().ShowFixType(), "FixTypeName"); }},
+        {.name = "Combo2", .labelName = "Label1", .label = "请选择修理厂",
+         .fill = [] { return app::namesOf(ZarvDBCall().ShowRepairShop(), "RepairshopName"); }},
+        {.name = "Combo3", .labelName = "Label2", .label = "请选择经办人", .fill = [] { return app::employeeNames(); }},
+        {.name = "Combo1", .labelName = "Label3", .label = "请选择车辆名称", .fill = [] { return app::modelNames(); }},
+        {.name = "Combo4", .labelName = "Label4", .label = "请选择车牌号",
+         .fill = [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
+        {.name = "Combo5", .labelName = "Label5", .label = "请选择维修类别",
+         .fill = [] { return app::namesOf(ZarvDBCall().ShowFixType(), "FixTypeName"); }},
     };
     // The repair shops read at load stay; the other lists are read at each click.
-    d.criteria = {{"Option1", "维修厂", 0, "请选择修理厂", false},
-                  {"Option2", "经办人", 1, "请选择经办人"},
-                  {"Option3", "车辆名称", 2, "请选择经车辆名称"},
-                  {"Option4", "车牌号", 3, "请选择车牌号"},
-                  {"Option10", "维修内容", 4, "请选择维修类别"},
-                  {"Option5", "时间", -1}};
+    d.criteria = {
+        {.name = "Option1", .caption = "维修厂", .picker = 0, .emptyMessage = "请选择修理厂", .refillOnClick = false},
+        {.name = "Option2", .caption = "经办人", .picker = 1, .emptyMessage = "请选择经办人"},
+        {.name = "Option3", .caption = "车辆名称", .picker = 2, .emptyMessage = "请选择经车辆名称"},
+        {.name = "Option4", .caption = "车牌号", .picker = 3, .emptyMessage = "请选择车牌号"},
+        {.name = "Option10", .caption = "维修内容", .picker = 4, .emptyMessage = "请选择维修类别"},
+        {.name = "Option5", .caption = "时间"}};
     completionScopes(d);
     d.fillAtLoad = {0};
     d.family = repairHistory();

@@ -7,8 +7,4 @@ namespace zarv::reports {
 
 PrintDialogDef repairHistoryPrint();
 
-// The four scopes of the completion date, "无时间限制" first and chosen, with
-// their date pickers DTPicker1 to DTPicker4 (the refuelling dialog has them too).
-void completionScopes(PrintDialogDef& d);
-
 }  // namespace zarv::reports

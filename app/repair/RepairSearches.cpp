@@ -13,7 +13,8 @@
 #include "app/common/Errors.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Scope.h"
@@ -24,8 +25,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstFixHis");
-const QStringList kColumns = {"BH",     "VehicleName", "SerialNumber", "RepairshopName", "FixTypeName", "FixName",
-                              "DateOn", "DateOff",     "FeeFix",       "EmployeeName",   "Descr"};
 
 // The repairs into the page's list, in place of what it held; a failure is shown.
 void intoList(QWidget* w, const WindowContext& c, const std::function<Collection<FixHis>(ZarvDBCall&)>& find) {
@@ -34,7 +33,7 @@ void intoList(QWidget* w, const WindowContext& c, const std::function<Collection
     list->records()->clear();
     try {
         ZarvDBCall call;
-        list->records()->setRecords(find(call), kColumns);
+        fillList(*list, find(call));
     } catch (const std::exception& e) {
         reportError(w, e);
     }

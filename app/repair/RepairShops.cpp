@@ -9,10 +9,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
@@ -23,11 +23,10 @@ namespace {
 
 const QString kList = QStringLiteral("lstRepair");
 const QString kPage = QStringLiteral("汽修厂信息");
-const QStringList kColumns = {"RepairshopName", "Address", "Phone", "Email", "Contract"};
 
 void showRepair(PageList& list) {
     ZarvDBCall call;
-    list.records()->setRecords(call.ShowRepairShop(), kColumns);
+    fillList(list, call.ShowRepairShop());
 }
 
 }  // namespace
@@ -44,14 +43,39 @@ void deleteRepairShop(PageHost& host) {
     deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { call.RemoveRepairShop(id); });
 }
 
-QString exportRepairShops(PageHost& host) {
-    static const std::vector<ExportColumn> map = {{"名称", 0}, {"地址", 1}, {"电话", 2}, {"邮件", 3}, {"联系人", 4}};
-    return exportPage(host.hostWidget(), *host.list(kList)->records(), QStringLiteral("维修厂表"), map);
-}
+QString exportRepairShops(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(repairShops) {
+    using retired::Gate;
+    using retired::Kind;
+    using retired::kEmptyList;
+    pages.list({.name = "lstRepair",
+                .columns = {{"名称", "RepairshopName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"},
+                             {"联系人", "Contract"}},
+                .window = "frmModifyRepair", .empty = kEmptyList, .exportFile = "维修厂表"});
+    // The search by name asks in an input box without a title of its own.
+    pages.older({
+        {.list = "lstRepair", .index = 1, .kind = Kind::Window, .target = "frmRepairShow", .check = kEmptyList,
+         .needsId = true},
+        {.list = "lstRepair", .index = 2, .kind = Kind::Window, .target = "frmAddRepair", .gate = Gate::onButton(1)},
+        {.list = "lstRepair", .index = 3, .kind = Kind::Window, .target = "frmModifyRepair", .check = kEmptyList,
+         .needsId = true, .gate = Gate::onButton(3)},
+        {.list = "lstRepair", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "修理厂表"},
+        {.list = "lstRepair", .index = 5, .kind = Kind::Report, .target = "drpRepairShopSerach", .check = kEmptyList,
+         .gate = Gate::onButton(4)},
+        {.list = "lstRepair", .index = 6, .kind = Kind::Refill, .target = "汽修厂信息"},
+        {.list = "lstRepair", .index = 8, .kind = Kind::Live, .button = 5, .check = kEmptyList, .needsId = true,
+         .gate = Gate::onButton(5), .refillAfterCheck = true},
+        {.list = "lstRepair", .index = 11, .kind = Kind::Ask, .target = "ShowRepairName", .gate = Gate::onButton(2),
+         .prompt = "请输入修理厂名称:"},
+        {.list = "lstRepair", .index = 12, .kind = Kind::Report, .target = "drpRepairShopSerach",
+         .gate = Gate::onButton(4)},
+    });
     pages.filler("汽修厂信息", fillRepairShops);
     pages.toolbar("Toolbar5", repairShopToolbarClicked);
+    pages.olderFiller("ShowRepairName", listFiller(kList, [](ZarvDBCall& call, const QString& name) {
+                          return call.RepairShopSerachByName(name);
+                      }));
 }
 
 // --- The dialogs -----------------------------------------------------------
@@ -137,7 +161,7 @@ frmRepairSe::frmRepairSe(const WindowContext& context)
     : PageSearch("frmRepairSe", {{"汽修厂名称", "Text1"}, {"电话号码", "Text2"}}, context) {}
 
 void frmRepairSe::search() {
-    fill(kList, kColumns,
+    fill(kList,
          [this](ZarvDBCall& call) { return call.RepairShopSerachByWN(text("Text1"), text("Text2")); });
 }
 

@@ -16,9 +16,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/Form.h"
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
@@ -33,13 +34,6 @@ namespace {
 const QStringList kVehicleColumns = {"VehicleTypeName", "VehicleName", "SerialNumber", "Status"};
 const QStringList kShopColumns = {"RepairshopName", "Address", "Phone", "Email", "Contract"};
 const QString kInRepair = QStringLiteral("修理");
-
-QLabel* blueLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(name));
-    l->setStyleSheet(QStringLiteral("color: blue"));
-    return l;
-}
 
 // The employee name of the user, "" when none.
 QString userEmployee(const QString& userName) {
@@ -90,7 +84,7 @@ QTabWidget* RepairEditor::pickerTabs(const char* shopLabel, const char* employee
     auto* sv = new QVBoxLayout(shops);
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("修理厂选择"), shops));
-    pickedShop_ = blueLabel(shopLabel, shops);
+    pickedShop_ = pickedLabel(shopLabel, shops);
     head->addWidget(pickedShop_, 1);
     QPushButton* find = button(QStringLiteral("查询"), "Command8", shops);
     connect(find, &QPushButton::clicked, this, &RepairEditor::searchShop);
@@ -217,7 +211,7 @@ frmVehicleFix::frmVehicleFix(const WindowContext& context) : RepairEditor("frmVe
     auto* middle = new QHBoxLayout;
     auto* vehicles = new QGroupBox(this);
     auto* vv = new QVBoxLayout(vehicles);
-    Label7 = blueLabel("Label7", this);
+    Label7 = pickedLabel("Label7", this);
     vv->addLayout(vehiclePart(QStringLiteral("维修车辆"), Label7));
     lstReHis = new PageList(QStringLiteral("lstReHis"),
                             parseColumns("修理厂名;维修类别;维修内容;开始时间;结束时间;>费用(元);经办人;备注"), true, this);
@@ -365,10 +359,10 @@ frmVehicleFixModify::frmVehicleFixModify(const WindowContext& context)
     auto* vv = new QVBoxLayout(vehicles);
     auto* stored = new QHBoxLayout;
     stored->addWidget(new QLabel(QStringLiteral("维修的车辆是"), vehicles));
-    QLabel* Label7 = blueLabel("Label7", vehicles);
+    QLabel* Label7 = pickedLabel("Label7", vehicles);
     stored->addWidget(Label7, 1);
     vv->addLayout(stored);
-    vv->addLayout(vehiclePart(QStringLiteral("修改为"), blueLabel("Label26", vehicles)));
+    vv->addLayout(vehiclePart(QStringLiteral("修改为"), pickedLabel("Label26", vehicles)));
     middle->addWidget(vehicles, 1);
     top->addLayout(middle);
 
@@ -377,7 +371,7 @@ frmVehicleFixModify::frmVehicleFixModify(const WindowContext& context)
     auto* dv = new QVBoxLayout(details);
     auto* shopRow = new QHBoxLayout;
     shopRow->addWidget(new QLabel(QStringLiteral("修理厂"), details));
-    QLabel* Label19 = blueLabel("Label19", details);
+    QLabel* Label19 = pickedLabel("Label19", details);
     shopRow->addWidget(Label19, 1);
     dv->addLayout(shopRow);
     dv->addLayout(typeRow("Command3", nullptr));
@@ -460,7 +454,7 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
     auto* fv = new QVBoxLayout(frame);
     auto* head = new QHBoxLayout;
     head->addWidget(new QLabel(QStringLiteral("维修车辆:"), frame));
-    Label7 = blueLabel("Label7", frame);
+    Label7 = pickedLabel("Label7", frame);
     head->addWidget(Label7, 1);
     fv->addLayout(head);
     lstVe = new PageList(QStringLiteral("lstVe"), parseColumns("车辆厂牌;车辆型号;车牌号;状态"), true, frame);

@@ -1,5 +1,6 @@
 #include "app/reports/PrintDialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -21,6 +22,17 @@
 
 namespace zarv::reports {
 
+void completionScopes(PrintDialogDef& d) {
+    d.scopes = {{.name = QStringLiteral("Option9"), .caption = QStringLiteral("无时间限制"), .scope = Scope::All},
+                {.name = QStringLiteral("Option6"), .caption = QStringLiteral("完成时间大于"), .scope = Scope::After},
+                {.name = QStringLiteral("Option7"), .caption = QStringLiteral("完成时间小于"), .scope = Scope::Before},
+                {.name = QStringLiteral("Option8"), .caption = QStringLiteral("完成时间介于"), .scope = Scope::Between}};
+    d.afterDateName = QStringLiteral("DTPicker1");
+    d.beforeDateName = QStringLiteral("DTPicker2");
+    d.fromDateName = QStringLiteral("DTPicker3");
+    d.toDateName = QStringLiteral("DTPicker4");
+}
+
 PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget* parent)
     : QDialog(parent), def_(std::move(def)), lib_(lib) {
     setObjectName(def_.className);
@@ -35,14 +47,28 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Criteria: one option each, exactly one selected.
+    // With the pickers beside them, each criterion takes two columns.
     auto* group = new QGroupBox(def_.criteriaTitle, this);
     auto* grid = new QGridLayout(group);
+    auto* exclusive = new QButtonGroup(this);
+    const int span = def_.pickersBeside ? 2 : 1;
     for (size_t i = 0; i < def_.criteria.size(); ++i) {
         auto* option = new QRadioButton(def_.criteria[i].caption, group);
         option->setObjectName(def_.criteria[i].name);
-        grid->addWidget(option, int(i / 2), int(i % 2));
+        grid->addWidget(option, int(i / 2), int(i % 2) * span);
+        exclusive->addButton(option);
         connect(option, &QAbstractButton::clicked, this, [this, i] { criterionClicked(int(i)); });
         criteria_.push_back(option);
+    }
+    if (def_.countBack) {
+        const CountBackDef& n = *def_.countBack;
+        auto* inner = new QGroupBox(group);
+        auto* counted = new QGridLayout(inner);
+        countBack_ = new app::CountBackScope(inner, n.names,
+                                             {.pickers = app::CountBackScope::Pickers::Days, .choiceEnables = false,
+                                              .monthsLength = n.monthsLength, .daysLength = n.daysLength});
+        countBack_->place(counted, 0);
+        grid->addWidget(inner, int(def_.criteria.size() + 1) / 2, 0, 1, 2 * span);
     }
     layout->addWidget(group);
 
@@ -69,10 +95,12 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         }
         input->setObjectName(p.name);
         input->setMinimumWidth(220);
-        pickerRow->addWidget(label, 0, 1);
-        pickerRow->addWidget(input, 0, 2);
+        if (!def_.pickersBeside) {
+            pickerRow->addWidget(label, 0, 1);
+            pickerRow->addWidget(input, 0, 2);
+            input->hide();
+        }
         label->hide();
-        input->hide();
         labels_.push_back(label);
         pickers_.push_back(input);
     }
@@ -108,6 +136,10 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         choices_.push_back(std::move(options));
     }
     layout->addLayout(pickerRow);
+    if (def_.pickersBeside)
+        for (size_t i = 0; i < def_.criteria.size(); ++i)
+            if (QWidget* picker = pickerWidget(def_.criteria[i].picker))
+                grid->addWidget(picker, int(i / 2), int(i % 2) * span + 1);
 
     // Date scopes, each with its date pickers on its row.
     if (!def_.scopes.empty()) {
@@ -181,6 +213,10 @@ int PrintDialog::selectedCriterion() const {
 }
 
 std::optional<Scope> PrintDialog::selectedScope() const {
+    if (countBack_) {
+        if (!countBack_->chosen()) return std::nullopt;
+        return countBack_->between()->isChecked() ? Scope::Between : Scope::After;
+    }
     if (scopes_.empty()) return Scope::All;
     for (size_t i = 0; i < scopes_.size(); ++i)
         if (scopes_[i]->isChecked()) return def_.scopes[i].scope;
@@ -220,7 +256,7 @@ void PrintDialog::showPickerOf(int criterion) {
     const CriterionDef& chosen = def_.criteria[criterion];
     const int shown = chosen.choices.empty() ? chosen.picker : -1;
     for (int i = 0; i < int(pickers_.size()); ++i) {
-        pickers_[i]->setVisible(i == shown);
+        pickers_[i]->setVisible(def_.pickersBeside || i == shown);
         labels_[i]->setVisible(i == shown && !def_.pickers[i].label.isEmpty());
     }
     for (int i = 0; i < int(def_.criteria.size()); ++i) {
@@ -263,23 +299,27 @@ void PrintDialog::criterionClicked(int criterion) {
     if (criterion < 0 || criterion >= int(criteria_.size()) || !criteria_[criterion]->isChecked()) return;
     showPickerOf(criterion);
     const CriterionDef& c = def_.criteria[criterion];
+    if (countBack_ && !c.leavesScope) countBack_->enableAll(criterion == def_.countBack->enabledBy);
     if (c.picker >= 0 && c.refillOnClick) fillPicker(c.picker);
     // A text box takes the typing at once.
     if (auto* edit = qobject_cast<QLineEdit*>(pickerWidget(c.picker)); edit && c.choices.empty()) edit->setFocus();
 }
 
-QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
+QVariant PrintDialog::argValue(const ArgDef& a, int criterion, const db::DateScope& counted) const {
     const QDate today = QDate::currentDate();
     switch (a.kind) {
         case ArgKind::PickerText:
             return pickerText(def_.criteria[criterion].picker);
         case ArgKind::AfterDate:
+            if (countBack_) return counted.first;
             return after_ ? QVariant(after_->date()) : QVariant();
         case ArgKind::BeforeDate:
             return before_ ? QVariant(before_->date()) : QVariant();
         case ArgKind::FromDate:
+            if (countBack_) return counted.first;
             return from_ ? QVariant(from_->date()) : QVariant();
         case ArgKind::ToDate:
+            if (countBack_) return counted.second;
             return to_ ? QVariant(to_->date()) : QVariant();
         case ArgKind::Today:
             return today;
@@ -295,9 +335,9 @@ QVariant PrintDialog::argValue(const ArgDef& a, int criterion) const {
     return QVariant();
 }
 
-void PrintDialog::print() {
+bool PrintDialog::print() {
     const int criterion = selectedCriterion();
-    if (criterion < 0) return;
+    if (criterion < 0) return false;
     const CriterionDef& chosen = def_.criteria[criterion];
     // The picker is tested where its criterion narrows by it.
     const auto given = [&] {
@@ -311,7 +351,7 @@ void PrintDialog::print() {
     const int family = familyIndex(criterion);
     if (family < 0) {  // a text that picks no row
         given();
-        return;
+        return false;
     }
     const Criterion& c = def_.family.criteria.at(family);
     const std::optional<Scope> scope = selectedScope();
@@ -321,20 +361,29 @@ void PrintDialog::print() {
             member = &m;
             break;
         }
-    if (!member) return;  // no scope selected: nothing to print
+    if (!member) return false;  // no scope selected: nothing to print
 
-    if (!given()) return;
+    if (!given()) return false;
+    // The count-back's days, its count checked.
+    db::DateScope counted;
+    if (countBack_ && c.dated()) {
+        const std::optional<db::DateScope> read = countBack_->read(this);
+        if (!read) return false;
+        counted = *read;
+    }
 
     QVariantList values;
-    for (const ArgDef& a : def_.family.args(c, *member)) values << argValue(a, criterion);
+    for (const ArgDef& a : def_.family.args(c, *member)) values << argValue(a, criterion, counted);
     const QString environment = def_.family.environmentOf(c);
     try {
         report::EnvironmentRelease release(environment);
         report::DataEnvironment::access(lib_.commands, environment).run(member->command, values);
         showDesign(lib_, member->design, this);
+        return true;
     } catch (const db::DbError& e) {
         ui::error(this, report::errorText(e));
     }
+    return false;
 }
 
 }  // namespace zarv::reports

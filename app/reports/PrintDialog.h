@@ -1,7 +1,7 @@
 #pragma once
 // The print dialog frame: a window captioned "打印" with a group of criteria,
-// one picker per criterion that needs a value, optional date scopes, a print
-// button and "取消". A dialog is its pickers, criteria and scopes over one
+// one picker per criterion that needs a value, optional date scopes (options
+// with their pickers, or the count-back scope), a print button and "取消". A dialog is its pickers, criteria and scopes over one
 // report family (Family.h), whose members are its rows: the frame finds the
 // member of the selected criterion and scope, checks the picker, runs the
 // member's command with the user's values, shows its design and releases the
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/common/CountBack.h"
 #include "app/reports/Family.h"
 #include "app/reports/Reports.h"
 #include "platform/report/Library.h"
@@ -80,12 +81,23 @@ struct CriterionDef {
     // Where the picker's text, exactly, picks the family's criterion: any
     // other text prints nothing and says nothing.
     std::vector<std::pair<QString, int>> byText;
+    bool leavesScope = false;  // a click leaves the count-back scope's controls as they are
 };
 
 struct ScopeDef {
     QString name;  // the option's object name
     QString caption;
     Scope scope = Scope::All;
+};
+
+// The count-back scope ("前" N "个月", "前" N "天", "介于") in place of the
+// scope options: the months and the days print the family's After member
+// from the start day, "介于" its Between member from the two days.
+struct CountBackDef {
+    app::CountBackScope::Names names;
+    int monthsLength = 0;  // the count boxes' limits
+    int daysLength = 0;
+    int enabledBy = -1;  // the criterion whose choice enables its controls; the others' disable them
 };
 
 struct PrintDialogDef {
@@ -103,6 +115,8 @@ struct PrintDialogDef {
     int preselectedScope = 0;            // -1: no scope selected at load
     int scopesShownBy = -1;              // the criterion that shows the scopes; -1: always shown
     std::vector<int> fillAtLoad;         // pickers whose lists load fills
+    bool pickersBeside = false;          // each picker beside its criterion, all shown; otherwise one place
+    std::optional<CountBackDef> countBack;  // under the criteria, in their frame
     // Date pickers' object names: after, before, from, to.
     QString afterDateName = QStringLiteral("dtpAfter");
     QString beforeDateName = QStringLiteral("dtpBefore");
@@ -110,6 +124,10 @@ struct PrintDialogDef {
     QString toDateName = QStringLiteral("dtpTo");
     Family family;  // its rows
 };
+
+// The four scopes of a completion date, "无时间限制" first and chosen, with
+// their date pickers DTPicker1 to DTPicker4 (the repair and refuelling prints).
+void completionScopes(PrintDialogDef& d);
 
 class PrintDialog : public QDialog {
 public:
@@ -119,13 +137,14 @@ public:
     // and scope, checks the criterion's picker, runs the member's command,
     // shows its design and releases the environment. A failure is shown with
     // its number and text and ends the print; the dialog stays open as it was.
-    void print();
+    // Whether the design was shown.
+    bool print();
     // What a click on a criterion's option does.
     void criterionClicked(int criterion);
 
     int selectedCriterion() const;
     // The selected scope: All in a dialog without scopes; none when it has
-    // scopes and none is selected.
+    // scopes and none is selected (the count-back's months and days are After).
     std::optional<Scope> selectedScope() const;
     // The text of a picker (combo or text box).
     QString pickerText(int picker) const;
@@ -139,7 +158,7 @@ private:
     void showPickerOf(int criterion);
     void checkClicked(int criterion);
     bool ticked(int criterion) const;
-    QVariant argValue(const ArgDef& a, int criterion) const;
+    QVariant argValue(const ArgDef& a, int criterion, const db::DateScope& counted) const;
 
     PrintDialogDef def_;
     const report::Library& lib_;
@@ -159,6 +178,7 @@ private:
     QDateEdit* before_ = nullptr;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
+    app::CountBackScope* countBack_ = nullptr;
 };
 
 }  // namespace zarv::reports

@@ -1,5 +1,7 @@
 #include "app/reports/PrintWindows.h"
 
+#include "app/main/RetiredCommands.h"
+
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
 #include "platform/ui/Ui.h"
@@ -37,5 +39,13 @@ bool showListWindow(const app::WindowContext& c, const ListWindow& list, const r
 void addListWindow(app::WindowRegistry& windows, const ListWindow& list) {
     windows.setOpener(QString::fromLatin1(list.design), [list](const app::WindowContext& c) { showListWindow(c, list); });
 }
+
+namespace {
+
+// The older list commands show a design that has no window of its own here.
+[[maybe_unused]] const bool kListPrinterGiven =
+    (app::retired::setListPrinter([](QWidget* parent, const QString& design) { showList(parent, design); }), true);
+
+}  // namespace
 
 }  // namespace zarv::reports

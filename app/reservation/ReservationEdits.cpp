@@ -9,8 +9,8 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Lists.h"
-#include "app/main/PageList.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/reservation/ReservationKit.h"
 #include "data/reservation/Widths.h"
 #include "platform/db/Connection.h"

@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "app/common/Checks.h"
-#include "app/main/PageList.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DocumentNumber.h"
 

@@ -4,10 +4,10 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/common/PageList.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -19,11 +19,6 @@ namespace {
 const QString kReservations = QStringLiteral("lstYuDing");
 const QString kCandidates = QStringLiteral("lstHX");
 const QString kPage = QStringLiteral("预定车辆信息");
-const QStringList kReservationColumns = {"YuDingNumber", "CustomerName", "VehicleName", "SerialNumber", "DateOn",
-                                         "DateOff",      "PCDD",         "RShopName",   "Position2",    "Driver",
-                                         "Status",       "EmployeeName", "Descr"};
-const QStringList kCandidateColumns = {"YuDingNumber", "CustomerName", "VehicleName", "DateOn",   "DateOff", "RShop",
-                                       "DFSJ",         "Status",       "Driver",      "Employee", "Descri"};
 const char* const kQuestion = "您是否确定要删除该项记录";
 constexpr int kCancelButton = 6;  // 取消, with the page's cancel right
 
@@ -73,27 +68,9 @@ void cancelCandidate(PageHost& host) {
     cancelSelected(host, kCandidates, [](ZarvDBCall& call, int id) { call.RemoveHXYuDingCan(id); });
 }
 
-// The running number under "编号", then the list's columns under their headers.
-std::vector<ExportColumn> exportColumns(const QStringList& headers) {
-    std::vector<ExportColumn> columns;
-    for (int i = 0; i < headers.size(); ++i) columns.push_back({headers[i], i});
-    return columns;
-}
+void exportReservations(PageHost& host) { exportPage(host, kReservations); }
 
-void exportReservations(PageHost& host) {
-    static const std::vector<ExportColumn> map =
-        exportColumns({"预定编号", "客户名称", "车辆型号", "车牌号", "取车时间", "还车时间", "派车地点", "当前位置",
-                       "取车位置", "司机", "状态", "经办人", "备注"});
-    exportPage(host.hostWidget(), *host.list(kReservations)->records(), QStringLiteral("预定车辆表"), map);
-}
-
-// The wished model is headed "车辆型号" in the sheet.
-void exportCandidates(PageHost& host) {
-    static const std::vector<ExportColumn> map =
-        exportColumns({"候选预定编号", "客户名称", "车辆型号", "取车时间", "还车时间", "预定分部", "答复时间", "状态",
-                       "司机", "经办人", "备注"});
-    exportPage(host.hostWidget(), *host.list(kCandidates)->records(), QStringLiteral("候选预定车辆表"), map);
-}
+void exportCandidates(PageHost& host) { exportPage(host, kCandidates); }
 
 struct ToolbarWindows {
     const QString& list;
@@ -132,11 +109,9 @@ void toolbarClicked(PageHost& host, const ToolbarWindows& t, int button) {
 
 }  // namespace
 
-void showReservations(PageList* list, const Collection<YuDing>& rows) {
-    list->records()->setRecords(rows, kReservationColumns);
-}
+void showReservations(PageList* list, const Collection<YuDing>& rows) { fillList(*list, rows); }
 
-void showCandidates(PageList* list, const Collection<HXYD>& rows) { list->records()->setRecords(rows, kCandidateColumns); }
+void showCandidates(PageList* list, const Collection<HXYD>& rows) { fillList(*list, rows); }
 
 void YuDingShow(PageHost& host) { setReservations(host, ZarvDBCall().ShowYuDing()); }
 void YuDingShowR(PageHost& host, const QString& shop) { setReservations(host, ZarvDBCall().ShowYuDingR(shop)); }
@@ -172,10 +147,40 @@ void candidateToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(reservations) {
+    using retired::Gate;
+    using retired::Kind;
+    pages.list({.name = "lstYuDing",
+                .columns = {{"预定编号", "YuDingNumber"}, {"客户名称", "CustomerName"}, {"车辆型号", "VehicleName"},
+                             {"车牌号", "SerialNumber"}, {"取车时间", "DateOn"}, {"还车时间", "DateOff"}, {"派车地点", "PCDD"},
+                             {"当前位置", "RShopName"}, {"取车位置", "Position2"}, {"司机", "Driver"}, {"状态", "Status"},
+                             {"经办人", "EmployeeName"}, {"备注", "Descr"}},
+                .window = "frmYuDingShow", .exportFile = "预定车辆表"});
+    // The wished model is headed "车辆型号" in the sheet.
+    pages.list({.name = "lstHX",
+                .columns = {{"候选预定编号", "YuDingNumber"}, {"客户名称", "CustomerName"},
+                             col("希望车辆型号", "VehicleName").exportAs("车辆型号"), {"取车时间", "DateOn"},
+                             {"还车时间", "DateOff"}, {"预定分部", "RShop"}, {"答复时间", "DFSJ"}, {"状态", "Status"},
+                             {"司机", "Driver"}, {"经办人", "Employee"}, {"备注", "Descri"}},
+                .sorts = false, .exportFile = "候选预定车辆表"});
+    pages.older({
+        {.list = "lstYuDing", .index = 1, .kind = Kind::Ask, .target = "YuDingShowByNumber",
+         .gate = Gate::of("Toolbar12.Buttons(2)"), .prompt = "请输入预定编号:", .title = "查询"},
+        {.list = "lstYuDing", .index = 2, .kind = Kind::Window, .target = "frmYuDingShow", .needsId = true},
+        {.list = "lstYuDing", .index = 3, .kind = Kind::Window, .target = "frmYuDingModify", .needsId = true,
+         .gate = Gate::onButton(3)},
+        {.list = "lstYuDing", .index = 4, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆预定表"},
+        {.list = "lstYuDing", .index = 5, .kind = Kind::Report, .target = "drpYuDingByAll",
+         .gate = Gate::onButton(4)},
+        {.list = "lstYuDing", .index = 8, .kind = Kind::Live, .button = 6, .needsId = true,
+         .gate = Gate::onButton(6)},
+    });
     pages.filler("预定车辆信息", fillReservations);
     pages.filler("预订管理", fillReservations);
     pages.toolbar("Toolbar12", reservationToolbarClicked);
     pages.toolbar("Toolbar26", candidateToolbarClicked);
+    pages.olderFiller("YuDingShowByNumber", listFiller(kReservations, [](ZarvDBCall& call, const QString& number) {
+                          return call.ShowYuDingByNumber(number);
+                      }));
 }
 
 }  // namespace zarv::app

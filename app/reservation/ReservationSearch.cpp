@@ -9,9 +9,9 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
-#include "app/main/PageList.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/Pickers.h"
 #include "app/reservation/ReservationPage.h"
 #include "data/ZarvDBCall.h"
 
@@ -56,8 +56,7 @@ ReservationSearch::ReservationSearch(const WindowContext& context, Kind kind)
 }
 
 QLineEdit* ReservationSearch::box(const char* caption, const char* name) {
-    auto* b = new QLineEdit(this);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named<QLineEdit>(name, this);
     form_->addRow(QString::fromUtf8(caption), b);
     connect(b, &QLineEdit::textChanged, this, &ReservationSearch::search);
     return b;

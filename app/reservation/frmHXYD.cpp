@@ -11,8 +11,8 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Lists.h"
+#include "app/common/Pickers.h"
 #include "app/hire/Rental.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "app/reservation/ReservationKit.h"
 #include "app/reservation/frmOrdCarPr.h"

@@ -12,8 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/Checks.h"
+#include "app/common/Form.h"
 #include "app/common/Lists.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/Pickers.h"
 #include "app/reservation/ReservationKit.h"
 #include "app/reservation/frmHXYD.h"
 #include "app/reservation/frmOrdDetailPr.h"
@@ -28,16 +29,8 @@ const QStringList kOnHireRow = {"VehicleName", "SerialNumber", "Color", "RShopNa
 const char* const kFreeHeaders = "型号;车牌号;颜色;位置;购买时间";
 const char* const kOnHireHeaders = "型号;车牌号;颜色;位置;购买时间;还车时间";
 
-QLabel* hiddenLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->hide();
-    return l;
-}
-
 QLineEdit* timeBox(const char* name, QWidget* parent) {
-    auto* b = new QLineEdit(QStringLiteral("0"), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named<QLineEdit>(QStringLiteral("0"), name, parent);
     b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     return b;
 }

@@ -8,8 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/common/Checks.h"
+#include "app/common/Form.h"
+#include "app/common/Pickers.h"
 #include "app/hire/Rental.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "app/reservation/ReservationKit.h"
 #include "app/reservation/frmOrdCarPr.h"
@@ -27,16 +28,8 @@ const char* const kReservationHeaders = "预定编号;客户名称;车牌号;取
 
 const QString kTaken = QStringLiteral("对不起，该车在所选时间段已被预定。");
 
-QLabel* hiddenLabel(const char* name, QWidget* parent) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->hide();
-    return l;
-}
-
 QLineEdit* textBox(const char* name, int maxLength, QWidget* parent) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = named<QLineEdit>(name, parent);
     b->setMaxLength(maxLength);
     return b;
 }

@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/NullableDate.h"
-#include "app/hire/DriverArea.h"
+#include "app/common/Pickers.h"
 #include "app/hire/ContractParts.h"
+#include "app/hire/DriverArea.h"
 #include "app/hire/Rental.h"
-#include "app/refuel/Pickers.h"
 #include "app/reports/Reports.h"
 #include "app/reservation/ReservationKit.h"
 #include "app/reservation/frmYDToOK1.h"

@@ -10,7 +10,7 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/returns/frmHC.h"
 #include "app/returns/frmOrderEnd.h"
 #include "data/ZarvDBCall.h"

@@ -6,7 +6,7 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/returns/frmHCJS.h"
 #include "data/ZarvDBCall.h"
 

@@ -8,8 +8,8 @@
 
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/PageList.h"
 #include "app/hire/Rental.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
 

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/hire/ContractParts.h"
 #include "app/hire/DriverArea.h"
 #include "app/hire/Rental.h"
-#include "app/main/PageList.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"

@@ -6,6 +6,7 @@
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/frame/Unit.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
@@ -14,11 +15,11 @@ namespace zarv {
 
 namespace {
 
-// A fee as stored, with the plate of its vehicle.
+// A fee as stored.
 struct StoredFee {
     int id;
-    QString bh, plate;
-    QVariant datePut, fee;
+    QString bh;
+    QVariant vehicleItemID, datePut, fee;
 };
 
 std::optional<StoredFee> storedFee(ZarvDBCall& call, const char* where, const QVariant& key) {
@@ -26,13 +27,11 @@ std::optional<StoredFee> storedFee(ZarvDBCall& call, const char* where, const QV
     if (!c) return std::nullopt;
     QSqlQuery q =
         db::runStatement(*c,
-                         QStringLiteral("select o.OtherFeeID, o.BH, vi.SerialNumber, o.DatePut, o.Fee from otherfee o "
-                                        "left join vehicleitem vi on vi.VehicleItemID = o.VehicleItemID where ") +
+                         QStringLiteral("select o.OtherFeeID, o.BH, o.VehicleItemID, o.DatePut, o.Fee from otherfee o where ") +
                              QLatin1String(where),
                          {key});
     if (!q.next()) return std::nullopt;
-    return StoredFee{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2).toString().trimmed(), q.value(3),
-                     q.value(4)};
+    return StoredFee{q.value(0).toInt(), q.value(1).toString().trimmed(), q.value(2), q.value(3), q.value(4)};
 }
 
 // The change takes its date as text: a date or moment value as the procedures read it.
@@ -59,26 +58,28 @@ void addOtherFee(ZarvDBCall& call, int vehicleItemID, const QString& employeeNam
         call.AddOtherFee(vehicleItemID, employeeName, datePut, otherFeeName, fee, descr, bh);
         const std::optional<StoredFee> f = storedFee(call, "o.BH = ?", bh.trimmed());
         if (!f) gone();
-        call.AddYZHSQT(f->plate, f->datePut, f->fee, f->bh);
+        call.AddYZHSQT(lockedPlate(call, f->vehicleItemID), f->datePut, f->fee, f->bh);
     });
 }
 
+// The fee's row is taken first: its number and then its vehicle's plate are read as they stand.
 void modifyOtherFee(ZarvDBCall& call, int otherFeeID, int vehicleItemID, const QString& employeeName,
                     const QVariant& datePut, const QString& otherFeeName, const QString& fee, const QString& descr) {
     inOneUnit(call, [&] {
+        if (!lockedNumber(call, "otherfee", "OtherFeeID", otherFeeID)) gone();
         call.ModifyOtherFee(QString::number(otherFeeID), QString::number(vehicleItemID), employeeName,
                             dateText(datePut), otherFeeName, fee, descr);
         const std::optional<StoredFee> f = storedFee(call, "o.OtherFeeID = ?", otherFeeID);
         if (!f) gone();
-        call.ModifyYZHSQT(f->plate, f->datePut, f->fee, f->bh);
+        call.ModifyYZHSQT(lockedPlate(call, f->vehicleItemID), f->datePut, f->fee, f->bh);
     });
 }
 
 void deleteOtherFee(ZarvDBCall& call, int otherFeeID) {
     inOneUnit(call, [&] {
-        const std::optional<StoredFee> f = storedFee(call, "o.OtherFeeID = ?", otherFeeID);
+        const std::optional<QString> bh = lockedNumber(call, "otherfee", "OtherFeeID", otherFeeID);
         call.DeleteOtherFee(otherFeeID);
-        if (f && !f->bh.isEmpty()) call.DeleteYZHS(f->bh, f->plate);
+        if (bh && !bh->isEmpty()) call.DeleteYZHS(*bh);
     });
 }
 

@@ -3,7 +3,7 @@
 // the object's connection: both are stored, changed or deleted, or, when
 // either write is refused, neither (the error reaches the caller). The row
 // carries the fee's number, the plate of its vehicle, its date and amount; it
-// is found by the number and plate the fee itself holds, never by list text.
+// is found by the number the fee itself holds, never by list text or plate.
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -26,7 +26,7 @@ ZARVDLL_EXPORT void addOtherFee(ZarvDBCall& call, int vehicleItemID, const QStri
 ZARVDLL_EXPORT void modifyOtherFee(ZarvDBCall& call, int otherFeeID, int vehicleItemID, const QString& employeeName,
                                    const QVariant& datePut, const QString& otherFeeName, const QString& fee,
                                    const QString& descr);
-// DeleteOtherFee with DeleteYZHS of the fee's number and plate.
+// DeleteOtherFee with DeleteYZHS of the fee's number.
 ZARVDLL_EXPORT void deleteOtherFee(ZarvDBCall& call, int otherFeeID);
 
 }  // namespace zarv

@@ -1,6 +1,7 @@
 #include "data/fleet/ViolationLedger.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/frame/Unit.h"
 #include "platform/db/DbError.h"
 
@@ -32,18 +33,21 @@ void addViolation(ZarvDBCall& call, const QString& bh, const Violation& v) {
     });
 }
 
-void modifyViolation(ZarvDBCall& call, const QString& wzid, const QString& bh, const Violation& v) {
+// The violation's row is taken first, its number read as stored.
+void modifyViolation(ZarvDBCall& call, const QString& wzid, const Violation& v) {
     const QVariant net = netOf(v);
     inOneUnit(call, [&] {
+        const std::optional<QString> bh = lockedNumber(call, "wz", "WZID", wzid.trimmed().toInt(), "bh");
         call.UpWZ(wzid, v.sn, v.dateOn, v.dd, v.yy, v.cldd, v.zrr, v.wzje, v.clff, v.skje, v.descri);
-        call.ModifyYZHSWX(v.sn, v.dateOn, net, bh);
+        if (bh && !bh->isEmpty()) call.ModifyYZHSWX(v.sn, v.dateOn, net, *bh);
     });
 }
 
-void deleteViolation(ZarvDBCall& call, const QString& wzid, const QString& bh) {
+void deleteViolation(ZarvDBCall& call, const QString& wzid) {
     inOneUnit(call, [&] {
+        const std::optional<QString> bh = lockedNumber(call, "wz", "WZID", wzid.trimmed().toInt(), "bh");
         call.DeleteWZ(wzid);
-        call.DeleteYZHS(bh);
+        if (bh && !bh->isEmpty()) call.DeleteYZHS(*bh);
     });
 }
 

@@ -3,7 +3,8 @@
 // unit on the object's connection: both are stored, changed or deleted, or,
 // when either write is refused, neither (the error reaches the caller). The
 // ledger row carries the violation's number, plate, date and net cost: the
-// fine less the amount collected, below zero when more was collected.
+// fine less the amount collected, below zero when more was collected. A plate
+// that no vehicle has is refused.
 #include <QString>
 #include <optional>
 
@@ -24,9 +25,9 @@ ZARVDLL_EXPORT std::optional<Decimal> violationNet(const QString& fine, const QS
 
 // AddWZ with AddYZHSWX under the number `bh`.
 ZARVDLL_EXPORT void addViolation(ZarvDBCall& call, const QString& bh, const Violation& v);
-// UpWZ with ModifyYZHSWX: the row follows the new plate, date and amount; the number stays.
-ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const QString& bh, const Violation& v);
-// DeleteWZ with DeleteYZHS of the number.
-ZARVDLL_EXPORT void deleteViolation(ZarvDBCall& call, const QString& wzid, const QString& bh);
+// UpWZ with ModifyYZHSWX: the row of the stored number follows the new plate, date and amount.
+ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const Violation& v);
+// DeleteWZ with DeleteYZHS of the stored number.
+ZARVDLL_EXPORT void deleteViolation(ZarvDBCall& call, const QString& wzid);
 
 }  // namespace zarv

@@ -1,6 +1,7 @@
 #include "data/refuel/RefuelLedger.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/frame/Unit.h"
 #include "platform/db/DbError.h"
 
@@ -22,24 +23,29 @@ Decimal addRefuelling(ZarvDBCall& call, int vehicleItemID, const QString& plate,
     const QVariant amount = QVariant::fromValue(*total);
     inOneUnit(call, [&] {
         call.AddOil(vehicleItemID, dateOn, oilTypeName, oilName, price, quantity, amount, employeeName, descri, bgls, bh);
-        call.AddYZHSQT(plate, dateOn, amount, bh);
+        call.AddYZHSQT(lockedPlate(call, vehicleItemID, plate), dateOn, amount, bh);
     });
     return *total;
 }
 
-void modifyRefuelling(ZarvDBCall& call, const QString& addOilID, const QString& plate, const QString& bh,
-                      const QVariant& dateOn, const QString& oilName, const QString& price, const QString& quantity,
-                      const QString& total, const QString& descri, const QString& bgls) {
+// The refuelling's row is taken first; its number and vehicle are read as stored.
+void modifyRefuelling(ZarvDBCall& call, const QString& addOilID, const QVariant& dateOn, const QString& oilName,
+                      const QString& price, const QString& quantity, const QString& total, const QString& descri,
+                      const QString& bgls) {
     inOneUnit(call, [&] {
+        const std::optional<QVariantList> r = lockedRow(call, "AddOil", "AddOilID", addOilID.trimmed().toInt(),
+                                                        {QStringLiteral("BH"), QStringLiteral("VehicleItemID")});
         call.ModifyAddOil(addOilID, dateOn, oilName, price, quantity, total, descri, bgls);
-        call.ModifyYZHSQT(plate, dateOn, total, bh);
+        if (!r || r->at(0).toString().trimmed().isEmpty()) return;
+        call.ModifyYZHSQT(lockedPlate(call, r->at(1)), dateOn, total, r->at(0).toString().trimmed());
     });
 }
 
-void deleteRefuelling(ZarvDBCall& call, int addOilID, const QString& plate, const QString& bh) {
+void deleteRefuelling(ZarvDBCall& call, int addOilID) {
     inOneUnit(call, [&] {
+        const std::optional<QString> bh = lockedNumber(call, "AddOil", "AddOilID", addOilID);
         call.DeleteAddOil(addOilID);
-        call.DeleteYZHS(bh, plate);
+        if (bh && !bh->isEmpty()) call.DeleteYZHS(*bh);
     });
 }
 

@@ -18,17 +18,18 @@ class ZarvDBCall;
 // to the fen (half away from zero). None when either is no number or negative.
 ZARVDLL_EXPORT std::optional<Decimal> refuelTotal(const QString& quantity, const QString& price);
 
-// AddOil with AddYZHSQT; the total is refuelTotal's. Returns the total stored.
+// AddOil with AddYZHSQT; the total is refuelTotal's, the plate the vehicle's own (another
+// plate is refused). Returns the total stored.
 ZARVDLL_EXPORT Decimal addRefuelling(ZarvDBCall& call, int vehicleItemID, const QString& plate, const QVariant& dateOn,
                                      const QString& oilTypeName, const QString& oilName, const QString& price,
                                      const QString& quantity, const QString& employeeName, const QString& descri,
                                      const QString& bgls, const QString& bh);
-// ModifyAddOil with ModifyYZHSQT: the row follows the new time and total.
-ZARVDLL_EXPORT void modifyRefuelling(ZarvDBCall& call, const QString& addOilID, const QString& plate,
-                                     const QString& bh, const QVariant& dateOn, const QString& oilName,
-                                     const QString& price, const QString& quantity, const QString& total,
-                                     const QString& descri, const QString& bgls);
-// DeleteAddOil with DeleteYZHS by number and plate.
-ZARVDLL_EXPORT void deleteRefuelling(ZarvDBCall& call, int addOilID, const QString& plate, const QString& bh);
+// ModifyAddOil with ModifyYZHSQT: the row of the stored number follows the new time and total,
+// on the plate of the refuelling's vehicle.
+ZARVDLL_EXPORT void modifyRefuelling(ZarvDBCall& call, const QString& addOilID, const QVariant& dateOn,
+                                     const QString& oilName, const QString& price, const QString& quantity,
+                                     const QString& total, const QString& descri, const QString& bgls);
+// DeleteAddOil with DeleteYZHS of the stored number.
+ZARVDLL_EXPORT void deleteRefuelling(ZarvDBCall& call, int addOilID);
 
 }  // namespace zarv

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/frame/Unit.h"
 
 namespace zarv {
@@ -26,7 +27,7 @@ void completeRepair(ZarvDBCall& call, const QString& fixID, const QString& vehic
         call.FixComplete(fixID, vehicleItemID, dateOff, feeFix, descr);
         const std::optional<FixHis> r = storedRepair(call, fixID.trimmed().toInt());
         if (!r || textOf(r->getBH()).isEmpty()) return;
-        call.AddYZHSWX(textOf(r->getSerialNumber()), r->getDateOff(), r->getFeeFix(), textOf(r->getBH()));
+        call.AddYZHSWX(lockedPlate(call, r->getVehicleItemID()), r->getDateOff(), r->getFeeFix(), textOf(r->getBH()));
     });
 }
 
@@ -34,19 +35,20 @@ void modifyRepair(ZarvDBCall& call, const QString& fixID, const QString& vehicle
                   const QString& employeeName, const QString& fixTypeName, const QString& fixName,
                   const QVariant& dateOn, const QVariant& dateOffYJ, const QVariant& feeFix, const QString& descr) {
     inOneUnit(call, [&] {
+        lockedNumber(call, "fix", "FixID", fixID.trimmed().toInt());
         call.ModifyFix(fixID, vehicleItemID, repairShopName, employeeName, fixTypeName, fixName, dateOn, dateOffYJ,
                        feeFix, descr);
         const std::optional<FixHis> r = storedRepair(call, fixID.trimmed().toInt());
         if (!r || textOf(r->getBH()).isEmpty() || textOf(r->getDateOff()).isEmpty()) return;
-        call.ModifyYZHSWX(textOf(r->getSerialNumber()), r->getDateOff(), r->getFeeFix(), textOf(r->getBH()));
+        call.ModifyYZHSWX(lockedPlate(call, r->getVehicleItemID()), r->getDateOff(), r->getFeeFix(), textOf(r->getBH()));
     });
 }
 
 void deleteRepair(ZarvDBCall& call, int fixID) {
     inOneUnit(call, [&] {
-        const std::optional<FixHis> r = storedRepair(call, fixID);
+        const std::optional<QString> bh = lockedNumber(call, "fix", "FixID", fixID);
         call.DeleteFixHis(fixID);
-        if (r && !textOf(r->getBH()).isEmpty()) call.DeleteYZHS(textOf(r->getBH()), textOf(r->getSerialNumber()));
+        if (bh && !bh->isEmpty()) call.DeleteYZHS(*bh);
     });
 }
 

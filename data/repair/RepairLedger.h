@@ -2,8 +2,8 @@
 // A repair and its row in the per-vehicle ledger, written as one unit on the
 // object's connection: the completion adds the row, a change rewrites its
 // plate, date (the completion time) and amount, a delete removes it. The row is
-// found by the number and plate the repair itself holds; a repair without a
-// number has no row.
+// found by the number the repair itself holds and carries its vehicle's plate;
+// a repair without a number has no row.
 #include <QString>
 #include <QVariant>
 

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QSqlQuery>
 
+#include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
 #include "platform/db/Command.h"
+#include "data/reservation/Settlement.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv::deploy {
@@ -13,7 +15,7 @@ namespace zarv::deploy {
 namespace {
 
 struct Car {
-    QVariant id, odometer, rent, deposit;
+    QVariant id, odometer, rent, deposit, plate;
 };
 
 // An amount as its column gives it back: a number on one engine, the text "180.00" on the other.
@@ -26,20 +28,21 @@ struct Customer {
 
 }  // namespace
 
-void loadContractDemo(db::Connection& c, const QDate& today) {
+void loadContractDemo(ZarvDBCall& call, const QDate& today) {
+    db::Connection& c = *call.connection();
     const auto run = [&c](const char* sql, const QVariantList& values) {
         return db::runStatement(c, QString::fromUtf8(sql), values);
     };
     const auto cars = [&c](const QString& where, const QString& shop) {
         QVector<Car> out;
         for (QSqlQuery q = db::runStatement(c,
-                                            QStringLiteral("SELECT vi.VehicleItemID, vi.BS, v.DailyHireCharge, v.Deposit "
+                                            QStringLiteral("SELECT vi.VehicleItemID, vi.BS, v.DailyHireCharge, v.Deposit, vi.SerialNumber "
                                                            "FROM vehicleitem vi JOIN vehicle v ON v.VehicleID = vi.VehicleID "
                                                            "WHERE vi.RShopName = ? %1 ORDER BY vi.VehicleItemID")
                                                 .arg(where),
                                             {shop});
              q.next();)
-            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3)});
+            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
         return out;
     };
     QVector<Customer> customers;
@@ -104,12 +107,18 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
                 {momentText(QDateTime(today.addDays(-1), QTime(10, 30))), overdue});
 
         // A settled contract of three weeks ago, back a little late, with the highway, fuel,
-        // overtime and delivery on top.
+        // overtime and delivery on top, and its two ledger rows as the return writes them.
         const Car& car = all.first();
         const QDateTime on(today.addDays(-20 - n), QTime(9, 10 + n, 2));
         const QDateTime off = on.addDays(3).addSecs(2 * 3600);
         const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
-        const Decimal rent = amount(car.rent) * Decimal::fromInt(3);
+        SettlementFees fees;
+        fees.rent = amount(car.rent) * Decimal::fromInt(3);
+        fees.overtime = Decimal::fromInt(60);
+        fees.tolls = Decimal::fromInt(35);
+        fees.fuel = Decimal(4550, 2);
+        fees.delivery = Decimal::fromInt(30);
+        const Decimal& rent = fees.rent;
         const int odometer = car.odometer.toInt();
         run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, DateOff, DateOffYuJu1, "
             "CGLS, CYL, FGLS, FYL, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, ZCTS, Pawn, Status, "
@@ -119,9 +128,11 @@ void loadContractDemo(db::Connection& c, const QDate& today) {
              momentText(off), momentText(off), QString::number(odometer - 640), odometer, shop, car.rent,
              QStringLiteral("S-%1").arg(103 + 3 * n)});
         run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee) "
-            "SELECT HireID, ?, ?, ?, 60, 0, 45.5, 35, 0, 30, ? FROM hire WHERE PactID = ?",
-            {car.deposit, rent.toString(), (amount(car.deposit) + rent).toString(),
-             (rent + *Decimal::parse(QStringLiteral("170.50"))).toString(), pact});
+            "SELECT HireID, ?, ?, ?, ?, 0, ?, ?, 0, ?, ? FROM hire WHERE PactID = ?",
+            {car.deposit, rent.toString(), (amount(car.deposit) + rent).toString(), fees.overtime.toString(),
+             fees.fuel.toString(), fees.tolls.toString(), fees.delivery.toString(), fees.total().toString(), pact});
+        call.AddYZHSZJ(car.plate.toString(), momentText(off), fees.earning().toString(), pact);
+        call.AddYZHSQT1(car.plate.toString(), momentText(off), fees.other().toString(), pact);
         ++n;
     }
     unit.commit();

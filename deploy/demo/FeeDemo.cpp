@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "data/ZarvDBCall.h"
 #include "data/analysis/FeeLedger.h"
 #include "platform/db/Command.h"
 
@@ -11,27 +12,21 @@ namespace zarv::deploy {
 
 namespace {
 
-struct Car {
-    int id;
-    QString plate;
-};
-
 // Amounts in fen as the columns keep them.
 QString yuan(int fen) { return QStringLiteral("%1.%2").arg(fen / 100).arg(fen % 100, 2, 10, QChar(u'0')); }
 
 }  // namespace
 
-void loadFeeDemo(db::Connection& c, const QDate& today) {
+void loadFeeDemo(ZarvDBCall& call, const QDate& today) {
+    db::Connection& c = *call.connection();
     const auto run = [&](const QString& sql, const QVariantList& values) { db::runStatement(c, sql, values); };
     const char* const staff[] = {"张明", "刘芳", "陈刚"};
     const QDate firstMonth = QDate(today.year(), today.month(), 1).addMonths(-23);
 
     // Other fees: two a month over the last two years, on vehicles of every shop in turn.
-    std::vector<Car> cars;
-    QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT VehicleItemID, SerialNumber FROM vehicleitem ORDER BY "
-                                                     "VehicleItemID"),
-                                   {});
-    while (q.next()) cars.push_back({q.value(0).toInt(), q.value(1).toString()});
+    std::vector<int> cars;
+    QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT VehicleItemID FROM vehicleitem ORDER BY VehicleItemID"), {});
+    while (q.next()) cars.push_back(q.value(0).toInt());
     const char* const names[] = {"过路费", "停车费", "洗车费", "年检代办费", "车辆美容费"};
     const int fees[] = {4500, 1500, 3000, 20000, 38000};
     for (const char* name : names)
@@ -39,18 +34,13 @@ void loadFeeDemo(db::Connection& c, const QDate& today) {
                            "(SELECT 1 FROM otherfeename WHERE OtherFeeName = ?)"),
             {QString::fromUtf8(name), QString::fromUtf8(name)});
     for (int i = 0; !cars.empty() && i < 48; ++i) {
-        const Car& car = cars[size_t(i * 7) % cars.size()];
+        const int car = cars[size_t(i * 7) % cars.size()];
         const QDate day = firstMonth.addMonths(i / 2).addDays(3 + (i % 2) * 14 + i % 5);
         if (day > today) break;
         const QString bh = otherFeeNumber(QDateTime(day, QTime(9 + i % 8, (i * 13) % 60, i % 60)));
         const QString fee = yuan(fees[i % 5] + (i % 4) * 250);
-        const QString date = day.toString(Qt::ISODate);
-        run(QStringLiteral("INSERT INTO otherfee (VehicleItemID, EmployeeName, DatePut, OtherFeeName, Fee, Descr, BH) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {car.id, QString::fromUtf8(staff[i % 3]), date, QString::fromUtf8(names[i % 5]), fee,
-             i % 3 == 0 ? QStringLiteral("已报销") : QStringLiteral(""), bh});
-        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, fee, BH) VALUES (?, ?, ?, ?)"),
-            {car.plate, date, fee, bh});
+        addOtherFee(call, car, QString::fromUtf8(staff[i % 3]), day, QString::fromUtf8(names[i % 5]), fee,
+                    i % 3 == 0 ? QStringLiteral("已报销") : QString(), bh);
     }
 
     // Management fees of every shop: pay and rent every month, communication every quarter,

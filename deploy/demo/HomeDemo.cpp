@@ -4,11 +4,14 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "data/ZarvDBCall.h"
+#include "data/insurance/InsuranceLedger.h"
 #include "platform/db/Command.h"
 
 namespace zarv::deploy {
 
-void loadHomeDemo(db::Connection& c, const QDate& today) {
+void loadHomeDemo(ZarvDBCall& call, const QDate& today) {
+    db::Connection& c = *call.connection();
     QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT VehicleItemID, SerialNumber FROM vehicleitem ORDER BY "
                                                      "VehicleItemID"),
                                    {});
@@ -26,20 +29,28 @@ void loadHomeDemo(db::Connection& c, const QDate& today) {
         db::runStatement(c, QStringLiteral("UPDATE vehicleitem SET NSSJ = ?, EJWH = ? WHERE VehicleItemID = ?"),
                          {day(-3 + 11 * i), day(2 + 9 * i), cars[i].first});
 
-    // Two policies of the first vehicle running out, one of the second, one of the third later.
+    // Two policies of the first vehicle running out, one of the second, one of the third later,
+    // stored with their ledger rows as the policy window stores them.
     const struct {
         int car, on, off;
         const char* insurer;
     } policies[] = {{0, -358, 7, "平安保险"}, {0, -344, 21, "人保财险"}, {1, -340, 25, "平安保险"}, {2, -165, 200, "太平洋保险"}};
     for (int i = 0; i < 4; ++i) {
         const auto& p = policies[i];
-        db::runStatement(c,
-                         QStringLiteral("INSERT INTO BuySafety (VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, "
-                                        "EmployeeName, Price, Description, BaoDanID, BH) VALUES (?, ?, '商业险', ?, ?, "
-                                        "'张明', ?, '', ?, ?)"),
-                         {cars[p.car % cars.size()].first, QString::fromUtf8(p.insurer), day(p.on), day(p.off),
-                          QStringLiteral("%1.00").arg(3200 + 400 * i), QStringLiteral("PD%1%2").arg(today.year()).arg(101 + i),
-                          QStringLiteral("BXSY%1%2").arg(today.toString(QStringLiteral("yyyyMMdd"))).arg(i + 1)});
+        const auto& car = cars[p.car % cars.size()];
+        BuySafety policy;
+        policy.let(QStringLiteral("VehicleItemID"), car.first);
+        policy.let(QStringLiteral("SerialNumber"), car.second);
+        policy.let(QStringLiteral("SafetyName"), QString::fromUtf8(p.insurer));
+        policy.let(QStringLiteral("SafetyTypeName"), QStringLiteral("商业险"));
+        policy.let(QStringLiteral("DateOn"), day(p.on));
+        policy.let(QStringLiteral("DateOff"), day(p.off));
+        policy.let(QStringLiteral("EmployeeName"), QStringLiteral("张明"));
+        policy.let(QStringLiteral("Price"), QStringLiteral("%1.00").arg(3200 + 400 * i));
+        policy.let(QStringLiteral("Description"), QString());
+        policy.let(QStringLiteral("BaoDanID"), QStringLiteral("PD%1%2").arg(today.year()).arg(101 + i));
+        policy.let(QStringLiteral("BH"), QStringLiteral("BXSY%1%2").arg(today.toString(QStringLiteral("yyyyMMdd"))).arg(i + 1));
+        addPolicy(call, policy);
     }
 
     // Driving licences: one review within the month, one later.

@@ -138,7 +138,7 @@ int asRecordId(ProcedureCall& call, const char* param, const QString& caption) {
     bool ok = false;
     const int id = v.toString().trimmed().toInt(&ok);
     if (isBlank(v)) call.refuse(QStringLiteral("%1不能为空。").arg(caption));
-    if (!ok) call.refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, v.toString()));
+    if (!ok) call.refuse(QStringLiteral("%1无效：“%2”。").arg(caption, v.toString()));
     call.setArg(QLatin1String(param), id);
     return id;
 }

@@ -63,16 +63,6 @@ const QString kViolationRow =
 // Helpers of the procedure bodies: each stores a value as its column keeps it
 // or refuses the call with a message that names the field.
 
-// A record ID given as text.
-int asId(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    bool ok = false;
-    const int id = v.toString().trimmed().toInt(&ok);
-    if (!ok) call.refuse(QStringLiteral("%1无效：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), id);
-    return id;
-}
-
 // Holds taken before this moment have lapsed: HoldMinutes of the settings (30 when unset or no
 // whole number of minutes above 0).
 QString staleHold() {
@@ -162,8 +152,8 @@ QString reminder(const char* dueColumns, const char* dueColumn) {
 
 // The transfer with its vehicle, refused when it is gone or already finished.
 QSqlRecord openTransfer(ProcedureCall& call) {
-    asId(call, "MoveID", QStringLiteral("调配编号"));
-    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    asRecordId(call, "MoveID", QStringLiteral("调配编号"));
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
     const QSqlRecord t = firstRow(
         call, QStringLiteral("SELECT VehicleItemID, PositionNow, PositionTo, DateOn, DateOff, PriorStatus FROM vehiclemove "
                              "WHERE MoveID = :MoveID"));
@@ -223,11 +213,15 @@ void loanValues(ProcedureCall& call) {
 // ---------------------------------------------------------------------------
 // Violations
 
+// A violation is on a plate a vehicle has (one withdrawn too); that vehicle's row is taken, so a
+// plate change waits for the violation and then moves its ledger row.
 void violationValues(ProcedureCall& call) {
     requireText(call, "SN", QStringLiteral("车牌号不能为空。"));
     asWhen(call, "DateOn", QStringLiteral("违章时间"), true);
     asMoney(call, "WZJE", QStringLiteral("违章金额"));
     asMoney(call, "SKJE", QStringLiteral("收款金额"));
+    if (call.execCount(QStringLiteral("UPDATE vehicleitem SET SerialNumber = SerialNumber WHERE SerialNumber = :SN")) < 1)
+        call.refuse(QStringLiteral("没有车牌号为“%1”的车辆，违章未保存。").arg(text(call, "SN")));
 }
 
 }  // namespace
@@ -283,59 +277,47 @@ ZARV_PROCEDURES(fleet) {
                                   "WHERE VehicleTypeName = :VehicleTypeName ORDER BY VehicleTypeID")}}});
 
     // --- The per-vehicle ledger ---------------------------------------------------------
-    // A row is found by its document number and plate; an empty number finds nothing.
+    // A row is found by its document's number alone, never by the plate; an empty number finds nothing.
 
     for (const LedgerKind& k : kLedgerKinds) {
         const QString column = QString::fromLatin1(k.column);
         const QString amount = QString::fromLatin1(k.param);
-        // A document has one row of its kind: a second add of the same number and plate is refused.
+        const QString ofKind = QStringLiteral(" WHERE BH = :BH AND %1 IS NOT NULL").arg(column);
+        // A document has one row of its kind: a second add of the number, on any plate, is refused.
         catalog.add({.name = QStringLiteral("yzhsAdd") + QLatin1String(k.suffix),
                      .params = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon"), amount, QStringLiteral("BH")},
-                     .body = [k, column, amount](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     .body = [k, column, amount, ofKind](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                          requireText(call, "BH", QStringLiteral("单据编号不能为空。"));
                          ledgerValues(call, k);
-                         if (!firstRow(call, QStringLiteral("SELECT 1 FROM yzhs WHERE BH = :BH AND SerialNumber = :SerialNumber "
-                                                            "AND %1 IS NOT NULL")
-                                                 .arg(column))
-                                  .isEmpty())
+                         if (!firstRow(call, QStringLiteral("SELECT 1 FROM yzhs") + ofKind).isEmpty())
                              call.refuse(QStringLiteral("单据“%1”的台账记录已存在。").arg(text(call, "BH")));
                          call.exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, %1, BH) "
                                                   "VALUES (:SerialNumber, :Dateon, :%2, :BH)")
                                        .arg(column, amount));
                          return nullptr;
                      }});
-        // Date and amount follow the document. When the plate changed, the one row of the number
-        // moves with it; with several rows of the number and none of the plate, nothing is guessed.
+        // Plate, date and amount follow the document. With several rows of the number and kind
+        // (written before numbers were padded), nothing is guessed.
         catalog.add({.name = QStringLiteral("yzhsModify") + QLatin1String(k.suffix),
                      .params = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon"), amount, QStringLiteral("BH")},
-                     .body = [k, column, amount](ProcedureCall& call) -> std::unique_ptr<RowSet> {
+                     .body = [k, column, amount, ofKind](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                          if (isBlank(call.arg(QStringLiteral("BH")))) return nullptr;
                          ledgerValues(call, k);
-                         const QString set = QStringLiteral("UPDATE yzhs SET Dateon = :Dateon, %1 = :%2").arg(column, amount);
-                         if (call.execCount(set + QStringLiteral(" WHERE BH = :BH AND SerialNumber = :SerialNumber "
-                                                                 "AND %1 IS NOT NULL")
-                                                      .arg(column)) > 0)
-                             return nullptr;
-                         QSqlQuery n = call.exec(
-                             QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = :BH AND %1 IS NOT NULL").arg(column));
-                         const int rows = n.next() ? n.value(0).toInt() : 0;
-                         if (rows > 1)
+                         QSqlQuery n = call.exec(QStringLiteral("SELECT COUNT(*) FROM yzhs") + ofKind);
+                         if ((n.next() ? n.value(0).toInt() : 0) > 1)
                              call.refuse(QStringLiteral("编号“%1”有多条台账记录，无法确定要修改哪一条。").arg(text(call, "BH")));
-                         if (rows == 1)
-                             call.exec(set + QStringLiteral(", SerialNumber = :SerialNumber WHERE BH = :BH AND %1 IS NOT NULL")
-                                                 .arg(column));
+                         call.exec(QStringLiteral("UPDATE yzhs SET SerialNumber = :SerialNumber, Dateon = :Dateon, %1 = :%2")
+                                       .arg(column, amount) +
+                                   ofKind);
                          return nullptr;
                      }});
     }
-    // Every row of the number, or with a plate only that plate's rows.
+    // Every row of the number.
     catalog.add({.name = QStringLiteral("yzhsDelete"),
-                 .params = names({"BH", "SerialNumber"}),
+                 .params = names({"BH"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      if (isBlank(call.arg(QStringLiteral("BH")))) return nullptr;
-                     if (isBlank(call.arg(QStringLiteral("SerialNumber"))))
-                         call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :BH"));
-                     else
-                         call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :BH AND SerialNumber = :SerialNumber"));
+                     call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :BH"));
                      return nullptr;
                  }});
 
@@ -441,7 +423,7 @@ ZARV_PROCEDURES(fleet) {
                  .params = names({"VehicleItemID", "PositionNow", "PositionTo", "DateOn", "DateOffYJ", "Driver",
                                   "EmployeeName", "Descri", "EmployeeID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
                      requireText(call, "PositionTo", QStringLiteral("调配至不能为空。"));
                      requireText(call, "EmployeeName", QStringLiteral("经办人不能为空。"));
                      const auto on = asWhen(call, "DateOn", QStringLiteral("开始时间"), true);
@@ -506,7 +488,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("VehicleItemMoveDelete"),
                  .params = names({"MoveID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "MoveID", QStringLiteral("调配编号"));
+                     asRecordId(call, "MoveID", QStringLiteral("调配编号"));
                      if (!firstRow(call, QStringLiteral("SELECT 1 FROM vehiclemove WHERE MoveID = :MoveID AND DateOff IS NULL"))
                               .isEmpty())
                          call.refuse(QStringLiteral("无法删除，操作未完成，您可以取消该调配操作。"));
@@ -536,7 +518,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("AskMoveSL"),
                  .params = names({"AskMoveID", "SLSJ", "Status", "Descri", "RShop"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "AskMoveID", QStringLiteral("请求编号"));
+                     asRecordId(call, "AskMoveID", QStringLiteral("请求编号"));
                      const QSqlRecord r = firstRow(call, QStringLiteral("SELECT RShop2 FROM askmove WHERE AskMoveID = :AskMoveID"));
                      if (r.isEmpty()) call.refuse(QStringLiteral("该调配请求已不存在。"));
                      const QString asked = r.value(0).toString().trimmed();
@@ -553,7 +535,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("AskMoveDele"),
                  .params = names({"AskMoveID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "AskMoveID", QStringLiteral("请求编号"));
+                     asRecordId(call, "AskMoveID", QStringLiteral("请求编号"));
                      call.exec(QStringLiteral("DELETE FROM askmove WHERE AskMoveID = :AskMoveID"));
                      return nullptr;
                  }});
@@ -566,7 +548,7 @@ ZARV_PROCEDURES(fleet) {
                                   "Employee"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleID", QStringLiteral("车辆类型不能为空。"));
-                     asId(call, "VehicleID", QStringLiteral("车辆型号编号"));
+                     asRecordId(call, "VehicleID", QStringLiteral("车辆型号编号"));
                      if (firstRow(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID")).isEmpty())
                          call.refuse(QStringLiteral("所选的车辆型号不存在。"));
                      loanValues(call);
@@ -583,7 +565,7 @@ ZARV_PROCEDURES(fleet) {
                                   "Dateon", "Dateoff", "jdje", "Color", "MoID", "BodyID", "ysz", "ylf", "beijian", "Descri",
                                   "Employee"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "JDID", QStringLiteral("借调编号"));
+                     asRecordId(call, "JDID", QStringLiteral("借调编号"));
                      loanValues(call);
                      if (call.execCount(QStringLiteral(
                              "UPDATE jd SET BXK = :BXK, JDName = :JDName, address = :address, Contract = :Contract, "
@@ -599,7 +581,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("JDDelete"),
                  .params = names({"JDID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "JDID", QStringLiteral("借调编号"));
+                     asRecordId(call, "JDID", QStringLiteral("借调编号"));
                      call.exec(QStringLiteral("DELETE FROM jd WHERE JDID = :JDID"));
                      return nullptr;
                  }});
@@ -610,7 +592,7 @@ ZARV_PROCEDURES(fleet) {
                                   "YSZ", "YLF", "BXK", "BeiJian", "RShopName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "VehicleID", QStringLiteral("车辆类型不能为空。"));
-                     asId(call, "VehicleID", QStringLiteral("车辆型号编号"));
+                     asRecordId(call, "VehicleID", QStringLiteral("车辆型号编号"));
                      requireText(call, "Number", QStringLiteral("车牌号不能为空。"));
                      requireText(call, "RShopName", QStringLiteral("借调车辆的所属店面不能为空。"));
                      if (firstRow(call, QStringLiteral("SELECT 1 FROM vehicle WHERE VehicleID = :VehicleID")).isEmpty())
@@ -648,7 +630,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({.name = QStringLiteral("wzmo"),
                  .params = names({"wzid", "SN", "DateOn", "DD", "YY", "CLDD", "ZRR", "WZJE", "CLFF", "SKJE", "Descri"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "wzid", QStringLiteral("违章记录编号"));
+                     asRecordId(call, "wzid", QStringLiteral("违章记录编号"));
                      violationValues(call);
                      if (call.execCount(QStringLiteral("UPDATE wz SET SN = :SN, DateOn = :DateOn, DD = :DD, YY = :YY, "
                                                        "CLDD = :CLDD, ZRR = :ZRR, WZJE = :WZJE, CLFF = :CLFF, SKJE = :SKJE, "

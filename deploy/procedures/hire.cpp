@@ -654,7 +654,7 @@ ZARV_PROCEDURES(hire) {
                      return nullptr;
                  }});
     // Only a settled contract goes, with its fee row, receipts, reminders, held deposits,
-    // inquiries and its ledger rows (its number on its vehicle's plate); an open one is refused,
+    // inquiries and its ledger rows (every row of its number); an open one is refused,
     // so that no vehicle stays "租出" without a contract.
     catalog.add({.name = QStringLiteral("HireDelete"),
                  .params = names({"HireID"}),
@@ -662,16 +662,14 @@ ZARV_PROCEDURES(hire) {
                      asRecordId(call, "HireID", QStringLiteral("合同ID"));
                      const QSqlRecord r = contractOf(call, true, QStringLiteral("删除"));
                      const QString pact = r.value(1).toString().trimmed();
-                     const QString plate = r.value(2).toString().trimmed();
                      call.exec(QStringLiteral("DELETE FROM hirefee WHERE HireID = :HireID"));
                      if (!pact.isEmpty()) {
-                         const QVariantHash number{{QStringLiteral("Pact"), pact}, {QStringLiteral("Plate"), plate}};
+                         const QVariantHash number{{QStringLiteral("Pact"), pact}};
                          call.exec(QStringLiteral("DELETE FROM skjl WHERE BH = :Pact"), number);
                          call.exec(QStringLiteral("DELETE FROM fktx WHERE HTBH = :Pact"), number);
                          call.exec(QStringLiteral("DELETE FROM dzyj WHERE HTBH = :Pact"), number);
                          call.exec(QStringLiteral("DELETE FROM ask WHERE PactID = :Pact"), number);
-                         if (!plate.isEmpty())
-                             call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :Pact AND SerialNumber = :Plate"), number);
+                         call.exec(QStringLiteral("DELETE FROM yzhs WHERE BH = :Pact"), number);
                      }
                      call.exec(QStringLiteral("DELETE FROM hire WHERE HireID = :HireID"));
                      return nullptr;

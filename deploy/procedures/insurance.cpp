@@ -26,12 +26,6 @@ const QString kByEntry = QStringLiteral(" ORDER BY b.BuySafetyID");
 const QString kSafetyGone = QStringLiteral("该保险公司已不存在。");
 const QString kPolicyGone = QStringLiteral("该保险记录已不存在。");
 
-// An amount that may not be negative.
-void asAmount(ProcedureCall& call, const char* param, const QString& caption) {
-    const std::optional<Decimal> d = asMoney(call, param, caption);
-    if (d && d->isNegative()) call.refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, d->toString()));
-}
-
 // The day a date finder compares with, as an ISO date.
 void asDay(ProcedureCall& call, const char* param) {
     const DateText day = *readWhen(call, param, QStringLiteral("日期"), true);
@@ -271,7 +265,7 @@ ZARV_PROCEDURES(insurance) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireVehicle(call, QStringLiteral("所选车辆不存在，保险记录未保存。"));
                      policyDates(call);
-                     asAmount(call, "Price", QStringLiteral("金额"));
+                     asMoney(call, "Price", QStringLiteral("金额"));
                      requireText(call, "bh", QStringLiteral("保险记录编号不能为空，保险记录未保存。"));
                      const QString taken =
                          QStringLiteral("保险记录编号“%1”已被使用，保险记录未保存。").arg(text(call, "bh"));
@@ -329,7 +323,7 @@ ZARV_PROCEDURES(insurance) {
                      asRecordId(call, "BuySafetyID", QStringLiteral("保险记录编号"));
                      requireVehicle(call, QStringLiteral("所选车辆不存在，保险记录未保存。"));
                      policyDates(call);
-                     asAmount(call, "Price", QStringLiteral("金额"));
+                     asMoney(call, "Price", QStringLiteral("金额"));
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE BuySafety SET VehicleItemID = :VehicleItemID, "
                                                    "SafetyName = :SafetyName, SafetyTypeName = :SafetyTypeName, "

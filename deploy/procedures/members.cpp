@@ -33,9 +33,7 @@ std::unique_ptr<RowSet> payReminder(ProcedureCall& call) {
 std::unique_ptr<RowSet> addPrepaid(ProcedureCall& call) {
     const QString feeId = text(call, "HireFeeID");
     if (feeId.isEmpty()) call.refuse(QStringLiteral("该合同没有费用记录，预交金额未能记入。"));
-    bool ok = false;
-    call.setArg(QStringLiteral("HireFeeID"), feeId.toInt(&ok));
-    if (!ok) call.refuse(QStringLiteral("费用记录编号必须是整数：“%1”。").arg(feeId));
+    asRecordId(call, "HireFeeID", QStringLiteral("费用记录编号"));
     asPayment(call, "yj", QStringLiteral("付款金额"));
     updateOrRefuse(call, QStringLiteral("UPDATE hirefee SET yj = COALESCE(yj, 0) + :yj WHERE HireFeeID = :HireFeeID"),
                    QStringLiteral("费用记录“%1”不存在，预交金额未能记入。").arg(feeId));

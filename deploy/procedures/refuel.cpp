@@ -68,22 +68,6 @@ const QString kUseOne = kUseColumns +
 // Argument checks: each stores the value as its column keeps it or refuses the
 // call naming the field.
 
-// A record ID, given as a number or as its digits.
-int asId(ProcedureCall& call, const char* param, const QString& caption) {
-    const QVariant v = call.arg(QLatin1String(param));
-    bool ok = false;
-    const int id = v.toString().trimmed().toInt(&ok);
-    if (!ok) call.refuse(QStringLiteral("%1不是有效的编号：“%2”。").arg(caption, v.toString()));
-    call.setArg(QLatin1String(param), id);
-    return id;
-}
-
-// A number that may not be negative (quantities, prices, amounts, readings).
-std::optional<Decimal> asAmount(ProcedureCall& call, const char* param, const QString& caption, int places,
-                                bool required) {
-    return asNumber(call, param, caption, places, required);
-}
-
 // ---------------------------------------------------------------------------
 // The issue of stock items: an item is issued while an issue names it, and at
 // most one issue does (a unique index on the issue's item stands behind the guard).
@@ -129,7 +113,7 @@ void requireVehicle(ProcedureCall& call, const char* param, const QString& messa
 }
 
 void issueValues(ProcedureCall& call) {
-    asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
     requireVehicle(call, "VehicleItemID", QStringLiteral("所选车辆不存在，领用记录未保存。"));
     asWhen(call, "PutDate", QStringLiteral("领用日期"), false, WhenForm::Date);
 }
@@ -153,10 +137,10 @@ const QString kRefuelGone = QStringLiteral("该加油记录已不存在。");
 
 void refuelValues(ProcedureCall& call, const char* bgls) {
     asWhen(call, "DateOn", QStringLiteral("加油时间"), true, WhenForm::DateTime);
-    asAmount(call, "Quentity", QStringLiteral("加油量"), 4, true);
-    asAmount(call, "Price", QStringLiteral("单价"), 4, true);
-    asAmount(call, "ZongE", QStringLiteral("总金额"), 2, true);
-    asAmount(call, bgls, QStringLiteral("表公里数"), 4, false);
+    asNumber(call, "Quentity", QStringLiteral("加油量"), 4, true);
+    asNumber(call, "Price", QStringLiteral("单价"), 4, true);
+    asNumber(call, "ZongE", QStringLiteral("总金额"), 2, true);
+    asNumber(call, bgls, QStringLiteral("表公里数"), 4, false);
 }
 
 }  // namespace
@@ -168,7 +152,7 @@ ZARV_PROCEDURES(refuel) {
                  .params = names({"VehicleItemID", "DateOn", "OilTypeName", "OilName", "Price", "Quentity", "ZongE",
                                   "EmployeeName", "Descri", "BGLS", "bh"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+                     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
                      requireVehicle(call, "VehicleItemID", QStringLiteral("所选车辆不存在，加油记录未保存。"));
                      refuelValues(call, "BGLS");
                      requireText(call, "bh", QStringLiteral("加油编号不能为空，加油记录未保存。"));
@@ -189,7 +173,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("OilAddUpdate"),
                  .params = names({"AddOilID", "DateOn", "OilName", "Price", "Quentity", "ZongE", "Descri", "bgls"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "AddOilID", QStringLiteral("加油记录编号"));
+                     asRecordId(call, "AddOilID", QStringLiteral("加油记录编号"));
                      refuelValues(call, "bgls");
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE AddOil SET DateOn = :DateOn, OilName = :OilName, Price = :Price, "
@@ -201,7 +185,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("OilAddDelete"),
                  .params = names({"AddOilID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "AddOilID", QStringLiteral("加油记录编号"));
+                     asRecordId(call, "AddOilID", QStringLiteral("加油记录编号"));
                      updateOrRefuse(call, QStringLiteral("DELETE FROM AddOil WHERE AddOilID = :AddOilID"), kRefuelGone);
                      return nullptr;
                  }});
@@ -219,7 +203,7 @@ ZARV_PROCEDURES(refuel) {
         catalog.add({.name = QLatin1String(name),
                      .params = names({"AddOilID"}),
                      .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                         asId(call, "AddOilID", QStringLiteral("加油记录编号"));
+                         asRecordId(call, "AddOilID", QStringLiteral("加油记录编号"));
                          return call.rows(kOilOne + QStringLiteral(" WHERE a.AddOilID = :AddOilID"));
                      }});
 
@@ -267,7 +251,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsTypeDelete"),
                  .params = names({"FittingsTypeName", "FittingsTypeID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsTypeID", QStringLiteral("零部件类型编号"));
+                     asRecordId(call, "FittingsTypeID", QStringLiteral("零部件类型编号"));
                      refuseIfFound(call, QStringLiteral("SELECT 1 FROM fittings WHERE FittingsTypeID = :FittingsTypeID"),
                                    QStringLiteral("零部件类型无法删除，有具体内容"));
                      updateOrRefuse(call, QStringLiteral("DELETE FROM fittingstype WHERE FittingsTypeID = :FittingsTypeID"),
@@ -289,7 +273,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsAdd"),
                  .params = names({"FittingsTypeID", "FittingsName", "Standard", "FitVehicle", "Description"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsTypeID", QStringLiteral("零部件类型编号"));
+                     asRecordId(call, "FittingsTypeID", QStringLiteral("零部件类型编号"));
                      requireText(call, "FittingsName", QStringLiteral("零部件名称不能为空"));
                      refuseIfMissing(call,
                                      QStringLiteral("SELECT 1 FROM fittingstype WHERE FittingsTypeID = :FittingsTypeID"),
@@ -302,7 +286,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsUpdate"),
                  .params = names({"FittingsID", "FittingsName", "Standard", "FitVehicle", "Description"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsID", QStringLiteral("零部件编号"));
+                     asRecordId(call, "FittingsID", QStringLiteral("零部件编号"));
                      requireText(call, "FittingsName", QStringLiteral("零部件名称不能为空"));
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE fittings SET FittingsName = :FittingsName, Standard = :Standard, "
@@ -315,7 +299,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsDelete"),
                  .params = names({"FittingsID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsID", QStringLiteral("零部件编号"));
+                     asRecordId(call, "FittingsID", QStringLiteral("零部件编号"));
                      refuseIfFound(call, QStringLiteral("SELECT 1 FROM fittingsitem WHERE FittingsID = :FittingsID"),
                                    QStringLiteral("零部件名称无法删除，还有库存"));
                      updateOrRefuse(call, QStringLiteral("DELETE FROM fittings WHERE FittingsID = :FittingsID"),
@@ -364,7 +348,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("DearlerUpdate"),
                  .params = QStringList{QStringLiteral("DealerID")} + dealerValues,
                  .body = [dealerSet](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "DealerID", QStringLiteral("经销商编号"));
+                     asRecordId(call, "DealerID", QStringLiteral("经销商编号"));
                      requireText(call, "DealerName", QStringLiteral("经销商名称不能为空。"));
                      updateOrRefuse(call, QStringLiteral("UPDATE dealer SET %1 WHERE DealerID = :DealerID").arg(dealerSet),
                                     QStringLiteral("该经销商已不存在。"));
@@ -396,11 +380,11 @@ ZARV_PROCEDURES(refuel) {
                  .params = names({"FittingsID", "DatePurchased", "EmployeeName", "Status", "Price", "Description", "Tag",
                                   "DealerName"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsID", QStringLiteral("零部件编号"));
+                     asRecordId(call, "FittingsID", QStringLiteral("零部件编号"));
                      refuseIfMissing(call, QStringLiteral("SELECT 1 FROM fittings WHERE FittingsID = :FittingsID"),
                                      QStringLiteral("所选零部件不存在，入库未保存。"));
                      asWhen(call, "DatePurchased", QStringLiteral("购买日期"), false, WhenForm::Date);
-                     asAmount(call, "Price", QStringLiteral("价格"), 4, false);
+                     asNumber(call, "Price", QStringLiteral("价格"), 4, false);
                      call.exec(QStringLiteral(
                          "INSERT INTO fittingsitem (FittingsID, DatePurchased, EmployeeName, Status, Price, Description, "
                          "Tag, DealerName) VALUES (:FittingsID, :DatePurchased, :EmployeeName, :Status, :Price, "
@@ -411,9 +395,9 @@ ZARV_PROCEDURES(refuel) {
                  .params = names({"FittingsItemID", "DatePurchased", "EmployeeName", "Status", "Price", "Description",
                                   "Tag"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsItemID", QStringLiteral("零部件编号"));
+                     asRecordId(call, "FittingsItemID", QStringLiteral("零部件编号"));
                      asWhen(call, "DatePurchased", QStringLiteral("购买日期"), false, WhenForm::Date);
-                     asAmount(call, "Price", QStringLiteral("价格"), 4, false);
+                     asNumber(call, "Price", QStringLiteral("价格"), 4, false);
                      updateOrRefuse(call,
                                     QStringLiteral("UPDATE fittingsitem SET DatePurchased = :DatePurchased, EmployeeName = "
                                                    ":EmployeeName, Status = :Status, Price = :Price, Description = "
@@ -425,7 +409,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsItemDelete"),
                  .params = names({"FittingsItemID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsItemID", QStringLiteral("零部件编号"));
+                     asRecordId(call, "FittingsItemID", QStringLiteral("零部件编号"));
                      refuseIfFound(call, QStringLiteral("SELECT 1 FROM fittingsuse WHERE FittingsItemID = :FittingsItemID"),
                                    QStringLiteral("该零部件已被领用，不能删除。"));
                      updateOrRefuse(call, QStringLiteral("DELETE FROM fittingsitem WHERE FittingsItemID = :FittingsItemID"),
@@ -477,7 +461,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsUseAdd"),
                  .params = names({"FittingsItemID", "VehicleItemID", "EmployeeName", "PutDate", "Descr"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     const int item = asId(call, "FittingsItemID", QStringLiteral("零部件编号"));
+                     const int item = asRecordId(call, "FittingsItemID", QStringLiteral("零部件编号"));
                      issueValues(call);
                      takeItem(call, QStringLiteral("FittingsItemID"));
                      storeIssue(call,
@@ -492,9 +476,9 @@ ZARV_PROCEDURES(refuel) {
                  .params = names({"FittingsUseID", "FittingsItemID", "FittingsItemID1", "VehicleItemID", "EmployeeName",
                                   "PutDate", "Descr"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsUseID", QStringLiteral("领用记录编号"));
-                     const int to = asId(call, "FittingsItemID", QStringLiteral("零部件编号"));
-                     const int from = asId(call, "FittingsItemID1", QStringLiteral("原零部件编号"));
+                     asRecordId(call, "FittingsUseID", QStringLiteral("领用记录编号"));
+                     const int to = asRecordId(call, "FittingsItemID", QStringLiteral("零部件编号"));
+                     const int from = asRecordId(call, "FittingsItemID1", QStringLiteral("原零部件编号"));
                      issueValues(call);
                      const int now = issuedItem(call);
                      if (now != from)
@@ -513,7 +497,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsUseUpdate1"),
                  .params = names({"FittingsUseID", "VehicleItemID", "EmployeeName", "PutDate", "Descr"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsUseID", QStringLiteral("领用记录编号"));
+                     asRecordId(call, "FittingsUseID", QStringLiteral("领用记录编号"));
                      issueValues(call);
                      updateOrRefuse(call, kUpdateIssue, QStringLiteral("该领用记录已不存在。"));
                      return nullptr;
@@ -521,7 +505,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsUseDelete"),
                  .params = names({"FittingsUseID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "FittingsUseID", QStringLiteral("领用记录编号"));
+                     asRecordId(call, "FittingsUseID", QStringLiteral("领用记录编号"));
                      const int item = issuedItem(call);
                      call.exec(QStringLiteral("DELETE FROM fittingsuse WHERE FittingsUseID = :FittingsUseID"));
                      freeItem(call, item);
@@ -537,7 +521,7 @@ ZARV_PROCEDURES(refuel) {
     catalog.add({.name = QStringLiteral("FittingsUseSerachByIDDrp"),
                  .params = names({"fittingsitemid"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     asId(call, "fittingsitemid", QStringLiteral("零部件编号"));
+                     asRecordId(call, "fittingsitemid", QStringLiteral("零部件编号"));
                      return call.rows(kUseRow + QStringLiteral(" WHERE u.FittingsItemID = :fittingsitemid"));
                  }});
     const Finder useFinders[] = {

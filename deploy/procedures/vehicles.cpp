@@ -74,6 +74,37 @@ void modelPrices(ProcedureCall& call) {
     asMoney(call, "UnitPaiy", QStringLiteral("超出金额"));
 }
 
+// A vehicle's documents by their numbers: the ledger rows that are its own.
+const QString kOwnDocuments = QStringLiteral(
+    "BH IN (SELECT BH FROM otherfee WHERE VehicleItemID = :VehicleItemID) "
+    "OR BH IN (SELECT BH FROM AddOil WHERE VehicleItemID = :VehicleItemID) "
+    "OR BH IN (SELECT BH FROM fix WHERE VehicleItemID = :VehicleItemID) "
+    "OR BH IN (SELECT BH FROM BuySafety WHERE VehicleItemID = :VehicleItemID) "
+    "OR BH IN (SELECT BH FROM accident WHERE VehicleItemID = :VehicleItemID) "
+    "OR BH IN (SELECT PactID FROM hire WHERE VehicleItemID = :VehicleItemID)");
+
+// After a plate change the vehicle's ledger rows carry the new plate, so its yearly figures
+// keep its history and a vehicle that takes the old plate later inherits none of it. While
+// another vehicle (one withdrawn, say) still carries the old plate, only the rows of this
+// vehicle's own documents move.
+void moveLedgerRows(ProcedureCall& call, const QString& was) {
+    if (was.isEmpty()) return;
+    const QVariantHash plates{{QStringLiteral("Was"), was}};
+    if (!firstRow(call, QStringLiteral("SELECT 1 FROM vehicleitem WHERE SerialNumber = :Number AND SerialNumber = :Was "
+                                       "AND VehicleItemID = :VehicleItemID"),
+                  plates)
+             .isEmpty())
+        return;
+    const bool shared = !firstRow(call,
+                                  QStringLiteral("SELECT 1 FROM vehicleitem WHERE SerialNumber = :Was "
+                                                 "AND VehicleItemID <> :VehicleItemID"),
+                                  plates)
+                             .isEmpty();
+    call.exec(QStringLiteral("UPDATE yzhs SET SerialNumber = :Number WHERE SerialNumber = :Was") +
+                  (shared ? QStringLiteral(" AND (%1)").arg(kOwnDocuments) : QString()),
+              plates);
+}
+
 }  // namespace
 
 ZARV_PROCEDURES(vehicles) {
@@ -112,6 +143,11 @@ ZARV_PROCEDURES(vehicles) {
                                   "gzs", "spf", "bjf", "dkje", "dkqs", "llv"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      vehicleFields(call);
+                     // The row is taken first, so the plate read is the one the change replaces.
+                     call.exec(QStringLiteral("UPDATE vehicleitem SET SerialNumber = SerialNumber "
+                                              "WHERE VehicleItemID = :VehicleItemID"));
+                     const QSqlRecord was = firstRow(
+                         call, QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"));
                      refuseIfFound(call,
                                    QStringLiteral("SELECT 1 FROM vehicleitem vi WHERE vi.SerialNumber = :Number AND vi.TY = 0 "
                                                   "AND vi.VehicleItemID <> :VehicleItemID "
@@ -130,6 +166,7 @@ ZARV_PROCEDURES(vehicles) {
                              "LLV = :llv WHERE VehicleItemID = :VehicleItemID"),
                          kPlateTaken.arg(call.arg(QStringLiteral("Number")).toString())) < 1)
                          call.refuse(QStringLiteral("该车辆已不存在，未能修改。"));
+                     moveLedgerRows(call, was.value(0).toString().trimmed());
                      return nullptr;
                  }});
     // A vehicle that contracts or reservations name stays, so that their history keeps its vehicle.

@@ -35,7 +35,13 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "data/ZarvDBCall.h"
+#include "data/analysis/FeeLedger.h"
 #include "data/connection/ConnectDB.h"
+#include "data/fleet/ViolationLedger.h"
+#include "data/insurance/InsuranceLedger.h"
+#include "data/refuel/RefuelLedger.h"
+#include "data/repair/RepairLedger.h"
 #include "data/exchange/ConnectDB1.h"
 #include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
@@ -429,9 +435,10 @@ void loadMemberDemo(db::Connection& c) {
     std::fprintf(stderr, "会员 %s 的帐户密码：%s（只显示这一次）。\n", qPrintable(people[0][0]), qPrintable(password));
 }
 
-// Demo refuellings with their ledger rows in every shop, parts dealers, part
-// types and parts, stock items and two of them issued to vehicles.
-void loadRefuelDemo(db::Connection& c) {
+// Demo refuellings with their ledger rows in every shop (stored as the refuelling window
+// stores them), parts dealers, part types and parts, stock items and two of them issued to vehicles.
+void loadRefuelDemo(ZarvDBCall& call) {
+    db::Connection& c = *call.connection();
     const auto run = [&](const QString& sql, const QVariantList& values) { db::runStatement(c, sql, values); };
     QVector<QVariantList> cars;
     QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT VehicleItemID, SerialNumber FROM vehicleitem ORDER BY "
@@ -447,15 +454,11 @@ void loadRefuelDemo(db::Connection& c) {
         const QDateTime at = first.addDays(i).addSecs(i * 1500);
         const QString bh = QStringLiteral("JY") + at.toString(QStringLiteral("yyyyMMddHHmmss"));
         const int litres = 30 + i * 3, cents = 780 + (i % 3) * 25;
-        const QString total = QStringLiteral("%1.%2").arg(litres * cents / 100).arg(litres * cents % 100, 2, 10, QChar(u'0'));
-        const QString when = momentText(at);
-        run(QStringLiteral("INSERT INTO AddOil (VehicleItemID, DateOn, OilTypeName, OilName, Price, Quentity, ZongE, "
-                           "EmployeeName, Descri, BGLS, BH) VALUES (?, ?, '汽油', ?, ?, ?, ?, ?, '', ?, ?)"),
-            {car[0], when, QString::fromUtf8(grades[i % 4]),
-             QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')), QString::number(litres), total,
-             QString::fromUtf8(staff[i % 3]), QString::number(15000 + i * 420), bh});
-        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, fee, BH) VALUES (?, ?, ?, ?)"),
-            {car[1], when, total, bh});
+        addRefuelling(call, car[0].toInt(), car[1].toString(), momentText(at), QStringLiteral("汽油"),
+                      QString::fromUtf8(grades[i % 4]),
+                      QStringLiteral("%1.%2").arg(cents / 100).arg(cents % 100, 2, 10, QChar(u'0')),
+                      QString::number(litres), QString::fromUtf8(staff[i % 3]), QString(),
+                      QString::number(15000 + i * 420), bh);
     }
     const char* const dealers[][4] = {{"华南汽车配件", "广州市天河路 18 号", "02087650001", "陈经理"},
                                       {"北方汽配城", "北京市丰台路 6 号", "01067650002", "周先生"},
@@ -491,8 +494,10 @@ void loadRefuelDemo(db::Connection& c) {
 }
 
 // Demo repairs: repair shops and types, an open repair of each vehicle standing "修理", and
-// completed repairs of free vehicles in several shops, each with its ledger row.
-void loadRepairDemo(db::Connection& c) {
+// completed repairs of free vehicles in several shops, each sent to repair and completed as
+// the repair windows do it, with its ledger row.
+void loadRepairDemo(ZarvDBCall& call) {
+    db::Connection& c = *call.connection();
     const char* const garages[][5] = {{"东风汽修厂", "北京市东城区修车路 3 号", "01067770001", "dongfeng@fix.cn", "孙师傅"},
                                       {"顺达汽车维修", "北京市西城区汽修街 9 号", "01067770002", "", "周师傅"}};
     for (const auto& g : garages)
@@ -510,33 +515,41 @@ void loadRepairDemo(db::Connection& c) {
         return out;
     };
     const QDateTime now = QDateTime::currentDateTime();
-    const auto add = [&](const QVariantList& v, int n, const QDateTime& on, const QVariant& off, const QVariant& fee) {
-        const QString bh = documentNumber(QStringLiteral("WX"), on);
-        db::runStatement(c,
-                         QStringLiteral("INSERT INTO fix (VehicleItemID, RepairShopName, EmployeeName, FixTypeName, FixName, "
-                                        "DateOn, DateOffYJ, FeeYuJi, Descr, BH, DateOff, FeeFix) VALUES (?, ?, '张明', ?, ?, "
-                                        "?, ?, ?, '', ?, ?, ?)"),
-                         {v[0], QString::fromUtf8(garages[n % 2][0]), QString::fromUtf8(n % 2 ? "钣金" : "机修"),
-                          QString::fromUtf8(n % 2 ? "前保险杠修复" : "更换刹车片"), momentText(on),
-                          on.date().addDays(2).toString(Qt::ISODate), 300 + 50 * n, bh, off, fee});
-        if (off.isValid())
-            db::runStatement(c, QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
-                             {v[1], off, fee, bh});
-    };
+    const auto garage = [&](int n) { return QString::fromUtf8(garages[n % 2][0]); };
+    const auto type = [](int n) { return QString::fromUtf8(n % 2 ? "钣金" : "机修"); };
+    const auto job = [](int n) { return QString::fromUtf8(n % 2 ? "前保险杠修复" : "更换刹车片"); };
+    const auto due = [](const QDateTime& on) { return on.date().addDays(2).toString(Qt::ISODate); };
+    // The vehicles standing "修理" came so with the fleet: their open repairs are stored as they stand.
     const QVector<QVariantList> inRepair =
         vehicles("SELECT VehicleItemID, SerialNumber FROM vehicleitem WHERE Status = '修理' ORDER BY VehicleItemID");
-    for (int i = 0; i < inRepair.size(); ++i) add(inRepair[i], i, now.addDays(-1 - i).addSecs(-3600), {}, {});
+    for (int i = 0; i < inRepair.size(); ++i) {
+        const QDateTime on = now.addDays(-1 - i).addSecs(-3600);
+        db::runStatement(c,
+                         QStringLiteral("INSERT INTO fix (VehicleItemID, RepairShopName, EmployeeName, FixTypeName, FixName, "
+                                        "DateOn, DateOffYJ, FeeYuJi, Descr, BH) VALUES (?, ?, '张明', ?, ?, ?, ?, ?, '', ?)"),
+                         {inRepair[i][0], garage(i), type(i), job(i), momentText(on), due(on), 300 + 50 * i,
+                          documentNumber(QStringLiteral("WX"), on)});
+    }
     const QVector<QVariantList> done = vehicles(
         "SELECT VehicleItemID, SerialNumber FROM vehicleitem WHERE Status = '待租' ORDER BY VehicleItemID");
     for (int i = 0; i < std::min<int>(6, done.size()); ++i) {
         const QDateTime on = now.addDays(-30 + 4 * i).addSecs(-7200 - 60 * i);
-        add(done[i], i, on, momentText(on.addDays(1)), QStringLiteral("%1.50").arg(280 + 45 * i));
+        const QString bh = documentNumber(QStringLiteral("WX"), on);
+        const QString vehicle = done[i][0].toString();
+        call.FixAdd(garage(i), vehicle.toInt(), QStringLiteral("张明"), type(i), job(i), momentText(on), due(on),
+                    QString::number(300 + 50 * i), QString(), bh);
+        QSqlQuery f = db::runStatement(c, QStringLiteral("SELECT FixID FROM fix WHERE BH = ?"), {bh});
+        if (!f.next()) continue;
+        completeRepair(call, f.value(0).toString(), vehicle, momentText(on.addDays(1)),
+                       QStringLiteral("%1.50").arg(280 + 45 * i), QString());
     }
 }
 
 // Demo insurance: insurers and kinds, a policy for every fourth vehicle (some ending within
-// 30 days, for the insurance reminder), and accidents of both kinds, each with its ledger row.
-void loadInsuranceDemo(db::Connection& c) {
+// 30 days, for the insurance reminder), and accidents of both kinds, each stored with its
+// ledger row as the policy and accident windows store them.
+void loadInsuranceDemo(ZarvDBCall& call) {
+    db::Connection& c = *call.connection();
     const auto run = [&](const QString& sql, const QVariantList& values) { db::runStatement(c, sql, values); };
     const char* const insurers[][5] = {{"平安保险", "深圳市福田路 1 号", "518000", "95511", "刘经理"},
                                        {"人保财险", "北京市西城路 2 号", "100032", "95518", "赵经理"},
@@ -563,12 +576,19 @@ void loadInsuranceDemo(db::Connection& c) {
         const QDate on = off.addYears(-1).addDays(1);
         const QString bh = documentNumber(QStringLiteral("BXF"), QDateTime(on, QTime(9, n)));
         const QString price = QStringLiteral("%1.50").arg(900 + n * 130);
-        run(QStringLiteral("INSERT INTO BuySafety (VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, "
-                           "EmployeeName, Price, Description, BaoDanID, BH) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
-            {cars[i][0], QString::fromUtf8(insurers[n % 3][0]), QString::fromUtf8(kinds[n % 4]), on.toString(Qt::ISODate),
-             off.toString(Qt::ISODate), QString::fromUtf8(staff[n % 3]), price, QStringLiteral("BD%1").arg(70001 + n), bh});
-        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, bxf, BH) VALUES (?, ?, ?, ?)"),
-            {cars[i][1], on.toString(Qt::ISODate), price, bh});
+        BuySafety p;
+        p.let(QStringLiteral("VehicleItemID"), cars[i][0]);
+        p.let(QStringLiteral("SerialNumber"), cars[i][1]);
+        p.let(QStringLiteral("SafetyName"), QString::fromUtf8(insurers[n % 3][0]));
+        p.let(QStringLiteral("SafetyTypeName"), QString::fromUtf8(kinds[n % 4]));
+        p.let(QStringLiteral("DateOn"), on.toString(Qt::ISODate));
+        p.let(QStringLiteral("DateOff"), off.toString(Qt::ISODate));
+        p.let(QStringLiteral("EmployeeName"), QString::fromUtf8(staff[n % 3]));
+        p.let(QStringLiteral("Price"), price);
+        p.let(QStringLiteral("Description"), QString());
+        p.let(QStringLiteral("BaoDanID"), QStringLiteral("BD%1").arg(70001 + n));
+        p.let(QStringLiteral("BH"), bh);
+        addPolicy(call, p);
     }
     const char* const customers[] = {"王强", "李娜"};
     for (int i = 0; i < std::min<int>(6, cars.size()); ++i) {
@@ -577,26 +597,51 @@ void loadInsuranceDemo(db::Connection& c) {
         const QDateTime at(today.addDays(-40 + i * 6), QTime(14, 10 + i));
         const QString bh = documentNumber(byCustomer ? QStringLiteral("SGC") : QStringLiteral("SGE"), at);
         const int third = 200 + i * 50, medical = i * 100, paid = 300 + i * 80, callOut = 80, towing = 120 + i * 10;
-        const int costs = third + medical, balance = paid - costs, rescue = callOut + towing;
-        run(QStringLiteral("INSERT INTO accident (VehicleItemID, EmployeeName, CustomerName, HappenDate, VLossLevel, "
-                           "PLossLevel, VLossMoney, PLossMoney, Site, Reason, PoliceSlant, CountSlant, SafetyName, "
-                           "Damage, VZong, Descri, PFJE, CE, DSZQK, DSZFY, QTQK, QTFY, CCF, TCF, QXF, BTF, SYF, QTF, ZF, "
-                           "BH) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '追尾', '对方全责', '', ?, ?, ?, '', ?, ?, '对方车辆受损', "
-                           "?, '', 0, ?, ?, 0, 0, 0, 0, ?, ?)"),
-            {car[0], byCustomer ? QVariant() : QString::fromUtf8(staff[i % 3]),
-             byCustomer ? QString::fromUtf8(customers[i % 2]) : QVariant(), at.toString(QStringLiteral("yyyy-MM-dd")),
-             QStringLiteral("后保险杠受损"), medical ? QStringLiteral("轻伤一人") : QStringLiteral("无"), costs, medical,
-             QStringLiteral("长安街%1号路口").arg(10 + i), QString::fromUtf8(insurers[i % 3][0]), paid, costs, paid, balance,
-             third, callOut, towing, rescue, bh});
-        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
-            {car[1], at.toString(QStringLiteral("yyyy-MM-dd")), rescue - balance, bh});
+        const int costs = third + medical;
+        const auto number = [](int v) { return QString::number(v); };
+        Accident a;
+        const std::pair<const char*, QVariant> values[] = {
+            {"VehicleItemID", car[0]},
+            {"SerialNumber", car[1]},
+            {"EmployeeName", byCustomer ? QString() : QString::fromUtf8(staff[i % 3])},
+            {"CustomerName", byCustomer ? QString::fromUtf8(customers[i % 2]) : QString()},
+            {"HappenDate", at.toString(QStringLiteral("yyyy-MM-dd"))},
+            {"VLossLevel", QStringLiteral("后保险杠受损")},
+            {"PLossLevel", medical ? QStringLiteral("轻伤一人") : QStringLiteral("无")},
+            {"VLossMoney", number(costs)},
+            {"PLossMoney", number(medical)},
+            {"Site", QStringLiteral("长安街%1号路口").arg(10 + i)},
+            {"Reason", QStringLiteral("追尾")},
+            {"PoliceSlant", QStringLiteral("对方全责")},
+            {"CountSlant", QString()},
+            {"SafetyName", QString::fromUtf8(insurers[i % 3][0])},
+            {"Damage", number(paid)},
+            {"Descri", QString()},
+            {"PFJE", number(paid)},
+            {"CE", number(paid - costs)},
+            {"DSZQK", QStringLiteral("对方车辆受损")},
+            {"DSZFY", number(third)},
+            {"QTQK", QString()},
+            {"QTFY", number(0)},
+            {"CCF", number(callOut)},
+            {"TCF", number(towing)},
+            {"QXF", number(0)},
+            {"BTF", number(0)},
+            {"SYF", number(0)},
+            {"QTF", number(0)},
+            {"ZF", number(callOut + towing)},
+            {"BH", bh},
+        };
+        for (const auto& [name, value] : values) a.let(QLatin1String(name), value);
+        addAccident(call, byCustomer ? AccidentKind::Customer : AccidentKind::Employee, a);
     }
 }
 
-// Demo fleet operations: violations with their ledger rows, plate notes, the
-// e-police deposit, a closed and an open transfer (of the vehicle standing
-// "调配中"), a transfer request and a borrowed vehicle with its loan.
-void loadFleetOpsDemo(db::Connection& c) {
+// Demo fleet operations: violations with their ledger rows (stored as the violation window
+// stores them), plate notes, the e-police deposit, a closed and an open transfer (of the
+// vehicle standing "调配中"), a transfer request and a borrowed vehicle with its loan.
+void loadFleetOpsDemo(ZarvDBCall& call) {
+    db::Connection& c = *call.connection();
     const auto run = [&](const QString& sql, const QVariantList& values) { return db::runStatement(c, sql, values); };
     QVector<QVariantList> cars;
     QSqlQuery q = run(QStringLiteral("SELECT VehicleItemID, SerialNumber, RShopName, Status FROM vehicleitem "
@@ -614,14 +659,11 @@ void loadFleetOpsDemo(db::Connection& c) {
         const QDateTime at = first.addDays(i * 4).addSecs(i * 1800);
         const QString bh = documentNumber(QStringLiteral("WZ"), at);
         const int fine = 100 + 50 * (i % 4), collected = i % 3 ? fine : 0;
-        const QString day = at.toString(QStringLiteral("yyyy-MM-dd"));
-        run(QStringLiteral("INSERT INTO wz (bh, SN, DateOn, DD, YY, CLDD, ZRR, WZJE, CLFF, SKJE, Descri) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '罚款扣分', ?, '')"),
-            {bh, car[1], day, QString::fromUtf8(places[i % 3][0]), QString::fromUtf8(places[i % 3][1]),
-             QString::fromUtf8(places[i % 3][2]), QString::fromUtf8(people[i % 3]), QString::number(fine),
-             QString::number(collected)});
-        run(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, ?, ?, ?)"),
-            {car[1], day, QString::number(fine - collected), bh});
+        addViolation(call, bh,
+                     {car[1].toString(), at.toString(QStringLiteral("yyyy-MM-dd")), QString::fromUtf8(places[i % 3][0]),
+                      QString::fromUtf8(places[i % 3][1]), QString::fromUtf8(places[i % 3][2]),
+                      QString::fromUtf8(people[i % 3]), QString::number(fine), QStringLiteral("罚款扣分"),
+                      QString::number(collected), QString()});
     }
     const char* const notes[][2] = {{"换机油", "保养部"}, {"续保险", "请联系保险公司"}, {"更换轮胎", ""}};
     for (int i = 0; i < 3; ++i)
@@ -745,7 +787,13 @@ void loadDeskDemo(db::Connection& c) {
 
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
-    auto c = openConfigured(false);
+    // The documents go through the units the windows store them with, on this one connection.
+    ZarvDBCall call;
+    if (!call.DBConnected()) {
+        std::fprintf(stderr, "数据库连接不成功，未载入演示数据。\n");
+        return 1;
+    }
+    db::Connection* const c = call.connection();
     QSqlQuery any = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), {});
     if (any.next() && any.value(0).toInt() > 0) {
         std::fprintf(stderr, "已有车辆，未载入演示数据。\n");
@@ -813,14 +861,14 @@ int cmdDemo() {
     loadReturnDemo(*c);
     loadReservationDemo(*c);
     loadMemberDemo(*c);
-    loadRefuelDemo(*c);
-    loadRepairDemo(*c);
-    deploy::loadContractDemo(*c, QDate::currentDate());
-    deploy::loadHomeDemo(*c, QDate::currentDate());
-    loadInsuranceDemo(*c);
-    loadFleetOpsDemo(*c);
+    loadRefuelDemo(call);
+    loadRepairDemo(call);
+    deploy::loadContractDemo(call, QDate::currentDate());
+    deploy::loadHomeDemo(call, QDate::currentDate());
+    loadInsuranceDemo(call);
+    loadFleetOpsDemo(call);
     loadDeskDemo(*c);
-    deploy::loadFeeDemo(*c, QDate::currentDate());
+    deploy::loadFeeDemo(call, QDate::currentDate());
     std::fprintf(stderr, "演示数据已载入：%d 辆车。\n", 36);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/db/Catalog.h"
 #include "platform/db/Decimal.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/Moment.h"
 
 namespace zarv::db {
 
@@ -32,7 +33,7 @@ QString textOf(const QVariant& v) {
         case QMetaType::QDate:
             return v.toDate().toString(Qt::ISODate);
         case QMetaType::QDateTime:
-            return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return momentText(v.toDateTime());
         case QMetaType::Double:
         case QMetaType::Float: {
             // NaN and the infinities keep their names, so that a number check refuses them.
@@ -129,7 +130,7 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
                 if (!dt.isValid()) dt = QDate::fromString(s, Qt::ISODate).startOfDay();
             }
             if (!dt.isValid()) mismatch(name, value);
-            return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return momentText(dt);
         }
         case ParamType::Binary:
             return value.toByteArray();

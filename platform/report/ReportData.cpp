@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include "platform/db/Decimal.h"
+#include "platform/db/Moment.h"
 #include "platform/db/RowSet.h"
 #include "platform/report/ReportError.h"
 
@@ -85,7 +86,7 @@ QString displayText(const QVariant& value) {
         case QMetaType::QDate:
             return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
         case QMetaType::QDateTime:
-            return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            return momentText(value.toDateTime());
         case QMetaType::Bool:
             return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         default:

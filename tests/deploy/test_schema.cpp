@@ -10,6 +10,7 @@
 #include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
+#include "platform/db/Decimal.h"
 #include "tests/support/DbTest.h"
 
 namespace zarv::test {
@@ -319,6 +320,52 @@ TEST_F(ZarvdbTest, DemoContractsAreDueTodayOverdueAndSettledInEveryShop) {
               0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem vi WHERE vi.Status = '租出' AND (SELECT COUNT(*) "
                                     "FROM hire h WHERE h.VehicleItemID = vi.VehicleItemID AND h.Status IS NULL) <> 1"))
+                  .toInt(),
+              0);
+}
+
+// The demo's documents reach the per-vehicle ledger as the windows write them: each ledger
+// column sums to the documents it sums, and the settled contracts' rent side and the home
+// view's policies come to their hand-worked figures.
+TEST_F(ZarvdbTest, DemoLedgerColumnsEqualTheDocumentsTheySum) {
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("demo")}, QByteArray(), &err), 0) << err.toStdString();
+    const auto total = [this](const QString& sql) {
+        return Decimal::fromVariant(scalar(sql)).value_or(Decimal()).toFixed(2);
+    };
+    const auto ledger = [&](const char* column) {
+        return total(QStringLiteral("SELECT SUM(%1) FROM yzhs").arg(QLatin1String(column)));
+    };
+    const auto sumOf = [](const char* columns) {
+        QStringList parts;
+        for (const QString& c : QString::fromLatin1(columns).split(u' ')) parts << QStringLiteral("COALESCE(%1, 0)").arg(c);
+        return parts.join(QStringLiteral(" + "));
+    };
+    const QString settled = QStringLiteral(" FROM hirefee f JOIN hire h ON h.HireID = f.HireID WHERE h.Status = '完成'");
+    const struct {
+        const char* column;
+        QString documents;
+    } columns[] = {
+        // Completed repairs, accidents (rescue total less the settlement difference), violations.
+        {"feefix", QStringLiteral("SELECT (SELECT COALESCE(SUM(FeeFix), 0) FROM fix WHERE DateOff IS NOT NULL) + "
+                                  "(SELECT COALESCE(SUM(COALESCE(ZF, 0) - COALESCE(CE, 0)), 0) FROM accident) + "
+                                  "(SELECT COALESCE(SUM(COALESCE(WZJE, 0) - COALESCE(SKJE, 0)), 0) FROM wz)")},
+        {"fee", QStringLiteral("SELECT (SELECT COALESCE(SUM(ZongE), 0) FROM AddOil) + "
+                               "(SELECT COALESCE(SUM(Fee), 0) FROM otherfee)")},
+        {"bxf", QStringLiteral("SELECT SUM(Price) FROM BuySafety")},
+        {"ZJ", QStringLiteral("SELECT SUM(%1)").arg(sumOf("f.HireFee f.TFee f.DFee f.DriverFee f.SCF f.BZF1")) + settled},
+        {"qt", QStringLiteral("SELECT SUM(%1)").arg(sumOf("f.OilFee f.CheSunFee f.JYF f.TSF f.ZJF f.BZF2")) + settled},
+    };
+    for (const auto& c : columns) EXPECT_EQ(ledger(c.column), total(c.documents)) << c.column;
+    // Rents 3 days of 180, 280, 200 and 320, each with 60 overtime and 30 delivery: 2940 + 360;
+    // each with 45.50 fuel and 35 tolls on the other side.
+    EXPECT_EQ(ledger("ZJ"), QStringLiteral("3300.00"));
+    EXPECT_EQ(ledger("qt"), QStringLiteral("322.00"));
+    // The home view's policies: 3200 + 3600 + 4000 + 4400.
+    EXPECT_EQ(total(QStringLiteral("SELECT SUM(bxf) FROM yzhs WHERE BH LIKE 'BXSY%'")), QStringLiteral("15200.00"));
+    // Every row is on a plate of the fleet.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE SerialNumber NOT IN "
+                                    "(SELECT SerialNumber FROM vehicleitem)"))
                   .toInt(),
               0);
 }

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "app/admin/BackupWindow.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Command.h"
 #include "platform/dbadmin/DbAdmin.h"

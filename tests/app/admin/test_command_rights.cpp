@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "app/admin/BackupWindow.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Rights.h"
 #include "app/main/frmMain.h"
 #include "app/members/Blacklist.h"

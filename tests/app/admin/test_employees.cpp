@@ -10,7 +10,7 @@
 
 #include "app/admin/EmployeePage.h"
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"

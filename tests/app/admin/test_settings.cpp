@@ -11,7 +11,7 @@
 #include "app/admin/DriverWindows.h"
 #include "app/admin/PriceWindows.h"
 #include "app/admin/SystemWindows.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "data/users/PasswordHash.h"
 #include "platform/settings/Settings.h"

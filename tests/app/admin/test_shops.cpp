@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/admin/ShopPage.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

@@ -12,7 +12,7 @@
 #include "app/analysis/OperatingWindow.h"
 #include "app/analysis/StatisticsWindows.h"
 #include "app/analysis/YearlyWindow.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

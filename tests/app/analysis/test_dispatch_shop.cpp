@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/analysis/DispatchShop.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "tests/app/analysis/AnalysisTest.h"
 #include "tests/app/main/SheetCells.h"
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/analysis/OperatingWindow.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

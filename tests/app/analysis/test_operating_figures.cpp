@@ -75,18 +75,18 @@ TEST(OperatingFigures, APrintStatesTheObjectAndItsDates) {
     const QDateTime a(QDate(2024, 5, 1), QTime(9, 30)), b(QDate(2024, 5, 9), QTime(18, 0));
     struct Case {
         bool fleet;
-        DateScope dates;
+        db::Scope dates;
         QVariant start, end;
         const char* object;
     } cases[] = {
-        {true, DateScope::All, QStringLiteral("最初时间"), today, "所有车辆"},
-        {false, DateScope::All, QStringLiteral("所有时间"), today, "粤A10001"},
-        {true, DateScope::From, QDate(2024, 4, 10), today, "所有车辆"},
-        {false, DateScope::Between, a, b, "粤A10001"},
+        {true, db::Scope::All, QStringLiteral("最初时间"), today, "所有车辆"},
+        {false, db::Scope::All, QStringLiteral("所有时间"), today, "粤A10001"},
+        {true, db::Scope::After, QDate(2024, 4, 10), today, "所有车辆"},
+        {false, db::Scope::Between, a, b, "粤A10001"},
     };
     for (const Case& c : cases) {
-        Subject s{c.fleet, c.fleet ? QString() : QStringLiteral("粤A10001"), c.dates, a, b};
-        if (c.dates == DateScope::From) s.from = QDateTime(QDate(2024, 4, 10), QTime());
+        Subject s{c.fleet, c.fleet ? QString() : QStringLiteral("粤A10001"), {c.dates, a, b}};
+        if (c.dates == db::Scope::After) s.dates.first = QDateTime(QDate(2024, 4, 10), QTime());
         const Statement st = statementOf(s, today);
         EXPECT_EQ(st.object, QString::fromUtf8(c.object));
         EXPECT_EQ(st.start, c.start);

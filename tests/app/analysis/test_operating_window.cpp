@@ -2,18 +2,23 @@
 // choice of vehicle and dates, the check of the months and days boxes, the
 // profit's colour, the chart against the labels, what enables what, and the
 // workbook. The sums come from a source the test gives.
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
 
 #include "app/analysis/AnalysisData.h"
 #include "app/analysis/OperatingWindow.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "tests/app/analysis/AnalysisTest.h"
 #include "tests/app/main/SheetCells.h"
 
@@ -81,7 +86,7 @@ TEST_F(OperatingWindow, OpensOnTheFleetOverAllDatesWithItsChart) {
     frmBuAn w(main->context());
     ASSERT_EQ(asked.subjects.size(), 1u);
     EXPECT_TRUE(asked.subjects[0].fleet);
-    EXPECT_EQ(asked.subjects[0].dates, DateScope::All);
+    EXPECT_EQ(asked.subjects[0].dates.scope, db::Scope::All);
     EXPECT_EQ(labels(w), (QStringList{"1000.00", "200.50", "0.00", "0.00", "0.00", "0.00", "0.00", "799.50"}));
     EXPECT_EQ(w.chartValues(), (QVector<double>{1000, 200.5, 0, 0, 0, 0, 0, 799.5}));
     EXPECT_FALSE(at<QGroupBox>(w, "Frame2")->isHidden());
@@ -97,17 +102,17 @@ TEST_F(OperatingWindow, EachChoiceComputesItsSubject) {
         const char* option;
         const char* box;  // and its text
         const char* text;
-        DateScope dates;
+        db::Scope dates;
         QDate from;
     } cases[] = {
-        {true, false, "Option6", "Text4", "1", DateScope::All, {}},
-        {true, true, "Option6", "Text4", "2", DateScope::From, today.addMonths(-2)},
-        {true, true, "Option5", "Text3", "3", DateScope::From, today.addDays(-3)},
-        {true, true, "Option4", "Text3", "x", DateScope::Between, {}},
-        {false, false, "Option3", "Text2", "x", DateScope::All, {}},
-        {false, true, "Option1", "Text1", "1", DateScope::From, today.addMonths(-1)},
-        {false, true, "Option3", "Text2", "7", DateScope::From, today.addDays(-7)},
-        {false, true, "Option2", "Text1", "x", DateScope::Between, {}},
+        {true, false, "Option6", "Text4", "1", db::Scope::All, {}},
+        {true, true, "Option6", "Text4", "2", db::Scope::After, today.addMonths(-2)},
+        {true, true, "Option5", "Text3", "3", db::Scope::After, today.addDays(-3)},
+        {true, true, "Option4", "Text3", "x", db::Scope::Between, {}},
+        {false, false, "Option3", "Text2", "x", db::Scope::All, {}},
+        {false, true, "Option1", "Text1", "1", db::Scope::After, today.addMonths(-1)},
+        {false, true, "Option3", "Text2", "7", db::Scope::After, today.addDays(-7)},
+        {false, true, "Option2", "Text1", "x", db::Scope::Between, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
@@ -131,15 +136,15 @@ TEST_F(OperatingWindow, EachChoiceComputesItsSubject) {
         const Subject& s = asked.subjects[0];
         EXPECT_EQ(s.fleet, c.fleet);
         EXPECT_EQ(s.plate, c.fleet ? QString() : kWestPlate);
-        EXPECT_EQ(s.dates, c.dates);
-        if (c.dates == DateScope::From) {
-            EXPECT_EQ(s.from.date(), c.from);
+        EXPECT_EQ(s.dates.scope, c.dates);
+        if (c.dates == db::Scope::After) {
+            EXPECT_EQ(s.from().date(), c.from);
         }
-        if (c.dates == DateScope::Between) {
+        if (c.dates == db::Scope::Between) {
             const char* first = c.fleet ? "DTPicker4" : "DTPicker1";
             const char* second = c.fleet ? "DTPicker3" : "DTPicker2";
-            EXPECT_EQ(s.from, at<QDateTimeEdit>(w, first)->dateTime());
-            EXPECT_EQ(s.to, at<QDateTimeEdit>(w, second)->dateTime());
+            EXPECT_EQ(s.from(), at<QDateTimeEdit>(w, first)->dateTime());
+            EXPECT_EQ(s.to(), at<QDateTimeEdit>(w, second)->dateTime());
         }
     }
 }
@@ -268,6 +273,91 @@ TEST_F(OperatingWindow, WhatEachChoiceEnables) {
     // Unchecking leaves the pickers as they were.
     at<QCheckBox>(w, "Check1")->setChecked(false);
     EXPECT_EQ(enabled(oneControls), QStringLiteral("DTPicker1,DTPicker2"));
+}
+
+TEST_F(OperatingWindow, AChosenButtonClickedAgainStaysChosenAndOkComputesTheScopeShown) {
+    frmBuAn w(main->context());
+    w.show();
+    const QDate today = QDate::currentDate();
+    const auto click = [&w](const char* name) { QTest::mouseClick(at<QRadioButton>(w, name), Qt::LeftButton); };
+    const auto chosen = [&w](std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* n : names)
+            if (at<QRadioButton>(w, n)->isChecked()) out << QString::fromLatin1(n);
+        return out.join(u',');
+    };
+    // Each frame opens with a choice of its own.
+    EXPECT_EQ(chosen({"Option7", "Option8", "Option6", "Option5", "Option4"}), QStringLiteral("Option7,Option6"));
+    EXPECT_EQ(chosen({"Option1", "Option3", "Option2"}), QStringLiteral("Option1"));
+    const struct {
+        std::vector<const char*> clicks;
+        const char* shown;
+        db::Scope dates;
+        QDate from;
+    } cases[] = {
+        {{"Option8", "Option8"}, "Option8,Option6", db::Scope::After, today.addMonths(-1)},
+        {{"Option5", "Option5", "Option8"}, "Option8,Option5", db::Scope::After, today.addDays(-3)},
+        {{"Option7", "Option7"}, "Option7,Option5", db::Scope::All, {}},
+        {{"Option8", "Option4", "Option4"}, "Option8,Option4", db::Scope::Between, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        for (const char* name : c.clicks) click(name);
+        EXPECT_EQ(chosen({"Option7", "Option8", "Option6", "Option5", "Option4"}), QString::fromLatin1(c.shown));
+        asked.subjects.clear();
+        QTest::mouseClick(at<QPushButton>(w, "Command2"), Qt::LeftButton);
+        ASSERT_EQ(asked.subjects.size(), 1u);
+        EXPECT_EQ(asked.subjects[0].dates.scope, c.dates);
+        if (c.from.isValid()) EXPECT_EQ(asked.subjects[0].from(), QDateTime(c.from, QTime(0, 0)));
+    }
+
+    // One vehicle: its period's choice stays under a second click too.
+    w.showFleet(false);
+    chooseVehicle(w, kWestPlate);
+    QTest::mouseClick(at<QCheckBox>(w, "Check1"), Qt::LeftButton);
+    click("Option3");
+    click("Option3");
+    EXPECT_EQ(chosen({"Option1", "Option3", "Option2"}), QStringLiteral("Option3"));
+    asked.subjects.clear();
+    QTest::mouseClick(at<QPushButton>(w, "Command3"), Qt::LeftButton);
+    ASSERT_EQ(asked.subjects.size(), 1u);
+    EXPECT_EQ(asked.subjects[0].plate, kWestPlate);
+    EXPECT_EQ(asked.subjects[0].from(), QDateTime(today.addDays(-3), QTime(0, 0)));
+}
+
+TEST_F(OperatingWindow, TheValueAxisTakesInALossOverAZeroLine) {
+    frmBuAn w(main->context());
+    asked.sums[QString()] = {{Figure::Income, "0"}, {Figure::Repair, "250"}};
+    w.computeAll();
+    ASSERT_EQ(w.figureText("Label18"), QStringLiteral("-250.00"));
+    QChart* chart = at<QChartView>(w, "MSChart1")->chart();
+    const auto axes = chart->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* values = qobject_cast<const QValueAxis*>(axes.first());
+    ASSERT_NE(values, nullptr);
+    // Whole steps from below the loss to above the income, one of them at zero.
+    EXPECT_EQ(values->min(), -300);
+    EXPECT_EQ(values->max(), 300);
+    EXPECT_EQ(values->tickCount(), 7);
+    QLineSeries* zero = nullptr;
+    for (QAbstractSeries* s : chart->series())
+        if (s->objectName() == QStringLiteral("zeroLine")) zero = qobject_cast<QLineSeries*>(s);
+    ASSERT_NE(zero, nullptr);
+    EXPECT_EQ(zero->points(), (QList<QPointF>{{-0.5, 0}, {7.5, 0}}));  // under all eight bars
+    EXPECT_EQ(w.chartValues(), (QVector<double>{0, 250, 0, 0, 0, 0, 0, -250}));
+}
+
+TEST_F(OperatingWindow, OpensByNameOnlyWithTheRightOfTheAnalyses) {
+    app::frmMain* without = mainFor(rightsText({app::rightCode(app::Right::OperatingAnalysis)}), QStringLiteral("西城店"));
+    asked.subjects.clear();
+    script->shown.clear();
+    EXPECT_EQ(app::createWindow(QStringLiteral("frmBuAn"), without->context()), nullptr);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+    EXPECT_TRUE(asked.subjects.empty());  // nothing was built, so nothing computed
+    app::frmMain* with = mainFor(rightsText(), QStringLiteral("西城店"));
+    const std::unique_ptr<QDialog> w = app::createWindow(QStringLiteral("frmBuAn"), with->context());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmBuAn"));
 }
 
 TEST_F(OperatingWindow, TheWorkbookHoldsTheFiguresOnShowWithTheirSubject) {

@@ -21,14 +21,14 @@
 #include <cmath>
 
 #include "app/analysis/Statistics.h"
-#include "tests/app/analysis/ChartBars.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/reports/Reports.h"
 #include "platform/db/Catalog.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Library.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
+#include "tests/app/analysis/ChartBars.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
@@ -48,44 +48,12 @@ ZARV_PROCEDURES(test_statistics_kit) {
 namespace zarv::test {
 namespace {
 
-using app::stats::CountUnit;
 using app::stats::Dimension;
 using app::stats::Rows;
-using app::stats::Scope;
+using Scope = db::DateScope;
 using app::stats::ScopeStyle;
 using app::stats::StatisticsWindow;
 using app::stats::WindowDef;
-
-// --- The start date of a count --------------------------------------------------------------
-
-TEST(StatisticsStartDate, MovesBackByCalendarMonthsOrDaysAndRefusesWhatIsNoCount) {
-    const struct {
-        QDate today;
-        const char* count;
-        CountUnit unit;
-        QDate day;
-        const char* refusal;
-    } cases[] = {
-        {QDate(2024, 3, 31), "1", CountUnit::Months, QDate(2024, 2, 29), ""},  // the month's last day
-        {QDate(2023, 3, 31), "1", CountUnit::Months, QDate(2023, 2, 28), ""},
-        {QDate(2024, 2, 29), "12", CountUnit::Months, QDate(2023, 2, 28), ""},
-        {QDate(2024, 5, 10), "3", CountUnit::Days, QDate(2024, 5, 7), ""},
-        {QDate(2024, 5, 10), "0", CountUnit::Days, QDate(2024, 5, 10), ""},
-        {QDate(2024, 5, 10), "-2", CountUnit::Days, QDate(2024, 5, 12), ""},  // after today
-        {QDate(2024, 5, 10), " 2 ", CountUnit::Months, QDate(2024, 3, 10), ""},
-        {QDate(2024, 5, 10), "1.6", CountUnit::Months, QDate(2024, 3, 10), ""},  // the nearest whole count
-        {QDate(2024, 5, 10), "", CountUnit::Days, QDate(), "类型错误"},
-        {QDate(2024, 5, 10), "abc", CountUnit::Months, QDate(), "类型错误"},
-        {QDate(2024, 5, 10), "1e3", CountUnit::Days, QDate(), "类型错误"},
-        {QDate(2024, 5, 10), "99999999", CountUnit::Days, QDate(), "日期超出范围"},
-        {QDate(2024, 5, 10), "-99999", CountUnit::Months, QDate(), "日期超出范围"},  // past year 9999
-    };
-    for (const auto& c : cases) {
-        const app::stats::StartDate s = app::stats::startDate(c.today, QString::fromUtf8(c.count), c.unit);
-        EXPECT_EQ(s.day, c.day) << c.count;
-        EXPECT_EQ(s.refusal, QString::fromUtf8(c.refusal)) << c.count;
-    }
-}
 
 // --- Windows over rows made here ------------------------------------------------------------
 

@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 
 #include "app/analysis/StatisticsWindows.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

@@ -7,7 +7,7 @@
 #include "app/customers/CustomerPages.h"
 #include "app/customers/frmCuSerach.h"
 #include <QLineEdit>
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"

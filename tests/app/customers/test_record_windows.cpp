@@ -11,11 +11,11 @@
 #include <stdexcept>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/customers/CompanyWindows.h"
 #include "app/customers/SettledOrders.h"
 #include "app/customers/frmCuDepOpen.h"
 #include "app/customers/frmCustomerPic.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/customers/CompanyWindows.h"
 #include "app/customers/frmCusDepAdd.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/idcard/IdCardReader.h"
 #include "platform/settings/Settings.h"

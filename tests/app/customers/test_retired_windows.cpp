@@ -5,8 +5,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/customers/RetiredWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"
 

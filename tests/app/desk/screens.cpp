@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QFile>
 
+#include "app/common/PageList.h"
 #include "app/desk/Lookups.h"
 #include "app/desk/RescueWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/lookupdb/LookupDb.h"
 #include "tests/app/main/AppTest.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/desk/ComplaintWindows.h"
 #include "app/desk/Consultations.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/desk/DeskAppTest.h"

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/desk/Consultations.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "data/frame/DateText.h"
 #include "tests/app/desk/DeskAppTest.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/desk/DeskWindows.h"
 #include "app/desk/Driving.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

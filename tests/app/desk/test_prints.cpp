@@ -1,9 +1,9 @@
 // The desk's prints as PDF read back: a contract's rescue calls, a complaint
 // and a job seeker, each showing the stored record.
+#include "app/common/PageList.h"
 #include "app/desk/ComplaintWindows.h"
 #include "app/desk/JobSeekers.h"
 #include "app/desk/RescueWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

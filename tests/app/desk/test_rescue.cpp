@@ -14,9 +14,9 @@
 #include <memory>
 #include <tuple>
 
+#include "app/common/PageList.h"
 #include "app/desk/ComplaintWindows.h"
 #include "app/desk/RescueWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/desk/DeskAppTest.h"
 #include "tests/app/main/SheetCells.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/desk/DeskWindows.h"
 #include "app/desk/JobSeekers.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/desk/DeskAppTest.h"
 #include "tests/app/main/SheetCells.h"

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/desk/UsedCars.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QXmlStreamReader>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 
 namespace zarv::test {

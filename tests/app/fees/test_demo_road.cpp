@@ -13,8 +13,8 @@
 #include "app/analysis/OperatingWindow.h"
 #include "app/analysis/StatisticsWindows.h"
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fees/OtherFees.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/main/AppTest.h"
@@ -78,8 +78,8 @@ protected:
     // The operating analysis of the plate over the day: its other fees and its profit.
     std::pair<Decimal, Decimal> analysis(const QDate& day, const QString& plate) {
         app::frmBuAn w(app::WindowContext{});
-        w.calculate({false, plate, app::analysis::DateScope::Between, QDateTime(day, QTime(0, 0)),
-                     QDateTime(day, QTime(0, 0))});
+        w.calculate({false, plate, {db::Scope::Between, QDateTime(day, QTime(0, 0)),
+                     QDateTime(day, QTime(0, 0))}});
         return {money(w.figureText("Label12")), money(w.figureText("Label18"))};
     }
     int ledgerRows(const QString& bh) const {
@@ -123,8 +123,8 @@ TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistic
         EXPECT_EQ(total, dailyRent + dailyRent + dailyRent + money(QStringLiteral("60")) + money(QStringLiteral("30")));
         EXPECT_EQ(count, 1);
         app::frmBuAn an(app::WindowContext{});
-        an.calculate({false, plate, app::analysis::DateScope::Between, QDateTime(day, QTime(0, 0)),
-                      QDateTime(day, QTime(0, 0))});
+        an.calculate({false, plate, {db::Scope::Between, QDateTime(day, QTime(0, 0)),
+                      QDateTime(day, QTime(0, 0))}});
         EXPECT_EQ(money(an.figureText("Label1")), total);
     }
 

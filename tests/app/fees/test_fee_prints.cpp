@@ -7,9 +7,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/fees/OtherFeePrint.h"
 #include "app/fees/OtherFees.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
@@ -129,6 +129,21 @@ TEST_F(FeePrints, AnEmptyValueOrCountIsRefusedWithItsFocus) {
         QWidget* focus = d.findChild<QWidget*>(QString::fromLatin1(c.focus));
         EXPECT_TRUE(focus->hasFocus() || focus->isAncestorOf(QApplication::focusWidget()));
     }
+}
+
+// The count rule of every count-back scope: a fraction rounds to the nearest whole count.
+TEST_F(FeePrints, AFractionalCountRoundsToTheNearestWholeCount) {
+    app::frmOtherFeePrint d(main);
+    child<QRadioButton>(d, "Option7")->click();
+    EXPECT_TRUE(child<QLineEdit>(d, "Text2")->isEnabled());
+    child<QRadioButton>(d, "Option3")->click();
+    child<QLineEdit>(d, "Text2")->setText(QStringLiteral("2.6"));  // three days: the fee of two days ago
+    ASSERT_TRUE(d.print()) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(designs, QStringList{QStringLiteral("drpOtherFeeByDateM")});
+    const QString t = printed();
+    EXPECT_TRUE(t.contains(QStringLiteral("停车费"))) << qPrintable(t);
+    EXPECT_FALSE(t.contains(QStringLiteral("洗车费"))) << qPrintable(t);
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 TEST_F(FeePrints, AFeePrintsFromItsView) {

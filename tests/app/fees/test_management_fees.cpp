@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fees/ManagementFees.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fees/FeeTest.h"
 #include "tests/app/main/SheetCells.h"

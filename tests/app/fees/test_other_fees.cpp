@@ -13,8 +13,8 @@
 #include <QToolBar>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fees/OtherFees.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fees/FeeTest.h"
 #include "tests/app/main/SheetCells.h"

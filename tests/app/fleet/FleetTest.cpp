@@ -1,6 +1,6 @@
 #include "tests/app/fleet/FleetTest.h"
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 
 namespace zarv::test {

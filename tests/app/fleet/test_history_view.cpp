@@ -7,10 +7,10 @@
 #include <QPrintPreviewDialog>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/customers/SettledOrders.h"
 #include "app/fleet/frmVeSerachByID.h"
 #include "app/fleet/frmVeUpdate.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "platform/report/DataEnvironment.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/fleet/SellerPage.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "platform/report/DataEnvironment.h"

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/common/RentEntry.h"
 #include "app/fleet/StatusBoard.h"
 #include "app/fleet/frmSerachCar.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
 

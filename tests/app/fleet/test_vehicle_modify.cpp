@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fleet/frmVeUpdate.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
 

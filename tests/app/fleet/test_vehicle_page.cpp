@@ -5,8 +5,8 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/fleet/VehiclePage.h"
-#include "app/main/PageList.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"

@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fleet/Withdrawal.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
 

@@ -1,7 +1,7 @@
 #include "tests/app/fleetops/FleetOpsTest.h"
 
+#include "app/common/PageList.h"
 #include "app/fleetops/ViolationPage.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 

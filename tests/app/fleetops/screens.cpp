@@ -5,10 +5,10 @@
 #include <QComboBox>
 #include <QDir>
 
+#include "app/common/PageList.h"
 #include "app/fleetops/Reminders.h"
 #include "app/fleetops/Transfers.h"
 #include "app/fleetops/ViolationPage.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
 #include "tests/app/main/AppTest.h"

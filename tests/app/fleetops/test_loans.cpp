@@ -6,9 +6,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include "app/common/PageList.h"
 #include "app/fleet/frmVeSerachByID.h"
 #include "app/fleetops/Loans.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fleetops/PlateNotes.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/fleetops/FleetOpsTest.h"

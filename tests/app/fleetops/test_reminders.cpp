@@ -3,8 +3,8 @@
 // the policy; sorting by value; a second opening querying again.
 #include <QDialog>
 
+#include "app/common/PageList.h"
 #include "app/fleetops/Reminders.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "data/records/Records.h"
 #include "tests/app/fleetops/FleetOpsTest.h"

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/fleetops/Requests.h"
 #include "app/fleetops/Transfers.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "platform/report/Preview.h"

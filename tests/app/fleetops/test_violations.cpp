@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/fleetops/ViolationPage.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
 #include "tests/app/main/SheetCells.h"

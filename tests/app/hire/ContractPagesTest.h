@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/hire/HireTest.h"
 #include "tests/app/main/SheetCells.h"

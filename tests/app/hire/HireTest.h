@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/common/PageList.h"
 #include "app/hire/Rental.h"
-#include "app/main/PageList.h"
 #include "tests/app/fleet/FleetTest.h"
 
 namespace zarv::test {

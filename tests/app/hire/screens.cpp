@@ -4,13 +4,13 @@
 // inquiry over the demo data: hire_screens DIR (under Xvfb).
 #include <QApplication>
 
+#include "app/common/PageList.h"
+#include "app/hire/ContractWindows.h"
 #include "app/hire/frmHireHisOpen.h"
 #include "app/hire/frmOnHireSerachYQ.h"
-#include "app/hire/ContractWindows.h"
 #include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
 #include "app/hire/frmReHire.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/main/ScreensMain.h"

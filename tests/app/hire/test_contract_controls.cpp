@@ -14,12 +14,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/hire/DriverArea.h"
 #include "app/hire/frmCuInputIn.h"
 #include "app/hire/frmOnHireSerachYQ.h"
 #include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reservation/frmYDToOK1.h"
 #include "tests/app/hire/HireTest.h"

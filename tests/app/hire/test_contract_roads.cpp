@@ -10,10 +10,10 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
+#include "app/common/Pickers.h"
 #include "app/hire/frmCuInputIn.h"
 #include "app/hire/frmOrdDetail.h"
 #include "app/main/frmMain.h"
-#include "app/refuel/Pickers.h"
 #include "app/reservation/frmYDToOK.h"
 #include "app/reservation/frmYDToOK1.h"
 #include "app/returns/frmXCDet.h"

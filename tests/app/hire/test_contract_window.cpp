@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/hire/DriverArea.h"
 #include "app/hire/frmOrdDetail.h"
-#include "app/main/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/hire/HireTest.h"

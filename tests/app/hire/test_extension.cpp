@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/PageList.h"
 #include "app/hire/frmReHire.h"
-#include "app/main/PageList.h"
-#include "platform/db/Decimal.h"
 #include "app/reports/Reports.h"
+#include "platform/db/Decimal.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/hire/ContractPagesTest.h"

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/hire/frmCuNumberInput.h"
 #include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/main/AppTest.h"
 

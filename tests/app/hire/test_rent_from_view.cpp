@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/PageList.h"
 #include "app/common/RentEntry.h"
 #include "app/hire/frmCuInputIn.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/hire/HireTest.h"

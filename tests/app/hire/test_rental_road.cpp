@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/hire/frmCuNumberInput.h"
 #include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
-#include "app/main/PageList.h"
 #include "tests/app/hire/HireTest.h"
 
 namespace zarv::test {

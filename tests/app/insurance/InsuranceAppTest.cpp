@@ -1,7 +1,7 @@
 #include "tests/app/insurance/InsuranceAppTest.h"
 
-#include "app/main/PageList.h"
-#include "app/refuel/Pickers.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "platform/db/Decimal.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "app/common/PageList.h"
 #include "app/insurance/AccidentWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"

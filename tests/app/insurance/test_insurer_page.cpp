@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/insurance/InsurerPage.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/main/SheetCells.h"
-#include "tests/platform/report/PdfText.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/common/NullableDate.h"
 #include "app/insurance/PolicySearch.h"
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/repair/RepairAppTest.h"

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
+#include "app/common/PageList.h"
 #include "app/insurance/PolicyWindows.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/insurance/InsuranceAppTest.h"

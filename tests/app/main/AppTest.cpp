@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include "app/common/PageList.h"
 #include "app/main/Main.h"
-#include "app/main/PageList.h"
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
 #include "data/users/PasswordHash.h"

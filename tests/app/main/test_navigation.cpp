@@ -10,7 +10,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"

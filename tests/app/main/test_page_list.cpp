@@ -1,13 +1,15 @@
 // The page lists: their columns, the list-item key, sorting by a header click
 // and what a double-click opens.
 #include <QAction>
+#include <array>
+#include <memory>
 #include <QHeaderView>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/main/PageExport.h"
-#include "app/main/PageList.h"
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
@@ -59,14 +61,112 @@ TEST(ListKey, IsTheLetterEAndTheId) {
 TEST(PageListColumns, HeadersAndAlignmentFromTheTable) {
     const app::ListDef* def = app::findList(QStringLiteral("lstOtherFee"));
     ASSERT_NE(def, nullptr);
-    const QVector<app::ListColumn> cols = app::parseColumns(def->headers);
+    const QVector<app::ListColumn> cols = def->listColumns();
     QStringList headers;
     for (const app::ListColumn& c : cols) headers << c.header + (c.right ? QStringLiteral("(r)") : QString());
     EXPECT_EQ(headers, (QStringList{"编号", "车牌号", "费用名称", "产生时间", "金额(元)(r)", "经办人", "备注"}));
     const std::pair<const char*, int> counts[] = {{"lstVe", 28}, {"lstCusOrdHis", 28}, {"lstZF", 27}, {"lstAccE", 18},
                                                   {"lstEnp", 20}, {"lstDep", 16}, {"lstOnHire", 15}, {"lstEmployee", 14}};
     for (const auto& [name, n] : counts)
-        EXPECT_EQ(app::parseColumns(app::findList(QString::fromLatin1(name))->headers).size(), n) << name;
+        EXPECT_EQ(app::findList(QString::fromLatin1(name))->listColumns().size(), n) << name;
+}
+
+Collection<OilAdd> refuellings(std::initializer_list<std::array<const char*, 3>> rows) {  // number, plate, amount
+    Collection<OilAdd> out;
+    int id = 0;
+    for (const auto& [number, plate, amount] : rows) {
+        OilAdd o;
+        o.letID(QString::number(++id));
+        o.letBH(QString::fromLatin1(number));
+        o.letSerialNumber(QString::fromUtf8(plate));
+        o.letZongE(QString::fromLatin1(amount));
+        o.letDescri(QStringLiteral("备注"));
+        out.add(o);
+    }
+    return out;
+}
+
+// A declared column whose property the records lack is a fault of the
+// program, found at the first fill with the list's and the class's names,
+// also when no row comes.
+TEST(PageListDeclaration, AMisspeltPropertyFailsLoudly) {
+    static const bool declared = (app::PageRegistry::instance().list(
+                                      {.name = "lstMisspelt", .columns = {{"车牌号", "SerialNumbr"}, {"备注", "Descri"}}}),
+                                  true);
+    ASSERT_TRUE(declared);
+    std::unique_ptr<PageList> l(app::makeList(app::listDef(QStringLiteral("lstMisspelt"))));
+    for (const Collection<OilAdd>& rows : {refuellings({{"N1", "京A1", "10"}}), Collection<OilAdd>()}) {
+        UnknownNames unknown;
+        app::fillList(*l, rows);
+        EXPECT_EQ(unknown.seen, QStringList{"lstMisspelt (OilAdd):SerialNumbr"}) << rows.count();
+    }
+    EXPECT_THROW(app::listDef(QStringLiteral("lstUndeclared")), std::logic_error);
+}
+
+// The page export as a declaration gives it: the number column under "编号",
+// a column left out, another caption, an amount as a number with its total,
+// a column moved.
+TEST(PageListDeclaration, TheExportFollowsTheColumnRows) {
+    const app::ListDef def{.name = "lstExported",
+                           .columns = {app::col("单号", "BH").number(), {"车牌号", "SerialNumber"},
+                                       app::col("备注", "Descri").leftOut(),
+                                       app::col(">总金额", "ZongE").exportAs("金额(元)").amount().total(),
+                                       app::col("车牌", "SerialNumber").exportedAt(0)},
+                           .totalLabel = "合计"};
+    app::RecordTableModel model(def.listColumns());
+    model.setRecords(refuellings({{"N1", "京A1", "10.5"}, {"N2", "京A2", "0.25"}}), def.properties());
+    const excel::Sheet s = app::pageSheet(model, def);
+    EXPECT_EQ(s.headers, (QStringList{"编号", "车牌", "车牌号", "金额(元)"}));
+    ASSERT_EQ(s.rowCount, 3);
+    const struct {
+        int row, column;
+        QVariant value;
+    } cells[] = {
+        {0, 0, QStringLiteral("N1")},  {0, 1, QStringLiteral("京A1")},  {1, 2, QStringLiteral("京A2")},
+        {0, 3, QVariant::fromValue(Decimal::parse(QStringLiteral("10.5")).value())},
+        {2, 2, QStringLiteral("合计")}, {2, 3, QVariant::fromValue(Decimal::parse(QStringLiteral("10.75")).value())},
+        {2, 0, QVariant()},
+    };
+    for (const auto& c : cells) EXPECT_EQ(s.cell(c.row, c.column), c.value) << c.row << ' ' << c.column;
+}
+
+// The page exports whose sheets name columns their own way, or leave some
+// out: the file name proposed and the sheet's headers.
+TEST(PageListDeclaration, PageExportsKeepTheirFileNamesAndHeaders) {
+    const struct {
+        const char* list;
+        const char* file;
+        const char* headers;
+    } cases[] = {
+        {"lstDep", "个人客户信息表",
+         "编号;客户名称;客户编号;所属网点;单位地址;邮编;电子邮件;手机;电话;客户类型;折扣率;账户金额(元);状态;录入时间;"
+         "入会时间;审核人;备注"},
+        {"lstEnp", "集体客户信息表",
+         "编号;客户名称;客户编号;所属网点;负责人;地址;邮编;手机;电子邮件;电话;开户银行;账户;结构代码;联系人;客户类型;"
+         "自驾折扣率;代驾折扣率;账户金额(元);状态;审核人;备注"},
+        {"lstEmployee", "职员信息表", "编号;姓名;性别;位置;身份证;驾驶证;年审时间;地址;邮编;电话;手机;聘用时间;学历;岗位;备注"},
+        {"lstRShop", "服务网络表", "编号;网络编号;名称;地址;邮编;电话;邮件;店长;备注"},
+        {"lstHMD", "黑名单记录表", "编号;客户编号;客户名称;地址;联系电话;原因;处理结果;审核人;生效时间;备注"},
+        {"lstTY", "退营车辆表",
+         "编号;车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;退营时间;价格;发动机号;车架号;备件;销售商;位置;经办人;"
+         "座位数;备注"},
+        {"lstVe", "车辆信息表",
+         "编号;车辆厂牌;车辆型号;车牌号;状态;表公里数;颜色;购买日期;购买价格(元);发动机号;车身号;首次投保时间;车辆来源;备件;"
+         "押金(元);日限制距离(公里);超距金额(元/公里);超时金额(元/小时);销售商;位置;经办人;年审时间;二级保养公里数;"
+         "缴运管费日;审道路运输证时间;二级维护时间"},
+        {"lstZF", "租金支付记录信息表",
+         "编号;合同编号;客户编号;客户名称;车辆型号;车牌号 ;租车时间;还车时间;状态;所属分部;租车模式;押金(元);租金(元);"
+         "续交租金(元);分期支付租金(元);司机费用(元);超时费用(元);超距费用(元);欠油费用(元);高速(元);上门送车费(元);"
+         "事故救援费(元);停驶损失费(元);加速折旧费(元);备注费用1(元);备注费用2(元);费用总计(元);备注"},
+        {"lstHX", "候选预定车辆表", "编号;候选预定编号;客户名称;车辆型号;取车时间;还车时间;预定分部;答复时间;状态;司机;经办人;备注"},
+    };
+    for (const auto& c : cases) {
+        const app::ListDef* def = app::findList(QString::fromLatin1(c.list));
+        ASSERT_NE(def, nullptr) << c.list;
+        EXPECT_STREQ(def->exportFile, c.file) << c.list;
+        const app::RecordTableModel empty(def->listColumns());
+        EXPECT_EQ(app::pageSheet(empty, *def).headers.join(u';'), QString::fromUtf8(c.headers)) << c.list;
+    }
 }
 
 TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {

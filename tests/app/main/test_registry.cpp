@@ -161,6 +161,13 @@ TEST(Registries, ANameGivenTwiceIsRefused) {
     EXPECT_THROW(pages.filler("车辆信息", [](const app::FillContext&) {}), std::logic_error);
     pages.toolbar("Toolbar9", [](app::PageHost&, int) {});
     EXPECT_THROW(pages.toolbar("Toolbar9", [](app::PageHost&, int) {}), std::logic_error);
+    pages.list({.name = "lstVe", .columns = {{"车牌号", "SerialNumber"}}});
+    EXPECT_THROW(pages.list({.name = "lstVe"}), std::logic_error);
+    using app::retired::Kind;
+    pages.older({{.list = "lstVe", .index = 1, .kind = Kind::Nothing}});
+    EXPECT_THROW(pages.older({{.list = "lstVe", .index = 1, .kind = Kind::Export}}), std::logic_error);
+    pages.olderFiller("ShowVehicleNameM", [](app::PageHost&, const QString&) {});
+    EXPECT_THROW(pages.olderFiller("ShowVehicleNameM", [](app::PageHost&, const QString&) {}), std::logic_error);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <QDate>
 #include <QTemporaryDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/customers/CustomerCommands.h"
 #include "app/main/Pages.h"
 #include "app/main/RetiredCommands.h"
 #include "app/main/Windows.h"
@@ -127,6 +128,52 @@ TEST_F(RetiredTest, WithoutASelectedRecordARowSaysItsMessageOrNothing) {
     m->RunRetired(QStringLiteral("lstAddOil"), 2);
     EXPECT_EQ(shown(), QStringList{"无信息记录"});
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// The other fee's modify opens whether or not a row is selected; its view
+// needs a selected row and says nothing without one.
+TEST_F(RetiredTest, TheOtherFeeModifyOpensWithoutASelectedRow) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    catchWindows();
+    const struct {
+        int index;
+        QStringList opened;
+    } cases[] = {{3, {"frmOtherFeeModify@"}}, {2, {}}};
+    for (const auto& c : cases) {
+        m->list(QStringLiteral("lstOtherFee"))->records()->clear();
+        opened.clear();
+        script->shown.clear();
+        m->RunRetired(QStringLiteral("lstOtherFee"), c.index);
+        EXPECT_EQ(opened, c.opened) << c.index;
+        EXPECT_TRUE(shown().isEmpty()) << c.index << ' ' << qPrintable(shown().join(u'|'));
+    }
+}
+
+// The searches that ask first: the prompt, and the title where the row gives one.
+TEST_F(RetiredTest, TheAskingSearchesTakeTheirPromptAndTitle) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    const struct {
+        const char* list;
+        int index;
+        const char* prompt;
+        const char* title;
+    } cases[] = {
+        {"lstRepair", 11, "请输入修理厂名称:", ""},  // no title of its own
+        {"lstMove", 1, "请输入车牌号：", "输入"},
+        {"lstYuDing", 1, "请输入预定编号:", "查询"},
+    };
+    for (const auto& c : cases) {
+        script->shown.clear();
+        script->texts = {QStringLiteral("无此名")};
+        m->RunRetired(QString::fromLatin1(c.list), c.index);
+        ASSERT_FALSE(script->shown.isEmpty()) << c.list;
+        const ui::Shown& asked = script->shown.first();
+        EXPECT_EQ(asked.kind, ui::Shown::Input) << c.list;
+        EXPECT_EQ(asked.text, QString::fromUtf8(c.prompt)) << c.list;
+        EXPECT_EQ(asked.title, QString::fromUtf8(c.title)) << c.list;
+    }
 }
 
 TEST_F(RetiredTest, ACaseTheListDoesNotHaveDoesNothing) {
@@ -343,8 +390,8 @@ TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
                         "VALUES (5, 21, 1, 'HT1', '2024-01-01 08:00:00', '结算')"));
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(app::retired::CanCusDeleShow(21), QStringLiteral("5"));
-    EXPECT_EQ(app::retired::CanCusDeleShow(22), QString());
+    EXPECT_EQ(app::customers::CanCusDeleShow(21), QStringLiteral("5"));
+    EXPECT_EQ(app::customers::CanCusDeleShow(22), QString());
     m->RunRetired(QStringLiteral("ListView1"), 7);  // ShowCustomer
     PageList* l = m->list(QStringLiteral("ListView1"));
     ASSERT_EQ(l->records()->rowCount(), 1);
@@ -364,25 +411,34 @@ TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
     EXPECT_TRUE(shown().first().startsWith(QStringLiteral("连接远程数据库出错"))) << qPrintable(shown().first());
 }
 
-// Each list into a workbook under its own headers, the total over its money.
+// Each list into a workbook under its own headers, the total over its money;
+// the open contracts with their deposits, rents and both together from the
+// first column on.
 TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     QTemporaryDir dir;
-    for (const app::retired::ExportMember& e : app::retired::exportTable()) {
+    int exports = 0;
+    for (const Command& e : app::retired::commandTable()) {
+        if (e.kind != Kind::Export) continue;
+        ++exports;
         const QString list = QString::fromLatin1(e.list);
         PageList* l = m->list(list);
         ASSERT_NE(l, nullptr) << e.list;
-        const QVector<app::ListColumn> columns = app::parseColumns(app::findList(list)->headers);
-        // Two rows: every cell its column's number, the summed one 12.5 and 7.3.
-        int sumColumn = -1;
-        for (int i = 0; i < columns.size(); ++i)
-            if (e.sumHeader && columns[i].header == QString::fromUtf8(e.sumHeader)) sumColumn = i;
-        if (e.sumHeader) ASSERT_GE(sumColumn, 0) << e.list;
+        const QVector<app::ListColumn> columns = app::findList(list)->listColumns();
+        // Two rows: every cell its column's number, the summed ones 12.5 and 7.3.
+        std::vector<int> sumColumns;
+        for (const app::retired::ExportSum& sum : e.sums) {
+            int at = -1;
+            for (int i = 0; i < columns.size(); ++i)
+                if (columns[i].header == QString::fromUtf8(sum.header)) at = i;
+            ASSERT_GE(at, 0) << e.list << ' ' << sum.header;
+            sumColumns.push_back(at);
+        }
         Collection<OilAdd> rows;
         QStringList properties;
         for (int i = 0; i < columns.size(); ++i) properties << QStringLiteral("Descri");
-        if (sumColumn >= 0) properties[sumColumn] = QStringLiteral("ZongE");
+        for (int c : sumColumns) properties[c] = QStringLiteral("ZongE");
         properties[0] = QStringLiteral("BH");
         for (const char* amount : {"12.5", "7.3"}) {
             OilAdd o;
@@ -396,11 +452,7 @@ TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
         const QString path = dir.filePath(list + QStringLiteral(".xlsx"));
         script->files = {path};
         script->shown.clear();
-        const app::retired::Command* c = nullptr;
-        for (const Command& r : app::retired::commandTable())
-            if (r.kind == Kind::Export && list == QLatin1String(r.list)) c = &r;
-        ASSERT_NE(c, nullptr) << e.list;
-        m->RunRetired(list, c->index);
+        m->RunRetired(list, e.index);
         const QHash<QString, QString> cells = readSheet(path);
         ASSERT_FALSE(cells.isEmpty()) << e.list;
         EXPECT_EQ(cells.value("A1"), QStringLiteral("编号")) << e.list;
@@ -409,13 +461,60 @@ TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
                 << e.list << ' ' << i;
         EXPECT_EQ(cells.value("A3"), QStringLiteral("2")) << e.list;
         EXPECT_EQ(cells.value("B2"), QStringLiteral("N12.5")) << e.list;
-        if (sumColumn >= 0) {
-            const QString col = sheetColumn(sumColumn + 1);
+        if (sumColumns.size() == 1 && !e.grandTotal) {
+            const QString col = sheetColumn(sumColumns[0] + 1);
             EXPECT_EQ(cells.value(QString(col + "4")), QStringLiteral("19.8")) << e.list;  // exact, not 19.799999
-            EXPECT_EQ(cells.value(sheetColumn(sumColumn) + QStringLiteral("4")), QString::fromUtf8(e.label)) << e.list;
-        } else {
+            EXPECT_EQ(cells.value(sheetColumn(sumColumns[0]) + QStringLiteral("4")), QString::fromUtf8(e.sums[0].label))
+                << e.list;
+        } else if (sumColumns.empty()) {
             EXPECT_FALSE(cells.contains("A4")) << e.list;
+        } else {
+            EXPECT_EQ(cells.value("A4"), QString::fromUtf8(e.sums[0].label)) << e.list;
+            EXPECT_EQ(cells.value("B4"), QStringLiteral("19.8")) << e.list;
         }
+    }
+    EXPECT_EQ(exports, 27);
+}
+
+// The open contracts' export closes with the deposits, the rents and both
+// together: "押金总额(元)", "租金总额(元)" and "总金额(元)" from column A on.
+TEST_F(RetiredTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    PageList* l = m->list(QStringLiteral("lstOnHire"));
+    ASSERT_NE(l, nullptr);
+    // Deposits 2000 + 1500.50 = 3500.50; rents 960 + 180.25 = 1140.25; together 4640.75.
+    Collection<CustomerOrder> rows;
+    const char* amounts[][3] = {{"HT1", "2000", "960"}, {"HT2", "1500.50", "180.25"}};
+    for (const auto& a : amounts) {
+        CustomerOrder o;
+        o.letID(QStringLiteral("1"));
+        o.letPactID(QString::fromLatin1(a[0]));
+        o.letDeposit(QString::fromLatin1(a[1]));
+        o.letHireFee(QString::fromLatin1(a[2]));
+        rows.add(o);
+    }
+    app::fillList(*l, rows);
+    const struct {
+        int rows;  // the list's rows
+        QStringList totals;  // A to F of the totals row
+    } cases[] = {
+        {2, {"押金总额(元)", "3500.5", "租金总额(元)", "1140.25", "总金额(元)", "4640.75"}},
+        {0, {"押金总额(元)", "0", "租金总额(元)", "0", "总金额(元)", "0"}},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        if (c.rows == 0) l->records()->clear();
+        const QString path = dir.filePath(QStringLiteral("onhire%1.xlsx").arg(c.rows));
+        script->files = {path};
+        m->RunRetired(QStringLiteral("lstOnHire"), 6);
+        const QHash<QString, QString> cells = readSheet(path);
+        ASSERT_FALSE(cells.isEmpty()) << c.rows;
+        const QString row = QString::number(c.rows + 2);
+        QStringList totals;
+        for (const char* column : {"A", "B", "C", "D", "E", "F"}) totals << cells.value(QLatin1String(column) + row);
+        EXPECT_EQ(totals, c.totals) << c.rows;
+        EXPECT_FALSE(cells.contains(QStringLiteral("G") + row)) << c.rows;
     }
 }
 

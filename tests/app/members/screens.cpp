@@ -4,14 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/members/Points.h"
 #include "app/members/RecordLists.h"
 #include "app/members/Settlements.h"
 #include "app/members/TopUp.h"
-#include "tests/app/members/MemberTest.h"
 #include "tests/app/main/ScreensMain.h"
+#include "tests/app/members/MemberTest.h"
 
 namespace zarv::test {
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/members/RecordLists.h"
 #include "app/members/Settlements.h"
 #include "tests/app/members/MemberTest.h"

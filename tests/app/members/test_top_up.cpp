@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/members/Receipt.h"
 #include "app/members/TopUp.h"
 #include "app/members/TopUpRecords.h"

@@ -1,6 +1,6 @@
 #include "tests/app/refuel/RefuelTest.h"
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 

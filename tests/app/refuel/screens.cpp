@@ -5,14 +5,14 @@
 #include <QComboBox>
 #include <QDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/PartsCatalogue.h"
 #include "app/refuel/PartsUse.h"
-#include "app/refuel/Pickers.h"
 #include "app/refuel/RefuelPage.h"
-#include "tests/app/refuel/RefuelTest.h"
 #include "tests/app/main/ScreensMain.h"
+#include "tests/app/refuel/RefuelTest.h"
 
 namespace zarv::test {
 

@@ -15,11 +15,11 @@
 #include <QTreeWidgetItem>
 
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/PartsCatalogue.h"
 #include "app/refuel/PartsUse.h"
-#include "app/refuel/Pickers.h"
 #include "app/refuel/StockPage.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/refuel/RefuelTest.h"

@@ -3,11 +3,11 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/DealerPage.h"
 #include "app/refuel/PartsUse.h"
-#include "app/refuel/Pickers.h"
 #include "app/refuel/RefuelPage.h"
 #include "app/refuel/StockPage.h"
 #include "app/reports/Reports.h"

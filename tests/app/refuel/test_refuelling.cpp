@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/RefuelPage.h"
 #include "data/frame/DocumentNumber.h"

@@ -1,6 +1,6 @@
 #include "tests/app/repair/RepairAppTest.h"
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 
 namespace zarv::test {
 

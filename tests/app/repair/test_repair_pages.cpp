@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/repair/RepairShops.h"
 #include "app/repair/RepairWindows.h"

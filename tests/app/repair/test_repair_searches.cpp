@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/repair/RepairSearches.h"
 #include "tests/app/repair/RepairAppTest.h"

@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "app/common/NullableDate.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
-#include "app/reports/Reports.h"
 #include "app/repair/RepairShops.h"
 #include "app/repair/RepairWindows.h"
+#include "app/reports/Reports.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"

@@ -4,7 +4,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reservation/ReservationKit.h"
 #include "app/reservation/frmOrdCarPr.h"

@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reservation/frmOrdCarPr.h"
 #include "app/reservation/frmOrdDetailPr.h"

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
+#include "app/common/Pickers.h"
 #include "app/main/frmMain.h"
-#include "app/refuel/Pickers.h"
 #include "app/reservation/frmCuNumberInputPr.h"
 #include "app/reservation/frmHXYD.h"
 #include "app/reservation/frmOrdCarPr.h"

@@ -9,19 +9,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/common/Pickers.h"
 #include "app/hire/DriverArea.h"
-#include "app/refuel/Pickers.h"
 #include "app/reservation/ReservationEdits.h"
-#include "app/reservation/frmOrdDetailPr.h"
 #include "app/reservation/ReservationSearch.h"
+#include "app/reservation/frmOrdDetailPr.h"
 #include "app/reservation/frmYDToOK.h"
 #include "app/reservation/frmYDToOK1.h"
 #include "data/ZarvDBCall.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
-#include "tests/platform/report/PdfText.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/reservation/ReservationTest.h"
+#include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
 namespace {

@@ -4,17 +4,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "app/reservation/frmYuDingShow.h"
+#include "data/ZarvDBCall.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
-#include "tests/platform/report/PdfText.h"
-#include "data/ZarvDBCall.h"
 #include "tests/app/hire/HireTest.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/returns/ContractEntry.h"
 #include "app/returns/frmOrderEnd.h"

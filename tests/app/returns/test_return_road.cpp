@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/returns/ContractEntry.h"
 #include "app/returns/frmHC.h"

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/hire/DriverArea.h"
-#include "app/main/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
 #include "app/returns/Settle.h"

@@ -124,28 +124,32 @@ TEST_F(Ledger, AnEmptyNumberNeverMatches) {
     EXPECT_EQ(errorOf([&] { call.AddYZHSWX(kPlateA, QDate(2024, 6, 1), 1, QString()); }).number(), db::errc::ProcedureRefused);
 }
 
-TEST_F(Ledger, APlateChangeMovesTheOneRowOfTheNumberButNeverGuesses) {
+TEST_F(Ledger, ARowIsFoundByItsNumberAloneAndSeveralRowsOfANumberAreNeverGuessedAt) {
     ZarvDBCall call;
     call.AddYZHSWX(kPlateA, QDate(2024, 6, 1), 10, QStringLiteral("WX20240601"));
     call.ModifyYZHSWX(kPlateB, QDate(2024, 6, 1), 12, QStringLiteral("WX20240601"));
     EXPECT_EQ(amount("feefix", QStringLiteral("WX20240601"), kPlateB), QStringLiteral("12"));
     EXPECT_EQ(count("yzhs"), 1);
+    // A second row of the number and kind is refused on any plate.
+    EXPECT_EQ(errorOf([&] { call.AddYZHSWX(kPlateA, QDate(2024, 6, 1), 20, QStringLiteral("WX20240601")); }).number(),
+              db::errc::ProcedureRefused);
 
-    // Two documents of one number (written before numbers were padded), on two plates.
-    call.AddYZHSWX(kPlateA, QDate(2024, 6, 1), 20, QStringLiteral("WX20240601"));
-    const db::DbError e = errorOf([&] {
-        call.ModifyYZHSWX(QStringLiteral("粤C00001"), QDate(2024, 6, 1), 30, QStringLiteral("WX20240601"));
-    });
-    EXPECT_EQ(e.number(), db::errc::ProcedureRefused);
-    call.ModifyYZHSWX(kPlateA, QDate(2024, 6, 1), 25, QStringLiteral("WX20240601"));
-    EXPECT_EQ(amount("feefix", QStringLiteral("WX20240601"), kPlateA), QStringLiteral("25"));
+    // Two documents of one number (written before numbers were padded), on two plates: a change
+    // is refused whichever plate it names.
+    insert(QStringLiteral("yzhs"),
+           {{"SerialNumber", kPlateA}, {"Dateon", "2024-06-01"}, {"feefix", 20}, {"BH", "WX20240601"}});
+    for (const QString& plate : {kPlateA, kPlateB, QStringLiteral("粤C00001")})
+        EXPECT_EQ(errorOf([&] { call.ModifyYZHSWX(plate, QDate(2024, 6, 1), 30, QStringLiteral("WX20240601")); }).number(),
+                  db::errc::ProcedureRefused)
+            << qPrintable(plate);
+    EXPECT_EQ(amount("feefix", QStringLiteral("WX20240601"), kPlateA), QStringLiteral("20"));
     EXPECT_EQ(amount("feefix", QStringLiteral("WX20240601"), kPlateB), QStringLiteral("12"));
     // A modify of a document that has no row (a repair not yet completed) adds nothing.
     call.ModifyYZHSWX(kPlateA, QDate(2024, 6, 1), 25, QStringLiteral("WX-none"));
     EXPECT_EQ(count("yzhs"), 2);
-    // The delete with a plate takes that plate's row only.
-    call.DeleteYZHS(QStringLiteral("WX20240601"), kPlateB);
-    EXPECT_EQ(count("yzhs"), 1);
+    // The delete takes every row of the number.
+    call.DeleteYZHS(QStringLiteral("WX20240601"));
+    EXPECT_EQ(count("yzhs"), 0);
 }
 
 TEST_F(Ledger, ARowIsRefusedWhenItsValuesAreNotARowOfItsDocument) {
@@ -174,6 +178,7 @@ TEST_F(Ledger, ARowIsRefusedWhenItsValuesAreNotARowOfItsDocument) {
 }
 
 TEST_F(Ledger, ADocumentAndItsRowAreStoredTogetherOrNotAtAll) {
+    addFleet();
     ZarvDBCall call;
     call.BeginTrans();
     call.AddWZ("WZ20240601090000", kPlateA, "2024-06-01 09:00:00", "", "", "", "王五", "200", "", "50", "");

@@ -138,7 +138,13 @@ TEST_F(Lists, ViolationsAreStoredChangedAndFoundByTheirConditions) {
     call.AddWZ("WZ20240601090000", "粤A70001", "2024-06-01 09:00:00", "中山路", "超速", "交警一队", "王五", "200", "罚款",
                "200", "已收");
     call.AddWZ("WZ20240603180000", "粤A70002", "2024-6-3 18:00", "北路", "闯红灯", "", "O'Neil", "150", "", "0", "");
-    call.AddWZ("WZ20240604100000", "粤X99999", "2024-06-04 10:00:00", "", "违停", "", "王五", "50", "", "", "");  // no such vehicle
+    // A violation on a plate no vehicle has is refused; one kept from a vehicle deleted since stays listed.
+    EXPECT_EQ(errorOf([&] {
+                  call.AddWZ("WZ20240604100000", "粤X99999", "2024-06-04 10:00:00", "", "违停", "", "王五", "50", "", "", "");
+              }).description(),
+              QStringLiteral("没有车牌号为“粤X99999”的车辆，违章未保存。"));
+    insert(QStringLiteral("wz"), {{"bh", "WZ20240604100000"}, {"SN", "粤X99999"}, {"DateOn", "2024-06-04 10:00:00"},
+                                  {"YY", "违停"}, {"ZRR", "王五"}, {"WZJE", "50"}});
     EXPECT_EQ(errorOf([&] { call.AddWZ("WZ20240601090000", "粤A70001", "2024-06-01", "", "", "", "", "", "", "", ""); })
                   .number(),
               db::errc::ProcedureRefused);

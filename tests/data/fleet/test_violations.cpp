@@ -13,6 +13,11 @@ const QString kBh = QStringLiteral("WZ20240601090000");
 
 class ViolationUnit : public FleetFixture {
 protected:
+    void SetUp() override {
+        FleetFixture::SetUp();
+        if (HasFatalFailure() || IsSkipped()) return;
+        addFleet();
+    }
     static Violation of(const QString& plate, const QString& date, const QString& fine, const QString& collected) {
         return {plate, date, QStringLiteral("路口"), QStringLiteral("超速"), QString(), QStringLiteral("王五"), fine,
                 QString(), collected, QString()};
@@ -35,18 +40,18 @@ TEST_F(ViolationUnit, TheViolationAndItsRowAreStoredChangedAndDeletedTogether) {
     addViolation(call, kBh, of(kPlate, "2024-06-01", "200.10", "50"));
     EXPECT_EQ(net(kBh), QStringLiteral("150.1"));
     const QString id = stored();
-    modifyViolation(call, id, kBh, of(kOther, "2024-06-05", "80", "100"));
+    modifyViolation(call, id, of(kOther, "2024-06-05", "80", "100"));
     EXPECT_EQ(net(kBh), QStringLiteral("-20"));
     EXPECT_EQ(wz("SN"), kOther);
     EXPECT_TRUE(scalar(QStringLiteral("SELECT Dateon FROM yzhs WHERE BH = ?"), {kBh}).toString().startsWith("2024-06-05"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ?"), {kBh}).toString(), kOther);
-    deleteViolation(call, id, kBh);
+    deleteViolation(call, id);
     EXPECT_EQ(count("wz") + count("yzhs"), 0);
 }
 
 TEST_F(ViolationUnit, ARefusedLedgerWriteLeavesTheViolationAsItWas) {
     ZarvDBCall call;
-    // The ledger already holds a row of the number and plate: the add of the row is refused.
+    // The ledger already holds a row of the number: the add of the row is refused.
     exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES (?, '2024-06-01', 9, ?)"),
          {kPlate, kBh});
     EXPECT_EQ(errorOf([&] { addViolation(call, kBh, of(kPlate, "2024-06-01", "200", "0")); }).number(),
@@ -57,17 +62,14 @@ TEST_F(ViolationUnit, ARefusedLedgerWriteLeavesTheViolationAsItWas) {
 
     addViolation(call, kBh, of(kPlate, "2024-06-01", "200", "0"));
     const QString id = stored();
-    // Two rows of the number and neither of the new plate: the change of the row is refused.
+    // Two rows of the number: the change of the row is refused.
     exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, feefix, BH) VALUES ('粤A79999', '2024-06-01', 1, ?)"),
          {kBh});
-    EXPECT_EQ(errorOf([&] { modifyViolation(call, id, kBh, of(kOther, "2024-07-01", "999", "0")); }).number(),
+    EXPECT_EQ(errorOf([&] { modifyViolation(call, id, of(kOther, "2024-07-01", "999", "0")); }).number(),
               db::errc::ProcedureRefused);
     EXPECT_EQ(wz("SN"), kPlate);
     EXPECT_EQ(wz("WZJE").toDouble(), 200);
     EXPECT_TRUE(wz("DateOn").startsWith(QStringLiteral("2024-06-01")));
-
-    // A number wider than the ledger takes: the delete of its rows fails and the violation stays.
-    EXPECT_NE(errorOf([&] { deleteViolation(call, id, QString(67, u'9')); }).number(), 0);
     EXPECT_EQ(count("wz"), 1);
     // The object goes on working after the rollbacks.
     EXPECT_EQ(call.ShowWZ().count(), 1);

@@ -216,7 +216,7 @@ TEST_F(ContractChanges, DeletingASettledContractTakesWhatBelongsToIt) {
         insert(QStringLiteral("ask"), {{"PactID", pact}, {"AskModal", "电话询问"}});
     }
     insert(QStringLiteral("yzhs"), {{"BH", kPactSettledEast}, {"SerialNumber", "京A70001"}, {"ZJ", "800"}});
-    // The same number on another vehicle's ledger, and a row without a number.
+    // The same number on another plate, and a row without a number.
     insert(QStringLiteral("yzhs"), {{"BH", kPactSettledEast}, {"SerialNumber", "京A70002"}, {"ZJ", "50"}});
     insert(QStringLiteral("yzhs"), {{"BH", ""}, {"SerialNumber", "京A70001"}, {"feefix", "30"}});
 
@@ -229,8 +229,9 @@ TEST_F(ContractChanges, DeletingASettledContractTakesWhatBelongsToIt) {
         EXPECT_EQ(count(table, column + QStringLiteral(" = ?"), {kPactSettledEast}), 0) << qPrintable(table);
         EXPECT_EQ(count(table, column + QStringLiteral(" = ?"), {kPactSettledWest}), 1) << qPrintable(table);
     }
-    EXPECT_EQ(count(QStringLiteral("yzhs")), 2);
-    EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("SerialNumber = ?"), {QStringLiteral("京A70001")}), 1);
+    // Every row of the contract's number goes, on whatever plate; the row without a number stays.
+    EXPECT_EQ(count(QStringLiteral("yzhs")), 1);
+    EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("feefix IS NOT NULL")), 1);
     EXPECT_EQ(ids(call.ShowCustomerOrderHis()), (QStringList{"80005", "80006"}));
     EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("待租"));
 

@@ -354,7 +354,7 @@ TEST_F(Accidents, AWriteThatCannotBeKeptIsRefusedNamingWhatAndStoresNothing) {
         {"a vehicle gone", "VehicleItemID", "79999", "车辆"},
         {"a number used", "BH", "SGE202451", "SGE202451"},
         {"no number", "BH", "", "编号"},
-        {"no plate for the ledger row", "SerialNumber", "", "车牌号"},
+        {"a plate that is not the vehicle's", "SerialNumber", "粤Z00000", "车牌号"},
     };
     ZarvDBCall call;
     for (const Case& c : cases) {
@@ -388,14 +388,14 @@ TEST_F(Accidents, AnAccidentAndItsLedgerRowAreRemovedTogether) {
     ZarvDBCall call;
     addAccident(call, AccidentKind::Customer, entered(AccidentKind::Customer, "SGC1"));
     ASSERT_EQ(ledger("SGC1"), QStringLiteral("25"));
-    // The ledger refuses the change of a plate left empty: the accident stays as it was.
+    // A plate that is not the vehicle's is refused: the accident stays as it was.
     Accident changed = entered(AccidentKind::Customer, "SGC1");
     changed.letID(idOf("SGC1"));
     changed.letPFJE(QStringLiteral("300"));
-    changed.letSerialNumber(QString());
+    changed.letSerialNumber(QStringLiteral("粤Z00000"));
     EXPECT_NE(errorOf([&] { modifyAccident(call, AccidentKind::Customer, changed); }).number(), 0);
     EXPECT_EQ(column("PFJE", "SGC1"), QStringLiteral("200"));
-    removeAccident(call, AccidentKind::Customer, idOf("SGC1"), QStringLiteral("SGC1"));
+    removeAccident(call, AccidentKind::Customer, idOf("SGC1"));
     EXPECT_EQ(count("accident", QStringLiteral("BH = 'SGC1'")) + count("yzhs"), 0);
 }
 
@@ -414,9 +414,9 @@ TEST_F(Accidents, APolicyAndItsLedgerRowAreStoredChangedAndDeletedTogether) {
     p.letPrice(QStringLiteral("950"));
     p.letBaoDanID(QStringLiteral("PA-9"));
     p.letBH(QStringLiteral("BXF2025111"));
-    // A ledger row the ledger refuses: neither is stored.
+    // A plate that is not the vehicle's: neither is stored.
     BuySafety noPlate = p;
-    noPlate.letSerialNumber(QString());
+    noPlate.letSerialNumber(QStringLiteral("粤Z00000"));
     EXPECT_NE(errorOf([&] { addPolicy(call, noPlate); }).number(), 0);
     EXPECT_EQ(count("BuySafety"), 3);
     addPolicy(call, p);
@@ -452,7 +452,7 @@ TEST_F(Accidents, APolicyAndItsLedgerRowAreStoredChangedAndDeletedTogether) {
     }
     EXPECT_EQ(call.ShowBuySafeSerachByID(id).item(1).getPrice().toString(), QStringLiteral("1000.5"));
 
-    deletePolicy(call, id.toInt(), QStringLiteral("BXF2025111"));
+    deletePolicy(call, id.toInt());
     EXPECT_EQ(count("BuySafety") + count("yzhs"), 3);
     EXPECT_EQ(errorOf([&] { call.DeleteBuySafety(id.toInt()); }).number(), db::errc::ProcedureRefused);
     EXPECT_EQ(errorOf([&] {

@@ -54,19 +54,19 @@ TEST_F(Refuelling, ARefuellingAndItsLedgerRowAreStoredChangedAndDeletedTogether)
     EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ?"), {bh}).toString(), kPlateEast);
 
     const QString id = scalar(QStringLiteral("SELECT AddOilID FROM AddOil WHERE BH = ?"), {bh}).toString();
-    modifyRefuelling(call, id, kPlateEast, bh, QStringLiteral("2024-06-03 19:30"), "97#", "8", "30", "240.5", "改", "12600");
+    modifyRefuelling(call, id, QStringLiteral("2024-06-03 19:30"), "97#", "8", "30", "240.5", "改", "12600");
     EXPECT_EQ(refuelValue("ZongE", bh), QStringLiteral("240.5"));
     EXPECT_EQ(refuelValue("DateOn", bh), QStringLiteral("2024-06-03 19:30:00"));
     EXPECT_EQ(ledgerFee(bh), QStringLiteral("240.5"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Dateon FROM yzhs WHERE BH = ?"), {bh}).toString(),
               QStringLiteral("2024-06-03 19:30:00"));
 
-    deleteRefuelling(call, id.toInt(), kPlateEast, bh);
+    deleteRefuelling(call, id.toInt());
     EXPECT_EQ(count("AddOil", "BH = ?", {bh}), 0);
     EXPECT_EQ(count("yzhs", "BH = ?", {bh}), 0);
 }
 
-// The ledger refuses: a row of the number already there, an empty plate, a number wider than it takes.
+// The ledger refuses: a row of the number already there, two rows of the number to change.
 TEST_F(Refuelling, ARefusedLedgerWriteLeavesNoRefuellingChangeBehind) {
     ZarvDBCall call;
     const QString bh = QStringLiteral("JY20240602080509");
@@ -81,16 +81,16 @@ TEST_F(Refuelling, ARefusedLedgerWriteLeavesNoRefuellingChangeBehind) {
     EXPECT_EQ(ledgerFee(bh), QStringLiteral("1"));
 
     const QString plainBh = QStringLiteral("JY20240501093000");
-    EXPECT_NE(errorOf([&] {
-                  modifyRefuelling(call, QString::number(kRefuelPlain), QString(), plainBh, "2024-07-01 10:00", "97#", "9",
-                                   "1", "9", "改", "1");
+    for (int i = 0; i < 2; ++i)
+        exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, fee, BH) VALUES (?, '2024-05-01 09:30:00', 1, ?)"),
+             {kPlateEast, plainBh});
+    EXPECT_EQ(errorOf([&] {
+                  modifyRefuelling(call, QString::number(kRefuelPlain), "2024-07-01 10:00", "97#", "9", "1", "9", "改",
+                                   "1");
               }).number(),
-              0);
+              db::errc::ProcedureRefused);
     EXPECT_EQ(refuelValue("ZongE", plainBh), QStringLiteral("294"));
     EXPECT_EQ(refuelValue("DateOn", plainBh), QStringLiteral("2024-05-01 09:30:00"));
-
-    EXPECT_EQ(errorOf([&] { deleteRefuelling(call, kRefuelPlain, kPlateEast, QString(67, u'9')); }).number(),
-              db::errc::ValueTooLong);
     EXPECT_EQ(count("AddOil", "AddOilID = ?", {kRefuelPlain}), 1);
     // The object goes on working after the rollbacks.
     EXPECT_EQ(call.ShowAddOil().count(), 2);

@@ -1,4 +1,4 @@
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 
 #include <QCollator>
 #include <QFontMetrics>

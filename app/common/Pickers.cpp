@@ -1,4 +1,4 @@
-#include "app/refuel/Pickers.h"
+#include "app/common/Pickers.h"
 
 #include <QBoxLayout>
 #include <QLabel>

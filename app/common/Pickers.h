@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/common/Errors.h"
-#include "app/main/PageList.h"
+#include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 
 class QBoxLayout;
