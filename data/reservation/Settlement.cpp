@@ -99,6 +99,31 @@ Decimal settlementBalance(const Decimal& advance, const Decimal& total, const De
 
 Decimal ContractSettlement::arrears() const { return owes() ? -balance() - paidNow : Decimal(); }
 
+namespace {
+
+// The caption of the first fee below 0 ("" when none is), as the windows show it.
+QString negativeFee(const SettlementFees& f, SettleKind kind) {
+    const std::pair<const Decimal*, QString> fees[] = {
+        {&f.rent, QStringLiteral("实际产生租金")},
+        {&f.overtime, QStringLiteral("超时费用")},
+        {&f.overKm, QStringLiteral("超公里费用")},
+        {&f.driverFee, QStringLiteral("司机费用")},
+        {&f.delivery, QStringLiteral("上门送车费用")},
+        {&f.fuel, QStringLiteral("欠油费用")},
+        {&f.tolls, kind == SettleKind::Swap ? QStringLiteral("车损费用") : QStringLiteral("高速")},
+        {&f.rescue, QStringLiteral("事故救援费")},
+        {&f.lossOfUse, QStringLiteral("停驶损失费")},
+        {&f.depreciation, QStringLiteral("加速折旧费")},
+        {&f.extra1, QStringLiteral("备注费用1")},
+        {&f.extra2, QStringLiteral("备注费用2")},
+    };
+    for (const auto& [amount, caption] : fees)
+        if (amount->isNegative()) return caption;
+    return QString();
+}
+
+}  // namespace
+
 SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind, const QDateTime& now,
                              const SettleStepHook& hook) {
     if (!call.DBConnected())
@@ -106,12 +131,15 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     const auto step = [&hook](SettleStep st) {
         if (hook) hook(st);
     };
+    // A fee or the deposit below 0 is named before the amount paid that follows from them.
+    if (const QString fee = negativeFee(s.fees, kind); !fee.isEmpty())
+        return refused(SettleRefusal::BadPayment, QStringLiteral("%1不能小于0").arg(fee));
+    if (s.violationDeposit.isNegative())
+        return refused(SettleRefusal::BadPayment, QStringLiteral("违章押金不能小于0"));
     const Decimal owed = s.owes() ? -s.balance() : Decimal();
     if (s.owes() && (s.paidNow.isNegative() || s.paidNow > owed))
         return refused(SettleRefusal::BadPayment, QStringLiteral("补交金额不能小于0，也不能大于应补交的金额 %1 元。")
                                                       .arg(owed.toString()));
-    if (s.violationDeposit.isNegative())
-        return refused(SettleRefusal::BadPayment, QStringLiteral("违章押金不能小于0"));
     if (s.returnKm < s.startKm)
         return refused(SettleRefusal::ReturnBelowStart, QStringLiteral("回车公里数不能小于出车公里数"));
 

@@ -163,6 +163,36 @@ TEST_F(ContractSettle, AnAmountPaidBeyondWhatIsOwedOrANegativeDepositIsRefusedAn
     }
 }
 
+TEST_F(ContractSettle, AFeeOrDepositBelowZeroIsNamedRatherThanTheAmountPaid) {
+    // 400 rent on 300 advanced: 100 owed less what the bad value takes off; 150 paid is
+    // beyond that either way, but the bad value is what the message names.
+    const struct {
+        const char* what;
+        SettleKind kind;
+        std::function<void(ContractSettlement&)> change;
+        QString message;
+    } cases[] = {
+        {"fuel", SettleKind::Return, [](ContractSettlement& s) { s.fees.fuel = money("-10"); },
+         QStringLiteral("欠油费用不能小于0")},
+        {"tolls", SettleKind::Return, [](ContractSettlement& s) { s.fees.tolls = money("-5"); },
+         QStringLiteral("高速不能小于0")},
+        {"damage", SettleKind::Swap, [](ContractSettlement& s) { s.fees.tolls = money("-5"); },
+         QStringLiteral("车损费用不能小于0")},
+        {"deposit", SettleKind::Return, [](ContractSettlement& s) { s.violationDeposit = money("-50"); },
+         QStringLiteral("违章押金不能小于0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractSettlement s = settlement("300", "0", "400", "150");
+        c.change(s);
+        ZarvDBCall call;
+        const SettleOutcome out = settleContract(call, s, c.kind, kNow);
+        EXPECT_EQ(out.refusal, SettleRefusal::BadPayment);
+        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(written(), kUntouched);
+    }
+}
+
 TEST_F(ContractSettle, PointsAndTheLedgerFollowTheFeesThatEarnThem) {
     ContractSettlement s = settlement("1000", "0", "300", "0");
     s.fees.overtime = money("50");
