@@ -23,8 +23,8 @@ struct MonthRange {
 };
 
 MonthRange monthRange(const QVariant& year, const QVariant& first, const QVariant& last) {
-    const int y = wholeArgument(year, "@nian", 1, 9998);
-    const int m1 = wholeArgument(first, "@yue", 1, 12), m2 = wholeArgument(last, "@yue1", 1, 12);
+    const int y = wholeArgument(year, QStringLiteral("年份"), 1, 9998);
+    const int m1 = wholeArgument(first, QStringLiteral("起始月份"), 1, 12), m2 = wholeArgument(last, QStringLiteral("终止月份"), 1, 12);
     const QDate start(y, m1, 1);
     return {start.toString(Qt::ISODate), QDate(y, m2, 1).addMonths(1).toString(Qt::ISODate), m1 > m2};
 }

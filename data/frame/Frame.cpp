@@ -49,8 +49,9 @@ void Frame::ExecuteSql(const QString& SqlStr, const QVariantList& values) {
     if (!c) return;
     try {
         rs_.open(*c, SqlStr, values);
-    } catch (const std::exception&) {
+    } catch (...) {
         rs_.close();
+        throw;
     }
 }
 

@@ -153,12 +153,18 @@ TEST_F(YearFigures, AYearOrMonthThatIsNoMonthFailsTheCall) {
     ZarvDBCall call;
     const struct {
         QVariant nian, yue, yue1;
-    } cases[] = {{QStringLiteral("二〇二四"), 1, 12}, {2024, 0, 12},      {2024, 1, 13},
-                 {2024, QStringLiteral("abc"), 12},   {QString(), 1, 12}, {2024, 1.5, 12}};
+        const char* message;  // names the field, not the parameter
+    } cases[] = {{QStringLiteral("二〇二四"), 1, 12, "年份必须是 1 至 9998 之间的整数：“二〇二四”。"},
+                 {2024, 0, 12, "起始月份必须是 1 至 12 之间的整数：“0”。"},
+                 {2024, 1, 13, "终止月份必须是 1 至 12 之间的整数：“13”。"},
+                 {2024, QStringLiteral("abc"), 12, "起始月份必须是 1 至 12 之间的整数：“abc”。"},
+                 {QString(), 1, 12, "年份必须是 1 至 9998 之间的整数：“”。"},
+                 {2024, 1.5, 12, "起始月份必须是 1 至 12 之间的整数：“1.5”。"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(errorOf([&] { call.ShowDCXYN(c.nian, c.yue, c.yue1); }).number(), db::errc::TypeMismatch)
-            << qPrintable(c.nian.toString()) << " " << qPrintable(c.yue.toString());
-        EXPECT_EQ(errorOf([&] { call.ShowDCXYNR(c.nian, c.yue, c.yue1, kEast); }).number(), db::errc::TypeMismatch);
+        const db::DbError e = errorOf([&] { call.ShowDCXYN(c.nian, c.yue, c.yue1); });
+        EXPECT_EQ(e.number(), db::errc::TypeMismatch) << qPrintable(c.nian.toString()) << " " << qPrintable(c.yue.toString());
+        EXPECT_EQ(e.description(), QString::fromUtf8(c.message));
+        EXPECT_EQ(errorOf([&] { call.ShowDCXYNR(c.nian, c.yue, c.yue1, kEast); }).description(), QString::fromUtf8(c.message));
     }
 }
 
