@@ -151,7 +151,10 @@ void setUpPostgres(const Program& program) {
     {
         auto c = zarv::db::Connection::open(d.pgOptions);
         program.fill(*c);
-        for (const QString& table : program.analyzePostgres) c->execDirect(QStringLiteral("ANALYZE %1").arg(table));
+        // As autovacuum leaves a table after a load: its statistics and the map of pages
+        // whose rows every reader sees, which lets an index answer without the table.
+        for (const QString& table : program.analyzePostgres)
+            c->execDirect(QStringLiteral("VACUUM ANALYZE %1").arg(table));
     }
 
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d.rawPostgres);

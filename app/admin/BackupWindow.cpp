@@ -21,6 +21,7 @@
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 #include "data/users/PasswordHash.h"
+#include "data/users/mPower.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
@@ -54,23 +55,28 @@ bool hasUsers(db::Connection& c) {
 // Whether the login is one of the database's users holding the right, by the
 // login's rules: a password typed that does not start with a blank, trailing
 // blanks counting in neither, a password still in clear accepted; every
-// answer costs one hash check.
+// answer costs one hash check, and the tries count in the login's throttle.
 bool loginHolds(db::Connection& c, const QString& user, const QString& password, int right) {
-    bool checked = false;
     bool holds = false;
-    if (!user.trimmed().isEmpty() && !password.isEmpty() && password.front() != u' ') {
-        QSqlQuery q = db::runStatement(
-            c, QStringLiteral("SELECT Password, Powers FROM Employee WHERE UserN = ? ORDER BY EmployeeID"), {user});
-        while (q.next()) {
-            if (q.value(0).isNull()) continue;
-            const QString stored = q.value(0).toString();
-            checked = checked || isHashedPassword(stored);
-            if (!passwordMatches(stored, password)) continue;
-            holds = q.value(1).toString().contains(QStringLiteral(",%1,").arg(right));
-            break;
+    mPower::throttled(c, user, [&] {
+        bool checked = false;
+        bool matched = false;
+        if (!user.trimmed().isEmpty() && !password.isEmpty() && password.front() != u' ') {
+            QSqlQuery q = db::runStatement(
+                c, QStringLiteral("SELECT Password, Powers FROM Employee WHERE UserN = ? ORDER BY EmployeeID"), {user});
+            while (q.next()) {
+                if (q.value(0).isNull()) continue;
+                const QString stored = q.value(0).toString();
+                checked = checked || isHashedPassword(stored);
+                if (!passwordMatches(stored, password)) continue;
+                matched = true;
+                holds = q.value(1).toString().contains(QStringLiteral(",%1,").arg(right));
+                break;
+            }
         }
-    }
-    if (!checked) checkAgainstNothing(password);
+        if (!checked) checkAgainstNothing(password);
+        return matched;
+    });
     return holds;
 }
 

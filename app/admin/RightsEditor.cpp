@@ -128,19 +128,25 @@ void RightsEditor::fill() {
     combo1_->clear();
     combo2_->clear();
     ZarvDBCall& c = call();
-    c.ExecuteSql(QStringLiteral("SELECT EmployeeID, EmployeeName, UserN FROM Employee ORDER BY EmployeeID"));
-    db::Recordset& rs = c.SqlResultRs();
     QVariant first;
-    if (rs.isOpen()) {
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            if (!first.isValid()) first = rs.value(QStringLiteral("EmployeeID"));
-            // An employee without a login adds no blank row.
-            const QString login = textOf(rs.value(QStringLiteral("UserN")));
-            if (!login.trimmed().isEmpty()) combo1_->addItem(login);
-            if (!rs.value(QStringLiteral("EmployeeName")).isNull())
-                combo2_->addItem(textOf(rs.value(QStringLiteral("EmployeeName"))), rs.value(QStringLiteral("EmployeeID")));
+    try {
+        c.ExecuteSql(QStringLiteral("SELECT EmployeeID, EmployeeName, UserN FROM Employee ORDER BY EmployeeID"));
+        db::Recordset& rs = c.SqlResultRs();
+        if (rs.isOpen()) {
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                if (!first.isValid()) first = rs.value(QStringLiteral("EmployeeID"));
+                // An employee without a login adds no blank row.
+                const QString login = textOf(rs.value(QStringLiteral("UserN")));
+                if (!login.trimmed().isEmpty()) combo1_->addItem(login);
+                if (!rs.value(QStringLiteral("EmployeeName")).isNull())
+                    combo2_->addItem(textOf(rs.value(QStringLiteral("EmployeeName"))), rs.value(QStringLiteral("EmployeeID")));
+            }
+            rs.close();
         }
-        rs.close();
+    } catch (const std::exception& e) {
+        loading_ = false;
+        reportError(this, e);
+        return;
     }
     combo1_->setCurrentIndex(-1);
     combo2_->setCurrentIndex(combo2_->count() > 0 ? 0 : -1);
@@ -150,20 +156,30 @@ void RightsEditor::fill() {
 
 QVariant RightsEditor::find(const char* column, const QString& text) {
     ZarvDBCall& c = call();
-    c.ExecuteSql(QStringLiteral("SELECT EmployeeID FROM Employee WHERE %1 = ? ORDER BY EmployeeID").arg(QLatin1String(column)),
-                 {text});
-    db::Recordset& rs = c.SqlResultRs();
     QVariant id;
-    if (rs.isOpen() && !rs.eof()) id = rs.value(QStringLiteral("EmployeeID"));
-    rs.close();
+    try {
+        c.ExecuteSql(
+            QStringLiteral("SELECT EmployeeID FROM Employee WHERE %1 = ? ORDER BY EmployeeID").arg(QLatin1String(column)),
+            {text});
+        db::Recordset& rs = c.SqlResultRs();
+        if (rs.isOpen() && !rs.eof()) id = rs.value(QStringLiteral("EmployeeID"));
+        rs.close();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+    }
     return id;
 }
 
 bool RightsEditor::load(const QVariant& id) {
     ZarvDBCall& c = call();
-    c.ExecuteSql(QStringLiteral("SELECT EmployeeID, EmployeeName, UserN, Password, Powers, PMiaoShu FROM Employee "
-                                "WHERE EmployeeID = ?"),
-                 {id});
+    try {
+        c.ExecuteSql(QStringLiteral("SELECT EmployeeID, EmployeeName, UserN, Password, Powers, PMiaoShu FROM Employee "
+                                    "WHERE EmployeeID = ?"),
+                     {id});
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return false;
+    }
     db::Recordset& rs = c.SqlResultRs();
     if (!rs.isOpen() || rs.eof()) return false;
     loading_ = true;
@@ -203,11 +219,17 @@ void RightsEditor::save() {
     if (!connectedForSave(this, c)) return;
     // A login name is one account's: another account's name is refused.
     if (!user.trimmed().isEmpty()) {
-        c.ExecuteSql(QStringLiteral("SELECT EmployeeID FROM Employee WHERE UPPER(RTRIM(UserN)) = UPPER(RTRIM(?)) "
-                                    "AND EmployeeID <> ?"),
-                     {user, current_});
-        const bool taken = c.SqlResultRs().isOpen() && !c.SqlResultRs().eof();
-        c.SqlResultRs().close();
+        bool taken = false;
+        try {
+            c.ExecuteSql(QStringLiteral("SELECT EmployeeID FROM Employee WHERE UPPER(RTRIM(UserN)) = UPPER(RTRIM(?)) "
+                                        "AND EmployeeID <> ?"),
+                         {user, current_});
+            taken = c.SqlResultRs().isOpen() && !c.SqlResultRs().eof();
+            c.SqlResultRs().close();
+        } catch (const std::exception& e) {
+            reportError(this, e);
+            return;
+        }
         if (taken) {
             ui::info(this, QStringLiteral("登陆名称“%1”已被其他用户使用").arg(user));
             combo1_->setFocus();

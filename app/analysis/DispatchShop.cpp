@@ -46,6 +46,7 @@ frmPCDD::frmPCDD(const WindowContext& context) : QDialog(context.parent), contex
     }
     top->addWidget(Toolbar13);
     lstCusOrdHis = new PageList(QStringLiteral("lstCusOrdHis"), parseColumns(kHeaders), true, this);
+    lstCusOrdHis->records()->showAmounts({kFeeColumn});
     top->addWidget(lstCusOrdHis, 1);
     ShowCusOrdHis();
 }

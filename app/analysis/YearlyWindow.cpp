@@ -78,6 +78,10 @@ YearlyWindow::YearlyWindow(const YearlyOf& of, const WindowContext& context)
     lstYDCHS->setHeaderLabels(yearlyHeaders());
     lstYDCHS->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstYDCHS->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Each column as wide as its texts, the last one too; amounts' headers over their values.
+    lstYDCHS->header()->setStretchLastSection(false);
+    for (int c = 2; c < lstYDCHS->columnCount(); ++c)
+        lstYDCHS->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     (new QVBoxLayout(frame))->addWidget(lstYDCHS);
     top->addWidget(frame, 1);
 

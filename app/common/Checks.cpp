@@ -22,6 +22,11 @@ std::optional<Decimal> typedAmount(const QString& text) {
     return Decimal::parse(t);
 }
 
+QString amountShown(const QString& text) {
+    const std::optional<Decimal> d = typedAmount(text);
+    return d ? d->toFixed(2) : text;
+}
+
 bool isCustomerNumber(const QString& text) {
     if (text.isEmpty()) return false;
     for (const QChar c : text)

@@ -33,6 +33,10 @@ bool isNumeric(const QString& text);
 // text included). Whether none counts as 0 or is refused is the caller's rule.
 std::optional<Decimal> typedAmount(const QString& text);
 
+// An amount as windows show it: with two places ("66.60") when the text reads as a
+// number, otherwise as it is.
+QString amountShown(const QString& text);
+
 // A customer number as registration takes it and the renting, reservation and
 // swap dialogs look it up: digits only, at least one.
 bool isCustomerNumber(const QString& text);

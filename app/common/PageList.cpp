@@ -104,7 +104,16 @@ int RecordTableModel::columnCount(const QModelIndex& parent) const { return pare
 QString RecordTableModel::text(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= static_cast<int>(props_.size())) return QString();
     const int p = props_[column];
-    return p < 0 ? QString() : at(row).text(p);
+    if (p < 0) return QString();
+    QString t = at(row).text(p);
+    if (columns_[column].amount)
+        if (const std::optional<Decimal> d = Decimal::parse(t)) t = d->toFixed(2);
+    return t;
+}
+
+void RecordTableModel::showAmounts(std::initializer_list<int> columns) {
+    for (int c : columns)
+        if (c >= 0 && c < columns_.size()) columns_[c].amount = true;
 }
 
 QString RecordTableModel::key(int row) const {

@@ -22,7 +22,8 @@ QString fromKey(const QString& key);
 
 struct ListColumn {
     QString header;
-    bool right = false;  // right-aligned
+    bool right = false;   // right-aligned
+    bool amount = false;  // money: a number shows with two places
 };
 
 // Headers written "A;B;>C": a ">" aligns its column right.
@@ -60,6 +61,8 @@ public:
     void setRows(std::vector<Record> rows, const QStringList& properties, const QString& keyProperty,
                  const RecordClass* cls = nullptr);
     void clear();
+    // Marks columns as money: their numbers show with two places ("66.60").
+    void showAmounts(std::initializer_list<int> columns);
 
     // The exact sum of a column's values over every row; a cell that holds
     // no number (an empty one included) adds nothing.

@@ -4,6 +4,7 @@
 // stands under its own header.
 #include "app/customers/CustomerCommands.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "app/common/Checks.h"
@@ -16,6 +17,8 @@
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
+#include "data/connection/Messages.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::customers {
@@ -128,11 +131,18 @@ void deleteCustomer(PageHost& host, const retired::Command& row) {
 }  // namespace
 
 QString CanCusDeleShow(int customerId) {
+    // The connection's own messages are held back: a check that cannot ask lets no
+    // delete through and is reported once, by the caller, with the first of them.
+    QStringList held;
+    struct Held {
+        MessageSink before;
+        ~Held() { setMessageSink(std::move(before)); }
+    } restore{setMessageSink([&held](const QString& text) { held << text; })};
+    auto call = std::make_unique<ZarvDBCall>();
+    if (!call->DBConnected())
+        throw db::DbError(db::errc::NotConnected, held.value(0, QStringLiteral("数据库连接不成功")));
     QString last;
-    ZarvDBCall call;
-    // A check that cannot ask lets no delete through.
-    if (!call.DBConnected()) throw std::runtime_error("数据库连接不成功");
-    for (const HireAdd& h : call.ShowCustomersCanBeDele(QString::number(customerId))) last = h.getID().toString();
+    for (const HireAdd& h : call->ShowCustomersCanBeDele(QString::number(customerId))) last = h.getID().toString();
     return last;
 }
 

@@ -15,7 +15,7 @@ void customerList(report::Library& lib, const char* name, const char* caption, c
     report::ListDef s = listDesign(name, caption, kEnv1, command);
     s.columns = std::move(columns);
     s.totals = {count("CustomerName", "客户总数:")};
-    lib.addDesign(report::buildList(s));
+    lib.addDesign(reports::fittedList(s));
 }
 
 void lists(report::Library& lib) {

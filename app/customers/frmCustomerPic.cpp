@@ -45,13 +45,19 @@ bool frmCustomerPic::hasPicture() const { return !image_->pixmap().isNull(); }
 
 void frmCustomerPic::load() {
     image_->clear();
-    ZarvDBCall call;
-    // The column comes from the fixed list above, the customer as a value.
-    call.ExecuteSql(QStringLiteral("SELECT %1 FROM customer WHERE CustomerID = ?").arg(column_), {id_});
-    db::Recordset& rs = call.SqlResultRs();
-    if (!rs.isOpen() || rs.eof()) return;
-    const QByteArray bytes = rs.getChunk(column_, rs.actualSize(column_));
-    rs.close();
+    QByteArray bytes;
+    try {
+        ZarvDBCall call;
+        // The column comes from the fixed list above, the customer as a value.
+        call.ExecuteSql(QStringLiteral("SELECT %1 FROM customer WHERE CustomerID = ?").arg(column_), {id_});
+        db::Recordset& rs = call.SqlResultRs();
+        if (!rs.isOpen() || rs.eof()) return;
+        bytes = rs.getChunk(column_, rs.actualSize(column_));
+        rs.close();
+    } catch (const std::exception& e) {
+        reportError(this, e);
+        return;
+    }
     QPixmap picture;
     if (!bytes.isEmpty() && picture.loadFromData(bytes)) image_->setPixmap(picture);
 }

@@ -243,12 +243,14 @@ namespace zarv::reports {
 
 ZARV_REPORTS(driving) {
     const std::vector<report::Field> sheet = {
-        field("预约编号", "YWBH"),       field("客户名称", "CName"),    field("电话", "Phone"),
+        field("派车单", "YWBH"),         field("客户姓名", "CName"),    field("电话", "Phone"),
         field("车牌号", "SN"),           field("实练时间", "SLSJ"),     field("单价/车型", "jg"),
-        field("结算车费", "JSCF"),       field("汽油费", "qyf"),        field("费用总计", "SumFee"),
+        field("结算车费", "JSCF"),       field("汽油费", "qyf"),        field("收费总计", "SumFee"),
         field("训练总结", "XLZJ"),       field("备注", "Descri"),       field("预收金额", "YSJE"),
         field("陪练员", "Employee")};
-    library.addDesign(report::buildRecord(recordDesign("drpPCD", "陪练派车单", kEnv3, "PCD", sheet)));
+    report::RecordDef dispatch = recordDesign("drpPCD", "派车单", kEnv3, "PCD", sheet);
+    dispatch.title = QStringLiteral("陪练派车单");
+    library.addDesign(report::buildRecord(dispatch));
     library.addDesign(report::buildRecord(recordDesign("drpPCJSD", "陪练结算单", kEnv3, "PCD", sheet)));
 }
 

@@ -307,16 +307,21 @@ ZARV_WINDOWS(rescue) {
 namespace zarv::reports {
 
 ZARV_REPORTS(rescue) {
-    library.addDesign(report::buildRecord(recordDesign(
+    report::RecordDef rescue = recordDesign(
         "drpJY", "救援信息", kEnv3, "JYByHireID",
         {field("合同编号", "HireID"), field("客户名称", "Customer"), field("联系电话", "Phone"),
          field("车辆名称", "VehicleName"), field("车牌号", "SerialNumber"), field("救援内容", "JYNR"),
-         field("处理结果", "CLJG"), field("经办人", "Employee"), field("受理时间", "SLSJ"), field("备注", "Descri")})));
-    library.addDesign(report::buildRecord(recordDesign(
+         field("处理结果", "CLJG"), field("经办人", "Employee"), field("受理时间", "SLSJ"), field("备注", "Descri")});
+    rescue.pageNumbers = true;
+    library.addDesign(report::buildRecord(rescue));
+    // The complaint's own text is captioned as the complaint it is.
+    report::RecordDef complaint = recordDesign(
         "drpTSByID", "投诉信息", kEnv3, "TSByID",
         {field("客户名称", "Customer"), field("地址", "address"), field("联系电话", "Phone"), field("投诉内容", "TSNR"),
-         field("处理结果", "CLJG"), field("所属网点", "Employee"), field("受理时间", "SLSJ"), field("客户意见", "KHYJ"),
-         field("备注", "Descri")})));
+         field("处理结果", "CLJG"), field("经办人", "Employee"), field("受理时间", "SLSJ"), field("客户意见", "KHYJ"),
+         field("备注", "Descri")});
+    complaint.pageNumbers = true;
+    library.addDesign(report::buildRecord(complaint));
 }
 
 }  // namespace zarv::reports

@@ -28,6 +28,7 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstOtherFee");
+constexpr int kAmountColumn = 4;  // 金额(元)
 const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
 const char* const kClerkHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
 
@@ -41,6 +42,7 @@ struct FeeFilter {
 
 void fillFees(PageList& list, const FeeFilter& f) {
     ZarvDBCall call;
+    list.records()->showAmounts({kAmountColumn});
     fillList(list, f.any() ? call.OtherFeeSearchWN(f.shop, f.from, f.to, f.model, f.name, f.plate) : call.OtherFeeSearch());
 }
 
@@ -119,14 +121,17 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
 
     // A picker's frame: its caption, the value shown, in a change the new one beside
     // "修改为", its 查询 and its list.
-    const auto picker = [this, top](const char* frame, const char* caption, const char* shown, const char* changed,
+    const auto picker = [this, top](const char* frame, const char* captionName, const char* caption, const char* shown,
+                                    const char* changed,
                                     const char* find, const char* list, const char* headers, QLabel** shownLabel,
                                     QLabel** changedLabel, PageList** rows) {
         auto* f = new QGroupBox(this);
         f->setObjectName(QLatin1String(frame));
         auto* v = new QVBoxLayout(f);
         auto* head = new QHBoxLayout;
-        head->addWidget(new QLabel(QString::fromUtf8(caption), f));
+        auto* captionLabel = new QLabel(QString::fromUtf8(caption), f);
+        captionLabel->setObjectName(QLatin1String(captionName));
+        head->addWidget(captionLabel);
         *shownLabel = pickedLabel(shown, f);
         head->addWidget(*shownLabel, 1);
         if (changing_) {
@@ -146,10 +151,10 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     };
     PageList* lstVe = nullptr;
     PageList* lstEmployee = nullptr;
-    QPushButton* Command2 = picker("Frame2", changing_ ? "车辆" : "选择车辆", "Label7", "Label10", "Command2", "lstVe",
-                                   kVehicleHeaders, &Label7, &Label10, &lstVe);
-    QPushButton* Command9 = picker("Frame3", "经办人:", "Label13", "Label14", "Command9", "lstEmployee", kClerkHeaders,
-                                   &Label13, &Label14, &lstEmployee);
+    QPushButton* Command2 = picker("Frame2", "Label1", changing_ ? "车辆" : "选择车辆", "Label7", "Label10", "Command2",
+                                   "lstVe", kVehicleHeaders, &Label7, &Label10, &lstVe);
+    QPushButton* Command9 = picker("Frame3", "Label9", "经办人:", "Label13", "Label14", "Command9", "lstEmployee",
+                                   kClerkHeaders, &Label13, &Label14, &lstEmployee);
     vehicle_ = new Choice(lstVe, 2, changing_ ? Label10 : Label7);
     clerk_ = new Choice(lstEmployee, 0, changing_ ? Label14 : Label13);
 
@@ -193,6 +198,9 @@ void OtherFeeForm::load() {
         ZarvDBCall call;
         for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {
             form_.load(f);
+            // Two places where the box holds them; a longer amount stays whole as it came.
+            if (const QString shown = amountShown(text("Text2")); shown.size() <= field("Text2")->maxLength())
+                setText("Text2", shown);
             Label7->setText(f.text(QStringLiteral("SerialNumber")));
             Label13->setText(f.text(QStringLiteral("EmployeeName")));
             storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
@@ -320,7 +328,9 @@ frmOtherFeeShow::frmOtherFeeShow(const WindowContext& context)
                      Field{"备注", "Text6", Field::Lines, "Descr"}.labelled("Label1(5)").spanning(2),
                  },
                  "Command1", "Command2", QStringLiteral("drpOtherFeeByID"), context.id(),
-                 [](ZarvDBCall& call, int id) { return call.OtherFeeSearchByID(id); }) {}
+                 [](ZarvDBCall& call, int id) { return call.OtherFeeSearchByID(id); }) {
+    setText("Text4", amountShown(text("Text4")));
+}
 
 ZARV_WINDOWS(other_fees) {
     windows.add<frmOtherFeeAdd>("frmOtherFeeAdd");

@@ -99,7 +99,7 @@ void sellerList(report::Library& lib) {
                  column("传真", "Fax", Align::Left, 1200), column("电子邮件", "Email", Align::Left, 1400),
                  column("联系人", "Contract"), column("备注", "Descri")};
     s.totals = {count("CarSaleID", "记录总数:")};
-    lib.addDesign(report::buildList(s));
+    lib.addDesign(reports::fittedList(s));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ ZARV_PAGES(vehicles) {
         {.list = "lstVe", .index = 8, .kind = Kind::Window, .target = "frmCuNumberInput",
          .gate = Gate::of("Toolbar1.Buttons(2)")},
         {.list = "lstVe", .index = 9, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆表",
-         .sums = {{"购买价格", "金额总计(元)"}}},
+         .sums = {{"购买价格", "金额总计(元)"}}, .onCancel = retired::OnCancel::Untitled},
     });
     pages.filler("车辆信息", fillVehicles);
     pages.filler("待租车辆信息", fillVehiclesAwaiting);

@@ -76,14 +76,16 @@ ZARV_PAGES(loans) {
 // Over the command JDByID of the third environment.
 ZARV_REPORTS(loans) {
     using namespace reports;
-    library.addDesign(report::buildRecord(recordDesign(
+    report::RecordDef loan = recordDesign(
         "drpJDByID", "借调车辆表", kEnv3, "JDByID",
         {field("借调公司", "JDName"), field("地址", "address"), field("联系人", "Contract"), field("电话", "Phone"),
          field("手机", "MPhone"), field("车辆类型", "VehicleTypeName"), field("车辆名称", "VehicleName"),
          field("车牌号", "SerialNumber"), field("颜色", "Color"), field("发动机号", "MoID"), field("车架号", "BodyID"),
          field("行驶证号", "ysz"), field("保单号", "ylf"), field("营运证号", "BXK"), field("备件", "beijian"),
          field("借调时间", "Dateon"), field("归还时间", "Dateoff"), field("经办人", "Employee"), field("借调金额", "jdje"),
-         field("备注", "Descri")})));
+         field("备注", "Descri")});
+    loan.pageNumbers = true;
+    library.addDesign(report::buildRecord(loan));
 }
 
 // --- 车辆借调: the entry --------------------------------------------------------------

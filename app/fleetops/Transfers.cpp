@@ -138,11 +138,13 @@ ZARV_PAGES(transfers) {
 // Over the command MoveByID of the third environment.
 ZARV_REPORTS(transfers) {
     using namespace reports;
-    library.addDesign(report::buildRecord(recordDesign(
-        "drpMoveByID", "车辆调配表", kEnv3, "MoveByID",
+    report::RecordDef move = recordDesign(
+        "drpMoveByID", "移库车辆", kEnv3, "MoveByID",
         {field("车牌号", "SerialNumber"), field("当前位置", "PositionNow"), field("调配至", "PositionTo"),
          field("开始时间", "DateOn"), field("预计结束时间", "DateOffYJ"), field("结束时间", "DateOff"),
-         field("司机", "Driver"), field("经办人", "EmployeeName"), field("备注", "Descri")})));
+         field("司机", "Driver"), field("经办人", "EmployeeName"), field("备注", "Descri")});
+    move.title = QStringLiteral("车辆调配表");
+    library.addDesign(report::buildRecord(move));
 }
 
 // --- 调配: the start ----------------------------------------------------------------

@@ -27,6 +27,7 @@ const Font kForm{QStringLiteral("宋体"), 12, false};
 const Font kSmall{QStringLiteral("宋体"), 10.5, false};
 const Font kHeading{QStringLiteral("宋体"), 12, true};
 constexpr int kRow = 330;
+constexpr int kTextLine = 320;  // a line of the small font with its leading
 
 // A cell with no column to fill is left blank for the pen.
 void blanksForThePen(Design& d) {
@@ -84,8 +85,8 @@ void addText(Design& d, SectionKind where, const QString& name, const QStringLis
         const QString t = heading ? p.mid(1) : p;
         const int lines = std::max<int>(1, int((t.size() + charsPerLine - 1) / charsPerLine));
         s.controls.push_back(
-            label(name + QString::number(++n), t, 0, y, d.width, lines * 280 + 40, heading ? kHeading : kSmall));
-        y += lines * 280 + 80;
+            label(name + QString::number(++n), t, 0, y, d.width, lines * kTextLine + 40, heading ? kHeading : kSmall));
+        y += lines * kTextLine + 80;
     }
     s.height = y;
 }
@@ -131,7 +132,7 @@ Design contractForm() {
     s.controls.push_back(label(QStringLiteral("lblExtension"),
                               QStringLiteral("租期届满仍需用车的，承租方应到出租方处续交租金；续租期间为本合同的一部分，"
                                              "担保人的担保责任继续有效。"),
-                              0, 13039, 8505, 600, kSmall));
+                              0, 13039, 8505, 2 * kTextLine + 40, kSmall));
     return d;
 }
 
@@ -164,7 +165,7 @@ Design hireForm() {
               QStringLiteral("06;外观;%1;%1").arg(boxes), QStringLiteral("07;轮胎（编号）;前左 前右 后左 后右 备胎;%1").arg(boxes),
               QStringLiteral("08;随车工具;千斤顶及工具一套;%1").arg(boxes), QStringLiteral("09;随车备件;故障警示牌;%1").arg(boxes),
               QStringLiteral("10;随车资料;随车手册;%1").arg(boxes),
-              QStringLiteral("请双方确认后签字;;验车员：        客  户：;验车员：        客  户：")});
+              QStringLiteral(";请双方确认后签字;验车员：        客  户：;验车员：        客  户：")});
     return d;
 }
 
@@ -274,7 +275,9 @@ Design extensionDetail() {
          field("出车油量", "cyl"), field("押金(元)", "deposit"), field("出车天数", "zcts"), field("租金(元)", "hirefee"),
          field("备注", "descriptio"), field("经办人签章", ""), field("客户签章", "")});
     r.title = QStringLiteral("车辆续租细节表");
+    // The contract number on a line of its own, the two dates two to a line.
     r.perRow = 3;
+    r.lines = {1, 2, 3, 3, 2, 2, 2, 2, 1, 1, 2};
     Design d = buildRecord(r);
     blanksForThePen(d);
     return d;

@@ -86,8 +86,8 @@ QString exportPage(PageHost& host, const QString& list) {
 }
 
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns, int number, const ExportTotal& total) {
-    return excel::exportSheet(parent, pageSheet(list, columns, number, total), title);
+                   const std::vector<ExportColumn>& columns, int number, const ExportTotal& total, bool* cancelled) {
+    return excel::exportSheet(parent, pageSheet(list, columns, number, total), title, cancelled);
 }
 
 }  // namespace zarv::app

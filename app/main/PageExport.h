@@ -49,9 +49,10 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
 excel::Sheet pageSheet(const RecordTableModel& list, const ListDef& def);
 
 // Asks for the file (the title is the name proposed) and writes it; "" when
-// cancelled or failed.
+// cancelled or failed, and `cancelled` (when given) says which.
 QString exportPage(QWidget* parent, const RecordTableModel& list, const QString& title,
-                   const std::vector<ExportColumn>& columns, int number = -1, const ExportTotal& total = {});
+                   const std::vector<ExportColumn>& columns, int number = -1, const ExportTotal& total = {},
+                   bool* cancelled = nullptr);
 // The page export of the host's list as its declaration gives it (its file name the title).
 QString exportPage(PageHost& host, const QString& list);
 

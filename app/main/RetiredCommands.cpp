@@ -49,17 +49,25 @@ QString exportOwnColumns(PageHost& host, const Command& c) {
     };
     QWidget* w = host.hostWidget();
     const QString file = u8(c.fileName);
-    if (c.sums.size() == 1 && !c.grandTotal)
-        return exportPage(w, *l->records(), file, columns, -1, {columnOf(c.sums[0].header), u8(c.sums[0].label)});
-    std::vector<ExportSumLine> line;
-    std::vector<int> all;
-    for (const retired::ExportSum& sum : c.sums) {
-        line.push_back({u8(sum.label), {columnOf(sum.header)}});
-        all.push_back(columnOf(sum.header));
-    }
-    if (c.grandTotal) line.push_back({u8(c.grandTotal), all});
-    if (line.empty()) return exportPage(w, *l->records(), file, columns);
-    return excel::exportSheet(w, pageSheet(*l->records(), columns, line), file);
+    bool cancelled = false;
+    const QString path = [&] {
+        if (c.sums.size() == 1 && !c.grandTotal)
+            return exportPage(w, *l->records(), file, columns, -1, {columnOf(c.sums[0].header), u8(c.sums[0].label)},
+                              &cancelled);
+        std::vector<ExportSumLine> line;
+        std::vector<int> all;
+        for (const retired::ExportSum& sum : c.sums) {
+            line.push_back({u8(sum.label), {columnOf(sum.header)}});
+            all.push_back(columnOf(sum.header));
+        }
+        if (c.grandTotal) line.push_back({u8(c.grandTotal), all});
+        if (line.empty()) return exportPage(w, *l->records(), file, columns, -1, {}, &cancelled);
+        return excel::exportSheet(w, pageSheet(*l->records(), columns, line), file, &cancelled);
+    }();
+    if (cancelled && c.onCancel != retired::OnCancel::Silent)
+        ui::service().message(w, c.onCancel == retired::OnCancel::Titled ? QStringLiteral("汽车租赁管理系统") : QString(),
+                              retired::kExportCancelled, ui::Ok, ui::Icon::None);
+    return path;
 }
 
 retired::ListPrinter& listPrinter() {

@@ -56,6 +56,11 @@ struct Gate {
     static constexpr Gate of(const char* mainCommand) { return {Of::Command, 0, mainCommand}; }
 };
 
+// What an export says when the file choice is cancelled: nothing, the message
+// without a title of its own, or with the program's title.
+enum class OnCancel { Silent, Untitled, Titled };
+inline const QString kExportCancelled = QStringLiteral("已取消保存文件，未导出。");
+
 // A sum of the export's totals row: the list column with that header, the label beside it.
 struct ExportSum {
     const char* header;
@@ -85,6 +90,7 @@ struct Command {
     std::vector<ExportSum> sums = {};
     const char* grandTotal = nullptr;
     Action run = {};             // the area's own steps (Delete and the kinds that say so)
+    OnCancel onCancel = OnCancel::Silent;  // Export: what a cancelled file choice says
 };
 
 // Every row the areas registered, and one by list and case (nullptr: none).

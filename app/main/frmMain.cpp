@@ -106,7 +106,7 @@ const MenuItem kBusinessMenu[34] = {
     {"退电子警察押金记录", true, "frmTYJJL"},
     {"账户冲值", true, "frmCZ"},
     {"冲值记录", true, "frmCZJL"},
-    {"付款记录", true, "frmZFJL"},
+    {"收款记录", true, "frmZFJL"},  // the receipts window's own caption, apart from the reminders' payments
     {"手机号码查询", true, "frmCX"},
     {"身份证查询", true, "frmSZF"},
 };

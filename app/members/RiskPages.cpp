@@ -198,7 +198,7 @@ ZARV_PAGES(risk_pages) {
         {.list = "lstQF", .index = 2, .kind = Kind::Window, .target = "frmQFUpdate", .needsId = true,
          .gate = Gate::onButton(3)},
         {.list = "lstQF", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "客户欠费表",
-         .sums = {{"欠费金额(元)", "总金额(元)"}}},
+         .sums = {{"欠费金额(元)", "总金额(元)"}}, .onCancel = retired::OnCancel::Titled},
         {.list = "lstQF", .index = 4, .kind = Kind::Report, .target = "drpQFAll", .gate = Gate::onButton(4)},
     });
     pages.filler("不良记录信息", [](const FillContext& c) { BLShow(c.host); });

@@ -22,7 +22,7 @@ void refuellings(report::Library& lib) {
     one.columns = {column("车牌号", "SerialNumber", Align::Left, 1400), column("加油时间", "DateOn", Align::Left, 2000),
                    column("加油量(升)", "Quentity", Align::Right), column("单价(元/升)", "price", Align::Right),
                    column("总计(元)", "ZongE", Align::Right), column("经办人", "EmployeeName")};
-    lib.addDesign(report::buildList(one));
+    lib.addDesign(reports::fittedList(one));
 
     report::ListDef byId = listDesign("drpAddOilByID", "车辆加油表", kEnv1, "AddOilByID");
     byId.columns = {column("车牌号", "SerialNumber", Align::Left, 1400), column("加油量", "Quentity", Align::Right),
@@ -30,7 +30,7 @@ void refuellings(report::Library& lib) {
                     column("加油时间", "DateOn", Align::Left, 2000), column("经办人", "EmployeeName"),
                     column("备注", "descri", Align::Left, 2000)};
     byId.totals = {count("addoilid", "记录数:"), sum("zonge", "费用总计(元):")};
-    lib.addDesign(report::buildList(byId));
+    lib.addDesign(reports::fittedList(byId));
 }
 
 void records(report::Library& lib) {

@@ -72,7 +72,7 @@ ZARV_PAGES(stock) {
              }},
         {.list = "lstFitInStore", .index = 7, .kind = Kind::Refill, .target = "部件库存信息"},
         {.list = "lstFitInStore", .index = 8, .kind = Kind::Export, .fileName = "零部件库存表",
-         .sums = {{"价格(元)", "总金额(元)"}}},
+         .sums = {{"价格(元)", "总金额(元)"}}, .onCancel = retired::OnCancel::Untitled},
     });
     pages.filler("部件库存信息", fillStock);
     pages.toolbar("Toolbar31", stockToolbarClicked);

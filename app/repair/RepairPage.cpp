@@ -74,15 +74,20 @@ ZARV_PAGES(repairs) {
 namespace zarv::reports {
 
 ZARV_REPORTS(repairs) {
-    library.addDesign(report::buildRecord(recordDesign(
+    report::RecordDef repair = recordDesign(
         "drpFix", "车辆维修表", kEnv1, "dbo_FixSerachByNumber",
         {field("车牌号", "SerialNumber"), field("修理厂名", "repairshopname"), field("维修类型", "fixtypename"),
          field("维修内容", "fixname"), field("开始时间", "dateon"), field("结束时间", "dateoff"),
-         field("费用(元)", "feefix"), field("经办人", "employeename"), field("备注", "descr")})));
-    library.addDesign(report::buildRecord(recordDesign(
-        "drpRepairShopByID", "维修厂表", kEnv2, "RepairShopByID",
-        {field("维修厂名", "RepairShopName"), field("地址", "Address"), field("电话", "Phone"),
-         field("电子邮件", "Email"), field("联系人", "Contract")})));
+         field("费用(元)", "feefix"), field("经办人", "employeename"), field("备注", "descr")});
+    repair.pageNumbers = true;
+    library.addDesign(report::buildRecord(repair));
+    // The one shop in the list layout, a single row.
+    library.addDesign(flatList("drpRepairShopByID", "维修厂表", kEnv2, "RepairShopByID",
+                               {column("维修厂名", "RepairShopName", report::Align::Left, 2200),
+                                column("地址", "Address", report::Align::Left, 2800),
+                                column("电话", "Phone", report::Align::Left, 1700),
+                                column("电子邮件", "Email", report::Align::Left, 2000),
+                                column("联系人", "Contract", report::Align::Left, 1300)}));
 }
 
 }  // namespace zarv::reports

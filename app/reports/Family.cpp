@@ -1,5 +1,7 @@
 #include "app/reports/Family.h"
 
+#include "app/reports/Reports.h"
+
 namespace zarv::reports {
 
 namespace {
@@ -63,7 +65,7 @@ std::optional<report::Design> Family::design(const Criterion& c, const Member& m
     l.totals = totals;
     l.width = width;
     if (m.adjust) m.adjust(l);
-    return report::buildList(l);
+    return reports::fittedList(l);
 }
 
 std::vector<ArgDef> Family::args(const Criterion& c, const Member& m) const {

@@ -2,6 +2,7 @@
 
 #include "data/connection/ConnectDB.h"
 #include "data/exchange/ConnectDB1.h"
+#include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"
@@ -19,6 +20,26 @@ std::vector<Registration>& registrations() {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
+// Money prints with two places: a field is money where every table that keeps
+// a column of its name keeps an amount there (a fuel price per litre is a rate).
+int moneyPlaces(const QString& field) {
+    static const QHash<QString, bool> money = [] {
+        QHash<QString, bool> out;
+        for (const deploy::TableDef& t : deploy::Schema::instance().tables())
+            for (const deploy::ColumnDef& c : t.columns) {
+                const bool amount = c.type == deploy::ColumnType::Money;
+                const QString key = c.name.toLower();
+                const auto it = out.find(key);
+                if (it == out.end())
+                    out.insert(key, amount);
+                else
+                    *it = *it && amount;
+            }
+        return out;
+    }();
+    return money.value(field.toLower(), false) ? 2 : -1;
+}
+
 }  // namespace
 
 bool registerReports(Registration r) {
@@ -35,6 +56,7 @@ const report::Library& library() {
     static const report::Library lib = [] {
         report::Library l;
         l.commands.databases = databases();
+        l.fieldPlaces = moneyPlaces;
         for (Registration r : registrations()) r(l);
         return l;
     }();
@@ -82,6 +104,30 @@ bool showList(QWidget* parent, const QString& design, const report::Library& lib
     return false;
 }
 
+QString usualLongest(const QString& field) {
+    const QString f = field.toLower();
+    if (moneyPlaces(field) == 2) return QStringLiteral("1234567.89");
+    if (f == u"pactid" || f == u"htbh") return QStringLiteral("HT20260105090307C001");
+    if (f == u"serialnumber" || f == u"sn") return QStringLiteral("京AD12345");
+    bool date = false, time = false;
+    for (const deploy::TableDef& t : deploy::Schema::instance().tables())
+        for (const deploy::ColumnDef& c : t.columns)
+            if (c.name.compare(field, Qt::CaseInsensitive) == 0) {
+                date = date || c.type == deploy::ColumnType::Date;
+                time = time || c.type == deploy::ColumnType::DateTime;
+            }
+    if (time || f == u"dateon" || f == u"dateoff" || f == u"dateoffyuju") return QStringLiteral("2026-12-15 09:12:00");
+    if (date) return QStringLiteral("2026-12-15");
+    if (f.contains(u"phone") || f == u"dbrmp" || f == u"mobile" || f == u"tel") return QStringLiteral("13800010001");
+    return QString();
+}
+
+report::Design fittedList(report::ListDef def) {
+    for (report::Column& c : def.columns)
+        if (c.longest.isEmpty()) c.longest = usualLongest(c.field);
+    return report::buildList(def);
+}
+
 report::Column column(const char* caption, const char* field, report::Align align, int weight) {
     return {u(caption), u(field), align, weight};
 }
@@ -103,7 +149,7 @@ report::Design flatList(const char* name, const char* caption, const QString& en
     s.columns = std::move(columns);
     s.totals = std::move(totals);
     if (title) s.title = u(title);
-    return report::buildList(s);
+    return fittedList(s);
 }
 
 report::RecordDef recordDesign(const char* name, const char* caption, const QString& env, const char* command,

@@ -59,6 +59,11 @@ report::Column column(const char* caption, const char* field, report::Align alig
                       int weight = 0);
 report::Field field(const char* caption, const char* field);
 report::ListDef listDesign(const char* name, const char* caption, const QString& env, const char* command);
+// The longest value a field usually holds (a contract number, a plate, a date
+// and time, a phone number, nine digits of money), or "" where none is usual.
+QString usualLongest(const QString& field);
+// A list design whose columns are each as wide as their longest usual value.
+report::Design fittedList(report::ListDef def);
 // A flat list of a whole table: its columns over its totals; the printed
 // title where not the caption.
 report::Design flatList(const char* name, const char* caption, const QString& env, const char* command,

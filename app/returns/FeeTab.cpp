@@ -43,7 +43,7 @@ const char* const kZero = "0.00";
 
 QString amountText(const Decimal& d) { return d.normalized().toString(); }
 
-FeeTab::FeeTab(Kind kind, QWidget* parent) : QWidget(parent) {
+FeeTab::FeeTab(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     auto* top = new QVBoxLayout(this);
     const QString zero = QString::fromLatin1(kZero);
     const auto money = [&zero](const char* caption, const char* name, int maxLength = 0) {
@@ -152,9 +152,10 @@ void FeeTab::fill(ContractSettlement& s) const {
     s.paidNow = owes() ? amount("Text30") : Decimal();
 }
 
-void FeeTab::followRent(const QDateTime& start, const QDateTime& end) {
+void FeeTab::followRent(const QDateTime& start, const QDateTime& end, const std::optional<QDateTime>& until) {
     if (!agreed_ || rentTyped()) return;
-    if (const std::optional<Decimal> rent = incurredRent(*agreed_, start, end)) {
+    // The swap prices the days it used as they are.
+    if (const std::optional<Decimal> rent = incurredRent(*agreed_, start, end, kind_ == Kind::Return ? until : std::nullopt)) {
         offered_ = amountText(*rent);
         box("Text64")->setText(offered_);
     }

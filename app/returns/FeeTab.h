@@ -6,7 +6,8 @@
 // or above 0 a refund ("退款金额(元)", not typed over), below it the amount
 // paid now ("补交金额(元)", all of it at first), the rest owed the arrears.
 // The rent incurred follows the contract's agreed daily rent for the days
-// used until the clerk types another.
+// used (in a return up to the planned return, the hours beyond it being
+// overtime) until the clerk types another.
 #include <QWidget>
 #include <optional>
 
@@ -44,8 +45,9 @@ public:
     // The daily rent the contract agreed; none leaves the rent incurred to the clerk.
     void setAgreedRent(const std::optional<Decimal>& daily) { agreed_ = daily; }
     // The rent incurred from `start` to `end` at the agreed daily rent into
-    // Text64, unless the clerk typed another over the one last put there.
-    void followRent(const QDateTime& start, const QDateTime& end);
+    // Text64, unless the clerk typed another over the one last put there; a
+    // return counts no day beyond the planned return `until`.
+    void followRent(const QDateTime& start, const QDateTime& end, const std::optional<QDateTime>& until);
     bool rentTyped() const;
 
 private:
@@ -54,6 +56,7 @@ private:
     void arrears();
 
     Form form_{this};
+    Kind kind_;
     QLabel* caption_ = nullptr;
     bool busy_ = false;
     std::optional<Decimal> agreed_;

@@ -108,18 +108,20 @@ std::optional<ContractSettlement> readSettlement(QWidget* w, const QString& comp
     s.returnKm = *back;
     s.startFuel = childText(w, "Text3").trimmed();
     s.returnFuel = fuel->toString();
+    s.plannedEnd = zarv::readMoment(childText(w, "Text8"));
     s.outKm = childText(w, "Text17");
     s.outHours = childText(w, "Text14");
     s.remark = childText(w, "Text26");
     return s;
 }
 
-bool storeSettlement(QWidget* w, const ContractSettlement& s, SettleKind kind) {
+bool storeSettlement(QWidget* w, const ContractSettlement& s, SettleKind kind, const std::function<void()>& recompute) {
     try {
         ZarvDBCall call;
         if (!connectedForSave(w, call)) return false;
         const SettleOutcome out = settleContract(call, s, kind, QDateTime::currentDateTime());
         if (out.stored()) return true;
+        if (out.refusal == SettleRefusal::Stale && recompute) recompute();
         ui::info(w, out.message);
     } catch (const std::exception& e) {
         reportError(w, e);
@@ -139,10 +141,25 @@ void showOpenContract(QWidget* w, const HuanCheJieSuan& h, FeeTab& fees) {
     fees.setAgreedRent(agreedDailyRent(h));
 }
 
+void recomputeFromStored(QWidget* w, FeeTab& fees, const QString& pactId, const std::function<bool()>& calculate,
+                         QTabWidget* tabs) {
+    try {
+        ZarvDBCall call;
+        for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(w, h, fees);
+        fees.loadAdvance(call, pactId);
+    } catch (const std::exception& e) {
+        reportError(w, e);
+        return;
+    }
+    calculate();
+    fees.recompute();
+    tabs->setCurrentIndex(2);
+}
+
 void followRent(QWidget* w, FeeTab& fees) {
     const std::optional<QDateTime> start = zarv::readMoment(childText(w, "Text7"));
     const std::optional<QDateTime> end = zarv::readMoment(childText(w, "Text12"));
-    if (start && end) fees.followRent(*start, *end);
+    if (start && end) fees.followRent(*start, *end, zarv::readMoment(childText(w, "Text8")));
 }
 
 QString clerkName(const QString& login) {

@@ -81,13 +81,22 @@ bool readyToStore(QWidget* window, const ComputedInputs& computed, const std::fu
 // shown, while the time or a reading back does not read.
 std::optional<ContractSettlement> readSettlement(QWidget* window, const QString& computeFirst);
 // Stores the settlement on a data-access object of its own; false, with the
-// refusal or the failure shown, when nothing was stored.
-bool storeSettlement(QWidget* window, const ContractSettlement& s, SettleKind kind);
+// refusal or the failure shown, when nothing was stored. A settlement whose
+// amount paid or planned return changed since the window read them runs
+// `recompute` first, then says so (kStaleText).
+bool storeSettlement(QWidget* window, const ContractSettlement& s, SettleKind kind,
+                     const std::function<void()>& recompute);
 
 // The open contract's figures into the boxes both settlements name alike,
 // and its agreed daily rent to `fees`.
 void showOpenContract(QWidget* window, const HuanCheJieSuan& contract, FeeTab& fees);
-// The rent incurred on `fees` for the days from the start (Text7) to the actual end (Text12).
+// The contract's figures, its amount paid and planned return read again into
+// the window as it loads them, `calculate` run and the fee tab (the third of
+// `tabs`) shown with the new figures.
+void recomputeFromStored(QWidget* window, FeeTab& fees, const QString& pactId, const std::function<bool()>& calculate,
+                         QTabWidget* tabs);
+// The rent incurred on `fees` for the days from the start (Text7) to the
+// actual end (Text12), up to the planned return (Text8) in a return.
 void followRent(QWidget* window, FeeTab& fees);
 
 // The employee name of the login, or the login itself when no employee has it.

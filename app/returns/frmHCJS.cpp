@@ -44,7 +44,16 @@ frmHCJS::frmHCJS(const WindowContext& context, const SwapCustomer& customer)
     setObjectName(QStringLiteral("frmHCJS"));
     setWindowTitle(QStringLiteral("换车结算"));
     build();
-    load();
+    // Without the right to swap it shows no contract and opens not at all.
+    if (context_.session.holds(Right::Swap))
+        load();
+    else
+        submit_->setEnabled(false);
+}
+
+int frmHCJS::exec() {
+    if (!context_.allows(Right::Swap, parentWidget())) return Rejected;
+    return QDialog::exec();
 }
 
 QLineEdit* frmHCJS::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -215,6 +224,7 @@ bool frmHCJS::calculate() {
 }
 
 void frmHCJS::submit() {
+    if (!context_.allows(Right::Swap, this)) return;
     if (!readyToStore(this, computed_, [this] { return calculate(); }, tabs_)) return;
     if (!confirm(this, QStringLiteral("您是否确定要提交该项记录"))) return;
     std::optional<ContractSettlement> read = readSettlement(this, QStringLiteral("请先点击“时间计算”，确认回车时间、公里数和油量。"));
@@ -229,7 +239,8 @@ void frmHCJS::submit() {
     s.depositFrom = today;
     s.depositTo = today;
     fees_->fill(s);
-    if (!storeSettlement(this, s, SettleKind::Swap)) return;
+    const auto recompute = [this] { recomputeFromStored(this, *fees_, customer_.pactId, [this] { return calculate(); }, tabs_); };
+    if (!storeSettlement(this, s, SettleKind::Swap, recompute)) return;
     submit_->setEnabled(false);
     choose_->setEnabled(true);
 }

@@ -6,7 +6,8 @@
 // allowance by the model's tariff; "提交" refuses an actual end before the start
 // ("时间错误"), computes anew what the time or a reading changed since
 // "时间计算" (for the clerk to check), and stores the settlement in one
-// unit; "选车" (after the submit) chooses the new vehicle; "打印" prints the
+// unit (one whose contract was extended or paid meanwhile is refused and
+// computed anew from what is stored); "选车" (after the submit) chooses the new vehicle; "打印" prints the
 // settlement.
 #include <QDialog>
 
@@ -29,6 +30,8 @@ class frmHCJS : public QDialog {
     Q_OBJECT
 public:
     frmHCJS(const WindowContext& context, const SwapCustomer& customer);
+    // Refused, with "权限限制", without the right to swap.
+    int exec() override;
 
     bool calculate();      // Command2 "时间计算"; false when a check refused
     void submit();         // Command1 "提交"

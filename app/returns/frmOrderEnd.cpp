@@ -47,7 +47,18 @@ frmOrderEnd::frmOrderEnd(const WindowContext& context, const QString& pactId)
     setObjectName(QStringLiteral("frmOrderEnd"));
     setWindowTitle(QStringLiteral("还车结算"));
     build();
-    load(pactId);
+    // Without the right to take a car back it shows no contract and opens not at all.
+    if (context_.session.holds(Right::Return)) {
+        load(pactId);
+    } else {
+        calc_->setEnabled(false);
+        submit_->setEnabled(false);
+    }
+}
+
+int frmOrderEnd::exec() {
+    if (!context_.allows(Right::Return, parentWidget())) return Rejected;
+    return QDialog::exec();
 }
 
 QLineEdit* frmOrderEnd::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
@@ -271,6 +282,7 @@ bool frmOrderEnd::calculate() {
 }
 
 void frmOrderEnd::submit() {
+    if (!context_.allows(Right::Return, this)) return;
     if (!readyToStore(this, computed_, [this] { return calculate(); }, tabs_)) return;
     if (!confirm(this, QStringLiteral("您是否确定要提交该项记录"))) return;
     if (fees_->box("Text30")->text().isEmpty()) {
@@ -289,7 +301,8 @@ void frmOrderEnd::submit() {
     s.depositFrom = box("Text7")->text();
     s.depositTo = box("Text8")->text();
     fees_->fill(s);
-    if (!storeSettlement(this, s, SettleKind::Return)) return;
+    const auto recompute = [this] { recomputeFromStored(this, *fees_, box("Text6")->text(), [this] { return calculate(); }, tabs_); };
+    if (!storeSettlement(this, s, SettleKind::Return, recompute)) return;
     submit_->setEnabled(false);
     calc_->setEnabled(false);
     // The returned contract leaves the on-hire list.

@@ -8,7 +8,8 @@
 // before the start ("时间错误"), computes anew what the time or a reading
 // changed since "计算费用" (for the clerk to check), and stores the settlement
 // in one unit (a refusal or failure stores nothing and leaves it enabled);
-// "打印" prints the settlement sheet the database holds. The two receipts
+// a settlement whose contract was extended or paid meanwhile is refused and the
+// window computes it anew from what is stored; "打印" prints the settlement sheet the database holds. The two receipts
 // print the settlement as it stands.
 #include <QDialog>
 
@@ -35,6 +36,8 @@ class frmOrderEnd : public QDialog {
     Q_OBJECT
 public:
     frmOrderEnd(const WindowContext& context, const QString& pactId);
+    // Refused, with "权限限制", without the right to take a car back.
+    int exec() override;
 
     bool calculate();  // Command1 "计算费用"; false when a check refused
     void submit();     // Command6 "提交"

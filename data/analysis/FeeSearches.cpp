@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "data/analysis/AnalysisAccess.h"
+#include "data/analysis/YearFigures.h"
 #include "data/frame/Conditions.h"
 #include "data/frame/DateText.h"
 #include "data/frame/Numbers.h"
@@ -22,13 +23,48 @@ struct MonthRange {
 };
 
 MonthRange monthRange(const QVariant& year, const QVariant& first, const QVariant& last) {
-    const int y = wholeArgument(year, "@nian", 1, 9998);
-    const int m1 = wholeArgument(first, "@yue", 1, 12), m2 = wholeArgument(last, "@yue1", 1, 12);
+    const int y = wholeArgument(year, QStringLiteral("年份"), 1, 9998);
+    const int m1 = wholeArgument(first, QStringLiteral("起始月份"), 1, 12), m2 = wholeArgument(last, QStringLiteral("终止月份"), 1, 12);
     const QDate start(y, m1, 1);
     return {start.toString(Qt::ISODate), QDate(y, m2, 1).addMonths(1).toString(Qt::ISODate), m1 > m2};
 }
 
+// The statement of ShowDCXYN (or ShowDCXYNR) with the engine's text in place of its own.
+MethodDef yearMethod(const char* name, bool oneShop, db::Engine engine) {
+    MethodDef m = findMethod(QLatin1String(name))->def;
+    m.text = yearFiguresSql(engine, oneShop);
+    return m;
+}
+
 }  // namespace
+
+// The period's ledger rows summed per plate first, then per vehicle of the plate with its
+// figures as stored (every row of a group is the same vehicle, so each is the vehicle's own).
+// A plate matches its vehicle without Latin case, so several spellings of one plate sum into
+// one record. PostgreSQL groups the rows by the plate's plain text, which hashes far cheaper
+// than its case-blind type, and compares case-blind only in the join; it compares the dates
+// byte by byte, as ISO text orders, which is cheaper than the database's collation and
+// matches its index of the dates.
+const QString& yearFiguresSql(db::Engine engine, bool oneShop) {
+    static const auto make = [](const char* plate, const char* date, const char* match, const char* shop) {
+        return QStringLiteral(
+                   "select vi.SerialNumber, vi.RShopName as rshopname, max(vi.PurchasePrice) as PurchasePrice, "
+                   "max(vi.GZS) as GZS, max(vi.SPF) as SPF, max(vi.BJF) as BJF, max(vi.DKJE) as dkje, "
+                   "max(vi.DKQS) as dkqs, sum(y.FeeFix) as FeeFix, sum(y.Fee) as Fee, sum(y.ZJ) as ZJ, "
+                   "sum(y.bxf) as bxf, sum(y.qt) as qt, max(vi.LLV) as llv "
+                   "from (select %1 as SerialNumber, sum(feefix) as FeeFix, sum(fee) as Fee, sum(ZJ) as ZJ, "
+                   "sum(bxf) as bxf, sum(qt) as qt from yzhs where %2 >= ? and %2 < ? group by %1) y "
+                   "join vehicleitem vi on vi.SerialNumber = %3%4 "
+                   "group by vi.SerialNumber, vi.RShopName order by vi.SerialNumber")
+            .arg(QLatin1String(plate), QLatin1String(date), QLatin1String(match), QLatin1String(shop));
+    };
+    static const QString texts[2][2] = {
+        {make("SerialNumber", "Dateon", "y.SerialNumber", ""),
+         make("SerialNumber", "Dateon", "y.SerialNumber", " where vi.RShopName = ?")},
+        {make("SerialNumber::text", "Dateon collate \"C\"", "y.SerialNumber::citext", ""),
+         make("SerialNumber::text", "Dateon collate \"C\"", "y.SerialNumber::citext", " where vi.RShopName = ?")}};
+    return texts[engine == db::Engine::Postgres][oneShop];
+}
 
 Collection<OtherFee> AnalysisAccess::OtherFeeSearchWN(const QString& sRShopName, const QVariant& sDatePut1,
                                                       const QVariant& sDatePut2, const QString& sVehicleName,
@@ -85,8 +121,10 @@ Collection<GLFY> AnalysisAccess::ShowGLFWN(const QString& sRshop, const QVariant
 
 Collection<YZHS> AnalysisAccess::ShowDCXYN(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1) {
     static const Columns<YZHS> cols{kYearColumns};
-    static const MethodDef& m = findMethod(QStringLiteral("ShowDCXYN"))->def;
+    static const MethodDef methods[] = {yearMethod("ShowDCXYN", false, db::Engine::Sqlite),
+                                        yearMethod("ShowDCXYN", false, db::Engine::Postgres)};
     if (!DBConnected()) return {};
+    const MethodDef& m = methods[connection()->engine() == db::Engine::Postgres];
     const MonthRange r = monthRange(sNian, sYue, sYue1);
     if (r.empty) return {};
     return run(cols, m, {r.from, r.to});
@@ -95,8 +133,10 @@ Collection<YZHS> AnalysisAccess::ShowDCXYN(const QVariant& sNian, const QVariant
 Collection<YZHS> AnalysisAccess::ShowDCXYNR(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1,
                                             const QVariant& sRshop) {
     static const Columns<YZHS> cols{kYearColumns};
-    static const MethodDef& m = findMethod(QStringLiteral("ShowDCXYNR"))->def;
+    static const MethodDef methods[] = {yearMethod("ShowDCXYNR", true, db::Engine::Sqlite),
+                                        yearMethod("ShowDCXYNR", true, db::Engine::Postgres)};
     if (!DBConnected()) return {};
+    const MethodDef& m = methods[connection()->engine() == db::Engine::Postgres];
     const MonthRange r = monthRange(sNian, sYue, sYue1);
     db::convertParameter(QStringLiteral("@rshop"), adWChar, 30, sRshop);  // a shop too long fails before any month test
     if (r.empty) return {};

@@ -64,18 +64,18 @@ bool FleetAccess::ModifyVeStatus0(const QString& sSerialNumber, const QString& s
 Collection<GLFY> FleetAccess::ShowGLFZHS(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1) {
     static const Query<GLFY> q{methods::ShowGLFZHS, "Price=price"};
     if (!DBConnected()) return {};
-    const int year = wholeArgument(sNian, "@nian", 1, 9999);
-    return run(q, {yearMonth(year, wholeArgument(sYue, "@yue", 0, 99)),
-                   yearMonth(year, wholeArgument(sYue1, "@yue1", 0, 99))});
+    const int year = wholeArgument(sNian, QStringLiteral("年份"), 1, 9999);
+    return run(q, {yearMonth(year, wholeArgument(sYue, QStringLiteral("起始月份"), 0, 99)),
+                   yearMonth(year, wholeArgument(sYue1, QStringLiteral("终止月份"), 0, 99))});
 }
 
 Collection<GLFY> FleetAccess::ShowGLFZHSR(const QVariant& sNian, const QVariant& sYue, const QVariant& sYue1,
                                           const QVariant& sRshop) {
     static const Query<GLFY> q{methods::ShowGLFZHSR, "Price=price"};
     if (!DBConnected()) return {};
-    const int year = wholeArgument(sNian, "@nian", 1, 9999);
-    return run(q, {yearMonth(year, wholeArgument(sYue, "@yue", 0, 99)),
-                   yearMonth(year, wholeArgument(sYue1, "@yue1", 0, 99)), sRshop});
+    const int year = wholeArgument(sNian, QStringLiteral("年份"), 1, 9999);
+    return run(q, {yearMonth(year, wholeArgument(sYue, QStringLiteral("起始月份"), 0, 99)),
+                   yearMonth(year, wholeArgument(sYue1, QStringLiteral("终止月份"), 0, 99)), sRshop});
 }
 
 // --- Traffic violations ----------------------------------------------------------------------

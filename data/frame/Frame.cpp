@@ -5,6 +5,7 @@
 
 #include "data/connection/Messages.h"
 #include "data/frame/TrimField.h"
+#include "data/records/StoredText.h"
 
 namespace zarv {
 
@@ -48,8 +49,9 @@ void Frame::ExecuteSql(const QString& SqlStr, const QVariantList& values) {
     if (!c) return;
     try {
         rs_.open(*c, SqlStr, values);
-    } catch (const std::exception&) {
+    } catch (...) {
         rs_.close();
+        throw;
     }
 }
 
@@ -199,19 +201,19 @@ bool toTrimmedText(QVariant& v) {
 void Frame::fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan) {
     std::vector<QVariant>& values = plan.values;
     int given = 0;
-    qsizetype units = 0;
+    qsizetype bytes = 0;
     for (size_t i = 0; i < plan.fills.size(); ++i) {
         const RowPlan::Fill& f = plan.fills[i];
         QVariant& v = values[i];
         v = f.column >= 0 ? rows.value(f.column) : QVariant();
         if (toTrimmedText(v)) {
             ++given;
-            units += static_cast<const QString*>(v.constData())->size();
+            bytes += storedTextBytes(*static_cast<const QString*>(v.constData()));
         } else if (plan.strict) {
             throw db::DbError(94, QStringLiteral("无效使用 Null：列 %1").arg(f.binding->column));
         }
     }
-    r.reserve(given, units);  // a record holds no more room than its values
+    r.reserve(given, bytes);  // a record holds no more room than its values
     for (size_t i = 0; i < plan.fills.size(); ++i)
         if (values[i].isValid()) r.let(plan.fills[i].property, std::move(values[i]));
 }

@@ -32,7 +32,9 @@ public:
     bool DBConnected() const { return connected_; }
 
     // Free SQL: opens SqlResultRs on the statement, its "?" filled in order by
-    // the values. Never reports: after any failure SqlResultRs stays closed.
+    // the values. A failure leaves SqlResultRs closed and throws its db::DbError
+    // (the clear message of its class); on an unconnected object, which said so
+    // when it was made, SqlResultRs stays closed without a word.
     void ExecuteSql(const QString& SqlStr, const QVariantList& values = {});
     db::Recordset& SqlResultRs() { return rs_; }
 

@@ -74,12 +74,15 @@ std::optional<int> readInteger(const QVariant& value, const QString& caption, Si
     return int(whole);
 }
 
-int wholeArgument(const QVariant& value, const char* param, int low, int high) {
+int wholeArgument(const QVariant& value, const QString& caption, int low, int high) {
     bool ok = false;
     const int n = value.toString().trimmed().toInt(&ok);
     if (!ok || n < low || n > high)
-        throw db::DbError(db::errc::TypeMismatch,
-                          QStringLiteral("参数 %1 的值“%2”类型不符。").arg(QLatin1String(param), value.toString()));
+        throw db::DbError(db::errc::TypeMismatch, QStringLiteral("%1必须是 %2 至 %3 之间的整数：“%4”。")
+                                                      .arg(caption)
+                                                      .arg(low)
+                                                      .arg(high)
+                                                      .arg(value.toString().trimmed()));
     return n;
 }
 

@@ -34,7 +34,7 @@ ZARVDLL_EXPORT std::optional<int> readInteger(const QVariant& value, const QStri
                                               Sign sign = Sign::NotNegative);
 
 // An argument a method reads as a whole number itself (a year, a month), text or number:
-// refused as a parameter of the wrong type (DbError TypeMismatch) outside low to high.
-ZARVDLL_EXPORT int wholeArgument(const QVariant& value, const char* param, int low, int high);
+// refused naming its caption (DbError TypeMismatch) outside low to high.
+ZARVDLL_EXPORT int wholeArgument(const QVariant& value, const QString& caption, int low, int high);
 
 }  // namespace zarv

@@ -53,8 +53,8 @@ public:
     bool isEmpty(int index) const;
 
     // Room for this many values, for a reader about to fill them; with the
-    // UTF-16 length of the texts among them the record takes no more.
-    void reserve(int properties, qsizetype textUnits = 0);
+    // bytes the texts among them take (storedTextBytes) the record takes no more.
+    void reserve(int properties, qsizetype textBytes = 0);
 
     QVariant get(const QString& property) const { return get(cls_->indexOf(property)); }
     void let(const QString& property, const QVariant& value) { let(cls_->indexOf(property), value); }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "data/records/StoredText.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv {
@@ -21,40 +22,62 @@ int RecordClass::indexOf(const QString& property) const {
 namespace {
 
 // What a stored value is. Texts and the common numbers keep their bytes in
-// the record's block; anything rarer (references, dates, pictures, decimals,
-// a typed NULL, a very long text) is kept as the variant it came as.
-enum Kind : quint8 { kText, kNullText, kInt, kLongLong, kDouble, kFalse, kTrue, kOther };
+// the record's block, a text of Latin-1 letters alone (numbers, dates, codes)
+// one byte a letter; anything rarer (references, dates, pictures, decimals, a
+// typed NULL, a long text, values past the block's reach) is kept as the
+// variant it came as.
+enum Kind : quint8 { kText, kLatin1Text, kNullText, kInt, kLongLong, kDouble, kFalse, kTrue, kOther };
 
 // Longer texts keep their own shared string, so a read does not copy them.
-constexpr qsizetype kLongText = 1 << 16;
+constexpr qsizetype kLongText = 4096;
+// The bytes a block holds: what a two-byte offset reaches.
+constexpr quint32 kBlockBytes = 0xFFFF;
+// The properties a record stores: what twelve bits name.
+constexpr int kProperties = 0xFFF;
 
+// Four bytes a value: records are many and their values short.
 struct Entry {
-    quint16 property;
-    quint8 kind;
-    quint8 spare;
-    quint32 offset;  // of its bytes; they end where the next value's begin
+    quint16 property : 12;
+    quint16 kind : 4;
+    quint16 offset;  // of its bytes; they end where the next value's begin
 };
+static_assert(sizeof(Entry) == 4);
 
 struct OtherValue {
     int property;
     QVariant value;
 };
 
-// A value about to be stored: its kind and bytes (in the variant it came in).
+// A value about to be stored: its kind and bytes (in the variant it came in,
+// or in `latin1` for a text kept one byte a letter).
 struct Packed {
     Kind kind = kOther;
     const void* data = nullptr;
     quint32 bytes = 0;
+    char latin1[kLongText];
 };
 
-Packed pack(const QVariant& v) {
-    Packed p;
-    if (v.isNull()) return p;
+bool isLatin1(QStringView s) {
+    for (QChar c : s)
+        if (c.unicode() > 0xFF) return false;
+    return true;
+}
+
+void pack(const QVariant& v, Packed& p) {
+    p.kind = kOther;
+    p.data = nullptr;
+    p.bytes = 0;
+    if (v.isNull()) return;
     switch (v.metaType().id()) {
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(v.constData());
             if (s.isNull()) {
                 p.kind = kNullText;
+            } else if (s.size() <= kLongText && isLatin1(s)) {
+                p.kind = kLatin1Text;
+                for (qsizetype i = 0; i < s.size(); ++i) p.latin1[i] = char(s[i].unicode());
+                p.data = p.latin1;
+                p.bytes = quint32(s.size());
             } else if (s.size() <= kLongText) {
                 p.kind = kText;
                 p.data = s.constData();
@@ -77,7 +100,6 @@ Packed pack(const QVariant& v) {
         default:
             break;
     }
-    return p;
 }
 
 template <class T>
@@ -96,6 +118,11 @@ QString textOf(const QVariant& v) {
 }
 
 }  // namespace
+
+qsizetype storedTextBytes(QStringView text) {
+    if (text.size() > kLongText) return 0;
+    return isLatin1(text) ? text.size() : text.size() * qsizetype(sizeof(QChar));
+}
 
 // One allocation: this header, room for `entryRoom` entries in property
 // order, then room for `room` bytes of their values.
@@ -168,9 +195,9 @@ struct Record::Values {
         const int next = pos + (replace ? 1 : 0);
         const int shift = (p ? 1 : 0) - (replace ? 1 : 0);
         if (shift) std::memmove(e + next + shift, e + next, (count - next) * sizeof(Entry));
-        if (p) e[pos] = Entry{quint16(property), quint8(p->kind), 0, at};
+        if (p) e[pos] = Entry{quint16(property), quint16(p->kind), quint16(at)};
         count = quint16(count + shift);
-        for (int i = pos + (p ? 1 : 0); i < count; ++i) e[i].offset = e[i].offset - oldBytes + newBytes;
+        for (int i = pos + (p ? 1 : 0); i < count; ++i) e[i].offset = quint16(e[i].offset - oldBytes + newBytes);
         used = used - oldBytes + newBytes;
     }
 
@@ -190,14 +217,19 @@ struct Record::Values {
     }
 
     QString text(int pos) const {
-        return QString(reinterpret_cast<const QChar*>(bytes() + entries()[pos].offset),
-                       (end(pos) - entries()[pos].offset) / sizeof(QChar));
+        const char* at = bytes() + entries()[pos].offset;
+        const quint32 n = end(pos) - entries()[pos].offset;
+        if (entries()[pos].kind == kLatin1Text) return QString::fromLatin1(at, n);
+        QString s(qsizetype(n / sizeof(QChar)), Qt::Uninitialized);
+        std::memcpy(s.data(), at, n);  // the bytes need not be aligned
+        return s;
     }
     QVariant value(int pos) const {
         const Entry& e = entries()[pos];
         const char* at = bytes() + e.offset;
         switch (e.kind) {
             case kText:
+            case kLatin1Text:
                 return text(pos);
             case kNullText:
                 return QString();
@@ -247,6 +279,7 @@ QString Record::text(int index) const {
     if (!d_->holds(pos, index)) return QString();
     switch (d_->entries()[pos].kind) {
         case kText:
+        case kLatin1Text:
             return d_->text(pos);
         case kNullText:
             return QString();
@@ -255,9 +288,9 @@ QString Record::text(int index) const {
     }
 }
 
-void Record::reserve(int properties, qsizetype textUnits) {
-    const int entryRoom = std::clamp(properties, 0, 0xFFFF);
-    const quint32 room = quint32(std::clamp<qsizetype>(textUnits, 0, kLongText * 64) * sizeof(QChar));
+void Record::reserve(int properties, qsizetype textBytes) {
+    const int entryRoom = std::clamp(properties, 0, kProperties);
+    const quint32 room = quint32(std::clamp<qsizetype>(textBytes, 0, kBlockBytes));
     if (d_ && !d_->shared()) {
         if (d_->entryRoom >= entryRoom && d_->room >= room) return;
         Values* n = Values::copy(d_, std::max(entryRoom, int(d_->entryRoom)), std::max(room, d_->room));
@@ -273,11 +306,14 @@ void Record::reserve(int properties, qsizetype textUnits) {
 void Record::let(int index, const QVariant& value) { let(index, QVariant(value)); }
 
 void Record::let(int index, QVariant&& value) {
-    if (index < 0 || index >= cls_->count || index > 0xFFFF) return;
-    const Packed p = value.isValid() ? pack(value) : Packed();
+    if (index < 0 || index >= cls_->count || index > kProperties) return;
+    thread_local Packed p;
+    pack(value, p);
     const Packed* given = value.isValid() ? &p : nullptr;
     const int pos = d_ ? d_->position(index) : 0;
     const bool replace = d_ && d_->holds(pos, index);
+    if (given && p.bytes && (d_ ? d_->used : 0) - (replace ? d_->end(pos) - d_->begin(pos) : 0) + p.bytes > kBlockBytes)
+        p.kind = kOther, p.data = nullptr, p.bytes = 0;  // past the block's reach: kept as its variant
     if (!given && !replace) return;
     const bool wasOther = replace && d_->entries()[pos].kind == kOther;
     const int count = (d_ ? d_->count : 0) + (given ? 1 : 0) - (replace ? 1 : 0);
@@ -291,8 +327,8 @@ void Record::let(int index, QVariant&& value) {
         int entryRoom = count;
         quint32 room = used;
         if (d_ && !d_->shared()) {  // a record filled by hand grows by half again
-            entryRoom = std::min(std::max(count, d_->entryRoom + d_->entryRoom / 2), 0xFFFF);
-            room = std::max(used, d_->room + d_->room / 2);
+            entryRoom = std::min(std::max(count, d_->entryRoom + d_->entryRoom / 2), kProperties + 1);
+            room = std::min(std::max(used, d_->room + d_->room / 2), kBlockBytes);
         }
         Values* n = Values::copy(d_, entryRoom, room);
         Values::release(d_);

@@ -16,9 +16,18 @@ RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalCon
         throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功，合同未保存。"));
     db::Unit unit(*call.connection());
     bool found = false;
-    for (const YuDing& r : call.ShowYuDingByID(QString::number(yuDingId)))
-        found = found || r.getVehicleItemID().toInt() == c.vehicleItemId;
+    bool customersOwn = false;
+    QString number;
+    for (const YuDing& r : call.ShowYuDingByID(QString::number(yuDingId))) {
+        if (r.getVehicleItemID().toInt() != c.vehicleItemId) continue;
+        found = true;
+        customersOwn = r.getCustomerID().toInt() == c.customerId;
+        number = r.getYuDingNumber().toString().trimmed();
+    }
     if (!found) throw db::DbError(db::errc::ProcedureRefused, kReservationGoneText);
+    // The contract is the reserving customer's, not one made out to another.
+    if (!customersOwn)
+        throw db::DbError(db::errc::ProcedureRefused, QStringLiteral("所给的客户与预定“%1”不符，合同未保存。").arg(number));
     // Locks the vehicle; a desk that converted it a moment ago leaves nothing to remove.
     call.RemoveYuDing(yuDingId);
     // Another customer's reservation of the vehicle within the contract's span (touching ends

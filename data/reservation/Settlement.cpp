@@ -39,6 +39,21 @@ OpenContract openContract(ZarvDBCall& call, const QString& pactId) {
     return c;
 }
 
+// What the contract holds as paid (its fee row's amount paid, as the windows read it; none
+// is 0) and its planned return.
+struct Paid {
+    Decimal amount;
+    std::optional<QDateTime> plannedEnd;
+};
+
+Paid paidSoFar(ZarvDBCall& call, const QString& pactId) {
+    Paid p;
+    for (const HireComplete& f : call.ShowHireFee(pactId))
+        p.amount = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
+    for (const HuanCheJieSuan& h : call.EndHire(pactId)) p.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+    return p;
+}
+
 // What the caller gave that is not the contract's, by name; empty when all agree.
 QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
     QStringList out;
@@ -63,9 +78,11 @@ std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& contract) {
     return dailyRent(*rent, Decimal::fromInt(*days));
 }
 
-std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start, const QDateTime& end) {
+std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start, const QDateTime& end,
+                                    const std::optional<QDateTime>& until) {
     if (!start.isValid() || !end.isValid() || end < start) return std::nullopt;
-    const std::optional<int> days = hireDays(start.date(), end.date());
+    const QDateTime last = until && until->isValid() && *until >= start && *until < end ? *until : end;
+    const std::optional<int> days = hireDays(start.date(), last.date());
     if (!days) return std::nullopt;
     return roundHalfEven(daily * Decimal::fromInt(*days));
 }
@@ -82,6 +99,31 @@ Decimal settlementBalance(const Decimal& advance, const Decimal& total, const De
 
 Decimal ContractSettlement::arrears() const { return owes() ? -balance() - paidNow : Decimal(); }
 
+namespace {
+
+// The caption of the first fee below 0 ("" when none is), as the windows show it.
+QString negativeFee(const SettlementFees& f, SettleKind kind) {
+    const std::pair<const Decimal*, QString> fees[] = {
+        {&f.rent, QStringLiteral("实际产生租金")},
+        {&f.overtime, QStringLiteral("超时费用")},
+        {&f.overKm, QStringLiteral("超公里费用")},
+        {&f.driverFee, QStringLiteral("司机费用")},
+        {&f.delivery, QStringLiteral("上门送车费用")},
+        {&f.fuel, QStringLiteral("欠油费用")},
+        {&f.tolls, kind == SettleKind::Swap ? QStringLiteral("车损费用") : QStringLiteral("高速")},
+        {&f.rescue, QStringLiteral("事故救援费")},
+        {&f.lossOfUse, QStringLiteral("停驶损失费")},
+        {&f.depreciation, QStringLiteral("加速折旧费")},
+        {&f.extra1, QStringLiteral("备注费用1")},
+        {&f.extra2, QStringLiteral("备注费用2")},
+    };
+    for (const auto& [amount, caption] : fees)
+        if (amount->isNegative()) return caption;
+    return QString();
+}
+
+}  // namespace
+
 SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind, const QDateTime& now,
                              const SettleStepHook& hook) {
     if (!call.DBConnected())
@@ -89,12 +131,15 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     const auto step = [&hook](SettleStep st) {
         if (hook) hook(st);
     };
+    // A fee or the deposit below 0 is named before the amount paid that follows from them.
+    if (const QString fee = negativeFee(s.fees, kind); !fee.isEmpty())
+        return refused(SettleRefusal::BadPayment, QStringLiteral("%1不能小于0").arg(fee));
+    if (s.violationDeposit.isNegative())
+        return refused(SettleRefusal::BadPayment, QStringLiteral("违章押金不能小于0"));
     const Decimal owed = s.owes() ? -s.balance() : Decimal();
     if (s.owes() && (s.paidNow.isNegative() || s.paidNow > owed))
         return refused(SettleRefusal::BadPayment, QStringLiteral("补交金额不能小于0，也不能大于应补交的金额 %1 元。")
                                                       .arg(owed.toString()));
-    if (s.violationDeposit.isNegative())
-        return refused(SettleRefusal::BadPayment, QStringLiteral("违章押金不能小于0"));
     if (s.returnKm < s.startKm)
         return refused(SettleRefusal::ReturnBelowStart, QStringLiteral("回车公里数不能小于出车公里数"));
 
@@ -126,6 +171,11 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     step(SettleStep::Distance);
     call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
     step(SettleStep::Vehicle);
+    // An extension takes the vehicle's row first too: what it stored is in by now, and none
+    // comes in before this unit ends.
+    if (const Paid held = paidSoFar(call, s.pactId);
+        held.amount != s.advance || (s.plannedEnd && held.plannedEnd && *held.plannedEnd != *s.plannedEnd))
+        return refused(SettleRefusal::Stale, kStaleText);
     const SettlementFees& f = s.fees;
     const Decimal patch = s.owes() ? paid : s.balance();
     call.HireCompleteHireFee(s.hireId, f.rent.toString(), f.overtime.toString(), f.overKm.toString(),
@@ -140,11 +190,10 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     call.HireCompleteHire(s.hireId, momentText(s.actualEnd), s.returnKm.toString(), orZero(s.returnFuel), s.remark,
                           orZero(s.outKm), orZero(s.outHours), fuelDifference, s.clerk);
     step(SettleStep::Closed);
-    if (kind == SettleKind::Return) {
-        call.AddYZHSZJ(s.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
-        call.AddYZHSQT1(s.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
-        step(SettleStep::Ledger);
-    }
+    // The vehicle earned the rent up to now whether it comes back or is swapped.
+    call.AddYZHSZJ(s.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
+    call.AddYZHSQT1(s.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
+    step(SettleStep::Ledger);
     call.AddDZYJ(s.pactId, s.customerNumber, s.depositFrom, s.depositTo, s.customerName,
                  s.violationDeposit.toString(), QString(), s.plate);
     step(SettleStep::Deposit);

@@ -51,20 +51,22 @@ ZARVDLL_EXPORT std::optional<Decimal> agreedDailyRent(const HuanCheJieSuan& cont
 
 // The rent incurred at an agreed daily rent (the customer's discount and the
 // tier are in it already) for the days used: the midnights from the start to
-// the actual end, a return on the day of the start counting one, to whole
-// yuan with an exact half to the even neighbour. nullopt for an end before the
-// start.
+// the actual end, or to the planned return `until` when the car comes back
+// later (the hours beyond it are overtime), a return on the day of the start
+// counting one, to whole yuan with an exact half to the even neighbour.
+// nullopt for an end before the start.
 ZARVDLL_EXPORT std::optional<Decimal> incurredRent(const Decimal& dailyRent, const QDateTime& start,
-                                                   const QDateTime& end);
+                                                   const QDateTime& end,
+                                                   const std::optional<QDateTime>& until = std::nullopt);
 
 // Advance less total less the violation deposit: at or above 0 a refund, below
 // 0 an amount owed.
 ZARVDLL_EXPORT Decimal settlementBalance(const Decimal& advance, const Decimal& total, const Decimal& deposit);
 
-// Either takes a receipt for money taken now.
+// Either takes a receipt for money taken now and writes the vehicle's ledger rows.
 enum class SettleKind {
-    Return,  // points and ledger rows
-    Swap,    // no points, no ledger
+    Return,  // and points
+    Swap,    // no points
 };
 
 struct ZARVDLL_EXPORT ContractSettlement {
@@ -85,7 +87,8 @@ struct ZARVDLL_EXPORT ContractSettlement {
     QString remark;
 
     SettlementFees fees;
-    Decimal advance;           // total paid in advance
+    Decimal advance;           // total paid in advance, as the window read it
+    std::optional<QDateTime> plannedEnd;  // the planned return the window read; none: not compared
     Decimal violationDeposit;  // held back against traffic violations
     Decimal paidNow;           // of an amount owed; ignored for a refund
     Decimal pointsRate;        // points per yuan
@@ -99,8 +102,10 @@ struct ZARVDLL_EXPORT ContractSettlement {
 
 // Why a settlement stored nothing; None: it was stored. Mismatch: the IDs,
 // plate or customer number given are not those of the contract of that number;
-// OutOfOrder: the actual end lies before the contract's start.
-enum class SettleRefusal { None, Settled, BadPayment, ReturnBelowStart, Mismatch, OutOfOrder };
+// OutOfOrder: the actual end lies before the contract's start. Stale: the amount
+// paid or the planned return stored are not those the settlement was computed from
+// (an extension or a payment came in since the window read them).
+enum class SettleRefusal { None, Settled, BadPayment, ReturnBelowStart, Mismatch, OutOfOrder, Stale };
 
 struct ZARVDLL_EXPORT SettleOutcome {
     SettleRefusal refusal = SettleRefusal::None;
@@ -109,6 +114,7 @@ struct ZARVDLL_EXPORT SettleOutcome {
 };
 
 inline const QString kSettledText = QStringLiteral("该合同已经结算，请确认合同编号。");
+inline const QString kStaleText = QStringLiteral("合同已被续租或付款，请重新计算");
 
 // The steps of a settlement, for a test that fails one on purpose.
 enum class SettleStep { Receipted, Distance, Points, Fees, Vehicle, Closed, Ledger, Deposit, Reminded };
@@ -117,7 +123,10 @@ using SettleStepHook = std::function<void(SettleStep)>;
 // Stores the settlement; `now` dates the reminder. The contract, its vehicle
 // and its customer are read by the contract number: IDs, a plate or a customer
 // number that are not theirs, or an actual end before the contract's start,
-// are refused.
+// are refused. Once the vehicle's row is held, the amount paid (every payment
+// stored, extensions' included) and the planned return are read again: an
+// advance or a planned return other than those is refused as stale, so the
+// stored advance and refund are always those of what was paid.
 // A refusal comes back with its message; an engine error is thrown after the
 // transaction was rolled back. Throws on an unconnected object.
 ZARVDLL_EXPORT SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind,

@@ -55,49 +55,59 @@ int delayAfter(int wrong) {
 
 constexpr int kUserNameSize = 25;  // Employee.UserN
 const QString kHeldForm = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+// The longest a try waits for the tries of its name before it; a later stored time
+// is taken as this far ahead.
+constexpr int kLongestQueueMs = 4 * mPower::kMaxDelayMs;
 
 // The wrong passwords in a row of one user name, in the database (LoginThrottle), so
-// that every desk counts them and waits out the delay another desk's wrong try set.
+// that every desk counts them. Each try takes its turn first: it waits for the tries
+// of the name before it, at any desk, and holds the name for the delay it gets if it
+// is wrong, so desks trying at once are answered one by one.
 // A failure here never decides a login: the password check alone does.
 class Throttle {
 public:
     Throttle(db::Connection& c, const QString& user) : c_(c), user_(withoutTrailingBlanks(user)) {}
 
-    // How long a try waits before its check: what is left of the delay of the last
-    // wrong try (0: none), never more than the longest delay.
-    int heldFor(const QDateTime& now) const {
-        if (!applies()) return 0;
-        try {
-            QSqlQuery q = db::runStatement(c_, QStringLiteral("SELECT HeldUntil FROM LoginThrottle WHERE UserN = ?"), {user_});
-            if (!q.next()) return 0;
-            const QDateTime until = QDateTime::fromString(q.value(0).toString(), kHeldForm);
-            if (!until.isValid() || until <= now) return 0;
-            return int(std::min<qint64>(now.msecsTo(until), mPower::kMaxDelayMs));
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-
-    // Counts a wrong password and gives its delay, which the next try of the name waits
-    // out too: none for the first kFreeTries in a row, then doubling.
-    int failed(const QDateTime& now) {
+    // Takes this try's turn and gives how long to wait for it (0: at once).
+    int takeTurn(const QDateTime& now) {
+        answerAt_ = now;
         if (!applies()) return 0;
         try {
             db::Unit unit(c_);
             db::runStatement(c_, QStringLiteral("INSERT INTO LoginThrottle (UserN, Failures) VALUES (?, 0) "
                                                 "ON CONFLICT (UserN) DO NOTHING"),
                              {user_});
-            db::runStatement(c_, QStringLiteral("UPDATE LoginThrottle SET Failures = Failures + 1 WHERE UserN = ?"), {user_});
-            QSqlQuery q = db::runStatement(c_, QStringLiteral("SELECT Failures FROM LoginThrottle WHERE UserN = ?"), {user_});
-            const int delay = q.next() ? delayAfter(q.value(0).toInt() - 1) : 0;
+            // Takes the row's lock, so that the turns of the name follow one another.
+            db::runStatement(c_, QStringLiteral("UPDATE LoginThrottle SET Failures = Failures WHERE UserN = ?"), {user_});
+            QSqlQuery q = db::runStatement(c_, QStringLiteral("SELECT Failures, HeldUntil FROM LoginThrottle WHERE UserN = ?"),
+                                           {user_});
+            if (!q.next()) return 0;
+            const int delay = delayAfter(q.value(0).toInt());
+            QDateTime turn = QDateTime::fromString(q.value(1).toString(), kHeldForm);
             q.finish();
+            if (!turn.isValid() || turn < now) turn = now;
+            turn = std::min(turn, now.addMSecs(kLongestQueueMs));
+            const QDateTime held = turn.addMSecs(delay);
             db::runStatement(c_, QStringLiteral("UPDATE LoginThrottle SET HeldUntil = ? WHERE UserN = ?"),
-                             {delay > 0 ? QVariant(now.addMSecs(delay).toString(kHeldForm)) : QVariant(), user_});
+                             {held > now ? QVariant(held.toString(kHeldForm)) : QVariant(), user_});
             unit.commit();
-            return delay;
+            answerAt_ = held;
+            return int(now.msecsTo(turn));
         } catch (const std::exception&) {
+            answerAt_ = now;
             return 0;
         }
+    }
+
+    // Counts a wrong password and gives what is left of its delay at that time: none
+    // for the first kFreeTries in a row, then doubling.
+    int failed(const QDateTime& now) {
+        if (!applies()) return 0;
+        try {
+            db::runStatement(c_, QStringLiteral("UPDATE LoginThrottle SET Failures = Failures + 1 WHERE UserN = ?"), {user_});
+        } catch (const std::exception&) {
+        }
+        return answerAt_ > now ? int(std::min<qint64>(now.msecsTo(answerAt_), kLongestQueueMs)) : 0;
     }
 
     // The right password: the name starts afresh.
@@ -115,6 +125,7 @@ private:
 
     db::Connection& c_;
     const QString user_;
+    QDateTime answerAt_;
 };
 
 }  // namespace
@@ -153,16 +164,21 @@ bool mPower::TestPwd(const QString& UserN, const QString& Pwd) {
     try {
         Frame call;
         if (!call.DBConnected()) return false;
-        Throttle throttle(*call.connection(), UserN);
-        if (const int held = throttle.heldFor(nowOnClock())) waitHook()(held);
-        if (checkPassword(call, UserN, Pwd, checkedAHash)) {
-            throttle.passed();
-            return true;
-        }
-        // Only a wrong password waits, before its answer: the desk's next try finds the delay over.
-        if (const int delay = throttle.failed(nowOnClock())) waitHook()(delay);
+        return throttled(*call.connection(), UserN, [&] { return checkPassword(call, UserN, Pwd, checkedAHash); });
     } catch (const std::exception&) {
     }
+    return false;
+}
+
+bool mPower::throttled(db::Connection& c, const QString& UserN, const std::function<bool()>& check) {
+    Throttle throttle(c, UserN);
+    if (const int turn = throttle.takeTurn(nowOnClock())) waitHook()(turn);
+    if (check()) {
+        throttle.passed();
+        return true;
+    }
+    // Only a wrong password waits, before its answer: the desk's next try finds the delay over.
+    if (const int delay = throttle.failed(nowOnClock())) waitHook()(delay);
     return false;
 }
 

@@ -2,12 +2,16 @@
 // The login check and the user's rights.
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 #include "data/ZarvExport.h"
 
 namespace zarv {
 
 class Frame;
+namespace db {
+class Connection;
+}
 
 class ZARVDLL_EXPORT mPower {
 public:
@@ -24,10 +28,13 @@ public:
     // Wrong passwords in a row are counted per user name in the database
     // (LoginThrottle), so every desk counts them: after kFreeTries, each
     // further wrong one waits longer before its answer (doubling up to
-    // kMaxDelayMs), and a try at another desk meanwhile waits out what is left
-    // of that delay first. The right password is answered without a delay of
-    // its own and starts the name afresh.
+    // kMaxDelayMs), and the tries of a name take turns: a try at any desk
+    // first waits out the delays of the tries before it. The right password
+    // is answered without a delay of its own and starts the name afresh.
     bool TestPwd(const QString& UserN, const QString& Pwd);
+    // Runs a password check of a user name of that database under the same
+    // count and turns: check says whether the password was right.
+    static bool throttled(db::Connection& c, const QString& UserN, const std::function<bool()>& check);
 
     static constexpr int kFreeTries = 3;
     static constexpr int kFirstDelayMs = 500;

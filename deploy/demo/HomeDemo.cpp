@@ -53,15 +53,16 @@ void loadHomeDemo(ZarvDBCall& call, const QDate& today) {
         addPolicy(call, policy);
     }
 
-    // Driving licences: one review within the month, one later.
+    // Driving licences: one review within the month, one later. A licence carries its holder's
+    // ID number, which the staff record keeps as well.
     const struct {
         const char *name, *card;
         int due;
     } staff[] = {{"张明", "110101198501011234", 12}, {"刘芳", "110101199002022345", 90}, {"周师傅", "110101197803033456", 25}};
     for (const auto& s : staff)
-        db::runStatement(c, QStringLiteral("UPDATE Employee SET Card = ?, NSSJ = ?, Phone = COALESCE(Phone, "
-                                           "'01066660001') WHERE EmployeeName = ?"),
-                         {QString::fromLatin1(s.card), day(s.due), QString::fromUtf8(s.name)});
+        db::runStatement(c, QStringLiteral("UPDATE Employee SET Card = ?, License = COALESCE(License, ?), NSSJ = ?, "
+                                           "Phone = COALESCE(Phone, '01066660001') WHERE EmployeeName = ?"),
+                         {QString::fromLatin1(s.card), QString::fromLatin1(s.card), day(s.due), QString::fromUtf8(s.name)});
 
     const struct {
         int car, on;

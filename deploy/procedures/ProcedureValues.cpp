@@ -61,7 +61,9 @@ std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, c
         return std::nullopt;
     }
     const std::optional<DateText> d = readDateText(v);
-    if (!d) call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
+    // No record of the business lies before 1753: year 0001 is a slip (for 2001), never a start.
+    if (!d || d->date < QDate(1753, 1, 1))
+        call.refuse(QStringLiteral("%1不是有效的时间：“%2”。").arg(caption, v.toString()));
     return d;
 }
 

@@ -49,7 +49,7 @@ Decimal asPayment(ProcedureCall& call, const char* param, const QString& caption
 std::optional<int> asInteger(ProcedureCall& call, const char* param, const QString& caption, bool required = false);
 
 // Reads a date or time argument without changing it: blank gives none (refused
-// when required), anything else must read as a date or time.
+// when required), anything else must read as a date or time on or after 1753-01-01.
 std::optional<DateText> readWhen(const ProcedureCall& call, const char* param, const QString& caption, bool required);
 // The instant a date or time stands for: a date alone at its midnight.
 QDateTime moment(const DateText& d);

@@ -300,7 +300,13 @@ QString deskToken() {
     return token.localData();
 }
 
-const char* const kReportAmounts[] = {"HireIn", "OilOut", "FixOut", "SaftOut", "OtherOut", "FitOut", "AccOut", "YingLi"};
+// The amounts of a report row, with the captions of the report that shows them.
+const struct {
+    const char* param;
+    const char* caption;
+} kReportAmounts[] = {{"HireIn", "租赁收入"}, {"OilOut", "加油支出"},   {"FixOut", "维修支出"},
+                      {"SaftOut", "保险支出"}, {"OtherOut", "其他支出"}, {"FitOut", "零部支出"},
+                      {"AccOut", "违章支出"},  {"YingLi", "毛利润"}};
 
 }  // namespace
 
@@ -382,8 +388,8 @@ ZARV_PROCEDURES(analysis) {
                  .params = names({"AnObject", "Start", "Endtime", "HireIn", "OilOut", "FixOut", "SaftOut", "OtherOut",
                                   "FitOut", "AccOut", "YingLi"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
-                     for (const char* amount : kReportAmounts)
-                         asMoney(call, amount, QString::fromLatin1(amount), false, Sign::Any);
+                     for (const auto& amount : kReportAmounts)
+                         asMoney(call, amount.param, QString::fromUtf8(amount.caption), false, Sign::Any);
                      call.exec(QStringLiteral(
                                    "INSERT INTO AnObject (AnObject, Start, Endtime, HireIn, OilOut, FixOut, SaftOut, "
                                    "OtherOut, FitOut, AccOut, YingLi, Desk, StoredAt) VALUES (:AnObject, :Start, "

@@ -258,8 +258,9 @@ const Fee kCorrectedFees[] = {{"Deposit", "押金"},       {"HireFee", "租金"}
 // balance covers it, computed in the statement so that two desks paying from
 // one account at once both count.
 
+// A payment from one copy of a member's balance; `side` +1 the account, -1 the customer row.
 std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table, const char* balance,
-                                       const QString& what) {
+                                       const QString& what, int side) {
     const std::optional<Decimal> points = asNumber(call, "jf", QStringLiteral("积分"), 4);
     if (!points) call.setArg(QStringLiteral("jf"), QVariant::fromValue(Decimal()));
     // A payment takes money; one that only credits points may take none.
@@ -277,6 +278,16 @@ std::unique_ptr<RowSet> payFromAccount(ProcedureCall& call, const QString& table
         const std::optional<Decimal> held = Decimal::fromVariant(r.value(0));
         call.refuse(QStringLiteral("%1余额不足（余额 %2 元，需付 %3 元），未能付款。")
                         .arg(what, held ? held->toFixed(2) : QStringLiteral("0.00"), amount.toFixed(2)));
+    }
+    // The two copies of the balance move together or not at all: the other copy's payment of
+    // the same amount belongs in the same unit, or the unit stores neither.
+    if (amount > Decimal()) {
+        const QString together = QStringLiteral("会员帐户与客户帐户须在同一事务中付同一金额，未能付款。");
+        if (call.connection().depth() < 2) call.refuse(together);
+        call.connection().countPaired(QStringLiteral("帐户付款|%1|%2|%3")
+                                          .arg(text(call, "CustomerNumber").trimmed().toCaseFolded(), amount.toFixed(2),
+                                               (points ? *points : Decimal()).toFixed(4)),
+                                      side, together);
     }
     return nullptr;
 }
@@ -728,16 +739,17 @@ ZARV_PROCEDURES(hire) {
                                       {{QStringLiteral("NewID"), dialect.insertedKey(q)}});
                  }});
     // A payment from the member account (jf) and its copy in the customer row: refused for an
-    // account that is not there and for a balance that does not cover the amount.
+    // account that is not there, for a balance that does not cover the amount, and unless
+    // the other copy pays the same amount in the same unit.
     catalog.add({.name = QStringLiteral("ZHJS"),
                  .params = names({"CustomerNumber", "ZHYE", "jf"}),
                  .body = [](ProcedureCall& call) {
-                     return payFromAccount(call, QStringLiteral("jf"), "ZHYE", QStringLiteral("会员帐户"));
+                     return payFromAccount(call, QStringLiteral("jf"), "ZHYE", QStringLiteral("会员帐户"), +1);
                  }});
     catalog.add({.name = QStringLiteral("ZHJS1"),
                  .params = names({"CustomerNumber", "Account", "jf"}),
                  .body = [](ProcedureCall& call) {
-                     return payFromAccount(call, QStringLiteral("customer"), "Account", QStringLiteral("客户帐户"));
+                     return payFromAccount(call, QStringLiteral("customer"), "Account", QStringLiteral("客户帐户"), -1);
                  }});
 }
 

@@ -184,8 +184,15 @@ std::unique_ptr<RowSet> setBalance(ProcedureCall& call) {
     asMoney(call, "Account", QStringLiteral("账户金额"), true);
     refuseIfMissing(call, QStringLiteral("SELECT 1 FROM customer WHERE CustomerNumber = :CustomerNumber"),
                     QStringLiteral("客户编号“%1”没有客户资料，账户金额未能修改。").arg(text(call, "CustomerNumber")));
-    call.exec(QStringLiteral("UPDATE jf SET ZHYE = :Account WHERE CustomerNumber = :CustomerNumber"));
-    call.exec(QStringLiteral("UPDATE customer SET Account = :Account WHERE CustomerNumber = :CustomerNumber"));
+    // Both copies move by the one amount that takes the customer row's balance to the new one,
+    // computed once both rows are held (the account first, as every writer takes them), so a
+    // copy that differs keeps its difference and a top-up stored before counts.
+    call.exec(QStringLiteral("UPDATE jf SET ZHYE = ZHYE WHERE CustomerNumber = :CustomerNumber"));
+    call.exec(QStringLiteral("UPDATE customer SET Account = Account WHERE CustomerNumber = :CustomerNumber"));
+    call.exec(QStringLiteral("UPDATE jf SET ZHYE = COALESCE(ZHYE, 0) + (:Account - (SELECT COALESCE(MAX(c.Account), 0) "
+                             "FROM customer c WHERE c.CustomerNumber = :CustomerNumber)) WHERE CustomerNumber = :CustomerNumber"));
+    call.exec(QStringLiteral("UPDATE customer SET Account = COALESCE(Account, 0) + (:Account - COALESCE(Account, 0)) "
+                             "WHERE CustomerNumber = :CustomerNumber"));
     return nullptr;
 }
 

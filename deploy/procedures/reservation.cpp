@@ -467,6 +467,8 @@ ZARV_PROCEDURES(reservation) {
                        "f.CheSunFee AS chesunfee, f.OilFee AS oilfee, f.OtherFee AS otherfee, f.SumFee AS sumfee, "
                        "f.JYF AS jyf, f.TSF AS tsf, f.ZJF AS zjf, h.ZCTS AS zcts, "
                        "f.PrePay AS yj, c.LJGLS AS ljgls, f.PatchPay AS patchpay, f.Arrearage AS \"Arrearage\", "
+                       // The deposit held back against traffic violations, so that the sheet adds up.
+                       "COALESCE((SELECT SUM(d.yj) FROM dzyj d WHERE d.HTBH = h.PactID), 0) AS wzyj, "
                        // Money taken beyond the advance, or handed back.
                        "CASE WHEN f.SumFee > f.PrePay THEN '补交金额' ELSE '退款金额' END AS patchcaption, "
                        "h.Pawn AS pawn, h.Descriptio AS descriptio, vi.RShopName AS rshopname, "

@@ -80,9 +80,10 @@ QString Schema::createTableSql(const TableDef& t, Engine e) const {
     return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(t.name, cols.join(QStringLiteral(",\n  ")));
 }
 
-QString Schema::createIndexSql(const TableDef& t, const IndexDef& i) const {
-    QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                      .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name, i.columns.join(u','));
+QString Schema::createIndexSql(const TableDef& t, const IndexDef& i, Engine e) const {
+    QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 %4")
+                      .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.name, t.name,
+                           Dialect::of(e).indexColumns(i.columns, i.include));
     if (!i.where.isEmpty()) sql += QStringLiteral(" WHERE ") + i.where;
     return sql;
 }
@@ -147,6 +148,13 @@ void Schema::rebuildTable(db::Connection& c, const TableDef& t) const {
         if (col.type == ColumnType::Id) Dialect::of(c).numberAfterHighest(c, t.name, col.name);
 }
 
+void Schema::makeIndex(db::Connection& c, const TableDef& t, const IndexDef& i) const {
+    if (!i.engine || *i.engine == c.engine())
+        c.execDirect(createIndexSql(t, i, c.engine()));
+    else
+        c.execDirect(QStringLiteral("DROP INDEX IF EXISTS %1").arg(i.name));
+}
+
 void Schema::init(db::Connection& c) const {
     const int from = versionOf(c);
     const int to = currentVersion();
@@ -174,12 +182,12 @@ void Schema::init(db::Connection& c) const {
                 if (!held.isEmpty())
                     throw db::DbError(db::errc::Duplicate, i.duplicates + held.join(QStringLiteral("、")));
             }
-            c.execDirect(createIndexSql(t, i));
+            makeIndex(c, t, i);
         }
     }
     for (const auto& [table, i] : indexes_) {
         const TableDef* t = this->table(table);
-        if (t) c.execDirect(createIndexSql(*t, i));
+        if (t) makeIndex(c, *t, i);
     }
     for (const SeedDef& s : seeds_)
         if (s.version > from)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct IndexDef {
     // A unique index added to a table that holds rows: the upgrade stops with this text,
     // followed by the values held more than once, instead of a bare engine error.
     QString duplicates;
+    // Carried beside the keys so that a read of them needs no table row: INCLUDE on
+    // PostgreSQL, further keys on SQLite.
+    QStringList include;
+    // Made on this engine only; on the other an upgrade drops it.
+    std::optional<db::Engine> engine;
 };
 
 struct TableDef {
@@ -94,10 +100,12 @@ public:
 
     QString createTableSql(const TableDef& t, db::Engine e) const;
     QString columnSql(const TableDef& t, const ColumnDef& c, db::Engine e) const;
-    QString createIndexSql(const TableDef& t, const IndexDef& i) const;
+    QString createIndexSql(const TableDef& t, const IndexDef& i, db::Engine e) const;
 
 private:
     void rebuildTable(db::Connection& c, const TableDef& t) const;
+    // Makes the index, or drops it where it belongs to the other engine.
+    void makeIndex(db::Connection& c, const TableDef& t, const IndexDef& i) const;
 
     std::vector<TableDef> tables_;
     std::vector<SeedDef> seeds_;

@@ -34,13 +34,22 @@ ZARV_SCHEMA(fees) {
     schema.addSeed({10, QStringLiteral("otherfeename"),
                     {QStringLiteral("INSERT INTO otherfeename (OtherFeeName) SELECT DISTINCT OtherFeeName FROM otherfee "
                                     "WHERE OtherFeeName IS NOT NULL AND OtherFeeName <> ''")}});
-    // The yearly figures sum a period's ledger amounts per plate from this index alone, in plate
-    // order, without reading the ledger rows themselves.
-    schema.addIndex(QStringLiteral("yzhs"),
-                    {.name = QStringLiteral("ix_yzhs_plate_date_amounts"),
-                     .columns = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon"), QStringLiteral("feefix"),
-                                 QStringLiteral("fee"), QStringLiteral("ZJ"), QStringLiteral("bxf"), QStringLiteral("qt")},
-                     .since = 11});
+    // The yearly figures sum a period's ledger amounts per plate from an index alone. SQLite
+    // reads it in plate order, a range of dates per plate; PostgreSQL, which cannot skip from
+    // plate to plate, reads the period's range of dates (byte by byte, as the statement
+    // compares them) and hashes the plates.
+    const QStringList amounts{QStringLiteral("feefix"), QStringLiteral("fee"), QStringLiteral("ZJ"),
+                              QStringLiteral("bxf"), QStringLiteral("qt")};
+    schema.addIndex(QStringLiteral("yzhs"), {.name = QStringLiteral("ix_yzhs_plate_date_amounts"),
+                                             .columns = {QStringLiteral("SerialNumber"), QStringLiteral("Dateon")},
+                                             .since = 11,
+                                             .include = amounts,
+                                             .engine = db::Engine::Sqlite});
+    schema.addIndex(QStringLiteral("yzhs"), {.name = QStringLiteral("ix_yzhs_date_plate_amounts"),
+                                             .columns = {QStringLiteral("Dateon COLLATE \"C\"")},
+                                             .since = 12,
+                                             .include = QStringList{QStringLiteral("SerialNumber")} + amounts,
+                                             .engine = db::Engine::Postgres});
 }
 
 }  // namespace zarv::deploy

@@ -329,20 +329,38 @@ void Connection::begin() {
     else
         execDirect(QStringLiteral("SAVEPOINT zarv_unit_%1").arg(depth_));
     ++depth_;
+    pairedAt_.push_back(paired_);
+}
+
+void Connection::countPaired(const QString& key, int step, const QString& message) {
+    Paired& p = paired_[key];
+    p.count += step;
+    p.message = message;
 }
 
 void Connection::commit() {
     if (depth_ <= 0) throw DbError(errc::RecordsetState, QStringLiteral("没有进行中的事务。"));
-    if (depth_ == 1)
+    if (depth_ == 1) {
+        for (const auto& [key, p] : paired_)
+            if (p.count != 0) {
+                const QString message = p.message;
+                rollback();
+                throw DbError(errc::ProcedureRefused, message);
+            }
         execDirect(QStringLiteral("COMMIT"));
-    else
+        paired_.clear();
+    } else {
         execDirect(QStringLiteral("RELEASE SAVEPOINT zarv_unit_%1").arg(depth_ - 1));
+    }
+    pairedAt_.pop_back();
     --depth_;
     unitEnded();
 }
 
 void Connection::rollback() {
     if (depth_ <= 0) throw DbError(errc::RecordsetState, QStringLiteral("没有进行中的事务。"));
+    paired_ = pairedAt_.back();
+    pairedAt_.pop_back();
     --depth_;
     if (depth_ == 0) {
         execDirect(QStringLiteral("ROLLBACK"));

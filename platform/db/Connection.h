@@ -7,8 +7,9 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QThread>
-#include <vector>
+#include <map>
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include "platform/db/DbError.h"
@@ -66,6 +67,11 @@ public:
     void commit();
     void rollback();
     int depth() const { return depth_; }
+    // Writes that must be committed together (two copies of one balance): each
+    // moves the count of its key, one side by +1, the other by -1. The outermost
+    // commit rolls everything back and refuses with the key's message while a
+    // count is not 0; a unit rolled back takes back what it moved.
+    void countPaired(const QString& key, int step, const QString& message);
 
     // Runs one statement without parameters; throws DbError on failure.
     void execDirect(const QString& sql);
@@ -102,6 +108,12 @@ private:
     bool unchecked_ = false;  // taken from the pool without a check, nothing run yet
     bool failed_ = false;     // a statement failed inside a unit
     std::vector<QSqlQuery> held_;
+    struct Paired {
+        int count = 0;
+        QString message;
+    };
+    std::map<QString, Paired> paired_;
+    std::vector<std::map<QString, Paired>> pairedAt_;  // as each open unit began
     std::shared_ptr<PreparedStatements> prepared_;  // travels with the pooled connection
 };
 

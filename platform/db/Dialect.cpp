@@ -13,6 +13,10 @@ public:
     QString textType() const override { return QStringLiteral("TEXT COLLATE NOCASE"); }
     QString bytesType() const override { return QStringLiteral("BLOB"); }
     QStringList schemaSetup() const override { return {}; }
+    // No INCLUDE here: the carried columns follow the keys.
+    QString indexColumns(const QStringList& keys, const QStringList& included) const override {
+        return u'(' + (keys + included).join(u',') + u')';
+    }
     QString catalogName(const QString& name) const override { return name; }
     // Takes the write lock at once, so two writers never deadlock half-way.
     QString beginUnit() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
@@ -44,6 +48,10 @@ public:
     QString textType() const override { return QStringLiteral("CITEXT"); }
     QString bytesType() const override { return QStringLiteral("BYTEA"); }
     QStringList schemaSetup() const override { return {QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext")}; }
+    QString indexColumns(const QStringList& keys, const QStringList& included) const override {
+        const QString sql = u'(' + keys.join(u',') + u')';
+        return included.isEmpty() ? sql : sql + QStringLiteral(" INCLUDE (") + included.join(u',') + u')';
+    }
     QString catalogName(const QString& name) const override { return name.toLower(); }
     QString beginUnit() const override { return QStringLiteral("BEGIN"); }
     void emptyTables(Connection& c, const QStringList& tables) const override {

@@ -30,6 +30,9 @@ public:
     virtual QString bytesType() const = 0;  // pictures
     // Statements run before the tables of a database are made or changed.
     virtual QStringList schemaSetup() const = 0;
+    // The column list of CREATE INDEX: the keys, and the columns carried for reads the index
+    // answers alone.
+    virtual QString indexColumns(const QStringList& keys, const QStringList& included) const = 0;
     // A table or column name as the catalogue keeps it when it was written unquoted.
     virtual QString catalogName(const QString& name) const = 0;
 

@@ -110,6 +110,17 @@ std::optional<Mapped> sqlite(int code, const QString& text) {
     return std::nullopt;
 }
 
+// A session the server ended or could not keep, told by the driver without a code.
+bool lostConnection(const QString& text) {
+    static const QRegularExpression lost(
+        QStringLiteral("terminating connection|server closed the connection|no connection to the server|"
+                       "could not (receive|send) data|"
+                       "the database system is (shutting down|starting up|in recovery mode)|"
+                       "SSL SYSCALL error|SSL connection has been closed"),
+        QRegularExpression::CaseInsensitiveOption);
+    return lost.match(text).hasMatch();
+}
+
 }  // namespace
 
 DbError engineError(const QString& code, const QString& text) {
@@ -126,6 +137,7 @@ DbError engineError(const QString& code, const QString& text) {
     const std::optional<Mapped> mapped = numeric && code.size() < 5 ? sqlite(n, text) : postgres(code);
     if (mapped) return DbError(mapped->number, mapped->message);
     if (text.contains(QLatin1String("database is locked"))) return DbError(errc::Busy, kBusy);
+    if (!numeric && lostConnection(text)) return DbError(errc::ConnectionFailed, kDisconnected);
     return DbError(numeric ? n : -2147217900, text);
 }
 
@@ -133,6 +145,8 @@ DbError toDbError(const QSqlError& error) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.driverText().trimmed();
     if (text.isEmpty()) text = error.text().trimmed();
+    // The driver refuses a statement without a word only when its connection is no longer open.
+    if (text.isEmpty() && error.nativeErrorCode().isEmpty()) return DbError(errc::ConnectionFailed, kDisconnected);
     return engineError(error.nativeErrorCode(), text);
 }
 

@@ -415,8 +415,8 @@ public:
         QSqlQuery q = db::runStatement(
             *c,
             QStringLiteral("SELECT datname, oid FROM pg_database WHERE NOT datistemplate AND datname <> 'postgres' "
-                           "ORDER BY oid"),
-            {});
+                           "AND left(datname, ?) <> ? ORDER BY oid"),
+            {int(qstrlen(kScratchPrefix)), QString::fromLatin1(kScratchPrefix)});
         std::vector<DatabaseInfo> out;
         const QString server = QStringLiteral("%1:%2").arg(options_.host.isEmpty() ? QStringLiteral("localhost")
                                                                                       : options_.host)
@@ -540,30 +540,34 @@ private:
         const Contents toc = contents(file);
         if (!toc.listed && hasArchiveHeader(file)) return damagedMessage(shown, QStringLiteral("无法读出内容清单"));
         if (!toc.listed || !toc.ours) return notBackupMessage(shown);
-        const QString scratch = QStringLiteral("zarv_check_%1_%2")
+        const QString scratch = QStringLiteral("%1%2_%3")
+                                    .arg(QString::fromLatin1(kScratchPrefix))
                                     .arg(QCoreApplication::applicationPid())
                                     .arg(QRandomGenerator::global()->bounded(1000000));
-        {
-            auto c = db::Connection::open(options_);
-            try {
-                c->execDirect(QStringLiteral("CREATE DATABASE ") + quoted(scratch));
-            } catch (const db::DbError& e) {
-                fail(QStringLiteral("无法建立检查备份用的临时数据库：%1").arg(e.description()));
-            }
-        }
-        // Dropped however the check ends; one left by a kill is the
-        // administrator's to delete.
+        // The check's own session holds its scratch database until it is dropped.
+        const std::unique_ptr<db::Connection> holder = db::Connection::open(options_);
+        dropLeftScratch(*holder);
+        db::runStatement(*holder, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {kScratchLock, scratch});
         struct Dropped {
-            const db::ConnectionOptions& server;
+            db::Connection& holder;
             const QString& name;
             ~Dropped() {
                 try {
                     db::Connection::closeIdle();
-                    db::Connection::open(server)->execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+                    holder.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+                } catch (const std::exception&) {
+                }
+                try {
+                    db::runStatement(holder, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {kScratchLock, name});
                 } catch (const std::exception&) {
                 }
             }
-        } dropped{options_, scratch};
+        } dropped{*holder, scratch};
+        try {
+            holder->execDirect(QStringLiteral("CREATE DATABASE ") + quoted(scratch));
+        } catch (const db::DbError& e) {
+            fail(QStringLiteral("无法建立检查备份用的临时数据库：%1").arg(e.description()));
+        }
         try {
             restoreInto(scratch, file, toc, {}, {});
         } catch (const db::DbError& e) {
@@ -581,6 +585,32 @@ private:
             while (v.next()) versions << v.value(0);
         }
         return judged(shown, tables, versions, schema);
+    }
+
+    // Drops the scratch databases of checks cut short: those whose lock no session
+    // holds. One still in use cannot be dropped and stays.
+    static void dropLeftScratch(db::Connection& c) {
+        QStringList left;
+        {
+            QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT datname FROM pg_database WHERE left(datname, ?) = ?"),
+                                           {int(qstrlen(kScratchPrefix)), QString::fromLatin1(kScratchPrefix)});
+            while (q.next()) left << q.value(0).toString();
+        }
+        for (const QString& name : left) {
+            if (checkName(name) != NameCheck::Good) continue;
+            try {
+                QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(?))"),
+                                               {kScratchLock, name});
+                if (!q.next() || !q.value(0).toBool()) continue;
+                q.finish();
+                try {
+                    c.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+                } catch (const db::DbError&) {
+                }
+                db::runStatement(c, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {kScratchLock, name});
+            } catch (const db::DbError&) {
+            }
+        }
     }
 
     Contents contents(const QString& path) {

@@ -68,6 +68,13 @@ QString newerMessage(const QString& path, int version, int known);
 // made when missing.
 QString defaultBackupFolder();
 
+// A server's check of a backup restores it into a scratch database named
+// kScratchPrefix<pid>_<n>, held for the check by the session advisory lock
+// (kScratchLock, hashtext(name)); one that nobody holds was left by a check cut
+// short and is dropped when the next check starts. Lists never show them.
+inline constexpr const char* kScratchPrefix = "zarv_check_";
+inline constexpr int kScratchLock = 0x5a617276;
+
 class Admin {
 public:
     virtual ~Admin() = default;

@@ -171,11 +171,12 @@ Sheet sheetOf(const QString& title, const QStringList& headers, QVector<QVector<
 
 void write(const QString& path, const Sheet& sheet) { Writer(path, sheet).run(); }
 
-QString exportSheet(QWidget* parent, const Sheet& sheet, const QString& suggestedName) {
+QString exportSheet(QWidget* parent, const Sheet& sheet, const QString& suggestedName, bool* cancelled) {
     QString suggested = suggestedName;
     if (suggested.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) suggested += u'x';
     QString path = ui::saveFile(parent, QStringLiteral("文件保存为:"),
                                 QStringLiteral("Excel 文件 (*.xlsx);;所有文件 (*)"), suggested);
+    if (cancelled) *cancelled = path.isEmpty();
     if (path.isEmpty()) return QString();
     if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)) path += QStringLiteral(".xlsx");
     try {

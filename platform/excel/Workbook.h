@@ -47,7 +47,7 @@ void write(const QString& path, const Sheet& sheet);
 
 // Asks for the file (through the ui service; ".xlsx" is added when missing),
 // writes it and reports a failure with ui::error. Returns the path written, or
-// "" when cancelled or failed.
-QString exportSheet(QWidget* parent, const Sheet& sheet, const QString& suggestedName);
+// "" when cancelled or failed; `cancelled` (when given) says which.
+QString exportSheet(QWidget* parent, const Sheet& sheet, const QString& suggestedName, bool* cancelled = nullptr);
 
 }  // namespace zarv::excel

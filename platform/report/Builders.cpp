@@ -1,6 +1,7 @@
 #include "platform/report/Builders.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace zarv::report {
 
@@ -26,11 +27,68 @@ int textWidth(const QString& text, double points) {
     return int(w * points * 20) + 2 * kPad;
 }
 
+// The room a value takes at the smallest size it is fitted to, with some to spare.
+int valueWidth(const QString& text) {
+    double w = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2E80)
+            w += 1.0;  // an ideograph is square
+        else if (c.isDigit())
+            w += 0.64;
+        else if (c.isUpper())
+            w += 0.8;
+        else if (c.isLetter())
+            w += 0.6;
+        else
+            w += 0.34;  // punctuation and blanks
+    }
+    return int(w * kValueFont.points * kSmallestFit * 20) + 2 * kPad + 40;
+}
+
+// Column boundaries: each column at least as wide as its caption and its
+// longest usual value; the rest of the width shared by weight.
+std::vector<int> columnEdges(const std::vector<Column>& columns, int width) {
+    const size_t n = columns.size();
+    std::vector<double> weight(n), share(n, 0);
+    std::vector<int> least(n);
+    std::vector<bool> fixed(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        const Column& c = columns[i];
+        weight[i] = c.weight > 0 ? c.weight : std::max(textWidth(c.caption, kCaptionFont.points), kMinColumn);
+        least[i] = std::max(textWidth(c.caption, kCaptionFont.points), c.longest.isEmpty() ? 0 : valueWidth(c.longest));
+    }
+    // Columns that their share would make too narrow take their least; the others share what is left.
+    for (bool again = true; again;) {
+        again = false;
+        double left = width, sum = 0;
+        for (size_t i = 0; i < n; ++i)
+            if (fixed[i]) left -= least[i];
+            else sum += weight[i];
+        for (size_t i = 0; i < n; ++i) {
+            if (fixed[i]) continue;
+            share[i] = sum > 0 ? left * weight[i] / sum : 0;
+            if (share[i] < least[i]) fixed[i] = again = true;
+        }
+    }
+    // Where even the least widths exceed the width, all of them give way alike.
+    double total = 0;
+    for (size_t i = 0; i < n; ++i) total += fixed[i] ? least[i] : share[i];
+    const double scale = total > width ? width / total : 1.0;
+    std::vector<int> x{0};
+    double acc = 0;
+    for (size_t i = 0; i < n; ++i) {
+        acc += (fixed[i] ? least[i] : share[i]) * scale;
+        x.push_back(int(acc + 0.5));
+    }
+    return x;
+}
+
 Control function(const QString& name, const Total& t, const QString& rowset, int left, int top, int width, int height,
                  const Font& font, Align align = Align::Left) {
     Control c = textBox(name, t.field, rowset, left, top, width, height, font, align);
     c.kind = ControlKind::Function;
     c.function = t.function;
+    c.places = t.places;
     return c;
 }
 
@@ -154,21 +212,7 @@ Design buildList(const ListDef& def) {
     const QString rows = childRowset(def.command);
     const QString groups = def.command;
 
-    // Column boundaries: each column's share of the width.
-    std::vector<int> weight;
-    int sumWeight = 0;
-    for (const Column& c : def.columns) {
-        // Wide enough for a date or a plate, or for the caption when it is longer.
-        const int w = c.weight > 0 ? c.weight : std::max(textWidth(c.caption, kCaptionFont.points), kMinColumn);
-        weight.push_back(w);
-        sumWeight += w;
-    }
-    std::vector<int> x{0};
-    int acc = 0;
-    for (int w : weight) {
-        acc += w;
-        x.push_back(sumWeight > 0 ? int(qint64(acc) * def.width / sumWeight) : def.width);
-    }
+    const std::vector<int> x = columnEdges(def.columns, def.width);
 
     const bool grouped = !def.groupField.isEmpty();
     addCaptionRow(d.section(def.captionsPerGroup && grouped ? SectionKind::GroupHeader : SectionKind::PageHeader),
@@ -180,6 +224,7 @@ Design buildList(const ListDef& def) {
         const Column& c = def.columns[i];
         detail.controls.push_back(textBox(QStringLiteral("txtCol%1").arg(i + 1), c.field, rows, x[i] + kPad, 0,
                                           x[i + 1] - x[i] - 2 * kPad, kRowHeight, kValueFont, c.align));
+        detail.controls.back().places = c.places;
     }
     for (size_t i = 0; i < x.size(); ++i)
         detail.controls.push_back(line(QStringLiteral("linRow%1").arg(i), x[i], 0, 0, detail.height));
@@ -232,25 +277,33 @@ Design buildRecord(const RecordDef& def) {
         header.height += 360;
     }
 
-    // Caption and value side by side, perRow pairs to a line, a rule under each line.
+    // Caption and value side by side, perRow pairs to a line (or as the lines
+    // say), a rule under each line.
     const int perRow = std::max(1, def.perRow);
-    const int cell = def.width / perRow;
+    std::vector<int> counts = def.lines;
+    for (size_t placed = std::accumulate(counts.begin(), counts.end(), size_t(0)); placed < def.fields.size();
+         placed += perRow)
+        counts.push_back(perRow);
     int captionWidth = 0;
     for (const Field& f : def.fields) captionWidth = std::max(captionWidth, textWidth(f.caption, kCaptionFont.points));
-    captionWidth = std::min(captionWidth + kPad, cell / 2);
     Section& detail = d.section(SectionKind::Detail);
-    const int lines = int((def.fields.size() + perRow - 1) / perRow);
+    const int lines = int(counts.size());
     detail.height = lines * kRowHeight + 2 * kRule + 240;
     detail.controls.push_back(line(QStringLiteral("linTop"), 0, kRule, def.width, 0));
-    for (size_t i = 0; i < def.fields.size(); ++i) {
-        const Field& f = def.fields[i];
-        const int x = int(i % perRow) * cell;
-        const int y = kRule + int(i / perRow) * kRowHeight;
-        const QString n = QString::number(i + 1);
-        detail.controls.push_back(label(QStringLiteral("lblField") + n, f.caption, x + kPad, y, captionWidth - kPad,
-                                        kRowHeight, kCaptionFont));
-        detail.controls.push_back(textBox(QStringLiteral("txtField") + n, f.field, rows, x + captionWidth, y,
-                                          cell - captionWidth - kPad, kRowHeight, kValueFont));
+    size_t i = 0;
+    for (int l = 0; l < lines && i < def.fields.size(); ++l) {
+        const int cell = def.width / std::max(1, counts[l]);
+        const int cw = std::min(captionWidth + kPad, cell / 2);
+        for (int k = 0; k < counts[l] && i < def.fields.size(); ++k, ++i) {
+            const Field& f = def.fields[i];
+            const int x = k * cell;
+            const int y = kRule + l * kRowHeight;
+            const QString n = QString::number(i + 1);
+            detail.controls.push_back(label(QStringLiteral("lblField") + n, f.caption, x + kPad, y, cw - kPad,
+                                            kRowHeight, kCaptionFont));
+            detail.controls.push_back(textBox(QStringLiteral("txtField") + n, f.field, rows, x + cw, y,
+                                              cell - cw - kPad, kRowHeight, kValueFont));
+        }
     }
     for (int l = 1; l <= lines; ++l)
         detail.controls.push_back(line(QStringLiteral("linLine%1").arg(l), 0, kRule + l * kRowHeight, def.width, 0));

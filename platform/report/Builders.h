@@ -18,12 +18,15 @@ struct Column {
     QString field;
     Align align = Align::Left;
     int weight = 0;  // share of the width; 0: by the caption's length
+    QString longest;  // the longest value it usually prints: the column is never narrower
+    int places = -1;  // a number to this many places (money: 2); -1 as it stands or as the library says
 };
 
 struct Total {
     Aggregate function;
     QString field;
     QString caption;
+    int places = -1;
 };
 
 inline Total sum(const char* field, const char* caption) {
@@ -31,6 +34,11 @@ inline Total sum(const char* field, const char* caption) {
 }
 inline Total count(const char* field, const char* caption) {
     return {Aggregate::Count, QString::fromUtf8(field), QString::fromUtf8(caption)};
+}
+// A sum of money: two places.
+inline Total money(Total t) {
+    t.places = 2;
+    return t;
 }
 
 struct ListDef {
@@ -63,6 +71,7 @@ struct RecordDef {
     QString command;
     std::vector<Field> fields;  // reading order: row by row, left to right
     int perRow = 2;
+    std::vector<int> lines;  // the fields on each line where not perRow to each
     std::vector<Total> totals;
     bool pageNumbers = false;
     bool printTime = true;

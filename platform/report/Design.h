@@ -38,6 +38,7 @@ struct Control {
     QString field;    // text box, function
     QString rowset;   // the rowset the field is read from
     Aggregate function = Aggregate::Sum;
+    int places = -1;   // text box or sum: a number printed to this many places (money: 2); -1 as it stands
     QByteArray image;  // image: the picture's bytes
 };
 
@@ -59,6 +60,9 @@ struct Design {
     Section& section(SectionKind k) { return sections[static_cast<int>(k)]; }
     const Section& section(SectionKind k) const { return sections[static_cast<int>(k)]; }
 };
+
+// A text that does not fit its box prints smaller, down to this share of its size.
+inline constexpr double kSmallestFit = 2.0 / 3;
 
 // Paper: A4 portrait, in twips.
 inline constexpr int kPaperWidth = 11906;

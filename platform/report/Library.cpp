@@ -11,6 +11,13 @@ namespace zarv::report {
 void Library::addDesign(Design d) {
     const QString key = d.name.toLower();
     if (designs_.contains(key)) throw std::invalid_argument("design declared twice: " + d.name.toStdString());
+    if (fieldPlaces)
+        for (Section& s : d.sections)
+            for (Control& c : s.controls) {
+                const bool number = c.kind == ControlKind::TextBox ||
+                                    (c.kind == ControlKind::Function && c.function == Aggregate::Sum);
+                if (number && c.places < 0 && !c.field.isEmpty()) c.places = fieldPlaces(c.field);
+            }
     designs_.insert(key, std::move(d));
 }
 

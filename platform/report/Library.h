@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 #include "platform/report/Commands.h"
 #include "platform/report/Design.h"
@@ -16,6 +17,9 @@ namespace zarv::report {
 class Library {
 public:
     CommandCatalog commands;
+    // The places a field's numbers print to (money: 2), or -1; applied to the
+    // text boxes and sums of each design added that set none themselves.
+    std::function<int(const QString& field)> fieldPlaces;
 
     void addDesign(Design d);
     const Design* design(const QString& name) const;  // names compare without case

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/Decimal.h"
 #include "platform/report/ReportError.h"
@@ -57,18 +58,28 @@ Qt::Alignment alignment(Align a) {
 
 bool readsRows(const Control& c) { return c.kind == ControlKind::TextBox || c.kind == ControlKind::Function; }
 
+// A section that prints nothing (no control) takes no room on a page of its own.
+bool printsNothing(const Section& s) { return s.controls.empty(); }
+
 bool isGroupSection(SectionKind k) { return k == SectionKind::GroupHeader || k == SectionKind::GroupFooter; }
 
 // Controls closer than this count as standing on one line.
 constexpr int kEdge = 12;
 
-// Whether a text fits its box on one line; printer and screen metrics differ a
-// little, so a text that nearly fills its box wraps too.
-bool fitsOneLine(const QFontMetricsF& fm, const QString& text, double width) {
-    return fm.horizontalAdvance(text) <= width * 0.95;
-}
-
 constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextWrapAnywhere;
+
+// A text that does not fit its box prints smaller, down to kSmallestFit of its
+// size, and is then cut with a mark; it never takes room from what stands below.
+const QString kCutMark = QStringLiteral("…");
+
+// Whether a box holds more than one line of its font.
+bool multiLine(const Control& c, const QFont& font) { return c.height >= 2 * font.pixelSize(); }
+
+bool fitsBox(const QFont& font, const QString& text, const QSizeF& box, bool lines) {
+    const QFontMetricsF fm(font);
+    if (!lines) return fm.horizontalAdvance(text) <= box.width();
+    return fm.boundingRect(QRectF(QPointF(0, 0), QSizeF(box.width(), 1e7)), kWrapFlags, text).height() <= box.height();
+}
 
 }  // namespace
 
@@ -121,6 +132,28 @@ QFont reportFont(const Font& f) {
     return q;
 }
 
+Fitted fitText(const Control& c, const QString& text, const QSizeF& box) {
+    Fitted out{reportFont(c.font), text, multiLine(c, reportFont(c.font))};
+    if (text.isEmpty() || box.width() <= 0 || fitsBox(out.font, text, box, out.lines)) return out;
+    const int full = out.font.pixelSize();
+    for (int size = full - 1; size >= int(std::ceil(full * kSmallestFit)); --size) {
+        out.font.setPixelSize(size);
+        if (fitsBox(out.font, text, box, out.lines)) return out;
+    }
+    out.cut = true;
+    const QFontMetricsF fm(out.font);
+    if (!out.lines) {
+        out.text = fm.elidedText(text, Qt::ElideRight, box.width());
+        if (!out.text.endsWith(kCutMark)) out.text = text.left(qMax(0, out.text.size() - 1)) + kCutMark;
+        return out;
+    }
+    // Several lines: as much as the box holds, the mark at its end.
+    int keep = text.size();
+    while (keep > 0 && !fitsBox(out.font, text.left(keep) + kCutMark, box, true)) --keep;
+    out.text = text.left(keep) + kCutMark;
+    return out;
+}
+
 Renderer::Renderer(const Design& design, const ReportData& data) : design_(design), data_(data) {
     check();
     computeTotals();
@@ -143,6 +176,7 @@ void Renderer::computeTotals() {
 
     auto total = [this](const Control& c, const QVector<int>& rows) -> QString {
         if (c.function == Aggregate::Count) return QString::number(rows.size());
+        const auto written = [&c](const Decimal& d) { return c.places >= 0 ? d.toFixed(c.places) : d.normalized().toString(); };
         const int at = data_.rows.column(c.field);
         if (at < 0) return QString();
         Decimal sum;
@@ -158,7 +192,9 @@ void Renderer::computeTotals() {
             sum += *d;
             any = true;
         }
-        return any ? sum.normalized().toString() : QString();
+        // No rows: a money total reads 0.00, not a blank.
+        if (!any) return c.places >= 0 ? written(Decimal()) : QString();
+        return written(sum);
     };
 
     for (int k = 0; k < kSectionCount; ++k) {
@@ -177,9 +213,12 @@ void Renderer::computeTotals() {
 }
 
 void Renderer::layout() {
-    auto height = [this](SectionKind k) { return qMax(0, design_.section(k).height); };
+    auto height = [this](SectionKind k) {
+        const Section& s = design_.section(k);
+        return printsNothing(s) ? 0 : qMax(0, s.height);
+    };
     const int top = design_.marginTop;
-    const int bodyBottom = kPaperHeight - design_.marginBottom - height(SectionKind::PageFooter);
+    const int bodyBottom = kPaperHeight - design_.marginBottom - qMax(0, design_.section(SectionKind::PageFooter).height);
     const int rowCount = data_.rows.rows.size();
     int y = top;
     bool bodyEmpty = true;
@@ -199,31 +238,34 @@ void Renderer::layout() {
     };
     // A section that does not fit starts a new page, unless the page holds
     // nothing yet (a section taller than a page prints as far as it goes).
+    // `keepWith` is the room of what must follow it on the same page.
+    const int room = bodyBottom - top - height(SectionKind::PageHeader);
     auto place = [&](SectionKind k, int row, int group, int keepWith = 0) {
-        if (height(k) == 0) return;
-        Placed at{k, y, row, group};
-        at.grows = growth(at);
-        const int h = height(k) + at.grown();
-        if (!bodyEmpty && y + h + keepWith > bodyBottom) {
-            startPage(false);
-            at.y = y;
-        }
-        pages_.back().items.push_back(at);
+        const int h = height(k);
+        if (h == 0) return;
+        if (h + keepWith > room) keepWith = 0;  // more than a page: kept apart
+        if (!bodyEmpty && y + h + keepWith > bodyBottom) startPage(false);
+        pages_.back().items.push_back({k, y, row, group});
         y += h;
         bodyEmpty = false;
     };
 
     startPage(true);
+    const int footer = height(SectionKind::ReportFooter);
     if (data_.grouped()) {
         for (int g = 0; g < data_.groups.size(); ++g) {
             const QVector<int>& rows = data_.groups[g].rows;
+            const bool last = g + 1 == data_.groups.size();
+            // The group's footer (and after the last group the report's) stays with the group's last line.
+            const int after = height(SectionKind::GroupFooter) + (last ? footer : 0);
             // A group heading stays with the group's first line.
-            place(SectionKind::GroupHeader, rows.value(0, -1), g, rows.isEmpty() ? 0 : height(SectionKind::Detail));
-            for (int r : rows) place(SectionKind::Detail, r, g);
-            place(SectionKind::GroupFooter, rows.isEmpty() ? -1 : rows.last(), g);
+            place(SectionKind::GroupHeader, rows.value(0, -1), g,
+                  rows.isEmpty() ? after : height(SectionKind::Detail) + (rows.size() == 1 ? after : 0));
+            for (int i = 0; i < rows.size(); ++i) place(SectionKind::Detail, rows[i], g, i + 1 == rows.size() ? after : 0);
+            place(SectionKind::GroupFooter, rows.isEmpty() ? -1 : rows.last(), g, last ? footer : 0);
         }
     } else {
-        for (int r = 0; r < rowCount; ++r) place(SectionKind::Detail, r, -1);
+        for (int r = 0; r < rowCount; ++r) place(SectionKind::Detail, r, -1, r + 1 == rowCount ? footer : 0);
     }
     place(SectionKind::ReportFooter, rowCount > 0 ? rowCount - 1 : -1, -1);
 }
@@ -232,12 +274,10 @@ void Renderer::paintSection(QPainter& p, const Placed& at, int page, const QDate
                             QString* drawn) const {
     const Section& s = design_.section(at.kind);
     p.save();
-    p.setClipRect(QRectF(0, at.y, kPaperWidth, s.height + at.grown()));
+    p.setClipRect(QRectF(0, at.y, kPaperWidth, s.height));
     for (int i = 0; i < int(s.controls.size()); ++i) {
         const Control& c = s.controls[i];
-        // Everything below a line that grows moves down; what spans it grows with it.
-        const int top = at.shifted(c.top);
-        const QRectF rect(design_.marginLeft + c.left, at.y + top, c.width, at.shifted(c.top + c.height) - top);
+        const QRectF rect(design_.marginLeft + c.left, at.y + c.top, c.width, c.height);
         switch (c.kind) {
             case ControlKind::Line: {
                 QPen pen(Qt::black);
@@ -254,23 +294,16 @@ void Renderer::paintSection(QPainter& p, const Placed& at, int page, const QDate
             case ControlKind::Label:
             case ControlKind::TextBox:
             case ControlKind::Function: {
-                QString text;
-                if (c.kind == ControlKind::Label) {
-                    text = expandPlaceholders(c.text, page, pageCount(), printedAt);
-                } else {
-                    text = valueText(at, i);
-                }
+                const QString text = c.kind == ControlKind::Label ? expandPlaceholders(c.text, page, pageCount(), printedAt)
+                                                                  : valueText(at, i);
                 if (text.isEmpty()) break;
-                if (drawn) *drawn += text;
+                // Fitted to its box: smaller or cut, never spilling over what stands below.
+                const Fitted fit = fitText(c, text, rect.size());
+                if (drawn) *drawn += fit.text;
                 p.setPen(Qt::black);
-                const QFont font = reportFont(c.font);
-                p.setFont(font);
-                // A value too long for one line wraps within its (grown) box; a
-                // label wraps where its box is taller than a line.
-                const bool wrap = readsRows(c) ? !fitsOneLine(QFontMetricsF(font), text, rect.width())
-                                               : c.height >= 2 * font.pixelSize();
-                p.drawText(rect, int(alignment(c.align) | Qt::AlignVCenter | (wrap ? kWrapFlags : Qt::TextSingleLine)),
-                           text);
+                p.setFont(fit.font);
+                p.drawText(rect, int(alignment(c.align) | Qt::AlignVCenter | (fit.lines ? kWrapFlags : Qt::TextSingleLine)),
+                           fit.text);
                 break;
             }
         }
@@ -282,51 +315,17 @@ QString Renderer::valueText(const Placed& at, int control) const {
     const Control& c = design_.section(at.kind).controls[control];
     if (c.kind == ControlKind::TextBox) {
         const int col = data_.rows.column(c.field);
-        return at.row >= 0 && col >= 0 ? displayText(data_.rows.rows[at.row].value(col)) : QString();
+        if (at.row < 0 || col < 0) return QString();
+        const QVariant& v = data_.rows.rows[at.row].value(col);
+        if (c.places >= 0) {
+            // A number of a money field with its two places; a text that is none as it stands.
+            const bool blank = v.metaType().id() == QMetaType::QString && v.toString().trimmed().isEmpty();
+            if (const auto d = blank ? std::nullopt : Decimal::fromVariant(v)) return d->toFixed(c.places);
+        }
+        return displayText(v);
     }
     const int g = isGroupSection(at.kind) && data_.grouped() ? at.group : -1;
     return totals_.value(totalKey(at.kind, control, g));
-}
-
-int Renderer::Placed::grown() const {
-    int total = 0;
-    for (const auto& g : grows) total += g.second;
-    return total;
-}
-
-int Renderer::Placed::shifted(int y) const {
-    int out = y;
-    for (const auto& [bottom, by] : grows)
-        if (bottom <= y + kEdge) out += by;
-    return out;
-}
-
-std::vector<std::pair<int, int>> Renderer::growth(const Placed& at) const {
-    // Text is measured only where fonts can be (a GUI application).
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-    const Section& s = design_.section(at.kind);
-    QMap<int, int> byBottom;  // the most each line must grow
-    for (int i = 0; i < int(s.controls.size()); ++i) {
-        const Control& c = s.controls[i];
-        if (!readsRows(c) || c.width <= 0) continue;
-        const QString text = valueText(at, i);
-        if (text.isEmpty()) continue;
-        const QFontMetricsF fm(reportFont(c.font));
-        if (fitsOneLine(fm, text, c.width)) continue;
-        const QRectF need = fm.boundingRect(QRectF(0, 0, c.width * 0.95, 1e7), kWrapFlags, text);
-        const int more = int(need.height() + fm.height() * 0.5) - c.height;
-        if (more <= 0) continue;
-        const int bottom = c.top + c.height;
-        // Boxes of one line share its growth.
-        auto near = byBottom.lowerBound(bottom - kEdge);
-        if (near != byBottom.end() && near.key() <= bottom + kEdge)
-            near.value() = std::max(near.value(), more);
-        else
-            byBottom.insert(bottom, more);
-    }
-    std::vector<std::pair<int, int>> out;
-    for (auto it = byBottom.cbegin(); it != byBottom.cend(); ++it) out.emplace_back(it.key(), it.value());
-    return out;
 }
 
 void Renderer::paint(QPagedPaintDevice& device, const QDateTime& printedAt, QString* drawn) const {

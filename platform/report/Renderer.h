@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 #include <vector>
@@ -26,6 +27,17 @@ QString expandPlaceholders(const QString& text, int page, int pages, const QDate
 // twips, the unit the renderer paints in.
 QFont reportFont(const Font& f);
 
+// How a text prints in its box: in the control's font where it fits, else
+// smaller (down to two thirds), else cut with a mark ("…"). A box taller
+// than two lines of its font wraps its text; a box never grows.
+struct Fitted {
+    QFont font;
+    QString text;
+    bool lines = false;  // wrapped over the box's lines
+    bool cut = false;
+};
+Fitted fitText(const Control& c, const QString& text, const QSizeF& box);
+
 class Renderer {
 public:
     // Checks that the rows hold every field the design reads and works out the
@@ -44,11 +56,6 @@ private:
         int y;
         int row = -1;    // the row a detail or the text boxes of the section read
         int group = -1;  // the group of a group section
-        // Where a value wraps its line grows: the bottom of each line that grows
-        // (in the section's twips) with how much, top to bottom.
-        std::vector<std::pair<int, int>> grows;
-        int grown() const;
-        int shifted(int y) const;  // where a point of the section lands
     };
     struct Page {
         std::vector<Placed> items;
@@ -59,8 +66,6 @@ private:
     void paintSection(QPainter& p, const Placed& at, int page, const QDateTime& printedAt, QString* drawn) const;
     // The text a text box or function prints at a place.
     QString valueText(const Placed& at, int control) const;
-    // The lines of the section that must be taller there so that no value is cut.
-    std::vector<std::pair<int, int>> growth(const Placed& at) const;
 
     const Design& design_;
     const ReportData& data_;

@@ -159,6 +159,49 @@ TEST_F(SchemaTest, UserNameBelongsToOneAccount) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Employee")).toInt(), 3);
 }
 
+TEST_F(SchemaTest, AnIndexOfOneEngineCarriesItsColumnsThereAndIsDroppedOnTheOther) {
+    auto c = raw();
+    const db::Engine other = isPostgres() ? db::Engine::Sqlite : db::Engine::Postgres;
+    const auto definition = [this](const char* index) {
+        return scalar(isPostgres() ? QStringLiteral("SELECT indexdef FROM pg_indexes WHERE indexname = ?")
+                                   : QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                      {QString::fromLatin1(index)})
+            .toString();
+    };
+    // The ledger's index for the yearly figures is each engine's own.
+    EXPECT_EQ(definition("ix_yzhs_plate_date_amounts").isEmpty(), isPostgres());
+    EXPECT_EQ(definition("ix_yzhs_date_plate_amounts").isEmpty(), !isPostgres());
+
+    c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_ix"));
+    c->execDirect(QStringLiteral("DELETE FROM zarv_schema"));
+    db::runStatement(*c, QStringLiteral("INSERT INTO zarv_schema (version) VALUES (?)"), {1});
+    Schema v1;
+    v1.addTable({QStringLiteral("t_ix"), {col::text("k", 10), col::money("n"), col::date("d")},
+                 {{QStringLiteral("ix_t_ix_other"), {QStringLiteral("k"), QStringLiteral("d")}}}});
+    v1.init(*c);
+    ASSERT_FALSE(definition("ix_t_ix_other").isEmpty());
+
+    Schema v2;
+    v2.addTable({QStringLiteral("t_ix"), {col::text("k", 10), col::money("n"), col::date("d")}});
+    v2.addIndex(QStringLiteral("t_ix"), {.name = QStringLiteral("ix_t_ix_mine"),
+                                         .columns = {QStringLiteral("d")},
+                                         .since = 2,
+                                         .include = {QStringLiteral("k"), QStringLiteral("n")},
+                                         .engine = engine()});
+    v2.addIndex(QStringLiteral("t_ix"), {.name = QStringLiteral("ix_t_ix_other"),
+                                         .columns = {QStringLiteral("k"), QStringLiteral("d")},
+                                         .since = 2,
+                                         .engine = other});
+    v2.init(*c);
+    EXPECT_EQ(Schema::versionOf(*c), 2);
+    const QString mine = definition("ix_t_ix_mine");
+    EXPECT_TRUE(mine.contains(isPostgres() ? QStringLiteral("(d) INCLUDE (k, n)") : QStringLiteral("(d,k,n)"))) << mine.toStdString();
+    EXPECT_TRUE(definition("ix_t_ix_other").isEmpty());
+    v2.init(*c);  // again: nothing to make or drop
+    EXPECT_FALSE(definition("ix_t_ix_mine").isEmpty());
+    c->execDirect(QStringLiteral("DROP TABLE t_ix"));
+}
+
 TEST_F(SchemaTest, UpgradeStopsOnModelNamesTwoMakesShareAndNamesThem) {
     auto c = raw();
     const int current = Schema::instance().currentVersion();

@@ -17,6 +17,7 @@
 
 #include "app/admin/BackupWindow.h"
 #include "data/users/PasswordHash.h"
+#include "data/users/mPower.h"
 #include "platform/db/Connection.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "tests/app/admin/AdminTest.h"
@@ -323,6 +324,53 @@ TEST_F(Backup, InitialisationAsksARightedLoginBeforeItReplacesADatabaseWithUsers
     w.deleteDatabase();
     EXPECT_EQ(loginsAsked, 1);
     EXPECT_FALSE(listed(w, fresh)) << shown().join(u'|').toStdString();
+}
+
+}  // namespace
+}  // namespace zarv::test
+
+namespace zarv::test {
+namespace {
+
+std::vector<int> loginWaits;
+void recordLoginWait(int ms) { loginWaits.push_back(ms); }
+QDateTime standingClock() { return QDateTime(QDate(2024, 5, 3), QTime(9, 0)); }
+
+// The initialisation's login counts in the same throttle as the program's login:
+// the fourth wrong password in a row waits, and the login window then goes on from
+// that count.
+TEST_F(Backup, InitialisationLoginCountsWithTheProgramLogin) {
+    addUser(QStringLiteral("keeper"), hashPassword(QStringLiteral("pw")), rightsText());
+    app::frmBackRest w;
+    logIn(w);
+    ASSERT_TRUE(w.connected());
+    pickTestDatabase(w);
+    const QString path = QDir(dbadmin::defaultBackupFolder()).filePath(QStringLiteral("throttle.bak"));
+    script->files = {path};
+    w.backup();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shown().join(u'|').toStdString();
+    script->files = {path};
+    w.browse();
+
+    loginWaits.clear();
+    const mPower::Wait before = mPower::setWait(&recordLoginWait);
+    const mPower::Clock clock = mPower::setClock(&standingClock);
+    std::vector<std::vector<int>> waits;
+    for (int i = 0; i < 4; ++i) {
+        loginWaits.clear();
+        script->buttons = {ui::Yes};
+        answerLogin(std::pair{QStringLiteral("keeper"), QStringLiteral("wrong")});
+        w.restore();
+        waits.push_back(loginWaits);
+    }
+    loginWaits.clear();
+    EXPECT_FALSE(mPower().TestPwd(QStringLiteral("keeper"), QStringLiteral("wrong")));
+    waits.push_back(loginWaits);
+    mPower::setWait(before);
+    mPower::setClock(clock);
+    // The clock stands: the login waits out the initialisation's delay, then its own.
+    const std::vector<std::vector<int>> expected{{}, {}, {}, {500}, {500, 1500}};
+    EXPECT_EQ(waits, expected);
 }
 
 }  // namespace

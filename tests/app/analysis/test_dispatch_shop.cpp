@@ -46,7 +46,7 @@ TEST_F(DispatchShop, OpensOnEveryShopsSettledContracts) {
     QStringList first;
     for (int c = 0; c < rows.columnCount(); ++c) first << rows.text(1, c);
     EXPECT_EQ(first.mid(0, 4), (QStringList{"HT2", "王五", "Sedan", kWestPlate}));
-    EXPECT_EQ(first.mid(6), (QStringList{"西城店", "200.2", "备注"}));
+    EXPECT_EQ(first.mid(6), (QStringList{"西城店", "200.20", "备注"}));  // the fee with two places
     EXPECT_EQ(rows.key(1).left(1), QStringLiteral("e"));
 }
 

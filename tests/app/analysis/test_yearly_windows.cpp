@@ -2,7 +2,9 @@
 // the fee total, the statistician, the tax rate, the workbook; and the
 // statement of one vehicle with its residual value, depreciation and yield.
 // The yearly figures come from a query the test gives.
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -97,6 +99,24 @@ TEST_F(YearlyWindows, RowsWithTheirTaxInterestAndTheTotal) {
     EXPECT_EQ(row(w, 2), (QStringList{"", "合计", "150000.30", "8000.00", "500.00", "1500.00", "3000.00", "700.50",
                                       "0.00", "66.67", "3250.00", "1333.33", "20.00"}));
     EXPECT_EQ(w.list()->topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("e") + kEastPlate);
+}
+
+// The last column is as wide as its texts, not stretched to the window's edge, and
+// an amount's header stands right over its values.
+TEST_F(YearlyWindows, TheLastColumnKeepsItsHeaderOverItsValues) {
+    open(QStringLiteral("总部"));
+    YearlyWindow w(app::kYearlyProfit, main->context());
+    w.resize(1600, 600);
+    w.show();
+    QCoreApplication::processEvents();
+    QTreeWidget* list = w.list();
+    QHeaderView* header = list->header();
+    const int last = list->columnCount() - 1;
+    EXPECT_LT(header->sectionViewportPosition(last) + header->sectionSize(last), list->viewport()->width())
+        << "room is left after the last column";
+    for (int c : {2, last})
+        EXPECT_TRUE(list->headerItem()->data(c, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight) << c;
+    w.hide();
 }
 
 TEST_F(YearlyWindows, WithoutVehiclesTheTotalRowStandsAlone) {

@@ -114,7 +114,7 @@ TEST_F(Driving, BookDispatchAndSettleOneOrder) {
     report::setPreviewHandler(before);
     const QString page = squeezed(pdfPages(pdf).join(QString()));
     EXPECT_TRUE(page.startsWith(QStringLiteral("陪练派车单"))) << qPrintable(page);
-    for (const QString& shown : QStringList{QStringLiteral("预约编号") + number, QStringLiteral("客户名称孙八"),
+    for (const QString& shown : QStringList{QStringLiteral("派车单") + number, QStringLiteral("客户姓名孙八"),
                                  QStringLiteral("车牌号京A00001"), QStringLiteral("陪练员陈刚")})
         EXPECT_TRUE(page.contains(shown)) << qPrintable(shown);
 }

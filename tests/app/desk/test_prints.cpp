@@ -66,7 +66,7 @@ TEST_F(Prints, EachPrintShowsTheStoredRecord) {
     }
     page = printed();
     EXPECT_TRUE(page.startsWith(QStringLiteral("投诉信息"))) << qPrintable(page);
-    for (const char* shown : {"客户名称钱七", "投诉内容车辆不洁", "所属网点西城店", "客户意见满意"})
+    for (const char* shown : {"客户名称钱七", "投诉内容车辆不洁", "经办人西城店", "客户意见满意"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(shown))) << shown;
 
     app::frmDCQZ list(main->context(QString()));

@@ -64,9 +64,27 @@ protected:
 TEST_F(OtherFees, PageListsTheFeesOfTheUsersShopsVehicles) {
     openPage(QStringLiteral("东城店"));
     EXPECT_EQ(pageColumn("lstOtherFee", 0), QStringLiteral("QTF20240501093000,QTF20240503110000"));
-    EXPECT_EQ(pageColumn("lstOtherFee", 4), QStringLiteral("20,12.25"));
+    EXPECT_EQ(pageColumn("lstOtherFee", 4), QStringLiteral("20.00,12.25"));  // amounts with two places
     openPage(QStringLiteral("总部"));
     EXPECT_EQ(pageColumn("lstOtherFee", 1), QStringLiteral("京A10001,京B20001,京A10002"));
+}
+
+TEST_F(OtherFees, ThePickersCaptionsHaveTheirNames) {
+    openPage(QStringLiteral("东城店"));
+    selectRow("lstOtherFee", QStringLiteral("QTF20240501093000"));
+    frmOtherFeeAdd add(main->context(kList));
+    frmOtherFeeModify modify(main->context(kList));
+    const struct {
+        QWidget* window;
+        const char* vehicle;
+    } cases[] = {{&add, "选择车辆"}, {&modify, "车辆"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window->objectName().toStdString());
+        ASSERT_NE(label(c.window, "Label1"), nullptr);
+        ASSERT_NE(label(c.window, "Label9"), nullptr);
+        EXPECT_EQ(label(c.window, "Label1")->text(), QString::fromUtf8(c.vehicle));
+        EXPECT_EQ(label(c.window, "Label9")->text(), QStringLiteral("经办人:"));
+    }
 }
 
 TEST_F(OtherFees, EntryChecksInOrderWithTheirFocus) {
@@ -154,7 +172,7 @@ TEST_F(OtherFees, ChangeMovesTheFeeAndItsLedgerRowToAnotherVehicleAndDay) {
     EXPECT_EQ(label(&d, "Label7")->text(), QStringLiteral("京A10001"));
     EXPECT_EQ(label(&d, "Label13")->text(), QStringLiteral("李四"));
     EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("停车费"));
-    EXPECT_EQ(box(&d, "Text2")->text(), QStringLiteral("20"));
+    EXPECT_EQ(box(&d, "Text2")->text(), QStringLiteral("20.00"));
     pick(d, "lstVe", 2, QStringLiteral("京A10002"));
     EXPECT_EQ(label(&d, "Label10")->text(), QStringLiteral("京A10002"));
     pick(d, "lstEmployee", 0, QStringLiteral("员工u1"));
@@ -270,7 +288,7 @@ TEST_F(OtherFees, ViewShowsTheStoredFee) {
     EXPECT_EQ(d.windowTitle(), QStringLiteral("察看"));
     EXPECT_EQ(box(&d, "Text1")->text(), QStringLiteral("京B20001"));
     EXPECT_EQ(box(&d, "Text2")->text(), QStringLiteral("洗车费"));
-    EXPECT_EQ(box(&d, "Text4")->text(), QStringLiteral("35.5"));
+    EXPECT_EQ(box(&d, "Text4")->text(), QStringLiteral("35.50"));
     EXPECT_EQ(box(&d, "Text5")->text(), QStringLiteral("李四"));
 }
 

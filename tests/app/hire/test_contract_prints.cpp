@@ -140,6 +140,24 @@ TEST_F(ContractPrints, TheSettlementSheetPrintsEveryFeeAndCaptionsTheBalanceByIt
     }
 }
 
+// The deposit held back against violations stands on the sheet, so that it adds up:
+// 3540.00 paid in advance = 540.00 charged + 500.00 held + 2500.00 handed back.
+TEST_F(ContractPrints, TheSettlementSheetShowsTheDepositHeldBack) {
+    const QString pact = QStringLiteral("JS-HELD");
+    store(pact, east, QDateTime(QDate(2014, 3, 4), QTime(14, 30)), QDate(2014, 3, 9), "5");
+    exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2014-03-09 16:00:00' WHERE PactID = ?"), {pact});
+    exec(QStringLiteral("UPDATE hirefee SET SumFee = 540, PrePay = 3540, PatchPay = 2500, Arrearage = 0 "
+                        "WHERE HireID = (SELECT HireID FROM hire WHERE PactID = ?)"),
+         {pact});
+    exec(QStringLiteral("INSERT INTO dzyj (HTBH, yj, status) VALUES (?, 500, '未退')"), {pact});
+    const QString all = squeezed(print("drpHireComplete", pact).join(QString()));
+    for (const char* expected : {"费用总计540.00", "预交金额3540.00", "违章押金(元)500.00", "退款金额2500.00"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(all);
+    // Without a deposit held the line reads 0.00.
+    exec(QStringLiteral("DELETE FROM dzyj WHERE HTBH = ?"), {pact});
+    EXPECT_TRUE(squeezed(print("drpHireComplete", pact).join(QString())).contains(QStringLiteral("违章押金(元)0.00")));
+}
+
 TEST_F(ContractPrints, AnUnknownNumberPrintsTheTitleAlone) {
     const QStringList pages = print("drpHireCar", QStringLiteral("HT-NONE"));
     ASSERT_EQ(pages.size(), 1);

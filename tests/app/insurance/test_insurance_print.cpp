@@ -98,16 +98,16 @@ TEST_F(InsurancePrint, AStateOtherThanTheTwoPrintsNothingAndSaysNothing) {
 TEST_F(InsurancePrint, EachCriterionPrintsTheAccidentsOfItsKind) {
     const std::vector<PrintRow> employees = {
         {"Option1", nullptr, "京A00001", "drpAccEBySN", "AccEBySN_Grouping",
-         {"责任人投保公司发生时间医疗费用金额赔付金额", "车牌号京A00001", "事故违章记录数:1", "赔付总计(元):200",
-          "张三平安保险2024-05-0350999200"}},
+         {"责任人投保公司发生时间医疗费用金额赔付金额", "车牌号京A00001", "事故违章记录数:1", "赔付总计(元):200.00",
+          "张三平安保险2024-05-0350.00999.00200.00"}},
         {"Option2", nullptr, "李四", "drpAccEByEm", "AccEByEm_Grouping",
          {"车牌号投保公司发生时间医疗费用金额赔付金额备注", "责任人李四", "事故违章记录数:1",
-          "赔付总计(元):300.5"}},
+          "赔付总计(元):300.50"}},
         {"Option3", nullptr, "平安保险", "drpAccEBySafety", "AccEBySafety_Grouping",
          {"车牌号责任人发生时间医疗费用金额赔付金额备注", "投保公司平安保险", "事故违章记录数:1"}},
         {"Option4", nullptr, nullptr, "drpAccEByAll", "AccEByAll",
-         {"车牌号责任人发生时间投保公司医疗费用金额赔付金额", "京A00001张三2024-05-03平安保险50999200",
-          "事故违章记录数:2", "赔付总计(元):500.5"}},
+         {"车牌号责任人发生时间投保公司医疗费用金额赔付金额", "京A00001张三2024-05-03平安保险50.00999.00200.00",
+          "事故违章记录数:2", "赔付总计(元):500.50"}},
     };
     checkRows(reports::employeeAccidentPrint(), kNoDates, employees);
 
@@ -117,11 +117,11 @@ TEST_F(InsurancePrint, EachCriterionPrintsTheAccidentsOfItsKind) {
           "赔付总计(元):150.25"}},
         {"Option2", nullptr, "王五", "drpAccCByCu", "AccCByCu_Grouping",
          {"车牌号投保公司发生时间医疗费用金额赔付金额备注", "责任人王五", "事故违章记录数:1",
-          "赔付总计(元):200"}},
+          "赔付总计(元):200.00"}},
         {"Option3", nullptr, "人保财险", "drpAccCBySafety", "AccCBySafety_Grouping",
          {"车牌号责任人发生时间医疗费用金额赔付金额", "投保公司人保财险", "事故违章记录数:1"}},
         {"Option4", nullptr, nullptr, "drpAccCByAll", "AccCByAll",
-         {"车牌号责任人投保公司医疗费用金额赔付金额备注", "京A00001王五平安保险50999200追尾",
+         {"车牌号责任人投保公司医疗费用金额赔付金额备注", "京A00001王五平安保险50.00999.00200.00追尾",
           "事故违章记录数:2", "赔付总计(元):350.25"}},
     };
     checkRows(reports::customerAccidentPrint(), kNoDates, customers);

@@ -60,6 +60,20 @@ struct PluggedFiller {
 
 class MainWindowTest : public AppTest {};
 
+// The business menu's two payment lists read apart: the reminders' payments and the
+// receipts, each under its window's caption.
+TEST_F(MainWindowTest, TheBusinessMenuTellsPaymentsFromReceipts) {
+    frmMain* m = mainFor(rightsText());
+    ASSERT_NE(m, nullptr);
+    QStringList captions;
+    for (int i = 1; i <= 34; ++i)
+        if (QAction* a = m->command(QStringLiteral("mnuYW(%1)").arg(i)); a && !a->isSeparator()) captions << a->text();
+    EXPECT_EQ(m->command(QStringLiteral("mnuYW(27)"))->text(), QStringLiteral("付款记录"));
+    EXPECT_EQ(m->command(QStringLiteral("mnuYW(32)"))->text(), QStringLiteral("收款记录"));
+    EXPECT_EQ(captions.count(QStringLiteral("付款记录")), 1);
+    EXPECT_EQ(captions.count(QStringLiteral("收款记录")), 1);
+}
+
 TEST_F(MainWindowTest, LoadShowsTheHomeViewTreeAndStartGroup) {
     frmMain* m = mainFor(rightsText());
     ASSERT_NE(m, nullptr);

@@ -402,11 +402,13 @@ TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
     EXPECT_EQ(shown(), QStringList{"该用户还有租车记录"});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerID = 21")).toInt(), 1);
 
-    // The check failing lets nothing through either.
+    // The check failing lets nothing through either, and says so once.
     breakConnection();
     script->shown.clear();
     m->RunRetired(QStringLiteral("ListView1"), 4);
     EXPECT_FALSE(shown().contains(QStringLiteral("您是否确定要删除该项记录"))) << qPrintable(shown().join(u'|'));
+    ASSERT_EQ(shown().size(), 1) << qPrintable(shown().join(u'|'));
+    EXPECT_TRUE(shown().first().startsWith(QStringLiteral("连接远程数据库出错"))) << qPrintable(shown().first());
 }
 
 // Each list into a workbook under its own headers, the total over its money;
@@ -513,6 +515,42 @@ TEST_F(RetiredTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
         for (const char* column : {"A", "B", "C", "D", "E", "F"}) totals << cells.value(QLatin1String(column) + row);
         EXPECT_EQ(totals, c.totals) << c.rows;
         EXPECT_FALSE(cells.contains(QStringLiteral("G") + row)) << c.rows;
+    }
+}
+
+// A cancelled file choice: the vehicle and stock exports say so without a title of
+// their own, the arrears export under the program's title, the others say nothing.
+TEST_F(RetiredTest, ACancelledFileChoiceIsSaidWhereTheExportSaysSo) {
+    frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    const struct {
+        const char* list;
+        bool says;
+        const char* title;
+    } cases[] = {{"lstVe", true, ""}, {"lstFitInStore", true, ""}, {"lstQF", true, "汽车租赁管理系统"},
+                 {"lstBL", false, ""}, {"lstHMD", false, ""}, {"lstOtherFee", false, ""}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.list);
+        const QString list = QString::fromLatin1(k.list);
+        const Command* c = nullptr;
+        for (const Command& r : app::retired::commandTable())
+            if (r.kind == Kind::Export && list == QLatin1String(r.list)) c = &r;
+        ASSERT_NE(c, nullptr);
+        script->files.clear();  // the file choice is cancelled
+        script->shown.clear();
+        m->RunRetired(list, c->index);
+        QVector<ui::Shown> messages;
+        for (const ui::Shown& s : script->shown)
+            if (s.kind == ui::Shown::Message) messages << s;
+        if (!k.says) {
+            EXPECT_TRUE(messages.isEmpty()) << qPrintable(shown().join(u'|'));
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0].text, app::retired::kExportCancelled);
+        EXPECT_EQ(messages[0].title, QString::fromUtf8(k.title));
+        EXPECT_EQ(messages[0].buttons, int(ui::Ok));
+        EXPECT_EQ(messages[0].icon, ui::Icon::None);
     }
 }
 

@@ -295,8 +295,10 @@ TEST_F(CompleteRepair, PrintsOfARepairAndOfARepairShopReadBack) {
     pages = pdfPages(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(squeezed(pages[0]).startsWith(QStringLiteral("维修厂表")));
-    EXPECT_TRUE(squeezed(pages[0]).contains(QStringLiteral("维修厂名顺达维修")));
-    EXPECT_TRUE(squeezed(pages[0]).contains(QStringLiteral("联系人周师傅")));
+    // The one shop in the list layout: the captions in a row, its values on the line below.
+    EXPECT_EQ(squeezed(lineWith(pages[0], QStringLiteral("维修厂名"))), QStringLiteral("维修厂名地址电话电子邮件联系人"));
+    EXPECT_TRUE(squeezed(lineWith(pages[0], QStringLiteral("顺达维修"))).startsWith(QStringLiteral("顺达维修")));
+    EXPECT_TRUE(squeezed(lineWith(pages[0], QStringLiteral("顺达维修"))).endsWith(QStringLiteral("周师傅")));
     (void)fix;
 }
 

@@ -220,11 +220,11 @@ TEST_F(PrintWindows, RentalHistoryByPlateCountsEachGroupAndTheWhole) {
     const QString page = shown[0].pages.value(0);
     EXPECT_TRUE(squeezed(page).startsWith(QStringLiteral("租车记录报表")));
     EXPECT_EQ(line(page, "合同编号"), QStringLiteral("合同编号车牌号租车时间还车时间费用总计备注"));
-    EXPECT_EQ(line(page, "HT-S3"), QStringLiteral("HT-S3京A100012024-04-0109:00:002024-04-0510:00:00150"));
-    EXPECT_EQ(line(page, "车牌号京A10001"), QStringLiteral("车牌号京A10001租车记录数2租金(元)450"));
-    EXPECT_EQ(line(page, "车牌号京B30001"), QStringLiteral("车牌号京B30001租车记录数1租金(元)100"));
+    EXPECT_EQ(line(page, "HT-S3"), QStringLiteral("HT-S3京A100012024-04-0109:00:002024-04-0510:00:00150.00"));
+    EXPECT_EQ(line(page, "车牌号京A10001"), QStringLiteral("车牌号京A10001租车记录数2租金(元)450.00"));
+    EXPECT_EQ(line(page, "车牌号京B30001"), QStringLiteral("车牌号京B30001租车记录数1租金(元)100.00"));
     EXPECT_EQ(line(page, "租车记录总数"), QStringLiteral("租车记录总数:4"));
-    EXPECT_EQ(line(page, "租金总计"), QStringLiteral("租金总计(元):750"));
+    EXPECT_EQ(line(page, "租金总计"), QStringLiteral("租金总计(元):750.00"));
 }
 
 TEST_F(PrintWindows, RentalHistoryTestsOnlyTheCustomerNumberAndSaysWhenNothingMatches) {

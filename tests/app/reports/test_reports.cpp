@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "app/reports/Reports.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
+#include "platform/db/Decimal.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
@@ -196,41 +200,190 @@ TEST(ReportDesigns, EveryDesignPrintsItsTitleCaptionsAndTotalsReadably) {
     }
 }
 
-TEST(ReportDesigns, EveryDesignPrintsEachValueWholeHoweverLong) {
+// The rows of a design's command: one row of the given values by field; a
+// field that is summed holds a number.
+report::ReportData oneRow(const report::Library& lib, const report::Design& d,
+                          const std::function<QVariant(const report::Control&)>& value) {
+    QSet<QString> summed;
+    for (const report::Section& s : d.sections)
+        for (const report::Control& c : s.controls)
+            if (c.kind == report::ControlKind::Function) summed.insert(c.field.toLower());
+    report::Rows rows;
+    QVector<QVariant> values;
+    for (const report::Section& s : d.sections)
+        for (const report::Control& c : s.controls)
+            if (!c.field.isEmpty() && rows.column(c.field) < 0) {
+                rows.columns << c.field;
+                const QVariant v = value(c);
+                values << (summed.contains(c.field.toLower()) && !Decimal::parse(v.toString()) ? QVariant(12) : v);
+            }
+    rows.rows.append(values);
+    const report::CommandDef* cmd = lib.commands.find(d.environment, d.command);
+    EXPECT_NE(cmd, nullptr) << qPrintable(d.name);
+    return cmd && cmd->grouped() ? report::grouped(d.command, rows, cmd->groupField) : report::flat(d.command, rows);
+}
+
+// The schema's type of a column name, where its tables agree on one.
+std::optional<deploy::ColumnType> schemaType(const QString& field) {
+    std::optional<deploy::ColumnType> out;
+    for (const deploy::TableDef& t : deploy::Schema::instance().tables())
+        for (const deploy::ColumnDef& c : t.columns)
+            if (c.name.compare(field, Qt::CaseInsensitive) == 0) {
+                if (out && *out != c.type) return std::nullopt;
+                out = c.type;
+            }
+    return out;
+}
+
+// The longest value a field usually holds, or nothing where no such length is usual.
+QString longestUsual(const report::Control& c) {
+    const QString f = c.field.toLower();
+    if (c.places == 2) return QStringLiteral("1234567.89");  // nine digits of money
+    if (f == u"pactid") return QStringLiteral("HT20260105090307C001");
+    if (f == u"serialnumber") return QStringLiteral("京AD12345");
+    const auto type = schemaType(c.field);
+    if (type == deploy::ColumnType::Date) return QStringLiteral("2026-12-15");
+    if (type == deploy::ColumnType::DateTime || f == u"dateon" || f == u"dateoff" || f == u"dateoffyuju")
+        return QStringLiteral("2026-12-15 09:12:00");
+    if (f.contains(u"phone") || f == u"dbrmp" || f == u"mobile" || f == u"tel")
+        return QStringLiteral("13800010001");
+    return QString();
+}
+
+TEST(ReportDesigns, EveryCaptionAndFixedTextFitsItsBoxAtItsFont) {
+    const report::Library& lib = reports::library();
+    const QDateTime late(QDate(2026, 12, 15), QTime(23, 59, 59));
+    int measured = 0;
+    for (const QString& name : lib.designNames()) {
+        const report::Design& d = *lib.design(name);
+        for (const report::Section& s : d.sections)
+            for (const report::Control& c : s.controls) {
+                if (c.kind != report::ControlKind::Label || c.text.isEmpty()) continue;
+                const QString text = report::expandPlaceholders(c.text, 188, 188, late);
+                const report::Fitted fit = report::fitText(c, text, QSizeF(c.width, c.height));
+                EXPECT_FALSE(fit.cut || fit.font.pixelSize() != report::reportFont(c.font).pixelSize())
+                    << qPrintable(name) << " " << qPrintable(c.name) << " \"" << qPrintable(text) << "\" in "
+                    << c.width << " x " << c.height;
+                ++measured;
+            }
+    }
+    EXPECT_GT(measured, 1000);
+}
+
+TEST(ReportDesigns, EveryDesignPrintsTheLongestUsualValuesWholeOnTheirLine) {
     const report::Library& lib = reports::library();
     for (const QString& name : lib.designNames()) {
         const report::Design& d = *lib.design(name);
-        // A form whose one record fills most of a page (a pre-printed contract, a form with its
-        // checklist) cannot grow beyond that page: a section does not break across pages.
-        if (d.section(report::SectionKind::Detail).height > (report::kPaperHeight - d.marginTop - d.marginBottom) / 2)
-            continue;
-        // One row in which every field holds a value longer than its box; the
-        // fields that are summed hold long numbers.
-        report::Rows rows;
-        QSet<QString> summed;
+        QStringList usual;
+        const report::ReportData data = oneRow(lib, d, [&usual](const report::Control& c) -> QVariant {
+            const QString v = longestUsual(c);
+            if (!v.isEmpty() && c.kind == report::ControlKind::TextBox) usual << v;
+            return v.isEmpty() ? QVariant(QStringLiteral("甲")) : QVariant(v);
+        });
+        // Whole on one line in its box, at its font or fitted smaller; never cut.
         for (const report::Section& s : d.sections)
             for (const report::Control& c : s.controls) {
-                if (!c.field.isEmpty() && rows.column(c.field) < 0) rows.columns << c.field;
-                if (c.kind == report::ControlKind::Function) summed.insert(c.field.toLower());
+                if (c.kind != report::ControlKind::TextBox) continue;
+                const QString v = longestUsual(c);
+                if (v.isEmpty()) continue;
+                const report::Fitted fit = report::fitText(c, v, QSizeF(c.width, c.height));
+                EXPECT_FALSE(fit.cut || fit.lines)
+                    << qPrintable(name) << " " << qPrintable(c.field) << " \"" << qPrintable(v) << "\" in " << c.width;
             }
-        QVector<QVariant> values;
-        QStringList printed;
-        for (int i = 0; i < rows.columns.size(); ++i) {
-            const QString v = summed.contains(rows.columns[i].toLower())
-                                  ? QStringLiteral("98765432%1.25").arg(i, 2, 10, QLatin1Char('0'))
-                                  : QStringLiteral("值%1长长长长长长ABCDEFGHIJKLMNOPQRSTUVWXYZ0108555000%1").arg(i);
-            values << v;
-            if (!summed.contains(rows.columns[i].toLower())) printed << v;
-        }
-        rows.rows.append(values);
-        const report::CommandDef* cmd = lib.commands.find(d.environment, d.command);
-        ASSERT_NE(cmd, nullptr) << qPrintable(name);
-        const report::ReportData data = cmd->grouped() ? report::grouped(d.command, rows, cmd->groupField)
-                                                       : report::flat(d.command, rows);
         const QByteArray pdf = report::renderPdf(d, data, kPrinted);
-        const QString text = squeezed(pdfDrawnText(pdf));
-        for (const QString& v : printed) EXPECT_TRUE(text.contains(v)) << qPrintable(name) << ": " << qPrintable(v);
-        keepPagePng(pdf, QStringLiteral("long-") + name);
+        const QString text = pdfDrawnText(pdf);
+        for (const QString& v : usual) EXPECT_TRUE(text.contains(v)) << qPrintable(name) << ": " << qPrintable(v);
+        // One row prints on one page where all its sections together fit one.
+        int tall = 0;
+        for (const report::Section& s : d.sections) tall += s.height;
+        if (tall <= report::kPaperHeight - d.marginTop - d.marginBottom)
+            EXPECT_EQ(pdfPages(pdf).size(), 1) << qPrintable(name);
+        keepPagePng(pdf, QStringLiteral("usual-") + name);
+    }
+}
+
+// The preview caption, the printed title, captions that must stand and captions that must not.
+TEST(ReportDesigns, CarryTheirCaptionsTitlesAndPageNumbers) {
+    const report::Library& lib = reports::library();
+    const auto labels = [](const report::Design& d) {
+        QStringList out;
+        for (const report::Section& s : d.sections)
+            for (const report::Control& c : s.controls)
+                if (c.kind == report::ControlKind::Label) out << c.text;
+        return out;
+    };
+    const struct {
+        const char *design, *caption, *title;
+        QStringList has, hasNot;
+    } cases[] = {
+        {"drpan", "经营统计", "经营统计表", {}, {}},
+        {"drpMoveByID", "移库车辆", "车辆调配表", {}, {}},
+        {"drpPCD", "派车单", "陪练派车单", {"派车单", "客户姓名", "收费总计"}, {"预约编号", "客户名称", "费用总计"}},
+        {"drpPCJSD", "陪练结算单", "陪练结算单", {"派车单", "客户姓名", "收费总计"}, {"预约编号", "费用总计"}},
+        {"drpTK", "退违章押金", "退违章押金表", {}, {}},
+        {"drpTSByID", "投诉信息", "投诉信息", {"投诉内容", "经办人"}, {"所属网点"}},
+        {"drpHireComplete", "收车结算表", "收车结算表", {"费用总计", "违章押金(元)", "预交金额"}, {"费用合计"}},
+    };
+    for (const auto& c : cases) {
+        const report::Design* d = lib.design(QString::fromUtf8(c.design));
+        ASSERT_NE(d, nullptr) << c.design;
+        EXPECT_EQ(d->caption, QString::fromUtf8(c.caption)) << c.design;
+        const QStringList l = labels(*d);
+        EXPECT_EQ(l.value(0), QString::fromUtf8(c.title)) << c.design;
+        for (const QString& t : c.has) EXPECT_TRUE(l.contains(t)) << c.design << " " << qPrintable(t);
+        for (const QString& t : c.hasNot) EXPECT_FALSE(l.contains(t)) << c.design << " " << qPrintable(t);
+    }
+    for (const char* numbered : {"drpSafetyByID", "drpDealerByID", "drpRShopByID", "drpFix", "drpOtherFeeByID",
+                                 "drpFitUseByUID", "drpJDByID", "drpAskByPactID", "drpHirePrintByPactID", "drpJY",
+                                 "drpTSByID", "drpHMDByID", "drpBLByID", "drpQFByID"}) {
+        const report::Design* d = lib.design(QString::fromUtf8(numbered));
+        ASSERT_NE(d, nullptr) << numbered;
+        EXPECT_TRUE(labels(*d).contains(QStringLiteral("%P"))) << numbered;
+    }
+    // The repair shop in the list layout: its captions in a row over the grid.
+    const report::Design* shop = lib.design(QStringLiteral("drpRepairShopByID"));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->section(report::SectionKind::PageHeader).controls.size() > 5, true);
+}
+
+// A print without rows shows each of its money totals as 0.00, not a blank.
+TEST(ReportDesigns, AnEmptyPrintShowsItsMoneyTotalsAsZero) {
+    const report::Library& lib = reports::library();
+    int money = 0;
+    for (const QString& name : lib.designNames()) {
+        const report::Design& d = *lib.design(name);
+        int totals = 0;
+        for (const report::Control& c : d.section(report::SectionKind::ReportFooter).controls)
+            if (c.kind == report::ControlKind::Function && c.function == report::Aggregate::Sum && c.places == 2) ++totals;
+        if (totals == 0) continue;
+        ++money;
+        report::ReportData data = oneRow(lib, d, [](const report::Control&) { return QVariant(); });
+        data.rows.rows.clear();
+        data.groups.clear();
+        const QString text = pdfDrawnText(report::renderPdf(d, data, kPrinted));
+        EXPECT_GE(text.count(QStringLiteral("0.00")), totals) << qPrintable(name) << "\n" << qPrintable(text);
+    }
+    EXPECT_GT(money, 50);
+}
+
+TEST(ReportDesigns, AValueLongerThanItsBoxIsCutWithAMarkAndMovesNothing) {
+    const report::Library& lib = reports::library();
+    for (const QString& name : lib.designNames()) {
+        const report::Design& d = *lib.design(name);
+        const auto pages = [&](const QString& text) {
+            return pdfPages(report::renderPdf(d, oneRow(lib, d, [&text](const report::Control&) { return text; }), kPrinted))
+                .size();
+        };
+        // Every field far longer than its box: the print keeps its pages, the start of each value shows.
+        const QString overlong = QStringLiteral("值长长长长长长ABCDEFGHIJKLMNOPQRSTUVWXYZ0108555000长长长长长长长长长长长长长长");
+        const QByteArray pdf = report::renderPdf(d, oneRow(lib, d, [&](const report::Control&) { return overlong; }), kPrinted);
+        EXPECT_EQ(pdfPages(pdf).size(), pages(QStringLiteral("甲"))) << qPrintable(name);
+        const QString text = pdfDrawnText(pdf);
+        if (d.section(report::SectionKind::Detail).controls.size() > 0 &&
+            std::any_of(d.section(report::SectionKind::Detail).controls.begin(),
+                        d.section(report::SectionKind::Detail).controls.end(),
+                        [](const report::Control& c) { return c.kind == report::ControlKind::TextBox; }))
+            EXPECT_TRUE(text.contains(QStringLiteral("值长")) && text.contains(QStringLiteral("…"))) << qPrintable(name);
     }
 }
 
@@ -310,11 +463,12 @@ TEST_F(AppReports, VehicleListPrintsEachModelWithItsCountAndValue) {
     const QString& page = pages[0];
     EXPECT_TRUE(squeezed(page).startsWith(QStringLiteral("车辆信息表")));
     EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("车牌号"))), QStringLiteral("车牌号颜色购买时间发动机号车身号购买价格(元)"));
-    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("京A10001"))), QStringLiteral("京A10001白2023-03-15M-10001B-10001120000.5"));
-    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("桑塔纳"))), QStringLiteral("车辆名称桑塔纳车辆数2价值245000.5"));
-    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("捷达"))), QStringLiteral("车辆名称捷达车辆数1价值90000"));
+    // Money with two places, also in the group and report totals.
+    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("京A10001"))), QStringLiteral("京A10001白2023-03-15M-10001B-10001120000.50"));
+    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("桑塔纳"))), QStringLiteral("车辆名称桑塔纳车辆数2价值245000.50"));
+    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("捷达"))), QStringLiteral("车辆名称捷达车辆数1价值90000.00"));
     EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("车辆总数："))), QStringLiteral("车辆总数：3"));
-    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("总价值(元)："))), QStringLiteral("总价值(元)：335000.5"));
+    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("总价值(元)："))), QStringLiteral("总价值(元)：335000.50"));
     EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("打印时间:"))), QStringLiteral("打印时间:2024年5月1日14:30:00"));
     EXPECT_TRUE(squeezed(page).endsWith(QStringLiteral("第1/1页")));
 }
@@ -330,9 +484,9 @@ TEST_F(AppReports, VehicleRecordPrintsItsValuesInTwoColumns) {
         "车辆名称捷达车牌号京B20001",
         "颜色白经销商华北汽贸",
         "购买时间2023-03-15发动机号M-20001",
-        "车身号B-20001押金(元)3000",
-        "日限制公里数200超距金额(元)1.5",
-        "超时金额(元)20日租金(元)180",
+        "车身号B-20001押金(元)3000.00",
+        "日限制公里数200超距金额(元)1.50",
+        "超时金额(元)20.00日租金(元)180.00",
         "年审时间2024-03-15营运证号YY001",
         "保单号BD002缴养路费日2024-01-31",
         "保养公里数5000表公里数12345",
@@ -431,7 +585,7 @@ TEST_F(RecordPrints, VehicleWindowPrintsTheVehicleOnScreen) {
     const QString text = printed();
     EXPECT_TRUE(text.contains(QStringLiteral("车辆名称桑塔纳车牌号京A10002\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("颜色白经销商华北汽贸\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("日限制公里数200超距金额(元)1.5\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("日限制公里数200超距金额(元)1.50\n")));
     EXPECT_FALSE(text.contains(QStringLiteral("京A10001")));
     EXPECT_FALSE(report::DataEnvironment::exists(reports::kEnv1));
 }

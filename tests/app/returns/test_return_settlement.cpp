@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <QTest>
 
@@ -18,6 +19,8 @@
 #include "app/returns/frmHCJS.h"
 #include "app/returns/frmOrderEnd.h"
 #include "data/ZarvDBCall.h"
+#include "app/main/Rights.h"
+#include "data/hire/Extension.h"
 #include "data/hire/RentalCommit.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
@@ -44,6 +47,38 @@ protected:
     static QString caption(const frmOrderEnd& w) { return w.fees()->balanceCaption()->text(); }
     static void type(frmOrderEnd& w, const char* box, const char* text) {
         w.fees()->box(box)->setText(QString::fromLatin1(text));
+    }
+    // The return at `back` with the readings typed, and the fees computed.
+    static bool computedAt(frmOrderEnd& w, const char* back, const char* km, const char* fuel) {
+        w.box("Text12")->setText(QString::fromLatin1(back));
+        w.box("Text1")->setText(QString::fromLatin1(km));
+        w.box("Text5")->setText(QString::fromLatin1(fuel));
+        return w.calculate();
+    }
+    // The spare car rented to 王五 from 8800 km with 40 of fuel for `days` at `daily`,
+    // rent and `deposit` paid; whether it was stored.
+    bool rentSpare(const QString& pact, const QDateTime& start, int days, int daily, const Decimal& deposit) {
+        RentalContract r;
+        r.customerId = wang;
+        r.customerNumber = QStringLiteral("1001");
+        r.customerName = QStringLiteral("王五");
+        r.vehicleItemId = spare;
+        r.plate = QStringLiteral("京A10003");
+        r.odometer = QStringLiteral("8800");
+        r.fuel = QStringLiteral("40");
+        r.pactId = pact;
+        r.handler = QStringLiteral("张三");
+        r.start = start;
+        r.plannedReturn = start.addDays(days);
+        r.tier = QStringLiteral("1-7日租");
+        r.dispatchPlace = QStringLiteral("东城店");
+        r.dailyRent = Decimal::fromInt(daily);
+        r.days = Decimal::fromInt(days);
+        r.rent = Decimal::fromInt(daily * days);
+        r.deposit = deposit;
+        r.paidNow = r.rent + r.deposit;
+        ZarvDBCall call;
+        return commitRental(call, r, r.start).stored();
     }
 };
 
@@ -113,9 +148,10 @@ TEST_F(ReturnSettlement, TheFeeComputationPricesOvertimeAndDistance) {
         {"自驾", "会员", "2024-05-01 16:00:00", "9220", "6", "120", "120", "0", "100"},
         {"自驾", "临时", "2024-05-01 15:10:00", "9000", "5", "100", "-100", "0", "100"},
         {"自驾", "临时", "2024-05-01 10:00:00", "9100", "0", "0", "0", "0", "100"},
-        // Two days later: two days allowed, two days' rent.
-        {"自驾", "临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200", "200"},
-        {"代驾", "临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200", "200"},
+        // Two days later: two days' distance allowed; the rent stops at the planned return,
+        // the 47 hours beyond it are the overtime.
+        {"自驾", "临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200", "100"},
+        {"代驾", "临时", "2024-05-03 09:00:00", "9500", "47", "940", "100", "200", "100"},
     };
     for (const Priced& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + c.type + c.back);
@@ -216,6 +252,7 @@ struct Incurred {
     const char* back;   // the time back typed; nullptr: left
     const char* typed;  // the rent the clerk types; nullptr: none
     const char* rent;
+    const char* swapRent = nullptr;  // where the swap's differs: it counts the days used as they are
 };
 
 TEST_F(ReturnSettlement, BothSettlementsStartTheRentAtTheAgreedRateAndKeepOneTheClerkTyped) {
@@ -227,12 +264,12 @@ TEST_F(ReturnSettlement, BothSettlementsStartTheRentAtTheAgreedRateAndKeepOneThe
     const Incurred steps[] = {
         {"2024-05-04 09:00:00", nullptr, "840"},   // 3 × 280
         {"2024-05-04 12:00:00", nullptr, "840"},   // the hours over are overtime, not rent
-        {"2024-05-05 09:00:00", nullptr, "1120"},  // 4 × 280
+        {"2024-05-05 09:00:00", nullptr, "840", "1120"},  // the day late is overtime; the swap's 4 × 280
         {"2024-05-01 18:00:00", nullptr, "280"},   // the day of the start counts one
         {nullptr, "800", "800"},
         {"2024-05-04 09:00:00", nullptr, "800"},  // typed, it stays
     };
-    const auto walk = [this, &steps](auto& w) {
+    const auto walk = [this, &steps](auto& w, bool swap) {
         w.show();
         w.box("Text1")->setText(QStringLiteral("9000"));
         w.box("Text5")->setText(QStringLiteral("30"));
@@ -244,21 +281,22 @@ TEST_F(ReturnSettlement, BothSettlementsStartTheRentAtTheAgreedRateAndKeepOneThe
                 rent->selectAll();
                 QTest::keyClicks(rent, QString::fromLatin1(c.typed));
             }
-            EXPECT_EQ(rent->text(), QString::fromLatin1(c.rent));
+            const QString want = QString::fromLatin1(swap && c.swapRent ? c.swapRent : c.rent);
+            EXPECT_EQ(rent->text(), want);
             ASSERT_TRUE(w.calculate()) << qPrintable(shown().join(u'|'));
-            EXPECT_EQ(rent->text(), QString::fromLatin1(c.rent));
+            EXPECT_EQ(rent->text(), want);
         }
     };
     {
         SCOPED_TRACE("return");
         auto w = window(kEast);
-        walk(*w);
+        walk(*w, false);
     }
     {
         SCOPED_TRACE("swap");
         app::returns::frmHCJS w(app::WindowContext{}, {kEast, QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("Sedan"),
                                                        QStringLiteral("1001"), QStringLiteral("王五")});
-        walk(w);
+        walk(w, true);
     }
 }
 
@@ -289,29 +327,8 @@ TEST_F(ReturnSettlement, AThreeDayContractAtAnAgreedRateSettlesAsItsFiguresGive)
     for (const Road& c : cases) {
         SCOPED_TRACE(std::string(c.back) + "/" + c.deposit);
         const QString pact = QStringLiteral("HT-ROAD-%1").arg(++n);
-        RentalContract r;
-        r.customerId = wang;
-        r.customerNumber = QStringLiteral("1001");
-        r.customerName = QStringLiteral("王五");
-        r.vehicleItemId = spare;
-        r.plate = QStringLiteral("京A10003");
-        r.odometer = QStringLiteral("8800");
-        r.fuel = QStringLiteral("40");
-        r.pactId = pact;
-        r.handler = QStringLiteral("张三");
-        r.start = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
-        r.plannedReturn = r.start.addDays(3);
-        r.tier = QStringLiteral("1-7日租");
-        r.dispatchPlace = QStringLiteral("东城店");
-        r.dailyRent = Decimal::fromInt(280);
-        r.days = Decimal::fromInt(3);
-        r.rent = Decimal::fromInt(840);
-        r.deposit = *Decimal::parse(QString::fromLatin1(c.deposit));
-        r.paidNow = r.rent + r.deposit;
-        {
-            ZarvDBCall call;
-            ASSERT_TRUE(commitRental(call, r, r.start).stored());
-        }
+        ASSERT_TRUE(rentSpare(pact, QDateTime(QDate(2024, 5, 1), QTime(9, 0)), 3, 280,
+                              *Decimal::parse(QString::fromLatin1(c.deposit))));
 
         auto w = window(pact);
         const QString back = QString::fromLatin1(c.back);
@@ -349,6 +366,150 @@ TEST_F(ReturnSettlement, AThreeDayContractAtAnAgreedRateSettlesAsItsFiguresGive)
     }
 }
 
+struct Back {
+    const char* what;
+    const char* back;
+    const char* hours;
+    const char* rent;      // agreed daily rent × the days used up to the planned return
+    const char* overtime;  // hours beyond it × 30
+    const char* total;
+    const char* refund;    // of the 3220 paid at renting
+};
+
+TEST_F(ReturnSettlement, ALateReturnPaysItsLateHoursAsOvertimeOnlyOnce) {
+    open(QStringLiteral("东城店"));
+    // Out 12-12 09:10 for 4 days at 180 (720) with a deposit of 2500, due back 12-16 09:10;
+    // overtime 30 an hour; nothing held back against violations.
+    exec(QStringLiteral("UPDATE vehicle SET HourPaiy = 30 WHERE VehicleID = ?"), {sedan});
+    exec(QStringLiteral("UPDATE yj SET yj = 0"));
+    const Back cases[] = {
+        // 12-16 09:00 to 12-18 06:00: 45 hours; 4 × 180 + 45 × 30 = 720 + 1350 = 2070; 3220 − 2070.
+        {"late", "2026-12-18 06:29:00", "45", "720", "1350", "2070", "1150"},
+        {"on time", "2026-12-16 09:10:00", "0", "720", "0", "720", "2500"},
+        // Two days used: 2 × 180.
+        {"early", "2026-12-14 15:00:00", "0", "360", "0", "360", "2860"},
+    };
+    int n = 0;
+    for (const Back& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pact = QStringLiteral("HT-LATE-%1").arg(++n);
+        ASSERT_TRUE(rentSpare(pact, QDateTime(QDate(2026, 12, 12), QTime(9, 10)), 4, 180, Decimal::fromInt(2500)));
+        auto w = window(pact);
+        ASSERT_TRUE(computedAt(*w, c.back, "8800", "40")) << qPrintable(shown().join(u'|'));
+        EXPECT_EQ(w->box("Text14")->text(), QString::fromLatin1(c.hours));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), QString::fromLatin1(c.rent));
+        EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
+        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.total));
+        EXPECT_EQ(caption(*w), QStringLiteral("退款金额(元)"));
+        EXPECT_EQ(boxText(w->fees(), "Text30"), QString::fromLatin1(c.refund));
+        script->buttons = {ui::Yes};
+        w->submit();
+        ASSERT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
+        const auto stored = [this, &pact](const char* column) {
+            return Decimal::fromVariant(scalar(QStringLiteral("SELECT f.%1 FROM hirefee f JOIN hire h ON h.HireID = f.HireID "
+                                                              "WHERE h.PactID = ?")
+                                                   .arg(QLatin1String(column)),
+                                               {pact}))
+                .value_or(Decimal())
+                .toString();
+        };
+        EXPECT_EQ(stored("HireFee"), QString::fromLatin1(c.rent));
+        EXPECT_EQ(stored("TFee"), QString::fromLatin1(c.overtime));
+        EXPECT_EQ(stored("SumFee"), QString::fromLatin1(c.total));
+        EXPECT_EQ(stored("PrePay"), QStringLiteral("3220"));
+        EXPECT_EQ(stored("PatchPay"), QString::fromLatin1(c.refund));
+    }
+}
+
+// An extension stored while the window was open: the submit stores nothing, says so and
+// computes anew from the amount paid and the planned return stored; submitted again, those go in.
+TEST_F(ReturnSettlement, AContractExtendedSinceTheWindowOpenedIsComputedAnewBeforeItIsStored) {
+    open(QStringLiteral("东城店"));
+    auto w = window(kEast);
+    ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
+    // 100 rent + 6 h × 20 + 120 km × 2 = 460; 300 − 460 − 50: 210 to pay.
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460"));
+    EXPECT_EQ(caption(*w), QStringLiteral("补交金额(元)"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("210"));
+    {
+        RentalExtension e;
+        e.pactId = kEast;
+        e.hireId = scalar(QStringLiteral("SELECT HireID FROM hire WHERE PactID = ?"), {kEast}).toInt();
+        e.start = QDateTime(QDate(2024, 5, 1), QTime(9, 0));
+        e.until = QDate(2024, 5, 3);
+        e.extraRent = Decimal::fromInt(200);
+        e.handler = QStringLiteral("张三");
+        e.customerNumber = QStringLiteral("1001");
+        e.customerName = QStringLiteral("王五");
+        ZarvDBCall call;
+        extendRental(call, e, QDateTime(QDate(2024, 5, 1), QTime(12, 0)));
+    }
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"), kStaleText}));
+    EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
+    EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
+    // Due back 05-03 09:00 now, paid 500: 100 rent, no overtime, 240 distance; 500 − 340 − 50: 110 back.
+    EXPECT_EQ(w->box("Text8")->text(), QStringLiteral("2024-05-03 09:00:00"));
+    EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("500"));
+    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("0"));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("340"));
+    EXPECT_EQ(caption(*w), QStringLiteral("退款金额(元)"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("110"));
+    EXPECT_EQ(w->tabs()->currentIndex(), 2);
+
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
+    for (const auto& [column, want] : {std::pair{"PrePay", "500"}, std::pair{"PatchPay", "110"}})
+        EXPECT_EQ(Decimal::fromVariant(scalar(QStringLiteral("SELECT f.%1 FROM hirefee f JOIN hire h ON h.HireID = f.HireID "
+                                                             "WHERE h.PactID = ?")
+                                                  .arg(QLatin1String(column)),
+                                              {kEast}))
+                      ->toString(),
+                  QLatin1String(want))
+            << column;
+}
+
+// Built directly, without the right to take a car back or to swap, the settlement windows
+// show no contract, open not at all and store nothing.
+TEST_F(ReturnSettlement, TheSettlementWindowsBuiltDirectlyNeedTheirRights) {
+    const struct {
+        const char* what;
+        app::Right right;
+        std::function<std::unique_ptr<QDialog>()> make;
+        std::function<void(QDialog&)> submit;
+        const char* submitButton;
+    } windows[] = {
+        {"还车结算", app::Right::Return, [this]() -> std::unique_ptr<QDialog> { return window(kEast); },
+         [](QDialog& w) { static_cast<frmOrderEnd&>(w).submit(); }, "Command6"},
+        {"换车结算", app::Right::Swap,
+         [this]() -> std::unique_ptr<QDialog> {
+             return std::make_unique<app::returns::frmHCJS>(
+                 app::WindowContext{}, app::returns::SwapCustomer{kEast, QStringLiteral("0.5"), QStringLiteral("1"),
+                                                                  QStringLiteral("Sedan"), QStringLiteral("1001"),
+                                                                  QStringLiteral("王五")});
+         },
+         [](QDialog& w) { static_cast<app::returns::frmHCJS&>(w).submit(); }, "Command1"},
+    };
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.what);
+        open(QStringLiteral("东城店"), {rightCode(c.right)});
+        std::unique_ptr<QDialog> w = c.make();
+        EXPECT_EQ(app::returns::childText(w.get(), "Text7"), QString());  // no contract loaded
+        EXPECT_FALSE(w->findChild<QPushButton*>(QString::fromLatin1(c.submitButton))->isEnabled());
+        script->shown.clear();
+        EXPECT_EQ(w->exec(), QDialog::Rejected);
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        c.submit(*w);
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+        EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
+    }
+}
+
 TEST_F(ReturnSettlement, AnEndBeforeTheStartIsRefusedAndNothingIsStored) {
     open(QStringLiteral("东城店"));
     // Out at 2024-05-01 09:00; the end typed before the computation, or changed after it.
@@ -374,10 +535,7 @@ TEST_F(ReturnSettlement, AnEndBeforeTheStartIsRefusedAndNothingIsStored) {
 TEST_F(ReturnSettlement, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
     open(QStringLiteral("东城店"));
     auto w = window(kEast);
-    w->box("Text12")->setText(QStringLiteral("2024-05-01 16:00:00"));
-    w->box("Text1")->setText(QStringLiteral("9220"));
-    w->box("Text5")->setText(QStringLiteral("30"));
-    ASSERT_TRUE(w->calculate());
+    ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
     EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("120"));
     w->tabs()->setCurrentIndex(1);
     w->box("Text12")->setText(QStringLiteral("2024-05-01 12:00:00"));  // two hours over

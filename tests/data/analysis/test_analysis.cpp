@@ -361,5 +361,29 @@ TEST_F(Analysis, TwoDesksPrintingAtOnceEachSeeTheirOwnRow) {
     EXPECT_EQ(count(QStringLiteral("AnObject")), 0);
 }
 
+// A report row's amount the column cannot keep is refused naming the report's caption.
+TEST_F(Analysis, AReportRowRefusesABadAmountByItsCaption) {
+    const struct {
+        int at;  // which of the eight amounts
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {0, "0.005", "租赁收入最多只能有 2 位小数：“0.005”。"},
+        {1, "1.001", "加油支出最多只能有 2 位小数：“1.001”。"},
+        {7, "12.345", "毛利润最多只能有 2 位小数：“12.345”。"},
+    };
+    for (const auto& c : cases) {
+        QVariantList amounts(8, QStringLiteral("1"));
+        amounts[c.at] = QString::fromLatin1(c.value);
+        ZarvDBCall call;
+        const db::DbError e = errorOf([&] {
+            call.AddAndrp(kA1, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"), amounts[0], amounts[1],
+                          amounts[2], amounts[3], amounts[4], amounts[5], amounts[6], amounts[7]);
+        });
+        EXPECT_EQ(e.description(), QString::fromUtf8(c.message));
+        EXPECT_EQ(count(QStringLiteral("AnObject")), 0);
+    }
+}
+
 }  // namespace
 }  // namespace zarv::test

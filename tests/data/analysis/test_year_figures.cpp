@@ -122,16 +122,49 @@ TEST_F(YearFigures, AVehicleCountsWithTheShopItBelongsToNow) {
     EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{east, west}));
 }
 
+TEST_F(YearFigures, RowsUnderAnotherCaseOfThePlateSumIntoItsVehicle) {
+    const struct {
+        QString plate;
+        const char *date, *column, *amount;
+    } rows[] = {
+        {kPlateEast.toLower(), "2024-03-10 09:00:00", "feefix", "0.05"},
+        {kPlateEast.toLower(), "2024-04-02 09:00:00", "fee", "1"},
+        {kPlateWest.toLower(), "2024-05-02 09:00:00", "ZJ", "7"},
+        {kPlateWest.toLower(), "2024-07-02 09:00:00", "ZJ", "100"},  // after May
+    };
+    for (const auto& r : rows)
+        insert(QStringLiteral("yzhs"), {{"SerialNumber", r.plate},
+                                        {"Dateon", QString::fromLatin1(r.date)},
+                                        {QString::fromLatin1(r.column), QString::fromLatin1(r.amount)},
+                                        {"BH", "X"}});
+    const QString eastMore =
+        kPlateEast + QStringLiteral(": 0.35 34.34 3200 2000 15 | 150000 12820.51 500 80.5 100000 36 0.0045");
+    const QString westMore = kPlateWest + QStringLiteral(": 500 - - 7 - | 98000 - - - - - -");
+    ZarvDBCall call;
+    EXPECT_EQ(figures(call.ShowDCXYN(2024, 3, 5)), (QStringList{eastMore, westMore}));
+    EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{westMore}));
+    // Moved to the west shop, the east car takes every spelling of its plate along.
+    exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"), {kWest, kCarEast});
+    EXPECT_EQ(call.ShowDCXYNR(2024, 3, 5, kEast).count(), 0);
+    EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{eastMore, westMore}));
+}
+
 TEST_F(YearFigures, AYearOrMonthThatIsNoMonthFailsTheCall) {
     ZarvDBCall call;
     const struct {
         QVariant nian, yue, yue1;
-    } cases[] = {{QStringLiteral("二〇二四"), 1, 12}, {2024, 0, 12},      {2024, 1, 13},
-                 {2024, QStringLiteral("abc"), 12},   {QString(), 1, 12}, {2024, 1.5, 12}};
+        const char* message;  // names the field, not the parameter
+    } cases[] = {{QStringLiteral("二〇二四"), 1, 12, "年份必须是 1 至 9998 之间的整数：“二〇二四”。"},
+                 {2024, 0, 12, "起始月份必须是 1 至 12 之间的整数：“0”。"},
+                 {2024, 1, 13, "终止月份必须是 1 至 12 之间的整数：“13”。"},
+                 {2024, QStringLiteral("abc"), 12, "起始月份必须是 1 至 12 之间的整数：“abc”。"},
+                 {QString(), 1, 12, "年份必须是 1 至 9998 之间的整数：“”。"},
+                 {2024, 1.5, 12, "起始月份必须是 1 至 12 之间的整数：“1.5”。"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(errorOf([&] { call.ShowDCXYN(c.nian, c.yue, c.yue1); }).number(), db::errc::TypeMismatch)
-            << qPrintable(c.nian.toString()) << " " << qPrintable(c.yue.toString());
-        EXPECT_EQ(errorOf([&] { call.ShowDCXYNR(c.nian, c.yue, c.yue1, kEast); }).number(), db::errc::TypeMismatch);
+        const db::DbError e = errorOf([&] { call.ShowDCXYN(c.nian, c.yue, c.yue1); });
+        EXPECT_EQ(e.number(), db::errc::TypeMismatch) << qPrintable(c.nian.toString()) << " " << qPrintable(c.yue.toString());
+        EXPECT_EQ(e.description(), QString::fromUtf8(c.message));
+        EXPECT_EQ(errorOf([&] { call.ShowDCXYNR(c.nian, c.yue, c.yue1, kEast); }).description(), QString::fromUtf8(c.message));
     }
 }
 

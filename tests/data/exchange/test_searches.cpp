@@ -212,7 +212,7 @@ TEST_F(ExchangeSearches, FreeSqlBindsItsValues) {
     ZarvDBCall1 call;
     call.ExecuteSql(QStringLiteral("SELECT DCSQID FROM DCSQ WHERE FCF = ? ORDER BY DCSQID"), {kEast1});
     ASSERT_TRUE(call.SqlResultRs().isOpen());
-    call.ExecuteSql(QStringLiteral("SELECT nothing FROM nowhere"));
+    EXPECT_THROW(call.ExecuteSql(QStringLiteral("SELECT nothing FROM nowhere")), db::DbError);
     EXPECT_FALSE(call.SqlResultRs().isOpen());
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/data/frame/People.h"
+#include "tests/support/DataFixture.h"
 #include "tests/support/DbTest.h"
 
 namespace zarv::test {
@@ -49,17 +50,53 @@ TEST_F(RecordsetTest, EmptyResultIsOpenAndAtItsEnd) {
     EXPECT_TRUE(call.SqlResultRs().bof());
 }
 
-TEST_F(RecordsetTest, RejectedStatementLeavesItClosedWithoutMessage) {
+// A failure is reported to the caller with its clear message, leaves the recordset
+// closed and shows no box of the library's own; the object goes on working.
+TEST_F(RecordsetTest, AFailedStatementIsReportedAndLeavesItClosed) {
+    const struct {
+        const char* what;
+        QString sql;
+        QVariantList values;
+        int number;  // 0: the engine's own
+        QString message;  // empty: the engine's own text
+    } cases[] = {
+        {"a statement no engine takes", QStringLiteral("SELEKT nonsense FROM nowhere"), {}, 0, QString()},
+        {"a table that is not there", QStringLiteral("SELECT id FROM t_nobody"), {}, 0, QString()},
+        {"a value no column keeps", QStringLiteral("SELECT id FROM t_people WHERE name = ?"),
+         {QString(QStringLiteral("甲") + QChar(0))}, db::errc::TypeMismatch,
+         QStringLiteral("参数 ? 的内容含有不能保存的字符（第 2 个字符）。")},
+        {"a number that is no number", QStringLiteral("SELECT id FROM t_people WHERE CAST(? AS INTEGER) = 1"),
+         {QStringLiteral("abc")}, isPostgres() ? db::errc::TypeMismatch : -1, QStringLiteral("输入的数字或日期格式不正确，未保存。")},
+    };
     PeopleCall call;
-    call.ExecuteSql(QStringLiteral("SELECT id FROM t_people"));
-    ASSERT_TRUE(call.SqlResultRs().isOpen());
-    call.ExecuteSql(QStringLiteral("SELEKT nonsense FROM nowhere"));
-    EXPECT_FALSE(call.SqlResultRs().isOpen());
-    EXPECT_THROW(call.SqlResultRs().eof(), DbError);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        call.ExecuteSql(QStringLiteral("SELECT id FROM t_people"));
+        ASSERT_TRUE(call.SqlResultRs().isOpen());
+        if (c.number < 0) continue;  // SQLite reads "abc" as 0
+        const DbError e = errorOf([&] { call.ExecuteSql(c.sql, c.values); });
+        EXPECT_FALSE(e.description().isEmpty());
+        if (c.number) EXPECT_EQ(e.number(), c.number) << qPrintable(e.description());
+        if (!c.message.isEmpty()) EXPECT_EQ(e.description(), c.message);
+        EXPECT_FALSE(call.SqlResultRs().isOpen());
+        EXPECT_THROW(call.SqlResultRs().eof(), DbError);
+    }
     EXPECT_TRUE(messages.isEmpty());
-    // The object goes on working after a rejected statement.
     call.ExecuteSql(QStringLiteral("SELECT id FROM t_people"));
     EXPECT_EQ(call.SqlResultRs().recordCount(), 3);
+}
+
+// The server ends the object's session: the next free statement says the connection was lost.
+TEST_F(RecordsetTest, ASessionTheServerEndedIsReportedAsALostConnection) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine has no server";
+    PeopleCall call;
+    call.ExecuteSql(QStringLiteral("SELECT pg_backend_pid() AS pid"));
+    const int pid = call.SqlResultRs().value(QStringLiteral("pid")).toInt();
+    exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    const DbError e = errorOf([&] { call.ExecuteSql(QStringLiteral("SELECT id FROM t_people")); });
+    EXPECT_EQ(e.number(), db::errc::ConnectionFailed);
+    EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未保存。"));
+    EXPECT_FALSE(call.SqlResultRs().isOpen());
 }
 
 TEST_F(RecordsetTest, ChangedFieldIsWrittenBackEvenWhenTheKeyIsNotSelected) {

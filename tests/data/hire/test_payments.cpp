@@ -2,6 +2,7 @@
 // reminders, deposits held against violations and the points rate.
 #include <QDate>
 #include <QDateTime>
+#include <functional>
 
 #include "tests/data/hire/HireFixture.h"
 
@@ -45,8 +46,70 @@ TEST_F(Payments, APaymentTakesTheAmountFromBothCopiesOfTheBalance) {
     // Points only, and the whole balance.
     call.ZHJS(QStringLiteral("C0801"), 0, 5);
     EXPECT_DOUBLE_EQ(number(points("jf", QStringLiteral("C0801"))), 15);
+    call.BeginTrans();
     call.ZHJS(QStringLiteral("C0801"), QStringLiteral("379.50"), 0);
+    call.ZHJS1(QStringLiteral("C0801"), QStringLiteral("379.5"), 0);
+    call.CommitTrans();
     EXPECT_DOUBLE_EQ(number(balance(QStringLiteral("C0801"))), 0);
+    EXPECT_DOUBLE_EQ(number(account(QStringLiteral("C0801"))), 0);
+}
+
+// The two copies of the balance move together or not at all: a payment from one
+// copy is stored only with the other's payment of the same amount in its unit.
+TEST_F(Payments, APaymentFromOneCopyAloneStoresNeither) {
+    const QString together = QStringLiteral("会员帐户与客户帐户须在同一事务中付同一金额，未能付款。");
+    const QString who = QStringLiteral("C0801");
+    exec(QStringLiteral("UPDATE customer SET Account = 500 WHERE CustomerNumber = 'C0803'"));
+    const struct {
+        const char* what;
+        std::function<void(ZarvDBCall&)> pay;
+        bool refused;
+    } cases[] = {
+        {"the account alone", [&](ZarvDBCall& c) { c.ZHJS(who, 100, 0); }, true},
+        {"the customer row alone", [&](ZarvDBCall& c) { c.ZHJS1(who, 100, 0); }, true},
+        {"the account alone in a unit",
+         [&](ZarvDBCall& c) {
+             c.BeginTrans();
+             c.ZHJS(who, 100, 0);
+             c.CommitTrans();
+         },
+         true},
+        {"two amounts",
+         [&](ZarvDBCall& c) {
+             c.BeginTrans();
+             c.ZHJS(who, 100, 0);
+             c.ZHJS1(who, 90, 0);
+             c.CommitTrans();
+         },
+         true},
+        {"two customers",
+         [&](ZarvDBCall& c) {
+             c.BeginTrans();
+             c.ZHJS(who, 100, 0);
+             c.ZHJS1(QStringLiteral("C0803"), 100, 0);
+             c.CommitTrans();
+         },
+         true},
+        // A unit rolled back takes its payment with it: nothing is left to pair.
+        {"one copy's unit rolled back",
+         [&](ZarvDBCall& c) {
+             c.BeginTrans();
+             c.BeginTrans();
+             c.ZHJS(who, 100, 0);
+             c.RollbackTrans();
+             c.CommitTrans();
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZarvDBCall call;
+        const db::DbError e = errorOf([&] { c.pay(call); });
+        EXPECT_EQ(e.description(), c.refused ? together : QString());
+        EXPECT_DOUBLE_EQ(number(balance(QStringLiteral("C0801"))), 500);
+        EXPECT_DOUBLE_EQ(number(account(QStringLiteral("C0801"))), 500);
+        EXPECT_DOUBLE_EQ(number(account(QStringLiteral("C0803"))), 500);
+    }
 }
 
 struct PaymentRefusal {

@@ -193,6 +193,19 @@ TEST_F(Accounts, ATopUpThatIsRefusedLeavesNothing) {
     EXPECT_DOUBLE_EQ(amount(customer("Account", QStringLiteral("C0801"))), 500);
 }
 
+// The balance set by hand moves both copies by the one amount that takes the
+// customer row to it: a copy that differs is moved, never overwritten.
+TEST_F(Accounts, ABalanceSetByHandMovesBothCopiesByOneAmount) {
+    exec(QStringLiteral("UPDATE jf SET ZHYE = 480 WHERE CustomerNumber = 'C0801'"));
+    ZarvDBCall call;
+    call.ModifyAcc(QStringLiteral("C0801"), 600);  // 500 to 600: both up 100
+    EXPECT_DOUBLE_EQ(amount(jf("ZHYE", QStringLiteral("C0801"))), 580);
+    EXPECT_DOUBLE_EQ(amount(customer("Account", QStringLiteral("C0801"))), 600);
+    call.ModifyAcc(QStringLiteral("C0801"), 100);  // both down 500
+    EXPECT_DOUBLE_EQ(amount(jf("ZHYE", QStringLiteral("C0801"))), 80);
+    EXPECT_DOUBLE_EQ(amount(customer("Account", QStringLiteral("C0801"))), 100);
+}
+
 TEST_F(Accounts, BalanceAndPointsSetByHandKeepBothCopiesEqual) {
     ZarvDBCall call;
     call.ModifyAcc(QStringLiteral("C0801"), 321.5);

@@ -148,6 +148,9 @@ std::vector<Kind> valueKinds() {
         {"decimal", QVariant::fromValue(Decimal(1250, 2)), "12.5"},
         {"typed NULL", QVariant(QMetaType::fromType<int>()), ""},
         {"text NULL", QVariant(QMetaType::fromType<QString>()), ""},
+        {"Latin-1 text", QStringLiteral("HT20160102 café ÿ"), "HT20160102 café ÿ"},
+        {"text of 4,000 letters", QString(4000, u'长'), nullptr},
+        {"Latin text of 4,000 letters", QString(4000, u'7'), nullptr},
     };
 }
 
@@ -322,6 +325,22 @@ TEST(RecordValues, RoomReservedBeforeTheValuesIsNoLimit) {
     for (int p = 0; p < 10; ++p) EXPECT_EQ(r.text(p), QStringLiteral("值%1").arg(p));
     EXPECT_EQ(shared.text(0), QStringLiteral("copy"));
     EXPECT_EQ(shared.text(9), QStringLiteral("值9"));
+}
+
+TEST(RecordValues, TextsPastOneBlocksReachReadBackWhole) {
+    const int n = CustomerOrder::PropertyCount;
+    ASSERT_GE(n, 20);
+    const auto value = [](int p) {
+        return p % 2 ? QString(4000 + p, QChar(u'长' + p)) : QString(4000 + p, QChar(u'a' + p % 26));
+    };
+    CustomerOrder r;
+    r.reserve(n, 1 << 20);
+    for (int p = 0; p < n; ++p) r.let(p, value(p));
+    for (int p = 0; p < n; ++p) EXPECT_EQ(r.text(p), value(p)) << p;
+    // Taking early values out and putting short ones in keeps the later ones.
+    for (int p = 0; p < 10; ++p) r.let(p, p % 3 ? QVariant(QStringLiteral("短%1").arg(p)) : QVariant());
+    for (int p = 0; p < n; ++p)
+        EXPECT_EQ(r.text(p), p >= 10 ? value(p) : p % 3 ? QStringLiteral("短%1").arg(p) : QString()) << p;
 }
 
 // Random lets, unsets and copies against a plain map of the same values.

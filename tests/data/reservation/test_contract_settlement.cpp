@@ -3,15 +3,21 @@
 // owed, the points and the ledger follow the fees that earn them, a failure at
 // any step stores nothing and a repeat stores once; two desks settling one
 // contract settle it once; an end before the start, or IDs that are not those
-// of the contract of that number, store nothing.
+// of the contract of that number, store nothing; a settlement computed from an
+// amount paid or a planned return the contract no longer holds stores nothing,
+// so extensions stored meanwhile are all in the refund; a swap's rent reaches
+// the vehicle's ledger as a return's does.
 #include <functional>
 #include <latch>
 #include <stdexcept>
 #include <thread>
 
+#include "data/frame/DateText.h"
+#include "data/hire/Extension.h"
 #include "data/reservation/Settlement.h"
 #include "platform/db/DbError.h"
 #include "tests/data/reservation/ReservationFixture.h"
+#include "tests/support/AtOnce.h"
 
 namespace zarv::test {
 namespace {
@@ -42,8 +48,9 @@ protected:
              {kPactOpenEast});
     }
 
-    // kOpenEast (王五, kCarRented from 200 km) back at 12350 km.
-    static ContractSettlement settlement(const char* advance, const char* deposit, const char* rent, const char* paid) {
+    // kOpenEast (王五, kCarRented from 200 km) back at 12350 km, `advance` paid on it.
+    ContractSettlement settlement(const char* advance, const char* deposit, const char* rent, const char* paid) const {
+        exec(QStringLiteral("UPDATE hirefee SET yj = ? WHERE HireID = ?"), {QString::fromLatin1(advance), kOpenEast});
         ContractSettlement s;
         s.hireId = kOpenEast;
         s.vehicleItemId = kCarRented;
@@ -67,6 +74,30 @@ protected:
         s.depositFrom = QStringLiteral("2024-04-01 09:00:00");
         s.depositTo = kDueBack;
         return s;
+    }
+
+    // `s` with the amount paid and the planned return the contract holds now, as a window loads them.
+    static ContractSettlement loaded(ZarvDBCall& call, ContractSettlement s) {
+        for (const HireComplete& f : call.ShowHireFee(s.pactId))
+            s.advance = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
+        for (const HuanCheJieSuan& h : call.EndHire(s.pactId)) s.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+        return s;
+    }
+    // An extension of kOpenEast to `until` (at the start's 09:00) with `extra` paid.
+    static RentalExtension extension(int extra, const QDate& until) {
+        RentalExtension e;
+        e.pactId = kPactOpenEast;
+        e.hireId = kOpenEast;
+        e.start = QDateTime(QDate(2024, 4, 1), QTime(9, 0));
+        e.until = until;
+        e.extraRent = Decimal::fromInt(extra);
+        e.handler = QStringLiteral("张三");
+        e.customerNumber = QStringLiteral("C0801");
+        e.customerName = QStringLiteral("王五");
+        return e;
+    }
+    QString fee(const char* column) const {
+        return amount(QStringLiteral("SELECT %1 FROM hirefee WHERE HireID = ?").arg(QLatin1String(column)), {kOpenEast});
     }
 
     QString amount(const QString& sql, const QVariantList& values = {}) const {
@@ -132,6 +163,36 @@ TEST_F(ContractSettle, AnAmountPaidBeyondWhatIsOwedOrANegativeDepositIsRefusedAn
     }
 }
 
+TEST_F(ContractSettle, AFeeOrDepositBelowZeroIsNamedRatherThanTheAmountPaid) {
+    // 400 rent on 300 advanced: 100 owed less what the bad value takes off; 150 paid is
+    // beyond that either way, but the bad value is what the message names.
+    const struct {
+        const char* what;
+        SettleKind kind;
+        std::function<void(ContractSettlement&)> change;
+        QString message;
+    } cases[] = {
+        {"fuel", SettleKind::Return, [](ContractSettlement& s) { s.fees.fuel = money("-10"); },
+         QStringLiteral("欠油费用不能小于0")},
+        {"tolls", SettleKind::Return, [](ContractSettlement& s) { s.fees.tolls = money("-5"); },
+         QStringLiteral("高速不能小于0")},
+        {"damage", SettleKind::Swap, [](ContractSettlement& s) { s.fees.tolls = money("-5"); },
+         QStringLiteral("车损费用不能小于0")},
+        {"deposit", SettleKind::Return, [](ContractSettlement& s) { s.violationDeposit = money("-50"); },
+         QStringLiteral("违章押金不能小于0")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContractSettlement s = settlement("300", "0", "400", "150");
+        c.change(s);
+        ZarvDBCall call;
+        const SettleOutcome out = settleContract(call, s, c.kind, kNow);
+        EXPECT_EQ(out.refusal, SettleRefusal::BadPayment);
+        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(written(), kUntouched);
+    }
+}
+
 TEST_F(ContractSettle, PointsAndTheLedgerFollowTheFeesThatEarnThem) {
     ContractSettlement s = settlement("1000", "0", "300", "0");
     s.fees.overtime = money("50");
@@ -161,7 +222,7 @@ TEST_F(ContractSettle, AFailureAtAnyStepStoresNothingAndARepeatStoresOnce) {
                    SettleStep::Ledger, SettleStep::Deposit, SettleStep::Reminded}},
                  {SettleKind::Swap,
                   {SettleStep::Receipted, SettleStep::Distance, SettleStep::Fees, SettleStep::Vehicle,
-                   SettleStep::Closed, SettleStep::Deposit, SettleStep::Reminded}}};
+                   SettleStep::Closed, SettleStep::Ledger, SettleStep::Deposit, SettleStep::Reminded}}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(int(k.kind));
         reopen();
@@ -180,8 +241,8 @@ TEST_F(ContractSettle, AFailureAtAnyStepStoresNothingAndARepeatStoresOnce) {
         ASSERT_TRUE(settleContract(call, s, k.kind, kNow).stored());
         EXPECT_EQ(settleContract(call, s, k.kind, kNow).message, kSettledText);
         const bool ret = k.kind == SettleKind::Return;
-        // Both one receipt for the 60 taken; return: 12150 km, points 10 + 400, two ledger rows; swap: no points or ledger.
-        EXPECT_EQ(written(), ret ? QStringLiteral("完成/待租/12150/410/2/1/1/40") : QStringLiteral("完成/待租/12150/10/0/1/1/40"));
+        // Both one receipt for the 60 taken and two ledger rows; return: 12150 km, points 10 + 400; swap: no points.
+        EXPECT_EQ(written(), ret ? QStringLiteral("完成/待租/12150/410/2/1/1/40") : QStringLiteral("完成/待租/12150/10/2/1/1/40"));
     }
 }
 
@@ -347,12 +408,13 @@ TEST_F(ContractSettle, TwoDesksSettlingOneContractSettleItOnce) {
     bool stored[2] = {false, false};
     QString told[2];
     std::vector<std::thread> threads;
+    const ContractSettlement both = settlement("1000", "50", "300", "0");
     for (int i = 0; i < 2; ++i)
         threads.emplace_back([&, i] {
             ZarvDBCall desk;
             ready.arrive_and_wait();
             try {
-                const SettleOutcome out = settleContract(desk, settlement("1000", "50", "300", "0"), SettleKind::Return, kNow);
+                const SettleOutcome out = settleContract(desk, both, SettleKind::Return, kNow);
                 stored[i] = out.stored();
                 told[i] = out.message;
             } catch (const db::DbError& e) {
@@ -363,6 +425,123 @@ TEST_F(ContractSettle, TwoDesksSettlingOneContractSettleItOnce) {
     ASSERT_NE(stored[0], stored[1]) << qPrintable(told[0]) << " / " << qPrintable(told[1]);
     EXPECT_FALSE(told[stored[0] ? 1 : 0].isEmpty());
     EXPECT_EQ(written(), QStringLiteral("完成/待租/12150/310/2/1/0/0"));
+}
+
+TEST_F(ContractSettle, ASwapsRentReachesTheVehiclesYearAsAReturnsDoes) {
+    // Rent 300 and overtime 50 on the rent side, tolls 20 on the other, on 京A70003 in 2098.
+    const auto year = [] {
+        ZarvDBCall call;
+        QString row = QStringLiteral("none");
+        for (const YZHS& y : call.ShowDCXYN(2098, 1, 12))
+            if (y.getSerialNumber().toString() == QStringLiteral("京A70003"))
+                row = Decimal::fromVariant(y.get(QStringLiteral("ZJ"))).value_or(Decimal()).toString() + u'/' +
+                      Decimal::fromVariant(y.get(QStringLiteral("QT"))).value_or(Decimal()).toString();
+        return row;
+    };
+    ASSERT_EQ(year(), QStringLiteral("none"));
+    ContractSettlement s = settlement("1000", "0", "300", "0");
+    s.fees.overtime = money("50");
+    s.fees.tolls = money("20");
+    ZarvDBCall call;
+    ASSERT_TRUE(settleContract(call, s, SettleKind::Swap, kNow).stored());
+    EXPECT_EQ(year(), QStringLiteral("350/20"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(Dateon) || '/' || MAX(SerialNumber) FROM yzhs WHERE BH = ?"), {kPactOpenEast})
+                  .toString()
+                  .left(16),
+              QStringLiteral("2098-04-21 11:00"));
+}
+
+TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefusedAsStale) {
+    // Rent 300 and 50 held back: the refund is what was paid less 350.
+    const struct {
+        const char* what;
+        int extension;        // stored after the window read the contract; -1: none
+        const char* advance;  // the window's, when not what it read
+        const char* paid;     // stored in the end
+        const char* refund;
+    } cases[] = {
+        {"an extension paid 200", 200, nullptr, "1200", "850"},
+        {"an extension of no rent moved the planned return", 0, nullptr, "1000", "650"},
+        {"an advance above what was paid", -1, "1001000", "1000", "650"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reopen();
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = ? WHERE HireID = ?"), {kDueBack, kOpenEast});
+        exec(QStringLiteral("UPDATE hirefee SET PrePay = NULL, PatchPay = NULL WHERE HireID = ?"), {kOpenEast});
+        ZarvDBCall call;
+        ContractSettlement s = loaded(call, settlement("1000", "50", "300", "0"));
+        if (c.advance) s.advance = money(c.advance);
+        if (c.extension >= 0) extendRental(call, extension(c.extension, QDate(2098, 4, 25)), kNow);
+        const QString before = written();
+        const SettleOutcome stale = settleContract(call, s, SettleKind::Return, kNow);
+        EXPECT_EQ(stale.refusal, SettleRefusal::Stale);
+        EXPECT_EQ(stale.message, kStaleText);
+        EXPECT_EQ(written(), before);
+        EXPECT_EQ(fee("PrePay"), QStringLiteral("0"));
+        // Computed anew from what is stored, it goes through.
+        const SettleOutcome out = settleContract(call, loaded(call, s), SettleKind::Return, kNow);
+        ASSERT_TRUE(out.stored()) << qPrintable(out.message);
+        EXPECT_EQ(fee("PrePay").toStdString(), c.paid);
+        EXPECT_EQ(fee("PatchPay").toStdString(), c.refund);
+    }
+}
+
+// Four desks settle kOpenEast while four extend it, 20 rounds: one settlement is stored,
+// computed anew by its window whenever an extension came in first, and every extension
+// stored before it is in its advance and refund; those after it are refused.
+TEST_F(ContractSettle, SettlementsRacingExtensionsOfTheContractLoseNoExtensionMoney) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const QString closed = QStringLiteral("该合同已经结算，不能续租。");
+    Decimal lost;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = ? WHERE HireID = ?"), {kDueBack, kOpenEast});
+        ContractSettlement opened;
+        {
+            ZarvDBCall call;
+            opened = loaded(call, settlement("1000", "50", "300", "0"));
+        }
+        const auto extra = [](int desk) { return 100 * desk + 10; };
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2) {
+                extendRental(call, extension(extra(i), QDate(2098, 4, 22 + i)), kNow);
+                return DeskOutcome{true, {}};
+            }
+            ContractSettlement s = opened;
+            for (;;) {
+                const SettleOutcome out = settleContract(call, s, SettleKind::Return, kNow);
+                if (out.refusal != SettleRefusal::Stale) return DeskOutcome{out.stored(), out.message};
+                s = loaded(call, s);
+            }
+        });
+        int settled = 0;
+        Decimal extended;
+        int receipts = 0;
+        for (int i = 0; i < kDesks; ++i) {
+            const DeskOutcome& d = desks[size_t(i)];
+            if (i % 2 == 0) {
+                settled += d.stored;
+                continue;
+            }
+            if (d.stored) {
+                extended += Decimal::fromInt(extra(i));
+                ++receipts;
+            } else {
+                EXPECT_EQ(d.told, closed) << "desk " << i;
+            }
+        }
+        ASSERT_EQ(settled, 1);
+        const Decimal paid = Decimal::fromInt(1000) + extended;
+        const Decimal prepay = *Decimal::parse(fee("PrePay"));
+        lost += paid - prepay;
+        EXPECT_EQ(prepay.toString().toStdString(), paid.toString().toStdString());
+        EXPECT_EQ(fee("yj").toStdString(), paid.toString().toStdString());
+        EXPECT_EQ(fee("PatchPay").toStdString(), (paid - Decimal::fromInt(350)).toString().toStdString());
+        EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), receipts);
+    }
+    EXPECT_EQ(lost.toString().toStdString(), "0");
 }
 
 }  // namespace

@@ -73,6 +73,19 @@ TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
 }
 
+// A contract made out to another customer does not take 王五's reservation.
+TEST_F(Conversion, AContractOfAnotherCustomerIsRefusedAndTheReservationStays) {
+    RentalContract c = contract();
+    c.customerId = kZhao;
+    c.customerNumber = QStringLiteral("C0802");
+    c.customerName = QStringLiteral("赵六");
+    ZarvDBCall call;
+    const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kNow); });
+    EXPECT_EQ(e.description(), QStringLiteral("所给的客户与预定“YD2024312C0801”不符，合同未保存。"));
+    EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
+    EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID = ?"), {c.pactId}), 0);
+}
+
 // The vehicle's later reservation kR2 (10 to 12 May) bounds the rental made from kR1: a
 // planned return that meets it is refused and stores nothing.
 TEST_F(Conversion, AReturnIntoTheVehiclesNextReservationIsRefused) {

@@ -3,6 +3,8 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <numeric>
 #include <thread>
 
 #include "data/ZarvDBCall.h"
@@ -183,6 +185,42 @@ TEST_F(ThrottleTest, DesksShareTheCountOfANameInTheDatabase) {
         EXPECT_EQ(tried(second, "wang", "f", false), Waits{});
     }).join();
     EXPECT_EQ(held(QStringLiteral("wang")), QStringLiteral("1/-"));
+}
+
+// Eight desks try one name at the same moment (the clock stands still): their
+// passwords are checked one after another, a delay apart, not all at once.
+thread_local std::vector<int>* deskWaits = nullptr;
+void recordDeskWait(int ms) {
+    if (deskWaits) deskWaits->push_back(ms);
+}
+
+TEST_F(ThrottleTest, DesksTryingAtOnceAreAnsweredInTurn) {
+    addUser(QStringLiteral("wang"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
+    exec(QStringLiteral("INSERT INTO LoginThrottle (UserN, Failures) VALUES ('wang', 3)"));
+    mPower::setWait(&recordDeskWait);
+    constexpr int kDesks = 8;
+    std::vector<std::vector<int>> waited(kDesks);
+    std::vector<std::thread> desks;
+    for (int i = 0; i < kDesks; ++i)
+        desks.emplace_back([&waited, i] {
+            deskWaits = &waited[i];
+            EXPECT_FALSE(mPower().TestPwd(QStringLiteral("wang"), QStringLiteral("wrong")));
+        });
+    for (std::thread& d : desks) d.join();
+    mPower::setWait(&recordWait);
+
+    // Each wrong try waits its delay last: what a desk waited before that is when its
+    // password was checked. The checks come one after another, at least a delay apart.
+    std::vector<int> checkedAt;
+    for (const std::vector<int>& w : waited) {
+        ASSERT_FALSE(w.empty());
+        checkedAt.push_back(std::accumulate(w.begin(), w.end() - 1, 0));
+    }
+    std::sort(checkedAt.begin(), checkedAt.end());
+    EXPECT_EQ(checkedAt.front(), 0);
+    for (size_t i = 1; i < checkedAt.size(); ++i)
+        EXPECT_GE(checkedAt[i] - checkedAt[i - 1], mPower::kFirstDelayMs) << "check " << i;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Failures FROM LoginThrottle WHERE UserN = 'wang'")).toInt(), 3 + kDesks);
 }
 
 TEST_F(LoginTest, HashOfOlderSettingsIsRaisedAtTheNextGoodLogin) {

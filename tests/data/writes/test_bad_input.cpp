@@ -23,6 +23,9 @@ struct Write {
     const char* method;
     Args base;  // values with which the write goes through
     std::vector<Bad> bad;
+    // A write that goes through only with this one in the same unit, with these values.
+    const char* pairedWith = nullptr;
+    Args pairedBase = {};
 };
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -158,7 +161,9 @@ const std::vector<Write>& writes() {
         {"HireAddDriver",
          with(kHire, {{"Driver", "张三"}}),
          {negative("Deposit", "押金", "-100"),
-          {{{"DateOffYuJu", "2024-05-02"}}, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。")}}},
+          {{{"DateOffYuJu", "2024-05-02"}}, QStringLiteral("计费终止时间不能早于计费起始时间，合同未保存。")},
+          // Year 0001 for 2001 starts no contract two thousand years long.
+          {{{"DateOn", "0001-05-03 09:30:00"}}, QStringLiteral("计费起始时间不是有效的时间：“0001-05-03 09:30:00”。")}}},
         {"ModifyHire",
          {{"PactID", "HT-OPEN"}, {"HireID", 80001}, {"DateOffYuJu", "2024-05-08 09:30:00"}, {"XHireFee", "200"},
           {"yj", "800"}},
@@ -174,7 +179,8 @@ const std::vector<Write>& writes() {
          {{"HireID", "80001"}, {"DateOn", "2024-05-03 09:30:00"}, {"DateOffYuJu", "2024-05-06 09:30:00"},
           {"yj", "600"}, {"Deposit", "3000"}, {"HireFee", "600"}},
          {negative("Deposit", "押金", "-100"), negative("yj", "已交金额", "-5"),
-          {{{"DateOffYuJu", "2024-05-02"}}, QStringLiteral("计费终止时间不能早于计费起始时间。")}}},
+          {{{"DateOffYuJu", "2024-05-02"}}, QStringLiteral("计费终止时间不能早于计费起始时间。")},
+          {{{"DateOn", "0001-05-03 09:30:00"}}, QStringLiteral("计费起始时间不是有效的时间：“0001-05-03 09:30:00”。")}}},
         {"AskAdd",
          {{"PactID", "HT-OPEN"}, {"CustomerID", 40100}, {"VehicleItemID", 70003}, {"HappenDate", "2024-05-07 10:00"}},
          {{{{"HappenDate", "明天"}}, QStringLiteral("询问时间不是有效的时间：“明天”。")},
@@ -188,11 +194,15 @@ const std::vector<Write>& writes() {
           {{{"ZHYE", 600}}, QStringLiteral("会员帐户余额不足（余额 500.00 元，需付 600.00 元），未能付款。")},
           {{{"ZHYE", "0.00"}}, QStringLiteral("付款金额必须大于 0：0。")},
           {{{"ZHYE", "0.005"}}, QStringLiteral("付款金额最多只能有 2 位小数：“0.005”。")},
-          {{{"jf", -1}}, QStringLiteral("积分不能为负数：“-1”。")}}},
+          {{{"jf", -1}}, QStringLiteral("积分不能为负数：“-1”。")}},
+         "ZHJS1",
+         {{"CustomerNumber", "C0801"}, {"Account", 100}, {"jf", 0}}},
         {"ZHJS1",
          {{"CustomerNumber", "C0801"}, {"Account", 100}, {"jf", 0}},
          {{{{"Account", -10}}, QStringLiteral("付款金额不能为负数：“-10”。")},
-          {{{"Account", 0}}, QStringLiteral("付款金额必须大于 0：0。")}}},
+          {{{"Account", 0}}, QStringLiteral("付款金额必须大于 0：0。")}},
+         "ZHJS",
+         {{"CustomerNumber", "C0801"}, {"ZHYE", 100}, {"jf", 0}}},
         {"ModifyFKTX1",
          {{"HireFeeID", "1"}, {"yj", 100}},
          {{{{"yj", "0.00"}}, QStringLiteral("付款金额必须大于 0：0。")}, negative("yj", "付款金额", "-5")}},
@@ -381,7 +391,16 @@ TEST_P(BadInput, IsRefusedWithItsMessageAndNothingIsStored) {
         EXPECT_TRUE(snapshot() == before) << qPrintable(what) << ": the database changed";
     }
     // With good values the write goes through and changes the database.
-    const db::DbError good = refusal(call, w.method, w.base);
+    db::DbError good = w.pairedWith ? db::DbError(0, QString()) : refusal(call, w.method, w.base);
+    if (w.pairedWith) {
+        call.BeginTrans();
+        good = refusal(call, w.method, w.base);
+        if (good.number() == 0) good = refusal(call, w.pairedWith, w.pairedBase);
+        if (good.number() == 0)
+            good = errorOf([&] { call.CommitTrans(); });
+        else
+            call.RollbackTrans();
+    }
     EXPECT_EQ(good.number(), 0) << w.method << ": " << qPrintable(good.description());
     EXPECT_FALSE(snapshot() == before) << w.method << ": the good write stored nothing";
 }

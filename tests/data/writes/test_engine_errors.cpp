@@ -73,6 +73,38 @@ TEST_F(EngineErrors, ADeskThatWaitsTooLongForAnotherIsToldTheDatabaseIsBusy) {
     waiter->execDirect(isPostgres() ? QStringLiteral("RESET lock_timeout") : QStringLiteral("PRAGMA busy_timeout = 10000"));
 }
 
+// The server ends a desk's session (a restart, an administrator): the next
+// statement, in a unit or not, says the connection was lost, never the engine's text.
+TEST_F(EngineErrors, ASessionTheServerEndsIsToldAsALostConnection) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine has no server to end a session";
+    for (const bool inUnit : {false, true}) {
+        SCOPED_TRACE(inUnit ? "in a unit" : "alone");
+        auto desk = raw();
+        auto admin = raw();
+        QSqlQuery q = db::runStatement(*desk, QStringLiteral("SELECT pg_backend_pid()"), {});
+        ASSERT_TRUE(q.next());
+        const int pid = q.value(0).toInt();
+        q.finish();
+        if (inUnit) desk->begin();
+        db::runStatement(*admin, QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+        const db::DbError e = errorOf([&] { db::runStatement(*desk, QStringLiteral("SELECT 1"), {}); });
+        EXPECT_EQ(e.number(), db::errc::ConnectionFailed) << qPrintable(e.description());
+        EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未保存。"));
+    }
+}
+
+TEST(EngineErrorTexts, ALostConnectionWithoutItsCodeIsToldAsOne) {
+    for (const char* text : {"FATAL:  terminating connection due to administrator command\nserver closed the connection "
+                             "unexpectedly\n\tThis probably means the server terminated abnormally",
+                             "server closed the connection unexpectedly", "no connection to the server",
+                             "could not receive data from server: Connection reset by peer",
+                             "FATAL:  the database system is shutting down"}) {
+        const db::DbError e = db::engineError(QString(), QString::fromLatin1(text));
+        EXPECT_EQ(e.number(), db::errc::ConnectionFailed) << text;
+        EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未保存。")) << text;
+    }
+}
+
 TEST(EngineErrorTexts, UnknownClassesKeepTheEnginesText) {
     const db::DbError e = db::engineError(QStringLiteral("42601"), QStringLiteral("syntax error at or near \"x\""));
     EXPECT_EQ(e.description(), QStringLiteral("syntax error at or near \"x\""));

@@ -17,6 +17,9 @@ struct Race {
     const char* method;
     std::vector<Args> desks;  // one call per desk
     const char* check;        // a query that reads 1 after the race
+    // A write each desk makes with the first in one unit, with these values.
+    const char* pairedWith = nullptr;
+    Args pairedArgs = {};
 };
 
 Args with(Args a, const Args& more) {
@@ -67,7 +70,9 @@ const std::vector<Race>& races() {
           with(kHire, {{"VehicleItemID", 70002}, {"PactID", "HT-SAME"}})},
          "SELECT COUNT(*) FROM hire WHERE PactID = 'HT-SAME'"},
         {"AccountPayment", "ZHJS", same({{"CustomerNumber", "C0801"}, {"ZHYE", 300}, {"jf", 0}}),
-         "SELECT COUNT(*) FROM jf WHERE CustomerNumber = 'C0801' AND ZHYE = 200"},
+         "SELECT COUNT(*) FROM jf j JOIN customer c ON c.CustomerNumber = j.CustomerNumber "
+         "WHERE j.CustomerNumber = 'C0801' AND j.ZHYE = 200 AND c.Account = 200",
+         "ZHJS1", {{"CustomerNumber", "C0801"}, {"Account", 300}, {"jf", 0}}},
         {"Transfer", "VehicleMove",
          same({{"VehicleItemID", 70001}, {"PositionNow", "城东店"}, {"PositionTo", "East"}, {"DateOn", "2024-05-03 09:00"},
                {"DateOffYJ", "2024-05-04 09:00"}, {"EmployeeName", "张三"}}),
@@ -85,6 +90,17 @@ struct Outcome {
 
 class Races : public WritesFixture, public ::testing::WithParamInterface<Race> {
 protected:
+    // Desk `i`'s write (with its paired one in one unit); what it was told.
+    static db::DbError write(ZarvDBCall& desk, const Race& r, size_t i) {
+        if (!r.pairedWith) return refusal(desk, r.method, r.desks[i]);
+        desk.BeginTrans();
+        db::DbError e = refusal(desk, r.method, r.desks[i]);
+        if (e.number() == 0) e = refusal(desk, r.pairedWith, r.pairedArgs);
+        if (e.number() == 0) return errorOf([&] { desk.CommitTrans(); });
+        desk.RollbackTrans();
+        return e;
+    }
+
     // Every desk connects first, then all write at once.
     std::vector<Outcome> atOnce(const Race& r) {
         std::vector<Outcome> out(r.desks.size());
@@ -94,7 +110,7 @@ protected:
             threads.emplace_back([&, i] {
                 ZarvDBCall desk;
                 ready.arrive_and_wait();
-                const db::DbError e = refusal(desk, r.method, r.desks[i]);
+                const db::DbError e = write(desk, r, i);
                 out[i].stored = e.number() == 0;
                 out[i].refusal = e.description();
             });
@@ -116,7 +132,7 @@ TEST_P(Races, OneDeskStoresTheOthersAreToldWhatALateDeskIsTold) {
     for (size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].stored) continue;
         ZarvDBCall late;
-        const db::DbError alone = refusal(late, r.method, r.desks[i]);
+        const db::DbError alone = write(late, r, i);
         ASSERT_EQ(alone.number(), db::errc::ProcedureRefused) << qPrintable(alone.description());
         EXPECT_EQ(outcomes[i].refusal.toStdString(), alone.description().toStdString()) << "desk " << i;
     }

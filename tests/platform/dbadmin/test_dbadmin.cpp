@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "tests/platform/dbadmin/SystemSchema.h"
@@ -339,6 +340,46 @@ TEST_F(DbAdminTest, CreateListAndDelete) {
     admin->drop(name);
     EXPECT_FALSE(listed());
     EXPECT_THROW(admin->drop(name), db::DbError);
+}
+
+// A check killed during its scratch restore leaves its scratch database: the next
+// check drops it, while one that a running check holds stays; no list shows them.
+TEST_F(DbAdminTest, ScratchDatabaseLeftByAKilledCheckIsDroppedAndNeverListed) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine checks a copy of the file";
+    auto admin = dbadmin::connect(server());
+    const QString path = file("sound.bak");
+    admin->backup(database(), path, {});
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString left = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000001");
+    const QString running = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000002");
+    admin->create(left);
+    admin->create(running);
+    // Another check's session holds its scratch database.
+    db::ConnectionOptions server = options;
+    server.database = QStringLiteral("postgres");
+    std::unique_ptr<db::Connection> other = db::Connection::open(server);
+    db::runStatement(*other, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {dbadmin::kScratchLock, running});
+
+    const auto exists = [&](const QString& n) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {n}).toInt() == 1;
+    };
+    for (const dbadmin::DatabaseInfo& d : admin->databases())
+        EXPECT_FALSE(d.name.startsWith(QString::fromLatin1(dbadmin::kScratchPrefix))) << d.name.toStdString();
+    ASSERT_TRUE(exists(left));
+
+    EXPECT_EQ(admin->refusal(path, schema), QString());
+    EXPECT_FALSE(exists(left));
+    EXPECT_TRUE(exists(running));
+    // Its own scratch database is gone too.
+    const QString ours = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QLatin1Char('_');
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE left(datname, ?) = ?"), {int(ours.size()), ours})
+                  .toInt(),
+              1);
+
+    db::runStatement(*other, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {dbadmin::kScratchLock, running});
+    other.reset();
+    db::Connection::closeIdle();
+    admin->drop(running);
 }
 
 TEST_F(DbAdminTest, EmbeddedDefaultFolderIsBackupInTheDataFolder) {

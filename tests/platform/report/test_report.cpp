@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -196,6 +197,107 @@ TEST(ReportTextMaps, ACharacterDrawnItselfKeepsItsName) {
     EXPECT_EQ(report::textMapFixes(QStringLiteral("用户")).value(0x2F3E), char16_t(0x6237));
     EXPECT_FALSE(report::textMapFixes(QStringLiteral("用户⼾")).contains(0x2F3E));
     EXPECT_TRUE(report::textMapFixes(QStringLiteral("ABC 123")).isEmpty());
+}
+
+// Cars of the test designs held in memory: `models` models of `each` cars, a value per column.
+report::Rows carRows(int models, int each, const QString& color = QStringLiteral("白")) {
+    report::Rows rows;
+    rows.columns = {QStringLiteral("vehicleitemid"), QStringLiteral("vehiclename"), QStringLiteral("SerialNumber"),
+                    QStringLiteral("color"), QStringLiteral("datepurchased"), QStringLiteral("PurchasePrice"),
+                    QStringLiteral("note")};
+    for (int m = 0; m < models; ++m)
+        for (int i = 0; i < each; ++i)
+            rows.rows.append({m * 100 + i, QStringLiteral("型%1").arg(m), QStringLiteral("京C%1").arg(30000 + m * 100 + i),
+                              color, QStringLiteral("2023-03-15"), QStringLiteral("1130.5"), QString()});
+    return rows;
+}
+
+TEST(ReportFit, AValueIsFittedToItsBoxSmallerOrCutWithAMark) {
+    const report::Control box = report::textBox(QStringLiteral("txt"), QStringLiteral("note"), QString(), 0, 0, 1500, 380,
+                                                report::Font{QStringLiteral("宋体"), 12, false});
+    const int full = report::reportFont(box.font).pixelSize();
+    const struct {
+        const char* text;
+        bool smaller, cut;
+    } cases[] = {{"京A10001", false, false},
+                 {"2026-12-15 09", true, false},  // a little too long: smaller
+                 {"HT20260105090307C001HT20260105090307C001", true, true}};
+    for (const auto& c : cases) {
+        const report::Fitted fit = report::fitText(box, QString::fromUtf8(c.text), QSizeF(box.width, box.height));
+        EXPECT_EQ(fit.font.pixelSize() < full, c.smaller) << c.text;
+        EXPECT_EQ(fit.cut, c.cut) << c.text;
+        EXPECT_FALSE(fit.lines) << c.text;
+        EXPECT_GE(fit.font.pixelSize(), int(full * report::kSmallestFit)) << c.text;
+        EXPECT_LE(QFontMetricsF(fit.font).horizontalAdvance(fit.text), box.width) << c.text;
+        if (c.cut) EXPECT_TRUE(fit.text.endsWith(QStringLiteral("…")) && fit.text.startsWith(QStringLiteral("HT2026")));
+        else EXPECT_EQ(fit.text, QString::fromUtf8(c.text));
+    }
+}
+
+// A long value leaves the lines below in place: as many rows to a page as with short values.
+TEST(ReportLayout, LongValuesKeepEveryRowOneLineHigh) {
+    const report::Library lib = testLibrary();
+    const report::Design& d = *lib.design(QStringLiteral("tstCars"));
+    const auto pages = [&d](const QString& color) {
+        return report::Renderer(d, report::flat(d.command, carRows(1, 60, color))).pageCount();
+    };
+    const int plain = pages(QStringLiteral("白"));
+    EXPECT_GT(plain, 1);
+    // Far too long, and just about filling the box.
+    for (const QString& color : {QString(30, u'长'), QStringLiteral("珍珠白金属漆")}) EXPECT_EQ(pages(color), plain) << qPrintable(color);
+    const QString text = pdfDrawnText(report::renderPdf(d, report::flat(d.command, carRows(1, 1, QString(40, u'长'))), kPrinted));
+    EXPECT_TRUE(text.contains(QStringLiteral("长长…"))) << qPrintable(text);
+}
+
+// However the rows fall, a group footer stands on the page of its group's last row, and the
+// report footer on the page of the last row: no page starts with a footer.
+TEST(ReportLayout, FootersStayWithTheirRows) {
+    const report::Library lib = testLibrary();
+    const report::Design& grouped = *lib.design(QStringLiteral("tstCarsGrouped"));
+    const report::Design& flat = *lib.design(QStringLiteral("tstCars"));
+    for (int each = 25; each <= 45; ++each) {
+        SCOPED_TRACE(each);
+        const QStringList g = pdfPages(report::renderPdf(
+            grouped, report::grouped(grouped.command, carRows(2, each), QStringLiteral("vehiclename")), kPrinted));
+        for (int p = 1; p < g.size(); ++p) {
+            // The first line under the captions is a row of cars.
+            QStringList lines = g[p].split(u'\n', Qt::SkipEmptyParts);
+            while (!lines.isEmpty() && !lines.front().contains(QStringLiteral("京C"))) {
+                EXPECT_FALSE(lines.front().contains(QStringLiteral("车辆名称")) || lines.front().contains(QStringLiteral("车辆总数")))
+                    << "page " << p + 1 << ": " << qPrintable(lines.front());
+                lines.removeFirst();
+            }
+        }
+        const QStringList f = pdfPages(report::renderPdf(flat, report::flat(flat.command, carRows(1, each + 20)), kPrinted));
+        EXPECT_TRUE(f.last().contains(QStringLiteral("京C%1").arg(30000 + each + 19))) << "the last row with the totals";
+        EXPECT_TRUE(f.last().contains(QStringLiteral("车辆总数")));
+    }
+}
+
+// Money fields and money totals print with two places, an empty print's money total as 0.00;
+// other numbers as they stand.
+TEST(ReportLayout, MoneyPrintsWithTwoPlaces) {
+    report::Library lib;
+    lib.fieldPlaces = [](const QString& f) { return f.compare(QLatin1String("PurchasePrice"), Qt::CaseInsensitive) ? -1 : 2; };
+    lib.addDesign(*testLibrary().design(QStringLiteral("tstCars")));
+    const report::Design& d = *lib.design(QStringLiteral("tstCars"));
+    const struct {
+        QVariant price;
+        const char* shown;
+    } cases[] = {{QStringLiteral("1130.5"), "1130.50"}, {3622, "3622.00"}, {1130.5, "1130.50"}, {QString(), ""}};
+    for (const auto& c : cases) {
+        report::Rows rows = carRows(1, 1);
+        rows.rows[0][5] = c.price;
+        const QString page = pdfPages(report::renderPdf(d, report::flat(d.command, rows), kPrinted)).join(QString());
+        const QString shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("京C30000"))), QStringLiteral("京C30000白2023-03-15") + shown);
+        EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("总价值(元)："))),
+                  QStringLiteral("总价值(元)：") + (shown.isEmpty() ? QStringLiteral("0.00") : shown));
+    }
+    report::Rows empty = carRows(0, 0);
+    const QString page = pdfPages(report::renderPdf(d, report::flat(d.command, empty), kPrinted)).join(QString());
+    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("总价值(元)："))), QStringLiteral("总价值(元)：0.00"));
+    EXPECT_EQ(squeezed(lineWith(page, QStringLiteral("车辆总数："))), QStringLiteral("车辆总数：0"));
 }
 
 TEST(ReportPdf, ChineseTextReadsBackAsPrinted) {
