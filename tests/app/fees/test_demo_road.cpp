@@ -3,89 +3,10 @@
 // vehicle and day, with its ledger row and the expense statistics following
 // each step, and the operating analysis. The figures expected are worked out from the contract's daily
 // rent and the amounts typed, not read from the statistics.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateTimeEdit>
-#include <QLineEdit>
-#include <QProcess>
-#include <QRadioButton>
-
-#include "app/analysis/OperatingWindow.h"
-#include "app/analysis/StatisticsWindows.h"
-#include "app/common/NullableDate.h"
-#include "app/common/PageList.h"
-#include "app/fees/OtherFees.h"
-#include "app/main/frmMain.h"
-#include "platform/db/Decimal.h"
-#include "tests/app/main/AppTest.h"
+#include "tests/app/fees/DemoRoad.h"
 
 namespace zarv::test {
 namespace {
-
-using app::stats::StatisticsWindow;
-
-// An amount as the list or the column shows it; a text that is no amount fails the test.
-Decimal money(const QString& text) {
-    const std::optional<Decimal> d = Decimal::parse(text);
-    if (!d) ADD_FAILURE() << "not an amount: " << qPrintable(text);
-    return d.value_or(Decimal());
-}
-
-class DemoRoad : public AppTest {
-protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        if (HasFatalFailure() || IsSkipped()) return;
-        QProcess demo;
-        demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-        ASSERT_TRUE(demo.waitForFinished(120000));
-        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
-    }
-
-    // The window's scope set to the one day, both ends at midnight (the "to" day counts whole).
-    static void oneDay(StatisticsWindow& w, const QDate& day) {
-        auto* check = w.findChild<QCheckBox*>(QStringLiteral("Check1"));
-        if (!check->isChecked()) check->click();
-        w.findChild<QRadioButton*>(QStringLiteral("Option2"))->click();
-        w.findChild<QDateTimeEdit*>(QStringLiteral("DTPicker1"))->setDateTime(QDateTime(day, QTime(0, 0)));
-        w.findChild<QDateTimeEdit*>(QStringLiteral("DTPicker2"))->setDateTime(QDateTime(day, QTime(0, 0)));
-        w.applyScope();
-    }
-    static void choose(StatisticsWindow& w, const QString& text) {
-        auto* combo = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
-        const int d = combo->findText(text);
-        ASSERT_GE(d, 0) << qPrintable(text);
-        combo->setCurrentIndex(d);
-        Q_EMIT combo->activated(d);
-    }
-    // The total and count the chosen dimension's list gives the plate; 0 and 0 without a row.
-    static std::pair<Decimal, int> row(StatisticsWindow& w, const QString& plate) {
-        const int d = w.findChild<QComboBox*>(QStringLiteral("Combo1"))->currentIndex();
-        const app::RecordTableModel& m = *w.list(d)->records();
-        for (int i = 0; i < m.rowCount(); ++i)
-            if (m.text(i, 0) == plate) return {money(m.text(i, 1)), m.text(i, 2).toInt()};
-        return {Decimal(), 0};
-    }
-    std::pair<Decimal, int> expenses(const QDate& day, const QString& plate) {
-        app::frmBuOu w(app::WindowContext{});
-        oneDay(w, day);
-        choose(w, QStringLiteral("其它费用"));
-        return row(w, plate);
-    }
-    Decimal ledgerFee(const QString& bh) const {
-        return money(scalar(QStringLiteral("SELECT fee FROM yzhs WHERE BH = ?"), {bh}).toString());
-    }
-    // The operating analysis of the plate over the day: its other fees and its profit.
-    std::pair<Decimal, Decimal> analysis(const QDate& day, const QString& plate) {
-        app::frmBuAn w(app::WindowContext{});
-        w.calculate({false, plate, {db::Scope::Between, QDateTime(day, QTime(0, 0)),
-                     QDateTime(day, QTime(0, 0))}});
-        return {money(w.figureText("Label12")), money(w.figureText("Label18"))};
-    }
-    int ledgerRows(const QString& bh) const {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = ?"), {bh}).toInt();
-    }
-};
 
 TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistics) {
     // The first settled demo contract: its plate, daily rent and settlement day.
@@ -135,21 +56,8 @@ TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistic
     const auto analysedBefore = analysis(day, plate);
 
     // Booked: 123.45 of parking on the plate, on the settlement day.
-    app::frmOtherFeeAdd add(m->context(QStringLiteral("lstOtherFee")));
-    auto* vehicles = add.findChild<app::PageList*>(QStringLiteral("lstVe"));
-    ASSERT_NE(vehicles, nullptr);
-    for (int r = 0; r < vehicles->records()->rowCount(); ++r)
-        if (vehicles->records()->text(r, 2) == plate) {
-            vehicles->selectRow(r);
-            Q_EMIT vehicles->clicked(vehicles->currentIndex());
-        }
-    add.findChild<QComboBox*>(QStringLiteral("Combo1"))->setEditText(QStringLiteral("停车费"));
-    add.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("123.45"));
-    add.date("DTPicker1")->setValue(day);
-    script->buttons = {ui::Yes};
-    add.save();
-    ASSERT_EQ(add.result(), QDialog::Accepted) << qPrintable(shown().join(u'|'));
-    const QString bh = add.number();
+    const QString bh = bookFee(m, plate, day, QStringLiteral("123.45"));
+    ASSERT_FALSE(bh.isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ?"), {bh}).toString(), plate);
     EXPECT_EQ(ledgerFee(bh), money(QStringLiteral("123.45")));
     auto after = expenses(day, plate);
