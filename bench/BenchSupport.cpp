@@ -111,7 +111,14 @@ void setUpSqlite(const QTemporaryDir& dir, const Program& program) {
     o.createIfMissing = true;
     {
         auto c = zarv::db::Connection::open(o);
+        // The load goes faster with its pages kept in memory; the reads measured after get the
+        // connection with its own cache again.
+        QSqlQuery cache = zarv::db::runStatement(*c, QStringLiteral("PRAGMA cache_size"), {});
+        const QString pages = cache.next() ? cache.value(0).toString() : QStringLiteral("-2000");
+        cache = QSqlQuery();
+        c->execDirect(QStringLiteral("PRAGMA cache_size = -1048576"));
         program.fill(*c);
+        c->execDirect(QStringLiteral("PRAGMA cache_size = %1").arg(pages.toInt()));
         if (program.analyzeSqlite) c->execDirect(QStringLiteral("ANALYZE"));
     }  // back to the pool: the first data-access object takes it
     pointSettingsAtSqlite();
