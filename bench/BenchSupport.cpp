@@ -406,12 +406,14 @@ void registerPages(Program& program, const std::vector<PageOverQuery>& pages) {
 
 void insertRows(zarv::db::Connection& c, const char* table, const char* columns, int width, int count,
                 const std::function<QVariantList(int)>& row) {
-    constexpr int kRowsPerInsert = 400;
+    // Some 250 values a statement: the SQLite driver looks each value's name up in a list as
+    // long as the statement's, so far longer statements fill quadratically slower.
+    const int rowsPerInsert = std::max(1, 250 / width);
     QStringList marks;
     for (int i = 0; i < width; ++i) marks << QStringLiteral("?");
     const QString one = u'(' + marks.join(u',') + u')';
-    for (int from = 0; from < count; from += kRowsPerInsert) {
-        const int n = std::min(kRowsPerInsert, count - from);
+    for (int from = 0; from < count; from += rowsPerInsert) {
+        const int n = std::min(rowsPerInsert, count - from);
         QStringList rows;
         QVariantList values;
         for (int i = 0; i < n; ++i) {

@@ -3,7 +3,7 @@
 // (OtherFeeSearch) of 100,000 fees, each through ZarvDBCall beside the same
 // statement read straight through QSqlQuery. The program prints the frame/raw
 // ratio of each pair after the table. --fleet=N makes N vehicles in place of
-// 1,000, with 2,000 ledger rows and 100 fees each as before.
+// 1,000, with 2,000 ledger rows (over the same two years) and 100 fees each.
 //
 // The PostgreSQL pairs run when ZARV_BENCH_PG_HOST is set (see BenchSupport.h).
 #include <benchmark/benchmark.h>
@@ -41,11 +41,13 @@ void fillFees(zarv::db::Connection& c) {
     zarv::db::runStatement(c, QStringLiteral("UPDATE vehicleitem SET PurchasePrice = 150000, GZS = 12820.51, SPF = 500, "
                                              "BJF = 300, DKJE = 100000, DKQS = 36, LLV = 0.0045"),
                            {});
-    // Row k of vehicle k % 1000, about half a minute after row k - 1 from 1 January 2023, in the
-    // amount column k % 5.
+    // Row k of vehicle k % fleetSize, in the amount column k % 5. The rows fill the same two years
+    // from 1 January 2023 whatever the fleet (31 s apart for 1,000 vehicles), so a year holds
+    // about 1,000 rows a vehicle at every size.
     const QDateTime start(QDate(2023, 1, 1), QTime(0, 0));
+    const qint64 msApart = qint64(31000) * 1000 / fleetSize;
     insertRows(c, "yzhs", "SerialNumber, Dateon, feefix, fee, bxf, ZJ, qt, BH", 8, ledgerRows, [&](int k) {
-        QVariantList row{plate(k % fleetSize), stamp(start.addSecs(qint64(k) * 31)), {}, {}, {}, {}, {}};
+        QVariantList row{plate(k % fleetSize), stamp(start.addMSecs(qint64(k) * msApart)), {}, {}, {}, {}, {}};
         row[2 + k % 5] = QStringLiteral("%1.%2").arg(10 + k % 900).arg(k % 100, 2, 10, QLatin1Char('0'));
         row << QStringLiteral("B%1").arg(k);
         return row;

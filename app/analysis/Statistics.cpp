@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGraphicsSceneHoverEvent>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -135,6 +136,7 @@ StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef
         chart->setRenderHint(QPainter::Antialiasing);
         QVector<ListColumn> columns = parseColumns(d.headers.toUtf8().constData());
         auto* list = new PageList(d.list, std::move(columns), false, frame);
+        list->records()->showAmounts({1});  // the totals, with two places
         barsOf_.push_back(makeBars(chart, i, list->records()->columns().value(1).header));
         inside->addWidget(chart, 2);
         inside->addWidget(list, 1);
@@ -229,35 +231,60 @@ void BarsItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
 
 void BarsItem::setPicture(const Placing& placing) {
     // The pixels stay allocated across sizes (a chart whose axis labels widen
-    // and narrow again would otherwise take fresh memory each time).
+    // and narrow again would otherwise take fresh memory each time); every
+    // row is written below.
     const QSize size = (placing.area.size() * placing.ratio).toSize();
-    const qsizetype stride = size.width();
+    const int width = size.width(), height = size.height();
     if (picture_.size() != size) {
-        pixels_.assign(qsizetype(size.width()) * size.height(), 0);
-        picture_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), size.width(), size.height(),
-                          stride * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
-        set_.clear();
+        pixels_.resize(std::size_t(width) * std::size_t(height));
+        picture_ = QImage(reinterpret_cast<uchar*>(pixels_.data()), width, height,
+                          qsizetype(width) * qsizetype(sizeof(QRgb)), QImage::Format_ARGB32_Premultiplied);
     }
     picture_.setDevicePixelRatio(placing.ratio);
-    QRgb* bits = pixels_.data();
-    const auto fill = [&](const QRect& r, QRgb pixel) {
-        for (int y = r.top(); y <= r.bottom(); ++y) std::fill(bits + y * stride + r.left(), bits + y * stride + r.right() + 1, pixel);
-    };
-    for (const QRect& r : set_) fill(r, 0);  // the bars set last time, cleared
-    set_.clear();
+    if (width <= 0 || height <= 0) {
+        placed_ = placing;
+        return;
+    }
+    // Every bar reaches from its total to the zero line, so the bars of one
+    // pixel column (more bars than columns) make one run of rows there.
     const auto px = [&](qreal at, qreal from, int most) {
         return std::clamp(int(std::lround((at - from) * placing.ratio)), 0, most);
     };
-    const QRgb pixel = qPremultiply(colour_.rgba());
+    runs_.assign(std::size_t(width), {height, 0});
     for (int i = 0; i < values_.size(); ++i) {
         const QRectF r = rectOf(i, placing.scale);
-        const int left = px(r.left(), placing.area.left(), size.width() - 1);
-        const int right = std::max(left + 1, px(r.right(), placing.area.left(), size.width()));
-        const int top = px(r.top(), placing.area.top(), size.height());
-        const int bottom = px(r.bottom(), placing.area.top(), size.height());
+        const int left = px(r.left(), placing.area.left(), width - 1);
+        const int right = std::max(left + 1, px(r.right(), placing.area.left(), width));
+        const int top = px(r.top(), placing.area.top(), height);
+        const int bottom = px(r.bottom(), placing.area.top(), height);
         if (top == bottom) continue;
-        set_.push_back(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
-        fill(set_.back(), pixel);
+        for (int x = left; x < right; ++x) {
+            runs_[x].first = std::min(runs_[x].first, top);
+            runs_[x].second = std::max(runs_[x].second, bottom);
+        }
+    }
+    // Row by row from the top: each row is the one above with the runs that
+    // begin on it set and those that end on it cleared, kept in one row and
+    // copied into the picture in order (setting the bars column by column
+    // touches a line of memory per pixel). The changes of each row are
+    // listed from firsts_[row] on through their links.
+    firsts_.assign(std::size_t(height) + 1, -1);
+    changes_.clear();
+    const auto change = [&](int row, int column, bool begins) {
+        changes_.push_back({column, begins, firsts_[row]});
+        firsts_[row] = int(changes_.size()) - 1;
+    };
+    for (int x = 0; x < width; ++x) {
+        const auto [top, bottom] = runs_[x];
+        if (top >= bottom) continue;
+        change(top, x, true);
+        change(bottom, x, false);
+    }
+    const QRgb pixel = qPremultiply(colour_.rgba());
+    row_.assign(std::size_t(width), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int c = firsts_[y]; c >= 0; c = changes_[c].next) row_[changes_[c].column] = changes_[c].begins ? pixel : 0;
+        std::copy(row_.cbegin(), row_.cend(), pixels_.begin() + qsizetype(y) * width);
     }
     placed_ = placing;
 }
@@ -294,6 +321,7 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
     c->setAnimationOptions(QChart::NoAnimation);
     c->setBackgroundVisible(false);
     view->setBackgroundBrush(Qt::white);
+    view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     Bars bars;
     bars.base = new QLineSeries;
     bars.base->setName(label);
@@ -310,9 +338,10 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
     bars.base->attachAxis(bars.totals);
     bars.item = new BarsItem(c, bars.base);
     bars.item->hovered = [this, view, dimension](int i) {
-        const Bars& drawn = barsOf_[dimension];
-        const QString tip = i >= 0 && i < drawn.named.size()
-                                ? drawn.named[i] + QStringLiteral("：") + drawn.figures[i]
+        // The bars stand in the list's order: bar i is row i.
+        const RecordTableModel& rows = *list(dimension)->records();
+        const QString tip = i >= 0 && i < rows.rowCount()
+                                ? rows.text(i, 0) + QStringLiteral("：") + rows.text(i, 1)
                                 : QString();
         view->setToolTip(tip);
         if (tip.isEmpty())
@@ -357,20 +386,18 @@ bool StatisticsWindow::fill(int dimension, const db::DateScope& scope) {
     // One row per key: a key that comes twice is a fault of the query, shown and not listed.
     const int key = d.record->indexOf(d.key);
     const int total = d.record->indexOf(d.total);
-    Bars::Figures figures;
-    figures.keys.reserve(int(rows.size()));
-    figures.totals.reserve(int(rows.size()));
-    figures.values.reserve(int(rows.size()));
-    for (Record& r : rows) {
-        figures.keys << r.text(key);
-        const QString text = r.text(total);
-        const std::optional<Decimal> amount = Decimal::parse(text);
-        figures.totals << (amount ? amount->toFixed(2) : text);
-        figures.values << (amount ? amount->toDouble() : 0.0);
-        if (amount && figures.totals.back() != text) r.let(total, figures.totals.back());
+    // The list shows each total with two places; the bars take its value.
+    QStringList keys;
+    QList<qreal> values;
+    keys.reserve(int(rows.size()));
+    values.reserve(int(rows.size()));
+    for (const Record& r : rows) {
+        keys << r.text(key);
+        const std::optional<Decimal> amount = Decimal::parse(r.text(total));
+        values << (amount ? amount->toDouble() : 0.0);
     }
     // The rows mostly come in the order of their keys, where a key twice lies next to itself.
-    QStringList sorted = figures.keys;
+    QStringList sorted = std::move(keys);
     if (std::adjacent_find(sorted.cbegin(), sorted.cend(), std::greater_equal<>()) != sorted.cend())
         std::sort(sorted.begin(), sorted.end());
     if (const auto twice = std::adjacent_find(sorted.cbegin(), sorted.cend()); twice != sorted.cend()) {
@@ -378,26 +405,22 @@ bool StatisticsWindow::fill(int dimension, const db::DateScope& scope) {
         return false;
     }
     list(dimension)->records()->setRows(std::move(rows), {d.key, d.total, d.count}, d.key, d.record);
-    drawChart(dimension, figures);
+    drawChart(dimension, std::move(values));
     frames_->setCurrentIndex(dimension);
     shown_ = dimension;
     return true;
 }
 
-void StatisticsWindow::drawChart(int dimension, const Bars::Figures& figures) {
+void StatisticsWindow::drawChart(int dimension, QList<qreal> values) {
     const RecordTableModel& rows = *list(dimension)->records();
     Bars& bars = barsOf_[dimension];
     const int n = rows.rowCount();
     // In the order the list shows them: the records' own until a header sorts it.
-    QStringList keys = figures.keys, totals = figures.totals;
-    QList<qreal> values = figures.values;
-    if (rows.sortColumn() >= 0)
-        for (int i = 0; i < n; ++i) {
-            const int r = rows.recordOf(i);
-            keys[i] = figures.keys[r];
-            totals[i] = figures.totals[r];
-            values[i] = figures.values[r];
-        }
+    if (rows.sortColumn() >= 0) {
+        QList<qreal> shown(n);
+        for (int i = 0; i < n; ++i) shown[i] = values[rows.recordOf(i)];
+        values = std::move(shown);
+    }
     qreal low = 0, high = 0;
     for (const qreal v : values) {
         low = std::min(low, v);
@@ -412,23 +435,24 @@ void StatisticsWindow::drawChart(int dimension, const Bars::Figures& figures) {
     // given to the axis, which would keep a label, a tick and a grid line
     // for each, hidden.
     const bool labelled = n <= kLabelledBars;
-    const QStringList labels = labelled ? keys : QStringList();
+    QStringList labels;
+    for (int i = 0; labelled && i < n; ++i) labels << rows.text(i, 0);
     if (bars.keys->categoriesLabels() != labels) {
         for (const QString& label : bars.keys->categoriesLabels()) bars.keys->remove(label);
         for (int i = 0; i < labels.size(); ++i) bars.keys->append(labels[i], i + 0.5);
     }
     bars.keys->setStartValue(-0.5);
     bars.keys->setRange(-0.5, std::max(n, 1) - 0.5);
-    bars.named = std::move(keys);
-    bars.figures = std::move(totals);
 
     // Bars that many are too narrow for outlines and lines between them.
     bars.keys->setLabelsAngle(n > 12 ? -90 : 0);
     bars.keys->setGridLineVisible(labelled);
     bars.item->setBars(std::move(values), labelled);
+    // The count first: a new range lays the axis out at once, with the
+    // count it has then, where a new count alone waits for the chart's next layout.
     const ValueScale scale = valueScale(low, high);
-    bars.totals->setRange(scale.low, scale.high);
     bars.totals->setTickCount(scale.ticks);
+    bars.totals->setRange(scale.low, scale.high);
 }
 
 void StatisticsWindow::choose(int dimension) {

@@ -127,7 +127,17 @@ private:
     QRectF area_;
     std::vector<QRgb> pixels_;  // of narrow bars, kept between paints
     QImage picture_;            // over them
-    std::vector<QRect> set_;  // the bars set in it
+    // Kept between pictures, for setting them: per pixel column its bar's
+    // rows (top, bottom past the last), where those begin and end, and the row being set.
+    std::vector<std::pair<int, int>> runs_;
+    struct Change {
+        int column;
+        bool begins;
+        int next;  // the next change on its row, -1 for none
+    };
+    std::vector<Change> changes_;
+    std::vector<int> firsts_;  // per row its first change, -1 for none
+    std::vector<QRgb> row_;
     Placing placed_;
     quint64 version_ = 0;  // counts the changes of the values
     int over_ = -1;
@@ -282,16 +292,11 @@ private:
         QLineSeries* base = nullptr;
         QCategoryAxis* keys = nullptr;
         QValueAxis* totals = nullptr;
-        QStringList named, figures;  // each bar's key and total as listed, for its tooltip
-        // Each record's key, its total with two places and as a number.
-        struct Figures {
-            QStringList keys, totals;
-            QList<qreal> values;
-        };
     };
     Bars makeBars(QChartView* view, int dimension, const QString& label);
     int typedOrRefused();
-    void drawChart(int dimension, const Bars::Figures& figures);
+    // The bars of the list's totals, in the records' order.
+    void drawChart(int dimension, QList<qreal> values);
 
     WindowDef def_;
     ScopeBar* bar_;

@@ -28,7 +28,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstOtherFee");
-constexpr int kAmountColumn = 4;  // 金额(元)
 const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
 const char* const kClerkHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
 
@@ -42,7 +41,6 @@ struct FeeFilter {
 
 void fillFees(PageList& list, const FeeFilter& f) {
     ZarvDBCall call;
-    list.records()->showAmounts({kAmountColumn});
     fillList(list, f.any() ? call.OtherFeeSearchWN(f.shop, f.from, f.to, f.model, f.name, f.plate) : call.OtherFeeSearch());
 }
 

@@ -54,10 +54,8 @@ QVector<ListColumn> ListDef::listColumns() const {
     QVector<ListColumn> out;
     for (const ColumnDef& c : columns) {
         const QString h = QString::fromUtf8(c.header);
-        if (h.startsWith(u'>'))
-            out.append({h.mid(1), true});
-        else
-            out.append({h, false});
+        const bool right = h.startsWith(u'>');
+        out.append({right ? h.mid(1) : h, right, c.cell == Cell::Amount});
     }
     return out;
 }

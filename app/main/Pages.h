@@ -30,7 +30,7 @@ namespace zarv::app {
 // How the page's export writes a column.
 enum class Cell {
     Text,     // its text
-    Amount,   // a text that is an amount as a number
+    Amount,   // an amount: the list shows it with two places, the export writes it as a number
     Number,   // its text under "编号", in place of the running number
     LeftOut,  // not exported
 };

@@ -1,7 +1,8 @@
 // The statistics kit over rows made here: the start date of a count, the bar's
 // switches in both styles, one case table of dimensions (frame, list, chart),
 // the scope each button hands to its member, refused counts and kinds, a
-// failing or doubled query that leaves the list as it was, and the export.
+// failing or doubled query that leaves the list as it was, the chart painted
+// after a rescope, and the export.
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -10,6 +11,10 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,6 +259,70 @@ TEST_F(StatisticsKit, ARefilledChartDrawsEachFillsTotalsUnderItsKeys) {
             EXPECT_EQ(w.chart(0)->toolTip(), listed(w, 0, 0).last() + QStringLiteral("：") + totals.last()) << qPrintable(where);
             hoverOff(w, 0);
             EXPECT_EQ(w.chart(0)->toolTip(), QString()) << qPrintable(where);
+        }
+    }
+}
+
+TEST_F(StatisticsKit, ARescopedChartPaintsOnlyTheNewBarsOverTheNewStepsAtOnce) {
+    static constexpr int kPlates = 100;
+    // A hundred plates: too many for outlines, the bars are set in a picture.
+    // Each fill in turn, drawn before the window sees another event: the
+    // totals of plate i (rising, then mostly falling, every third none), and
+    // the value axis's labels (hand-worked: the top total over six is 495 or
+    // 163, whose whole steps of 500 and 200 make six and five of them).
+    const struct {
+        int (*total)(int);
+        QStringList labels;
+    } fills[] = {
+        {[](int i) { return 100 + 29 * i; }, {"0.00", "500.00", "1000.00", "1500.00", "2000.00", "2500.00", "3000.00"}},
+        {[](int i) { return i % 3 ? 10 * (kPlates - 1 - i) : 0; }, {"0.00", "200.00", "400.00", "600.00", "800.00", "1000.00"}},
+        {[](int i) { return 100 + 29 * i; }, {"0.00", "500.00", "1000.00", "1500.00", "2000.00", "2500.00", "3000.00"}},
+    };
+    StatisticsWindow w(app::WindowContext{}, def(ScopeStyle::NoneChosen, true));
+    w.resize(1400, 900);
+    w.show();
+    QChartView* view = w.chart(0);
+    QChart* c = view->chart();
+    const auto pixel = [&](const QImage& image, qreal key, qreal total) {
+        const QPoint at = view->mapFromScene(c->mapToScene(c->mapToPosition(QPointF(key, total), c->series().first())));
+        return image.pixel(at);
+    };
+    QRgb barColour = 0;
+    for (int n = 0; n < 3; ++n) {
+        const auto& f = fills[n];
+        rows[0].clear();
+        for (int i = 0; i < kPlates; ++i) {
+            const QByteArray key = "京A" + QByteArray::number(10000 + i);
+            rows[0].push_back(plate(key.constData(), QByteArray::number(f.total(i)).constData(), "1"));
+        }
+        ASSERT_TRUE(w.fill(0, Scope{}));
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view->render(&painter);
+        painter.end();
+
+        // The value axis's labels in the scene, from the bottom up.
+        std::vector<std::pair<qreal, QString>> texts;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible() && !text->toPlainText().isEmpty())
+                texts.emplace_back(-text->scenePos().y(), text->toPlainText());
+        std::sort(texts.begin(), texts.end());
+        QStringList labels;
+        for (const auto& t : texts) labels << t.second;
+        EXPECT_EQ(labels, f.labels) << "fill " << n;
+
+        // Each bar coloured from the zero line to its total and not above it.
+        if (!barColour) barColour = pixel(image, kPlates - 1, f.total(kPlates - 1) / 2.0);
+        const qreal unit = c->mapToPosition(QPointF(0, 0), c->series().first()).y() -
+                           c->mapToPosition(QPointF(0, 1), c->series().first()).y();  // pixels per yuan
+        const qreal threePixels = 3 / unit;
+        for (int i = 0; i < kPlates; ++i) {
+            const qreal total = f.total(i);
+            EXPECT_NE(pixel(image, i, total + threePixels), barColour) << "fill " << n << ", bar " << i;
+            if (total <= 2 * threePixels) continue;
+            EXPECT_EQ(pixel(image, i, total - threePixels), barColour) << "fill " << n << ", bar " << i;
+            EXPECT_EQ(pixel(image, i, threePixels), barColour) << "fill " << n << ", bar " << i;
         }
     }
 }

@@ -49,6 +49,7 @@ TEST_F(ManagementFees, PageListsTheUsersShopsFees) {
     EXPECT_EQ(pageColumn("lstGLF", 0), QStringLiteral("房租水电费,通信费"));
     openPage(QStringLiteral("总部"));
     EXPECT_EQ(pageColumn("lstGLF", 4), QStringLiteral("东城店,西城店,东城店"));
+    EXPECT_EQ(pageColumn("lstGLF", 2), QStringLiteral("3000.00,8000.50,120.25"));  // amounts with two places
 }
 
 TEST_F(ManagementFees, EntryChecksInOrderWithTheirFocus) {
