@@ -149,7 +149,7 @@ Frame::RowPlan Frame::rowPlan(const db::RowSet& rows, const std::vector<ColumnBi
     plan.strict = strict;
     plan.fills.reserve(cols.size());
     for (const ColumnBinding& b : cols) plan.fills.push_back({positions.of(b), b.property, &b});
-    plan.values.resize(plan.fills.size());
+    plan.texts.resize(plan.fills.size());
     // Properties in their order, so each record's values are appended in place;
     // a property filled twice keeps its order, so the later column still wins.
     // A strict reading keeps the columns' order: the first missing one is named.
@@ -183,39 +183,43 @@ bool Frame::readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols,
 
 namespace {
 
-// Turns a value into the text TrimField makes of it, in place; false (and
-// the value cleared) where TrimField gives none. Text without outer blanks,
-// most values, stays as it is.
-bool toTrimmedText(QVariant& v) {
+// The text TrimField makes of a value, into `text`; false (and `text` left
+// alone) where it gives none. Text without outer blanks, most values, is
+// taken over as it is.
+bool trimmedText(QVariant&& v, QString& text) {
     if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
-        const QString& text = *static_cast<const QString*>(v.constData());
-        if (text.isEmpty() || (text.front() != u' ' && text.back() != u' ')) return true;
+        QString& s = *static_cast<QString*>(v.data());
+        if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) {
+            text = std::move(s);
+            return true;
+        }
     }
-    std::optional<QString> text = TrimField(v);
-    v = text ? QVariant(std::move(*text)) : QVariant();
-    return text.has_value();
+    std::optional<QString> t = TrimField(v);
+    if (!t) return false;
+    text = std::move(*t);
+    return true;
 }
 
 }  // namespace
 
 void Frame::fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan) {
-    std::vector<QVariant>& values = plan.values;
+    std::vector<RowPlan::Text>& texts = plan.texts;
     int given = 0;
     qsizetype bytes = 0;
     for (size_t i = 0; i < plan.fills.size(); ++i) {
         const RowPlan::Fill& f = plan.fills[i];
-        QVariant& v = values[i];
-        v = f.column >= 0 ? rows.value(f.column) : QVariant();
-        if (toTrimmedText(v)) {
+        RowPlan::Text& t = texts[i];
+        t.given = f.column >= 0 && trimmedText(rows.value(f.column), t.text);
+        if (t.given) {
             ++given;
-            bytes += storedTextBytes(*static_cast<const QString*>(v.constData()));
+            bytes += storedTextBytes(t.text);
         } else if (plan.strict) {
             throw db::DbError(94, QStringLiteral("无效使用 Null：列 %1").arg(f.binding->column));
         }
     }
     r.reserve(given, bytes);  // a record holds no more room than its values
     for (size_t i = 0; i < plan.fills.size(); ++i)
-        if (values[i].isValid()) r.let(plan.fills[i].property, std::move(values[i]));
+        if (texts[i].given) r.letText(plan.fills[i].property, std::move(texts[i].text));
 }
 
 }  // namespace zarv

@@ -83,7 +83,11 @@ protected:
         };
         std::vector<Fill> fills;
         bool strict = false;
-        mutable std::vector<QVariant> values;  // one row's texts before they are stored; invalid: none
+        struct Text {
+            QString text;
+            bool given = false;
+        };
+        mutable std::vector<Text> texts;  // one row's texts before they are stored
     };
     using RowSink = std::function<void(const db::RowSet&, const RowPlan&)>;
     // Runs the command and hands each row to the sink. False when a method

@@ -17,7 +17,7 @@ std::optional<QString> TrimField(const QVariant& v) {
             break;
         case QMetaType::Int:
         case QMetaType::LongLong:  // IDs and counts
-            text = Decimal::fromInt(v.toLongLong()).toString();
+            text = QString::number(v.toLongLong());
             break;
         case QMetaType::Double:
         case QMetaType::Float:

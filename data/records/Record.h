@@ -47,6 +47,8 @@ public:
     QVariant get(int index) const;
     void let(int index, const QVariant& value);
     void let(int index, QVariant&& value);
+    // The same for a text, without making a variant of it.
+    void letText(int index, QString&& text);
     bool setRef(int index, const RecordRef& ref);  // false on a property without it
     RecordRef getRef(int index) const;
     QString text(int index) const;  // the value as the windows show it; "" when empty
@@ -69,6 +71,8 @@ private:
     // properties, and a page may hold hundreds of thousands of records. The
     // block is implicitly shared: copies of a record are cheap.
     struct Values;
+    template <class Packed, class Keep>
+    void put(int index, Packed* given, Keep&& keep);
 
     const RecordClass* cls_;
     Values* d_ = nullptr;  // nullptr while no value is set

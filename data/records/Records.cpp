@@ -48,58 +48,51 @@ struct OtherValue {
     QVariant value;
 };
 
-// A value about to be stored: its kind and bytes (in the variant it came in,
-// or in `latin1` for a text kept one byte a letter).
+bool isLatin1(QStringView s) { return QtPrivate::isLatin1(s); }
+
+// A value about to be stored: its kind and bytes, read from the value it came
+// in (a text kept one byte a letter is narrowed as it is copied).
 struct Packed {
     Kind kind = kOther;
     const void* data = nullptr;
     quint32 bytes = 0;
-    char latin1[kLongText];
 };
 
-bool isLatin1(QStringView s) {
-    for (QChar c : s)
-        if (c.unicode() > 0xFF) return false;
-    return true;
+// A text that is not null.
+Packed packText(const QString& s) {
+    if (s.size() > kLongText) return {};
+    if (isLatin1(s)) return {kLatin1Text, s.constData(), quint32(s.size())};
+    return {kText, s.constData(), quint32(s.size() * sizeof(QChar))};
 }
 
-void pack(const QVariant& v, Packed& p) {
-    p.kind = kOther;
-    p.data = nullptr;
-    p.bytes = 0;
-    if (v.isNull()) return;
+Packed pack(const QVariant& v) {
+    if (v.isNull()) return {};
     switch (v.metaType().id()) {
         case QMetaType::QString: {
             const QString& s = *static_cast<const QString*>(v.constData());
-            if (s.isNull()) {
-                p.kind = kNullText;
-            } else if (s.size() <= kLongText && isLatin1(s)) {
-                p.kind = kLatin1Text;
-                for (qsizetype i = 0; i < s.size(); ++i) p.latin1[i] = char(s[i].unicode());
-                p.data = p.latin1;
-                p.bytes = quint32(s.size());
-            } else if (s.size() <= kLongText) {
-                p.kind = kText;
-                p.data = s.constData();
-                p.bytes = quint32(s.size() * sizeof(QChar));
-            }
-            break;
+            return s.isNull() ? Packed{kNullText} : packText(s);
         }
         case QMetaType::Int:
-            p = {kInt, v.constData(), sizeof(int)};
-            break;
+            return {kInt, v.constData(), sizeof(int)};
         case QMetaType::LongLong:
-            p = {kLongLong, v.constData(), sizeof(qlonglong)};
-            break;
+            return {kLongLong, v.constData(), sizeof(qlonglong)};
         case QMetaType::Double:
-            p = {kDouble, v.constData(), sizeof(double)};
-            break;
+            return {kDouble, v.constData(), sizeof(double)};
         case QMetaType::Bool:
-            p.kind = *static_cast<const bool*>(v.constData()) ? kTrue : kFalse;
-            break;
+            return {*static_cast<const bool*>(v.constData()) ? kTrue : kFalse};
         default:
-            break;
+            return {};
     }
+}
+
+// Copies a value's bytes into the block, a Latin-1 text one byte a letter.
+void store(char* at, const Packed& p) {
+    if (p.kind != kLatin1Text) {
+        std::memcpy(at, p.data, p.bytes);
+        return;
+    }
+    const char16_t* from = static_cast<const char16_t*>(p.data);
+    for (quint32 i = 0; i < p.bytes; ++i) at[i] = char(from[i]);
 }
 
 template <class T>
@@ -191,7 +184,7 @@ struct Record::Values {
         const quint32 newBytes = p ? p->bytes : 0;
         const quint32 tail = used - at - oldBytes;
         if (newBytes != oldBytes && tail) std::memmove(bytes() + at + newBytes, bytes() + at + oldBytes, tail);
-        if (newBytes) std::memcpy(bytes() + at, p->data, newBytes);
+        if (newBytes) store(bytes() + at, *p);
         const int next = pos + (replace ? 1 : 0);
         const int shift = (p ? 1 : 0) - (replace ? 1 : 0);
         if (shift) std::memmove(e + next + shift, e + next, (count - next) * sizeof(Entry));
@@ -306,14 +299,29 @@ void Record::reserve(int properties, qsizetype textBytes) {
 void Record::let(int index, const QVariant& value) { let(index, QVariant(value)); }
 
 void Record::let(int index, QVariant&& value) {
+    if (!value.isValid()) {
+        put(index, static_cast<Packed*>(nullptr), [] { return QVariant(); });
+        return;
+    }
+    Packed p = pack(value);
+    put(index, &p, [&value] { return std::move(value); });
+}
+
+void Record::letText(int index, QString&& text) {
+    Packed p = text.isNull() ? Packed{kNullText} : packText(text);
+    put(index, &p, [&text] { return QVariant(std::move(text)); });
+}
+
+// Stores the packed value at the property (or takes the value there away when
+// `given` is nullptr); `keep` gives the variant to keep for a value of kind kOther.
+template <class Packed, class Keep>
+void Record::put(int index, Packed* given, Keep&& keep) {
     if (index < 0 || index >= cls_->count || index > kProperties) return;
-    thread_local Packed p;
-    pack(value, p);
-    const Packed* given = value.isValid() ? &p : nullptr;
     const int pos = d_ ? d_->position(index) : 0;
     const bool replace = d_ && d_->holds(pos, index);
-    if (given && p.bytes && (d_ ? d_->used : 0) - (replace ? d_->end(pos) - d_->begin(pos) : 0) + p.bytes > kBlockBytes)
-        p.kind = kOther, p.data = nullptr, p.bytes = 0;  // past the block's reach: kept as its variant
+    if (given && given->bytes &&
+        (d_ ? d_->used : 0) - (replace ? d_->end(pos) - d_->begin(pos) : 0) + given->bytes > kBlockBytes)
+        *given = Packed{};  // past the block's reach: kept as its variant
     if (!given && !replace) return;
     const bool wasOther = replace && d_->entries()[pos].kind == kOther;
     const int count = (d_ ? d_->count : 0) + (given ? 1 : 0) - (replace ? 1 : 0);
@@ -322,7 +330,7 @@ void Record::let(int index, QVariant&& value) {
         d_ = nullptr;
         return;
     }
-    const quint32 used = (d_ ? d_->used : 0) - (replace ? d_->end(pos) - d_->begin(pos) : 0) + p.bytes;
+    const quint32 used = (d_ ? d_->used : 0) - (replace ? d_->end(pos) - d_->begin(pos) : 0) + (given ? given->bytes : 0);
     if (!d_ || d_->shared() || count > d_->entryRoom || used > d_->room) {
         int entryRoom = count;
         quint32 room = used;
@@ -336,9 +344,9 @@ void Record::let(int index, QVariant&& value) {
     }
     d_->splice(pos, replace, index, given);
     if (wasOther) d_->dropOther(index);
-    if (given && p.kind == kOther) {
+    if (given && given->kind == kOther) {
         if (!d_->others) d_->others = new QList<OtherValue>;
-        d_->others->append({index, std::move(value)});
+        d_->others->append({index, keep()});
     }
 }
 

@@ -76,17 +76,29 @@ void requireInOrder(const ProcedureCall& call, const std::optional<DateText>& st
 
 QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra) {
     QSqlQuery q = call.exec(sql, extra);
-    return q.next() ? q.record() : QSqlRecord();
+    QSqlRecord row = q.next() ? q.record() : QSqlRecord();
+    call.release(std::move(q));
+    return row;
 }
 
-void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& message) {
+namespace {
+
+// Whether the statement finds a row.
+bool finds(ProcedureCall& call, const QString& sql) {
     QSqlQuery q = call.exec(sql);
-    if (q.next()) call.refuse(message);
+    const bool found = q.next();
+    call.release(std::move(q));
+    return found;
+}
+
+}  // namespace
+
+void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& message) {
+    if (finds(call, sql)) call.refuse(message);
 }
 
 void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message) {
-    QSqlQuery q = call.exec(sql);
-    if (!q.next()) call.refuse(message);
+    if (!finds(call, sql)) call.refuse(message);
 }
 
 void updateOrRefuse(ProcedureCall& call, const QString& sql, const QString& message) {

@@ -56,11 +56,26 @@ NamedSql translateNamed(const QString& sql) {
     return out;
 }
 
+namespace {
+
+// The translation of a statement text, worked out once a text: procedures run
+// the same few texts call after call.
+NamedSql translated(const QString& sql) {
+    constexpr qsizetype kKept = 512;
+    thread_local QHash<QString, NamedSql> known;
+    const auto it = known.constFind(sql);
+    if (it != known.constEnd()) return it.value();
+    if (known.size() >= kKept) known.clear();
+    return known.insert(sql, translateNamed(sql)).value();
+}
+
+}  // namespace
+
 QVariant ProcedureCall::arg(const QString& name) const { return args_.value(name.toLower()); }
 
 void ProcedureCall::setArg(const QString& name, const QVariant& value) { args_[name.toLower()] = value; }
 
-QSqlQuery ProcedureCall::exec(const QString& sql, const QVariantHash& extra) { return exec(translateNamed(sql), extra); }
+QSqlQuery ProcedureCall::exec(const QString& sql, const QVariantHash& extra) { return exec(translated(sql), extra); }
 
 QSqlQuery ProcedureCall::exec(const NamedSql& named, const QVariantHash& extra, Reading reading) {
     QVariantList values;
@@ -86,12 +101,17 @@ QSqlQuery ProcedureCall::exec(const NamedSql& named, const QVariantHash& extra, 
 }
 
 int ProcedureCall::execCount(const QString& sql, const QVariantHash& extra) {
-    return exec(sql, extra).numRowsAffected();
+    QSqlQuery q = exec(sql, extra);
+    const int count = q.numRowsAffected();
+    release(std::move(q));
+    return count;
 }
 
 std::unique_ptr<RowSet> ProcedureCall::rows(const QString& sql, const QVariantHash& extra) {
-    return std::make_unique<QueryRowSet>(exec(translateNamed(sql), extra, reading_), conn_.keeper());
+    return std::make_unique<QueryRowSet>(exec(translated(sql), extra, reading_), conn_.keeper());
 }
+
+void ProcedureCall::release(QSqlQuery&& query) { Connection::giveBack(conn_.keeper(), std::move(query)); }
 
 void ProcedureCall::refuse(const QString& message) const { throw DbError(errc::ProcedureRefused, message); }
 

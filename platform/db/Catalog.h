@@ -69,6 +69,9 @@ public:
     QSqlQuery exec(const NamedSql& named, const QVariantHash& extra = {}, Reading reading = Reading::Kept);
     int execCount(const QString& sql, const QVariantHash& extra = {});  // rows affected
     std::unique_ptr<RowSet> rows(const QString& sql, const QVariantHash& extra = {});  // read as the caller asked
+    // Lets go of a query of exec() the procedure is done with: on the embedded
+    // engine it stays prepared for the next run of the same text.
+    void release(QSqlQuery&& query);
     [[noreturn]] void refuse(const QString& message) const;
 
 private:

@@ -213,6 +213,31 @@ TEST(RecordValues, EveryKindReadsBackWithItsTypeAndText) {
     EXPECT_EQ(all.get(26).toByteArray(), kinds[13].value.toByteArray());
 }
 
+// The readers store texts without a variant: each text kind reads back as
+// when it is let, alone, over another value and together past one block's reach.
+TEST(RecordValues, TextsStoredWithoutAVariantReadBackAsLetOnes) {
+    std::vector<QString> texts;
+    for (const Kind& k : valueKinds())
+        if (k.value.metaType() == QMetaType::fromType<QString>() && !k.value.isNull()) texts.push_back(k.value.toString());
+    ASSERT_GE(texts.size(), 8u);
+    CustomerOrder all, allLet;
+    for (size_t k = 0; k < texts.size(); ++k) {
+        CustomerOrder alone;
+        alone.letText(3, QString(texts[k]));
+        expectSame(alone.get(3), texts[k], qPrintable(texts[k].left(12)));
+        alone.let(4, 7);
+        alone.letText(4, QString(texts[k]));
+        expectSame(alone.get(4), texts[k], "over a number");
+        all.letText(int(k), QString(texts[k]));
+        allLet.let(int(k), texts[k]);
+    }
+    for (int p = 0; p < all.propertyCount(); ++p) expectSame(all.get(p), allLet.get(p), "together");
+    CustomerOrder full;
+    const auto big = [](int p) { return QString(4000 + p, QChar(u'长' + p)); };
+    for (int p = 0; p < full.propertyCount(); ++p) full.letText(p, big(p));
+    for (int p = 0; p < full.propertyCount(); ++p) EXPECT_EQ(full.text(p), big(p)) << p;
+}
+
 TEST(RecordValues, LetsInAnyOrderOverwritesAndUnsetsKeepTheOtherValues) {
     Customer c;
     const int order[] = {20, 3, 46, 0, 11, 30, 12, 45, 1};

@@ -88,6 +88,19 @@ ZARV_PROCEDURES(test_db_catalog) {
                      return call.rows(QStringLiteral("SELECT COUNT(*) AS retired FROM t_cars WHERE status=:s"),
                                       {{QStringLiteral("s"), QStringLiteral("报废")}});
                  }});
+    // A C++ body that reads the first car of a status and lets its query go
+    // half-way; refuses when there is none.
+    catalog.add({QStringLiteral("test_car_first"),
+                 {QStringLiteral("Status")},
+                 {},
+                 [](db::ProcedureCall& call) -> std::unique_ptr<db::RowSet> {
+                     QSqlQuery q = call.exec(QStringLiteral("SELECT plate FROM t_cars WHERE status=:Status ORDER BY id"));
+                     const QString plate = q.next() ? q.value(0).toString() : QString();
+                     call.release(std::move(q));
+                     if (plate.isEmpty()) call.refuse(kNoSuchCar);
+                     return std::make_unique<db::MemoryRowSet>(QStringList{QStringLiteral("plate")},
+                                                               QVector<QVector<QVariant>>{{plate}});
+                 }});
     // A C++ body that only reads: refuses an empty status, else lists the cars of
     // the status; it notes the transaction depth it ran at.
     catalog.add({.name = QStringLiteral("test_cars_listed"),
@@ -613,6 +626,29 @@ TEST_F(CatalogTest, ReadLetGoHalfWayHoldsNothingOfItsTable) {
     db::Command gone(*c, db::CommandKind::Text, QStringLiteral("SELECT * FROM t_kept WHERE id >= ? ORDER BY id"));
     gone.append(QStringLiteral("@id"), ParamType::Integer, 4, 1);
     EXPECT_THROW(gone.execute(db::Reading::AtOnce), db::DbError);
+}
+
+// A statement a procedure let go half-way runs again on the same connection
+// from its first row with the values of its next use: after a refusal, after
+// the rows changed and after its table gained a column.
+TEST_F(CatalogTest, StatementLetGoByAProcedureRunsAgainWithItsNextValues) {
+    addCar(2, QStringLiteral("京A00002"), QStringLiteral("待租"));
+    addCar(3, QStringLiteral("京A00003"), QStringLiteral("待租"));
+    addCar(4, QStringLiteral("京A00004"), QStringLiteral("维修"));
+    auto c = raw();
+    const auto first = [&](const QString& status) {
+        auto rows = db::MemoryRowSet::drain(*call(*c, QStringLiteral("test_car_first"), {status}));
+        return rows->value(0).toString();
+    };
+    EXPECT_EQ(first(QStringLiteral("待租")), QStringLiteral("京A00002"));
+    EXPECT_EQ(first(QStringLiteral("维修")), QStringLiteral("京A00004"));
+    EXPECT_EQ(failureOf(*c, QStringLiteral("test_car_first"), {QStringLiteral("租出")}).description(), kNoSuchCar);
+    EXPECT_EQ(first(QStringLiteral("待租")), QStringLiteral("京A00002"));
+    db::runStatement(*c, QStringLiteral("INSERT INTO t_cars (id, plate, status) VALUES (1, '京A00001', '待租')"), {});
+    EXPECT_EQ(first(QStringLiteral("待租")), QStringLiteral("京A00001"));
+    c->execDirect(QStringLiteral("ALTER TABLE t_cars ADD COLUMN colour TEXT"));
+    EXPECT_EQ(first(QStringLiteral("维修")), QStringLiteral("京A00004"));
+    c->execDirect(QStringLiteral("ALTER TABLE t_cars DROP COLUMN colour"));
 }
 
 // ---------------------------------------------------------------- a lost pooled session
