@@ -1,6 +1,8 @@
 #include "bench/BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <memory>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,18 +60,30 @@ using zarv::settings::kApp;
 using zarv::settings::kApp1;
 using zarv::settings::kSection;
 
-struct BenchDatabases {
-    QString suffix;  // "" or "-hire"
+// The databases of one fill.
+struct FillDatabases {
     QString sqliteFile;
     QString rawSqlite, rawPostgres;
-    bool postgres = false;
+    bool postgres = false;                  // the throw-away database is there
     zarv::db::ConnectionOptions pgOptions;  // the throw-away database
+};
+
+struct BenchDatabases {
+    QString suffix;  // "" or "-hire"
     QString pgAdminDatabase;
+    std::map<int, FillDatabases> fills;  // by size, 0 the program's own
 };
 
 BenchDatabases& databases() {
     static BenchDatabases d;
     return d;
+}
+
+// The databases of the fill of `size`, or none.
+const FillDatabases* fillOf(int size) {
+    const auto& fills = databases().fills;
+    const auto f = fills.find(size);
+    return f == fills.end() ? nullptr : &f->second;
 }
 
 constexpr const char* kNoPostgres =
@@ -79,16 +93,16 @@ constexpr const char* kNoPostgres =
 // ---------------------------------------------------------------------------
 // Where the data-access layer connects: the stored settings, read on every construction.
 
-void pointSettingsAtSqlite() {
+void pointSettingsAtSqlite(const FillDatabases& f) {
     zarv::settings::deleteSetting(kApp, kSection, QStringLiteral("DB_lx"));
-    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Nam"), databases().sqliteFile);
+    zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_Nam"), f.sqliteFile);
     // The exchange's empty address is the embedded file.
     zarv::settings::saveSetting(kApp1, kSection, QStringLiteral("DB_Address"), QString());
-    zarv::settings::saveSetting(kApp1, kSection, QStringLiteral("DB_Nam"), databases().sqliteFile);
+    zarv::settings::saveSetting(kApp1, kSection, QStringLiteral("DB_Nam"), f.sqliteFile);
 }
 
-void pointSettingsAtPostgres() {
-    const zarv::db::ConnectionOptions& o = databases().pgOptions;
+void pointSettingsAtPostgres(const FillDatabases& f) {
+    const zarv::db::ConnectionOptions& o = f.pgOptions;
     zarv::settings::saveSetting(kApp, kSection, QStringLiteral("DB_lx"), QStringLiteral("IP"));
     for (const QString& app : {kApp, kApp1}) {
         zarv::settings::saveSetting(app, kSection, QStringLiteral("DB_Address"), o.host);
@@ -102,14 +116,33 @@ void pointSettingsAtPostgres() {
 // ---------------------------------------------------------------------------
 // The databases.
 
-void setUpSqlite(const QTemporaryDir& dir, const Program& program) {
+// One fill's generator and what follows it.
+struct Filler {
+    int size;  // 0: the program's own
+    const std::function<void(zarv::db::Connection&)>& fill;
+    const Program& program;
+};
+
+// "" for the program's own fill, else "-" and the size (in "_" where names take no "-").
+QString fillSuffix(int size, QChar dash = u'-') { return size ? dash + QString::number(size) : QString(); }
+
+// How long a fill took, on the error output beside the benchmark's own context.
+void reportFill(const QString& what, const QElapsedTimer& clock) {
+    std::fprintf(stderr, "filled %s in %.1f s\n", qPrintable(what), double(clock.elapsed()) / 1000);
+}
+
+void setUpSqlite(const QTemporaryDir& dir, const Filler& filler) {
     BenchDatabases& d = databases();
-    d.sqliteFile = dir.filePath(QStringLiteral("bench%1.db").arg(d.suffix));
+    FillDatabases& f = d.fills[filler.size];
+    f.sqliteFile = dir.filePath(QStringLiteral("bench%1%2.db").arg(d.suffix, fillSuffix(filler.size)));
+    f.rawSqlite = QStringLiteral("zarv-bench%1%2-raw-sqlite").arg(d.suffix, fillSuffix(filler.size));
     zarv::db::ConnectionOptions o;
     o.engine = zarv::db::Engine::Sqlite;
-    o.database = d.sqliteFile;
+    o.database = f.sqliteFile;
     o.createIfMissing = true;
     {
+        QElapsedTimer clock;
+        clock.start();
         auto c = zarv::db::Connection::open(o);
         // The load goes faster with its pages kept in memory; the reads measured after get the
         // connection with its own cache again.
@@ -117,14 +150,14 @@ void setUpSqlite(const QTemporaryDir& dir, const Program& program) {
         const QString pages = cache.next() ? cache.value(0).toString() : QStringLiteral("-2000");
         cache = QSqlQuery();
         c->execDirect(QStringLiteral("PRAGMA cache_size = -1048576"));
-        program.fill(*c);
+        filler.fill(*c);
         c->execDirect(QStringLiteral("PRAGMA cache_size = %1").arg(pages.toInt()));
-        if (program.analyzeSqlite) c->execDirect(QStringLiteral("ANALYZE"));
+        if (filler.program.analyzeSqlite) c->execDirect(QStringLiteral("ANALYZE"));
+        reportFill(QFileInfo(f.sqliteFile).fileName(), clock);
     }  // back to the pool: the first data-access object takes it
-    pointSettingsAtSqlite();
 
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d.rawSqlite);
-    raw.setDatabaseName(d.sqliteFile);
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), f.rawSqlite);
+    raw.setDatabaseName(f.sqliteFile);
     if (!raw.open()) throw zarv::db::toDbError(raw.lastError());
 }
 
@@ -141,59 +174,67 @@ zarv::db::ConnectionOptions pgServer(const QString& database) {
     return o;
 }
 
-void setUpPostgres(const Program& program) {
+void setUpPostgres(const Filler& filler) {
     if (qEnvironmentVariable("ZARV_BENCH_PG_HOST").isEmpty()) return;
     BenchDatabases& d = databases();
+    FillDatabases& f = d.fills[filler.size];
+    f.rawPostgres = QStringLiteral("zarv-bench%1%2-raw-postgres").arg(d.suffix, fillSuffix(filler.size));
     d.pgAdminDatabase = qEnvironmentVariable("ZARV_BENCH_PG_DB", QStringLiteral("postgres"));
-    const QString name = QStringLiteral("zarv_bench%1_%2")
+    const QString name = QStringLiteral("zarv_bench%1_%2%3")
                              .arg(QString(d.suffix).replace(u'-', u'_'))
-                             .arg(QCoreApplication::applicationPid());
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(fillSuffix(filler.size, u'_'));
+    QElapsedTimer clock;
+    clock.start();
     {
         auto admin = zarv::db::Connection::open(pgServer(d.pgAdminDatabase));
         admin->execDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
         admin->execDirect(QStringLiteral("CREATE DATABASE %1").arg(name));
     }
-    d.pgOptions = pgServer(name);
-    d.postgres = true;  // from here on the database is dropped at the end
+    f.pgOptions = pgServer(name);
+    f.postgres = true;  // from here on the database is dropped at the end
     {
-        auto c = zarv::db::Connection::open(d.pgOptions);
-        program.fill(*c);
+        auto c = zarv::db::Connection::open(f.pgOptions);
+        filler.fill(*c);
         // As autovacuum leaves a table after a load: its statistics and the map of pages
         // whose rows every reader sees, which lets an index answer without the table.
-        for (const QString& table : program.analyzePostgres)
+        for (const QString& table : filler.program.analyzePostgres)
             c->execDirect(QStringLiteral("VACUUM ANALYZE %1").arg(table));
     }
+    reportFill(name, clock);
 
-    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), d.rawPostgres);
-    raw.setHostName(d.pgOptions.host);
-    raw.setPort(d.pgOptions.port);
-    raw.setDatabaseName(d.pgOptions.database);
-    raw.setUserName(d.pgOptions.user);
-    raw.setPassword(d.pgOptions.password);
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), f.rawPostgres);
+    raw.setHostName(f.pgOptions.host);
+    raw.setPort(f.pgOptions.port);
+    raw.setDatabaseName(f.pgOptions.database);
+    raw.setUserName(f.pgOptions.user);
+    raw.setPassword(f.pgOptions.password);
     if (!raw.open()) throw zarv::db::toDbError(raw.lastError());
 }
 
 void tearDown() {
     BenchDatabases& d = databases();
-    for (const QString& name : {d.rawSqlite, d.rawPostgres}) {
-        if (!QSqlDatabase::contains(name)) continue;
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
+    for (const auto& [size, f] : d.fills)
+        for (const QString& name : {f.rawSqlite, f.rawPostgres}) {
+            if (name.isEmpty() || !QSqlDatabase::contains(name)) continue;
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
     zarv::db::Connection::closeIdle();
-    if (d.postgres) {
+    for (const auto& [size, f] : d.fills) {
+        if (!f.postgres) continue;
         try {
             auto admin = zarv::db::Connection::open(pgServer(d.pgAdminDatabase));
-            admin->execDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(d.pgOptions.database));
+            admin->execDirect(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(f.pgOptions.database));
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "could not drop %s: %s\n", qPrintable(d.pgOptions.database), e.what());
+            std::fprintf(stderr, "could not drop %s: %s\n", qPrintable(f.pgOptions.database), e.what());
         }
         zarv::db::Connection::closeIdle();
     }
 }
 
 // ---------------------------------------------------------------------------
-// The console table, then the ratio of each frame/raw pair that ran.
+// The console table, then the ratio of each pair that ran.
 
 template <class Run>
 bool runFailed(const Run& r) {
@@ -255,7 +296,7 @@ private:
         const auto precision = out.precision();
         out << std::fixed << std::setprecision(2);
         if (!p.label.empty()) out << p.label << ' ';
-        out << "frame/raw (" << p.engine << "): " << fr / rr << "x real time, " << fc / rc << "x CPU time";
+        out << p.compared << " (" << p.engine << "): " << fr / rr << "x real time, " << fc / rc << "x CPU time";
         if (p.rowsPerCall > 0) out << "; the frame adds " << (fr - rr) * 1e6 / p.rowsPerCall << " us per row";
         out << '\n';
         out.flags(flags);
@@ -322,23 +363,29 @@ bool sameRows(benchmark::State& state, int frame, int raw) {
     return true;
 }
 
-void measure(benchmark::State& state, const ListRead& read, zarv::db::Engine engine, bool frame) {
-    std::optional<SettingsOnPostgres> onPostgres;
-    if (!pointAt(state, engine, onPostgres)) return;
+// One side of a read over the fill of `size`, which gives `rows` rows (-1: any number).
+void measure(benchmark::State& state, const ListRead& read, zarv::db::Engine engine, bool frame, int size, int rows) {
+    std::optional<SettingsPointedAt> pointed;
+    if (!pointAt(state, engine, size, pointed)) return;
     // One untimed call of each kind first: the rows agree, and the heap has grown.
-    const QSqlDatabase db = rawDatabase(engine);
+    const QSqlDatabase db = rawDatabase(engine, size);
     const auto rawSide = [&](int64_t n) {
         return read.rawWork ? read.rawWork(state, db, engine, n) : rawOnce(state, db, read.raw(engine, n));
     };
-    if (!sameRows(state, frameOnce(state, read, 0), rawSide(0))) return;
+    const int first = frameOnce(state, read, 0);
+    if (!sameRows(state, first, rawSide(0))) return;
+    if (rows >= 0 && first != rows) {
+        state.SkipWithError(("read " + std::to_string(first) + " rows of the fill's " + std::to_string(rows)).c_str());
+        return;
+    }
     int64_t n = 0;
-    int rows = 0;
+    int got = 0;
     for (auto _ : state) {
         ++n;
-        rows = frame ? frameOnce(state, read, n) : rawSide(n);
-        if (rows < 0) break;
+        got = frame ? frameOnce(state, read, n) : rawSide(n);
+        if (got < 0) break;
     }
-    state.SetItemsProcessed(state.iterations() * rows);
+    state.SetItemsProcessed(state.iterations() * got);
 }
 
 void measurePage(benchmark::State& state, const PageOverQuery& p, zarv::db::Engine engine, bool page) {
@@ -366,27 +413,57 @@ struct Side {
 };
 constexpr Side kSides[] = {{zarv::db::Engine::Sqlite, "SQLite", ""}, {zarv::db::Engine::Postgres, "PostgreSQL", "Postgres"}};
 
-// Registers the benchmarks of `reads` (all on SQLite, then all on PostgreSQL)
-// and adds a ratio line per read and engine to `program`.
+// The name of one side of a read on one engine over the fill of `size`.
+std::string readName(const ListRead& read, const Side& side, bool frame, int size) {
+    return "BM_" + read.name + (frame ? "_Frame" : "_Raw") + side.suffix + (size ? '_' + std::to_string(size) : "");
+}
+
+// Registers both sides of `read` on one engine over the fill of `size`, whose `fillSize` is known
+// (above 0) or not.
+void registerRead(const ListRead& read, const Side& side, int size, int fillSize) {
+    const int rows = read.rowsAt && fillSize > 0 ? read.rowsAt(fillSize) : -1;
+    for (const bool frame : {true, false}) {
+        auto* b = benchmark::RegisterBenchmark(readName(read, side, frame, size).c_str(),
+                                               [read, engine = side.engine, frame, size, rows](benchmark::State& s) {
+                                                   measure(s, read, engine, frame, size, rows);
+                                               });
+        b->Unit(read.unit);
+        if (read.byClock) b->UseRealTime();
+    }
+}
+
+// Registers the benchmarks of `reads` (all on SQLite, then all on PostgreSQL,
+// each followed by its run over the grown fill where it has one) and adds a
+// ratio line per read and engine to `program`, and where a read grows, the
+// frame/raw lines over the grown fill and the growth lines of both sides.
 void registerListReads(Program& program, const std::vector<ListRead>& reads) {
-    const auto name = [](const ListRead& read, const Side& side, bool frame) {
-        return "BM_" + read.name + (frame ? "_Frame" : "_Raw") + side.suffix;
+    const GrownFill* grown = program.grown ? &*program.grown : nullptr;
+    const auto grows = [grown](const ListRead& read) {
+        return grown && std::find(grown->reads.begin(), grown->reads.end(), read.name) != grown->reads.end();
     };
     for (const Side& side : kSides)
-        for (const ListRead& read : reads)
-            for (const bool frame : {true, false}) {
-                auto* b = benchmark::RegisterBenchmark(name(read, side, frame).c_str(),
-                                                       [read, engine = side.engine, frame](benchmark::State& s) {
-                                                           measure(s, read, engine, frame);
-                                                       });
-                b->Unit(read.unit);
-                if (read.byClock) b->UseRealTime();
-            }
+        for (const ListRead& read : reads) {
+            registerRead(read, side, 0, program.size);
+            if (grows(read)) registerRead(read, side, grown->size, grown->size);
+        }
     program.medianOfRepetitions = true;  // on a busy machine the median of repetitions says more
     program.repetitions = kRepetitions;
-    for (const ListRead& read : reads)
+    for (const ListRead& read : reads) {
         for (const Side& side : kSides)
-            program.ratios.push_back({read.name, side.engineName, name(read, side, true), name(read, side, false)});
+            program.ratios.push_back(
+                {read.name, side.engineName, readName(read, side, true, 0), readName(read, side, false, 0)});
+        if (!grows(read)) continue;
+        const int n = grown->size;
+        const std::string at = "at " + std::to_string(n) + ' ' + grown->units;
+        const std::string over = at + " over " + std::to_string(program.size);
+        for (const Side& side : kSides)
+            program.ratios.push_back(
+                {read.name + ' ' + at, side.engineName, readName(read, side, true, n), readName(read, side, false, n)});
+        for (const Side& side : kSides)
+            for (const bool frame : {true, false})
+                program.ratios.push_back({frame ? read.name : read.name + " raw", side.engineName,
+                                          readName(read, side, frame, n), readName(read, side, frame, 0), 0, over});
+    }
 }
 
 // Registers the benchmarks of `pages` (all on SQLite, then all on PostgreSQL)
@@ -441,9 +518,28 @@ QString searchWithVehicle(const QString& columns, const QString& table, const QS
 
 QString stamp(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 
-QSqlDatabase rawDatabase(zarv::db::Engine engine) {
-    const BenchDatabases& d = databases();
-    return QSqlDatabase::database(engine == zarv::db::Engine::Postgres ? d.rawPostgres : d.rawSqlite, false);
+void insertSeries(zarv::db::Connection& c, const char* table, const char* columns, qint64 count, const QString& select,
+                  const QVariantList& values) {
+    if (count <= 0) return;
+    const QString series =
+        c.engine() == zarv::db::Engine::Postgres
+            ? QStringLiteral("WITH s(k) AS (SELECT generate_series(0, cast(? AS bigint) - 1))")
+            : QStringLiteral("WITH RECURSIVE s(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM s WHERE k + 1 < ?)");
+    zarv::db::runStatement(c, QStringLiteral("%1 INSERT INTO %2 (%3) SELECT %4 FROM s")
+                                  .arg(series, QLatin1String(table), QLatin1String(columns), select),
+                           QVariantList{count} + values);
+}
+
+QString stampSql(zarv::db::Engine engine, const QString& seconds) {
+    return engine == zarv::db::Engine::Postgres
+               ? QStringLiteral("to_char(to_timestamp(%1) AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS')").arg(seconds)
+               : QStringLiteral("datetime(%1, 'unixepoch')").arg(seconds);
+}
+
+QSqlDatabase rawDatabase(zarv::db::Engine engine, int size) {
+    const FillDatabases* f = fillOf(size);
+    if (!f) return {};
+    return QSqlDatabase::database(engine == zarv::db::Engine::Postgres ? f->rawPostgres : f->rawSqlite, false);
 }
 
 void insertFleet(zarv::db::Connection& c, int models, int vehicles, int firstId) {
@@ -458,12 +554,21 @@ void insertFleet(zarv::db::Connection& c, int models, int vehicles, int firstId)
 }
 
 bool havePostgres(benchmark::State& state) {
-    if (databases().postgres) return true;
+    const FillDatabases* f = fillOf(0);
+    if (f && f->postgres) return true;
     state.SkipWithError(kNoPostgres);
     return false;
 }
 
-SettingsOnPostgres::SettingsOnPostgres() { pointSettingsAtPostgres(); }
+SettingsPointedAt::SettingsPointedAt(zarv::db::Engine engine, int size) {
+    const FillDatabases& f = databases().fills.at(size);
+    if (engine == zarv::db::Engine::Postgres)
+        pointSettingsAtPostgres(f);
+    else
+        pointSettingsAtSqlite(f);
+}
+
+SettingsPointedAt::~SettingsPointedAt() { pointSettingsAtSqlite(databases().fills.at(0)); }
 
 bool pointAt(benchmark::State& state, zarv::db::Engine engine, std::optional<SettingsOnPostgres>& onPostgres) {
     if (engine != zarv::db::Engine::Postgres) return true;
@@ -471,7 +576,21 @@ bool pointAt(benchmark::State& state, zarv::db::Engine engine, std::optional<Set
     onPostgres.emplace();
     return true;
 }
-SettingsOnPostgres::~SettingsOnPostgres() { pointSettingsAtSqlite(); }
+
+bool pointAt(benchmark::State& state, zarv::db::Engine engine, int size, std::optional<SettingsPointedAt>& pointed) {
+    const FillDatabases* f = fillOf(size);
+    if (!f) {
+        state.SkipWithError(("no fill of " + std::to_string(size)).c_str());
+        return false;
+    }
+    if (engine == zarv::db::Engine::Postgres && !f->postgres) {
+        state.SkipWithError(kNoPostgres);
+        return false;
+    }
+    // The settings rest at the SQLite file of the program's own fill.
+    if (engine == zarv::db::Engine::Postgres || size != 0) pointed.emplace(engine, size);
+    return true;
+}
 
 QString procedureSql(const char* name, zarv::db::Engine engine, const zarv::db::Catalog* catalog) {
     const zarv::db::Procedure* p = (catalog ? *catalog : zarv::db::Catalog::instance()).find(QString::fromLatin1(name));
@@ -504,12 +623,13 @@ int run(int argc, char** argv, Program program) {
 
     BenchDatabases& d = databases();
     d.suffix = program.name.isEmpty() ? QString() : u'-' + program.name;
-    d.rawSqlite = QStringLiteral("zarv-bench%1-raw-sqlite").arg(d.suffix);
-    d.rawPostgres = QStringLiteral("zarv-bench%1-raw-postgres").arg(d.suffix);
+    std::vector<Filler> fillers{{0, program.fill, program}};
+    if (program.grown) fillers.push_back({program.grown->size, program.grown->fill, program});
     int status = 0;
     try {
-        setUpSqlite(dir, program);
-        setUpPostgres(program);
+        for (const Filler& f : fillers) setUpSqlite(dir, f);
+        for (const Filler& f : fillers) setUpPostgres(f);
+        pointSettingsAtSqlite(d.fills.at(0));
         if (console) {
             RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                          : benchmark::ConsoleReporter::OO_Tabular,

@@ -34,13 +34,16 @@ class Catalog;
 
 namespace zarv::bench {
 
-// One ratio line: the times of benchmark `frame` over those of `raw`.
+// One ratio line: the times of benchmark `frame` over those of `raw` (for a
+// line of growth, the read over the larger fill over the same read over the
+// program's own).
 struct RatioPair {
-    std::string label;    // printed before "frame/raw", may be empty
+    std::string label;    // printed before `compared`, may be empty
     std::string engine;   // "SQLite" or "PostgreSQL"
     std::string frame;
     std::string raw;
     int rowsPerCall = 0;  // above 0: the line also says what the frame adds per row
+    std::string compared = "frame/raw";  // what the line compares, printed before the engine
 };
 
 // The runs of each benchmark that the frame/raw programs make when the
@@ -55,6 +58,17 @@ void insertRows(zarv::db::Connection& c, const char* table, const char* columns,
 // A moment as the database stores it: yyyy-MM-dd HH:mm:ss.
 QString stamp(const QDateTime& t);
 
+// Fills a table of a generated database in one statement that the engine runs
+// itself: `count` rows, the `columns` of row k from `select`, SQL expressions
+// of k (0 to count - 1) with `values` bound to their "?" in order.
+void insertSeries(zarv::db::Connection& c, const char* table, const char* columns, qint64 count, const QString& select,
+                  const QVariantList& values = {});
+
+// The SQL of a moment as the database stores it (yyyy-MM-dd HH:mm:ss, as
+// stamp() gives) from `seconds`, an SQL expression of whole seconds since
+// 1970-01-01 00:00:00 UTC.
+QString stampSql(zarv::db::Engine engine, const QString& seconds);
+
 // The shops generated rows are spread over, row k in shop k % 8.
 inline constexpr const char* kShops[] = {"城东店", "城西店", "机场店", "火车站店", "开发区店", "大学城店", "北站店", "总部"};
 
@@ -62,25 +76,38 @@ inline constexpr const char* kShops[] = {"城东店", "城西店", "机场店", 
 // vehicle i of model i % models + 1, plate 京A and its ID, in shop i % 8.
 void insertFleet(zarv::db::Connection& c, int models, int vehicles, int firstId);
 
-// The raw connection to the database on `engine`.
-QSqlDatabase rawDatabase(zarv::db::Engine engine);
+// A program's databases come from its fill and, when it has one, from its
+// grown fill (Program::grown): `size` names the grown fill by its size, 0 the
+// program's own.
+
+// The raw connection to the database on `engine` of the fill of `size`.
+QSqlDatabase rawDatabase(zarv::db::Engine engine, int size = 0);
 
 // False, with the benchmark skipped, when there is no PostgreSQL database.
 bool havePostgres(benchmark::State& state);
 
 // Points the stored settings (the main database's and the vehicle exchange's),
-// which the data-access layer reads on every construction, at the PostgreSQL
-// database for as long as it lives.
-struct SettingsOnPostgres {
-    SettingsOnPostgres();
-    ~SettingsOnPostgres();
-    SettingsOnPostgres(const SettingsOnPostgres&) = delete;
-    SettingsOnPostgres& operator=(const SettingsOnPostgres&) = delete;
+// which the data-access layer reads on every construction, at the database on
+// `engine` of the fill of `size` for as long as it lives, then back at the
+// SQLite file of the program's own fill.
+struct SettingsPointedAt {
+    explicit SettingsPointedAt(zarv::db::Engine engine, int size = 0);
+    ~SettingsPointedAt();
+    SettingsPointedAt(const SettingsPointedAt&) = delete;
+    SettingsPointedAt& operator=(const SettingsPointedAt&) = delete;
+};
+
+// The stored settings at the PostgreSQL database of the program's own fill.
+struct SettingsOnPostgres : SettingsPointedAt {
+    SettingsOnPostgres() : SettingsPointedAt(zarv::db::Engine::Postgres) {}
 };
 
 // Points the data-access layer at the database on `engine` for as long as
 // `onPostgres` lives: false, with the benchmark skipped, when there is none.
 bool pointAt(benchmark::State& state, zarv::db::Engine engine, std::optional<SettingsOnPostgres>& onPostgres);
+
+// The same for the fill of `size`.
+bool pointAt(benchmark::State& state, zarv::db::Engine engine, int size, std::optional<SettingsPointedAt>& pointed);
 
 // ---------------------------------------------------------------------------
 // Reads through ZarvDBCall beside the same SQL straight through QSqlQuery.
@@ -128,6 +155,10 @@ struct ListRead {
     // The runs last by the clock, not by this program's CPU time: for reads long
     // on the server, where the program itself waits.
     bool byClock = false;
+    // The rows the read gives over a fill of a size (Program::size or the grown
+    // fill's), where they follow from it: a read of other rows is skipped with an
+    // error.
+    std::function<int(int size)> rowsAt = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -143,6 +174,18 @@ struct PageOverQuery {
 };
 
 // ---------------------------------------------------------------------------
+
+// A second fill by a program's generator at a larger size, on which some of its
+// reads run again in the same interleaved repetitions: BM_<name>_Frame_<size>,
+// _Raw_<size>, _FramePostgres_<size> and _RawPostgres_<size>, with their
+// frame/raw lines and, per engine, a line of each side's growth over the
+// program's own fill ("ShowDCXYN at 5000 vehicles over 1000 (SQLite)").
+struct GrownFill {
+    int size = 0;       // above Program::size
+    std::string units;  // what the sizes count, e.g. "vehicles"
+    std::function<void(zarv::db::Connection&)> fill;
+    std::vector<std::string> reads;  // the names of the program's `reads` measured on it
+};
 
 // What a program sets up and reports.
 struct Program {
@@ -163,6 +206,10 @@ struct Program {
     // interleaved repetitions compared by their medians.
     std::vector<ListRead> reads;
     std::vector<PageOverQuery> pages;
+    // The size of `fill` where the program takes one (its vehicles), for
+    // ListRead::rowsAt and the growth lines.
+    int size = 0;
+    std::optional<GrownFill> grown;
 };
 
 // Sets up the databases, runs the benchmarks the command line selects and

@@ -62,7 +62,7 @@ awk '
     }
     if (NF > 5 && $0 !~ /\/s/) counters[name] = counters[name] "\n    " $0
   }
-  /frame\/raw \(/ {
+  /: [0-9.]+x real time/ && !/^BM_/ {
     label = $0; sub(/: [0-9.]+x real time.*/, "", label)
     match($0, /: [0-9.]+x real/); r = substr($0, RSTART + 2, RLENGTH - 8)
     ratios[label] = ratios[label] " " r
