@@ -38,31 +38,37 @@ MethodDef yearMethod(const char* name, bool oneShop, db::Engine engine) {
 
 }  // namespace
 
-// The period's ledger rows summed per plate first, then per vehicle of the plate with its
-// figures as stored (every row of a group is the same vehicle, so each is the vehicle's own).
-// A plate matches its vehicle without Latin case, so several spellings of one plate sum into
-// one record. PostgreSQL groups the rows by the plate's plain text, which hashes far cheaper
-// than its case-blind type, and compares case-blind only in the join; it compares the dates
-// byte by byte, as ISO text orders, which is cheaper than the database's collation and
-// matches its index of the dates.
+// The period's ledger rows summed per vehicle with its figures as stored. A plate matches its
+// vehicle without Latin case, so several spellings of one plate sum into one record. SQLite
+// sums the rows per plate first, walking its index of plates and dates a range per plate, then
+// gives each vehicle its plate's sums. PostgreSQL sums each vehicle's rows in their own range of
+// an index keyed by the case-folded plate: a hash of every plate's sums at once outgrows the
+// processor's caches as the fleet grows. It compares the folded plate and the dates byte by
+// byte, as the index keeps them, which matches the plate as its case-blind type does and orders
+// the dates as ISO text orders.
 const QString& yearFiguresSql(db::Engine engine, bool oneShop) {
-    static const auto make = [](const char* plate, const char* date, const char* match, const char* shop) {
-        return QStringLiteral(
-                   "select vi.SerialNumber, vi.RShopName as rshopname, max(vi.PurchasePrice) as PurchasePrice, "
-                   "max(vi.GZS) as GZS, max(vi.SPF) as SPF, max(vi.BJF) as BJF, max(vi.DKJE) as dkje, "
-                   "max(vi.DKQS) as dkqs, sum(y.FeeFix) as FeeFix, sum(y.Fee) as Fee, sum(y.ZJ) as ZJ, "
-                   "sum(y.bxf) as bxf, sum(y.qt) as qt, max(vi.LLV) as llv "
-                   "from (select %1 as SerialNumber, sum(feefix) as FeeFix, sum(fee) as Fee, sum(ZJ) as ZJ, "
-                   "sum(bxf) as bxf, sum(qt) as qt from yzhs where %2 >= ? and %2 < ? group by %1) y "
-                   "join vehicleitem vi on vi.SerialNumber = %3%4 "
-                   "group by vi.SerialNumber, vi.RShopName order by vi.SerialNumber")
-            .arg(QLatin1String(plate), QLatin1String(date), QLatin1String(match), QLatin1String(shop));
+    static const QString outer = QStringLiteral(
+        "select vi.SerialNumber, vi.RShopName as rshopname, max(vi.PurchasePrice) as PurchasePrice, "
+        "max(vi.GZS) as GZS, max(vi.SPF) as SPF, max(vi.BJF) as BJF, max(vi.DKJE) as dkje, "
+        "max(vi.DKQS) as dkqs, sum(y.FeeFix) as FeeFix, sum(y.Fee) as Fee, sum(y.ZJ) as ZJ, "
+        "sum(y.bxf) as bxf, sum(y.qt) as qt, max(vi.LLV) as llv from ");
+    static const QString sums = QStringLiteral("sum(feefix) as FeeFix, sum(fee) as Fee, sum(ZJ) as ZJ, sum(bxf) as bxf, sum(qt) as qt");
+    static const QString end = QStringLiteral(" group by vi.SerialNumber, vi.RShopName order by vi.SerialNumber");
+    static const auto sqlite = [](const char* shop) -> QString {
+        return outer + QStringLiteral("(select SerialNumber, %1 from yzhs where Dateon >= ? and Dateon < ? group by SerialNumber) y "
+                                      "join vehicleitem vi on vi.SerialNumber = y.SerialNumber")
+                           .arg(sums) +
+               QLatin1String(shop) + end;
     };
-    static const QString texts[2][2] = {
-        {make("SerialNumber", "Dateon", "y.SerialNumber", ""),
-         make("SerialNumber", "Dateon", "y.SerialNumber", " where vi.RShopName = ?")},
-        {make("SerialNumber::text", "Dateon collate \"C\"", "y.SerialNumber::citext", ""),
-         make("SerialNumber::text", "Dateon collate \"C\"", "y.SerialNumber::citext", " where vi.RShopName = ?")}};
+    static const auto postgres = [](const char* shop) -> QString {
+        return outer + QStringLiteral("vehicleitem vi cross join lateral (select count(*) as n, %1 from yzhs "
+                                      "where lower(yzhs.SerialNumber::text) collate \"C\" = lower(vi.SerialNumber::text) collate \"C\" "
+                                      "and Dateon collate \"C\" >= ? and Dateon collate \"C\" < ?) y where y.n > 0")
+                           .arg(sums) +
+               QLatin1String(shop) + end;
+    };
+    static const QString texts[2][2] = {{sqlite(""), sqlite(" where vi.RShopName = ?")},
+                                        {postgres(""), postgres(" and vi.RShopName = ?")}};
     return texts[engine == db::Engine::Postgres][oneShop];
 }
 

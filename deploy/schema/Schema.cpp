@@ -34,10 +34,10 @@ int Schema::currentVersion() const {
     for (const TableDef& t : tables_) {
         v = std::max(v, t.since);
         for (const ColumnDef& c : t.columns) v = std::max({v, c.since, c.widened});
-        for (const IndexDef& i : t.indexes) v = std::max(v, i.since);
+        for (const IndexDef& i : t.indexes) v = std::max({v, i.since, i.dropped});
     }
     for (const SeedDef& s : seeds_) v = std::max(v, s.version);
-    for (const auto& [table, i] : indexes_) v = std::max(v, i.since);
+    for (const auto& [table, i] : indexes_) v = std::max({v, i.since, i.dropped});
     return v;
 }
 
@@ -149,7 +149,7 @@ void Schema::rebuildTable(db::Connection& c, const TableDef& t) const {
 }
 
 void Schema::makeIndex(db::Connection& c, const TableDef& t, const IndexDef& i) const {
-    if (!i.engine || *i.engine == c.engine())
+    if (i.dropped == 0 && (!i.engine || *i.engine == c.engine()))
         c.execDirect(createIndexSql(t, i, c.engine()));
     else
         c.execDirect(QStringLiteral("DROP INDEX IF EXISTS %1").arg(i.name));

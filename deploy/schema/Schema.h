@@ -49,6 +49,8 @@ struct IndexDef {
     QStringList include;
     // Made on this engine only; on the other an upgrade drops it.
     std::optional<db::Engine> engine;
+    // Above 0: the version that took the index off; an upgrade to it drops it.
+    int dropped = 0;
 };
 
 struct TableDef {
@@ -104,7 +106,7 @@ public:
 
 private:
     void rebuildTable(db::Connection& c, const TableDef& t) const;
-    // Makes the index, or drops it where it belongs to the other engine.
+    // Makes the index, or drops it where it belongs to the other engine or was taken off.
     void makeIndex(db::Connection& c, const TableDef& t, const IndexDef& i) const;
 
     std::vector<TableDef> tables_;

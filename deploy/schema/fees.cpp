@@ -34,10 +34,11 @@ ZARV_SCHEMA(fees) {
     schema.addSeed({10, QStringLiteral("otherfeename"),
                     {QStringLiteral("INSERT INTO otherfeename (OtherFeeName) SELECT DISTINCT OtherFeeName FROM otherfee "
                                     "WHERE OtherFeeName IS NOT NULL AND OtherFeeName <> ''")}});
-    // The yearly figures sum a period's ledger amounts per plate from an index alone. SQLite
-    // reads it in plate order, a range of dates per plate; PostgreSQL, which cannot skip from
-    // plate to plate, reads the period's range of dates (byte by byte, as the statement
-    // compares them) and hashes the plates.
+    // The yearly figures sum a period's ledger amounts per plate from an index alone, a range
+    // of dates per plate. SQLite compares its plate column without Latin case itself;
+    // PostgreSQL keys the plate as its case-folded text, compared byte by byte, and the dates
+    // as ISO text orders them (as the statement compares both), and carries the plate itself
+    // so that no table row is read.
     const QStringList amounts{QStringLiteral("feefix"), QStringLiteral("fee"), QStringLiteral("ZJ"),
                               QStringLiteral("bxf"), QStringLiteral("qt")};
     schema.addIndex(QStringLiteral("yzhs"), {.name = QStringLiteral("ix_yzhs_plate_date_amounts"),
@@ -45,11 +46,16 @@ ZARV_SCHEMA(fees) {
                                              .since = 11,
                                              .include = amounts,
                                              .engine = db::Engine::Sqlite});
-    schema.addIndex(QStringLiteral("yzhs"), {.name = QStringLiteral("ix_yzhs_date_plate_amounts"),
-                                             .columns = {QStringLiteral("Dateon COLLATE \"C\"")},
-                                             .since = 12,
-                                             .include = QStringList{QStringLiteral("SerialNumber")} + amounts,
-                                             .engine = db::Engine::Postgres});
+    // Read by the yearly figures on PostgreSQL before they took the index below.
+    schema.addIndex(QStringLiteral("yzhs"),
+                    {.name = QStringLiteral("ix_yzhs_date_plate_amounts"), .since = 12, .dropped = 13});
+    schema.addIndex(QStringLiteral("yzhs"),
+                    {.name = QStringLiteral("ix_yzhs_folded_plate_date_amounts"),
+                     .columns = {QStringLiteral("(lower(SerialNumber::text) COLLATE \"C\")"),
+                                 QStringLiteral("Dateon COLLATE \"C\"")},
+                     .since = 13,
+                     .include = QStringList{QStringLiteral("SerialNumber")} + amounts,
+                     .engine = db::Engine::Postgres});
 }
 
 }  // namespace zarv::deploy

@@ -168,9 +168,10 @@ TEST_F(SchemaTest, AnIndexOfOneEngineCarriesItsColumnsThereAndIsDroppedOnTheOthe
                       {QString::fromLatin1(index)})
             .toString();
     };
-    // The ledger's index for the yearly figures is each engine's own.
+    // The ledger's index for the yearly figures is each engine's own; the one taken off is gone.
     EXPECT_EQ(definition("ix_yzhs_plate_date_amounts").isEmpty(), isPostgres());
-    EXPECT_EQ(definition("ix_yzhs_date_plate_amounts").isEmpty(), !isPostgres());
+    EXPECT_EQ(definition("ix_yzhs_folded_plate_date_amounts").isEmpty(), !isPostgres());
+    EXPECT_TRUE(definition("ix_yzhs_date_plate_amounts").isEmpty());
 
     c->execDirect(QStringLiteral("DROP TABLE IF EXISTS t_ix"));
     c->execDirect(QStringLiteral("DELETE FROM zarv_schema"));
@@ -199,6 +200,14 @@ TEST_F(SchemaTest, AnIndexOfOneEngineCarriesItsColumnsThereAndIsDroppedOnTheOthe
     EXPECT_TRUE(definition("ix_t_ix_other").isEmpty());
     v2.init(*c);  // again: nothing to make or drop
     EXPECT_FALSE(definition("ix_t_ix_mine").isEmpty());
+
+    Schema v3;  // takes the index off again
+    v3.addTable({QStringLiteral("t_ix"), {col::text("k", 10), col::money("n"), col::date("d")}});
+    v3.addIndex(QStringLiteral("t_ix"), {.name = QStringLiteral("ix_t_ix_mine"), .since = 2, .dropped = 3});
+    EXPECT_EQ(v3.currentVersion(), 3);
+    v3.init(*c);
+    EXPECT_EQ(Schema::versionOf(*c), 3);
+    EXPECT_TRUE(definition("ix_t_ix_mine").isEmpty());
     c->execDirect(QStringLiteral("DROP TABLE t_ix"));
 }
 

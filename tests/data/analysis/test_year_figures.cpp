@@ -2,6 +2,10 @@
 // and after the months asked for, of a vehicle of another shop and of a
 // vehicle with rows only outside them; the five sums exact and equal to the
 // rows inside, the vehicle's own purchase and loan figures, the shop's vehicles.
+#include <QSqlQuery>
+
+#include "data/analysis/YearFigures.h"
+#include "platform/db/Connection.h"
 #include "tests/data/analysis/FeeFixture.h"
 
 namespace zarv::test {
@@ -147,6 +151,31 @@ TEST_F(YearFigures, RowsUnderAnotherCaseOfThePlateSumIntoItsVehicle) {
     exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"), {kWest, kCarEast});
     EXPECT_EQ(call.ShowDCXYNR(2024, 3, 5, kEast).count(), 0);
     EXPECT_EQ(figures(call.ShowDCXYNR(2024, 3, 5, kWest)), (QStringList{eastMore, westMore}));
+}
+
+// The statement and the engine's index must stay in step: an edit of either that the other
+// does not follow leaves the ledger read row by row from the table.
+TEST_F(YearFigures, TheLedgerIsReadFromTheEnginesIndexForIt) {
+    const bool pg = isPostgres();
+    const QString wanted = pg ? QStringLiteral("Index Only Scan using ix_yzhs_folded_plate_date_amounts on yzhs")
+                              : QStringLiteral("USING COVERING INDEX ix_yzhs_plate_date_amounts");
+    auto c = raw();
+    db::Unit unit(*c);
+    if (pg) {  // as a ledger of many rows would be read
+        c->execDirect(QStringLiteral("SET LOCAL enable_seqscan = off"));
+        c->execDirect(QStringLiteral("SET LOCAL enable_bitmapscan = off"));
+    }
+    QString plan;
+    for (const bool oneShop : {false, true}) {
+        // The values written in: the PostgreSQL driver cannot prepare an EXPLAIN.
+        QString sql = yearFiguresSql(engine(), oneShop);
+        for (const QString& v : {QStringLiteral("2024-03-01"), QStringLiteral("2024-06-01"), kEast})
+            if (sql.contains(u'?')) sql.replace(sql.indexOf(u'?'), 1, u'\'' + v + u'\'');
+        QSqlQuery q = c->newQuery();
+        ASSERT_TRUE(q.exec((pg ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql));
+        while (q.next()) plan += q.value(pg ? 0 : 3).toString() + u'\n';
+    }
+    EXPECT_EQ(plan.count(wanted), 2) << plan.toStdString();
 }
 
 TEST_F(YearFigures, AYearOrMonthThatIsNoMonthFailsTheCall) {
