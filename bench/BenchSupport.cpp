@@ -200,6 +200,13 @@ void setUpPostgres(const Filler& filler) {
         // whose rows every reader sees, which lets an index answer without the table.
         for (const QString& table : filler.program.analyzePostgres)
             c->execDirect(QStringLiteral("VACUUM ANALYZE %1").arg(table));
+        // The load's pages written out now, not by the checkpointer while reads are timed
+        // (a role needs pg_checkpoint for it; scripts/bench.sh grants it).
+        try {
+            c->execDirect(QStringLiteral("CHECKPOINT"));
+        } catch (const zarv::db::DbError& e) {
+            std::fprintf(stderr, "no checkpoint after the load: %s\n", e.what());
+        }
     }
     reportFill(name, clock);
 

@@ -27,6 +27,8 @@ if (( pg )); then
   export ZARV_PG_PORT="${ZARV_PG_PORT:-55490}" ZARV_PG_DIR="${ZARV_PG_DIR:-/tmp/zarv-pg-bench-$ZARV_PG_PORT}"
   eval "$(bash "$here/scripts/pg-test.sh" start)"
   trap 'bash "$here/scripts/pg-test.sh" stop >/dev/null 2>&1 || true' EXIT
+  # The programs write a load's pages out before they time reads of it.
+  bash "$here/scripts/pg-test.sh" grant-checkpoint
   # The server and every process it starts from here on run on their own cores.
   taskset -a -cp "${ZARV_BENCH_PG_CPUS:-4,5}" "$(head -n 1 "$ZARV_PG_DIR/postmaster.pid")" >/dev/null
   export ZARV_BENCH_PG_HOST="$ZARV_TEST_PG_HOST" ZARV_BENCH_PG_PORT="$ZARV_TEST_PG_PORT"

@@ -3,6 +3,7 @@
 #   pg-test.sh start   start it (if needed) and print its export lines
 #   pg-test.sh env     print the export lines
 #   pg-test.sh stop    stop it and remove its data
+#   pg-test.sh grant-checkpoint   let the test role run CHECKPOINT (the benchmarks)
 set -euo pipefail
 
 PGDIR="${ZARV_PG_DIR:-/tmp/zarv-pg-test}"
@@ -125,6 +126,19 @@ EOF
   print_env
 }
 
+# Lets the test role run CHECKPOINT (PostgreSQL 15 and later; older servers skip it).
+grant_checkpoint() {
+  psql_super postgres <<EOF
+DO \$\$
+BEGIN
+  IF EXISTS (SELECT FROM pg_roles WHERE rolname = 'pg_checkpoint') THEN
+    GRANT pg_checkpoint TO $TEST_ROLE;
+  END IF;
+END
+\$\$;
+EOF
+}
+
 stop() {
   if is_running; then
     as_owner "$BIN/pg_ctl" -D "$PGDIR" -m fast -w stop >/dev/null
@@ -137,8 +151,9 @@ case "${1:-}" in
   start) start ;;
   stop) stop ;;
   env) print_env ;;
+  grant-checkpoint) grant_checkpoint ;;
   *)
-    echo "usage: $0 start|stop|env" >&2
+    echo "usage: $0 start|stop|env|grant-checkpoint" >&2
     exit 2
     ;;
 esac

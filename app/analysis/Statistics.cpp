@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -312,6 +313,77 @@ void BarsItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
     if (hovered) hovered(-1);
 }
 
+// As the chart's own axis stands: a tick as long as the gap between it and its
+// label, a label's text with half a pixel around it, two pixels to spare.
+constexpr qreal kLabelGap = 4;
+constexpr qreal kTextMargin = 0.5;
+constexpr qreal kSpare = 2;
+
+ScaleItem::ScaleItem(QChart* chart, QValueAxis* axis) : QGraphicsItem(chart), chart_(chart), axis_(axis) {
+    setZValue(3);  // the grid under the bars
+    place();
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, [this] { place(); });
+}
+
+void ScaleItem::place() {
+    prepareGeometryChange();
+    area_ = chart_->plotArea();
+}
+
+void ScaleItem::setScale(qreal low, qreal high, int ticks) {
+    prepareGeometryChange();
+    low_ = low;
+    high_ = high;
+    labels_.clear();
+    widths_.clear();
+    const QByteArray format = axis_->labelFormat().toLatin1();
+    const QFontMetricsF metrics(axis_->labelsFont());
+    qreal widest = 0;
+    for (int i = 0; i < ticks; ++i) {
+        const qreal value = ticks > 1 ? low + i * (high - low) / (ticks - 1) : low;
+        labels_ << QString::asprintf(format.constData(), value);
+        widths_ << metrics.horizontalAdvance(labels_.back()) + 2 * kTextMargin;
+        widest = std::max(widest, widths_.back());
+    }
+    room_ = QSizeF(widest + kLabelGap + kSpare, (metrics.height() + 2 * kTextMargin) / 2);
+    update();
+}
+
+qreal ScaleItem::yOf(int tick) const {
+    const int steps = int(labels_.size()) - 1;
+    return steps > 0 ? area_.bottom() - tick * area_.height() / steps : area_.bottom();
+}
+
+QList<QRectF> ScaleItem::labelRects() const {
+    const qreal height = QFontMetricsF(axis_->labelsFont()).height() + 2 * kTextMargin;
+    QList<QRectF> out;
+    for (int i = 0; i < labels_.size(); ++i)
+        out << QRectF(area_.left() - kLabelGap - widths_[i], yOf(i) - height / 2, widths_[i], height);
+    return out;
+}
+
+QRectF ScaleItem::boundingRect() const {
+    const qreal height = QFontMetricsF(axis_->labelsFont()).height();
+    return QRectF(area_.left() - room_.width(), area_.top() - height, room_.width() + area_.width() + 1,
+                  area_.height() + 2 * height);
+}
+
+void ScaleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (labels_.isEmpty()) return;
+    painter->save();
+    const qreal left = area_.left();
+    painter->setPen(axis_->gridLinePen());
+    for (int i = 0; i < labels_.size(); ++i) painter->drawLine(QPointF(left, yOf(i)), QPointF(area_.right(), yOf(i)));
+    painter->setPen(axis_->linePen());
+    painter->drawLine(QPointF(left, area_.top()), QPointF(left, area_.bottom()));
+    for (int i = 0; i < labels_.size(); ++i) painter->drawLine(QPointF(left - kLabelGap, yOf(i)), QPointF(left, yOf(i)));
+    painter->setFont(axis_->labelsFont());
+    painter->setPen(axis_->labelsBrush().color());
+    const QList<QRectF> rects = labelRects();
+    for (int i = 0; i < labels_.size(); ++i) painter->drawText(rects[i], Qt::AlignCenter, labels_[i]);
+    painter->restore();
+}
+
 // The bars over the keys and the totals, kept for the chart's life; a hovered
 // bar tells its key and total. The view paints a plain background: the
 // chart's own, a rounded gradient, costs as much as the bars.
@@ -336,6 +408,9 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
     bars.totals->setRange(0, 1);
     c->addAxis(bars.totals, Qt::AlignLeft);
     bars.base->attachAxis(bars.totals);
+    bars.totals->setVisible(false);  // it maps the bars; the scale item draws it
+    bars.margins = c->margins();
+    bars.scale = new ScaleItem(c, bars.totals);
     bars.item = new BarsItem(c, bars.base);
     bars.item->hovered = [this, view, dimension](int i) {
         // The bars stand in the list's order: bar i is row i.
@@ -355,6 +430,7 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
 PageList* StatisticsWindow::list(int dimension) const { return listOf_.at(dimension); }
 QChartView* StatisticsWindow::chart(int dimension) const { return chartOf_.at(dimension); }
 const BarsItem* StatisticsWindow::bars(int dimension) const { return barsOf_.at(dimension).item; }
+const ScaleItem* StatisticsWindow::scale(int dimension) const { return barsOf_.at(dimension).scale; }
 QWidget* StatisticsWindow::frame(int dimension) const { return frameOf_.at(dimension); }
 
 int StatisticsWindow::typed() const {
@@ -448,11 +524,17 @@ void StatisticsWindow::drawChart(int dimension, QList<qreal> values) {
     bars.keys->setLabelsAngle(n > 12 ? -90 : 0);
     bars.keys->setGridLineVisible(labelled);
     bars.item->setBars(std::move(values), labelled);
-    // The count first: a new range lays the axis out at once, with the
-    // count it has then, where a new count alone waits for the chart's next layout.
     const ValueScale scale = valueScale(low, high);
     bars.totals->setTickCount(scale.ticks);
     bars.totals->setRange(scale.low, scale.high);
+    bars.scale->setScale(scale.low, scale.high, scale.ticks);
+    // Room left of the plot area for the widest label and above it for half
+    // the top one, as the chart's own axis takes: a new width lays the chart out again.
+    QMargins margins = bars.margins;
+    margins.setLeft(margins.left() + int(std::ceil(bars.scale->room().width())));
+    margins.setTop(margins.top() + int(std::ceil(bars.scale->room().height())));
+    QChart* c = chart(dimension)->chart();
+    if (c->margins() != margins) c->setMargins(margins);
 }
 
 void StatisticsWindow::choose(int dimension) {

@@ -35,6 +35,7 @@
 #include <QFrame>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QMargins>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -141,6 +142,40 @@ private:
     Placing placed_;
     quint64 version_ = 0;  // counts the changes of the values
     int over_ = -1;
+};
+
+// The value axis of a chart: its line along the plot area's left edge, and
+// per step a tick, a grid line across the plot area and a label, drawn as one
+// item from the axis's range, pens and font. The chart's own axis maps the
+// bars and is hidden: on each new range it lays out a text document per label
+// and makes or drops the items of steps that come or go, which cost a refill
+// more than its bars.
+class ScaleItem : public QGraphicsItem {
+public:
+    ScaleItem(QChart* chart, QValueAxis* axis);
+
+    // The axis's range in ticks steps - 1, labelled in its format.
+    void setScale(qreal low, qreal high, int ticks);
+    const QStringList& labels() const { return labels_; }
+    // The labels' place left of the plot area, from the first tick up, in chart coordinates.
+    QList<QRectF> labelRects() const;
+    // The room the labels and ticks take left of the plot area, and the top label over it.
+    QSizeF room() const { return room_; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override;
+
+private:
+    void place();
+    qreal yOf(int tick) const;
+
+    QChart* chart_;
+    QValueAxis* axis_;
+    QRectF area_;
+    qreal low_ = 0, high_ = 1;
+    QStringList labels_;
+    QList<qreal> widths_;
+    QSizeF room_;
 };
 
 // --- The date scope -------------------------------------------------------------------------
@@ -262,6 +297,7 @@ public:
     PageList* list(int dimension) const;
     QChartView* chart(int dimension) const;
     const BarsItem* bars(int dimension) const;
+    const ScaleItem* scale(int dimension) const;
     QWidget* frame(int dimension) const;
     // The dimension whose text the combo box holds, exactly; -1 for none.
     int typed() const;
@@ -292,6 +328,8 @@ private:
         QLineSeries* base = nullptr;
         QCategoryAxis* keys = nullptr;
         QValueAxis* totals = nullptr;
+        ScaleItem* scale = nullptr;
+        QMargins margins;  // the chart's own, before the room for the labels
     };
     Bars makeBars(QChartView* view, int dimension, const QString& label);
     int typedOrRefused();

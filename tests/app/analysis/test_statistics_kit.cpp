@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
@@ -302,15 +301,35 @@ TEST_F(StatisticsKit, ARescopedChartPaintsOnlyTheNewBarsOverTheNewStepsAtOnce) {
         view->render(&painter);
         painter.end();
 
-        // The value axis's labels in the scene, from the bottom up.
-        std::vector<std::pair<qreal, QString>> texts;
-        for (QGraphicsItem* item : view->scene()->items())
-            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible() && !text->toPlainText().isEmpty())
-                texts.emplace_back(-text->scenePos().y(), text->toPlainText());
-        std::sort(texts.begin(), texts.end());
-        QStringList labels;
-        for (const auto& t : texts) labels << t.second;
-        EXPECT_EQ(labels, f.labels) << "fill " << n;
+        // The value axis's labels, from the bottom up: each painted whole left
+        // of the plot area, level with the grid line of its value.
+        const app::stats::ScaleItem* scale = w.scale(0);
+        EXPECT_EQ(scale->labels(), f.labels) << "fill " << n;
+        const QList<QRectF> rects = scale->labelRects();
+        ASSERT_EQ(rects.size(), f.labels.size()) << "fill " << n;
+        for (int i = 0; i < rects.size(); ++i) {
+            const QRect at = view->mapFromScene(c->mapToScene(rects[i])).boundingRect();
+            EXPECT_TRUE(image.rect().contains(at)) << "fill " << n << ", label " << i;
+            EXPECT_LT(rects[i].right(), c->plotArea().left()) << "fill " << n << ", label " << i;
+            const qreal value = f.labels[i].toDouble();
+            EXPECT_NEAR(rects[i].center().y(), c->mapToPosition(QPointF(0, value), c->series().first()).y(), 1)
+                << "fill " << n << ", label " << i;
+            // Its text painted inside its place, centred on the tick: the dark
+            // pixels around it, up to half a label away.
+            const QRect around = at.adjusted(-3, -at.height() / 2, 3, at.height() / 2) & image.rect();
+            int inked = 0, outside = 0, top = around.bottom(), bottom = around.top();
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        ++inked;
+                        if (!at.adjusted(-1, -1, 1, 1).contains(x, y)) ++outside;
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            EXPECT_GT(inked, 5 * f.labels[i].size()) << "fill " << n << ", label " << i;
+            EXPECT_EQ(outside, 0) << "fill " << n << ", label " << i;
+            EXPECT_NEAR((top + bottom) / 2.0, at.center().y(), 2.5) << "fill " << n << ", label " << i;
+        }
 
         // Each bar coloured from the zero line to its total and not above it.
         if (!barColour) barColour = pixel(image, kPlates - 1, f.total(kPlates - 1) / 2.0);
