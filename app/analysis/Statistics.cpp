@@ -331,6 +331,7 @@ void ScaleItem::place() {
 }
 
 void ScaleItem::setScale(qreal low, qreal high, int ticks) {
+    if (low == low_ && high == high_ && ticks == labels_.size()) return;
     prepareGeometryChange();
     low_ = low;
     high_ = high;
