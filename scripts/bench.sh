@@ -7,7 +7,8 @@
 # (scripts/pg-test.sh, port ZARV_PG_PORT, default 55490) pinned to two other
 # cores, one process per query unless ZARV_BENCH_PG_PARALLEL gives the workers
 # a query may take. Settings: ZARV_BENCH_RUNS (3), ZARV_BENCH_CPUS (2,3),
-# ZARV_BENCH_PG_CPUS (4,5), ZARV_BUILD (build).
+# ZARV_BENCH_PG_CPUS (4,5), ZARV_BUILD (build), ZARV_PG_SHARED_BUFFERS (the
+# server's buffers; its default, 128MB, unless given).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -40,7 +41,7 @@ else
 fi
 
 out="$(mktemp -d)"
-echo "bench: $program, $runs runs on cores $cpus$( (( pg )) && echo ", PostgreSQL on ${ZARV_BENCH_PG_CPUS:-4,5}"), load $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "bench: $program, $runs runs on cores $cpus$( (( pg )) && echo ", PostgreSQL on ${ZARV_BENCH_PG_CPUS:-4,5} with ${ZARV_PG_SHARED_BUFFERS:-128MB} of buffers"), load $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((i = 1; i <= runs; ++i)); do
   taskset -c "$cpus" "$bin" "$@" >"$out/run-$i.txt" 2>"$out/err-$i.txt" || { cat "$out/err-$i.txt" >&2; exit 1; }
   echo "bench: run $i done, load $(cut -d' ' -f1-3 /proc/loadavg)"

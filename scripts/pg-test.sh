@@ -93,6 +93,11 @@ fsync = off
 synchronous_commit = off
 full_page_writes = off
 EOF
+  # The benchmarks may size the server's buffers for their data (e.g. 1GB).
+  if [[ -n "${ZARV_PG_SHARED_BUFFERS:-}" ]]; then
+    [[ "$ZARV_PG_SHARED_BUFFERS" =~ ^[0-9]+(kB|MB|GB)$ ]] || die "ZARV_PG_SHARED_BUFFERS: a size such as 1GB"
+    echo "shared_buffers = '$ZARV_PG_SHARED_BUFFERS'" | as_owner tee -a "$PGDIR/postgresql.conf" >/dev/null
+  fi
   if ! as_owner "$BIN/pg_ctl" -D "$PGDIR" -l "$PGDIR/server.log" -w -t 60 start >/dev/null; then
     cat "$PGDIR/server.log" >&2 || true
     die "server did not start"
