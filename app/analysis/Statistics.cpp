@@ -406,12 +406,12 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
     bars.base->attachAxis(bars.keys);
     bars.totals = new QValueAxis;
     bars.totals->setLabelFormat(QStringLiteral("%.2f"));
-    bars.totals->setRange(0, 1);
     c->addAxis(bars.totals, Qt::AlignLeft);
     bars.base->attachAxis(bars.totals);
     bars.totals->setVisible(false);  // it maps the bars; the scale item draws it
     bars.margins = c->margins();
     bars.scale = new ScaleItem(c, bars.totals);
+    setScale(bars, c, valueScale(0, 0));  // until the first fill
     bars.item = new BarsItem(c, bars.base);
     bars.item->hovered = [this, view, dimension](int i) {
         // The bars stand in the list's order: bar i is row i.
@@ -525,7 +525,10 @@ void StatisticsWindow::drawChart(int dimension, QList<qreal> values) {
     bars.keys->setLabelsAngle(n > 12 ? -90 : 0);
     bars.keys->setGridLineVisible(labelled);
     bars.item->setBars(std::move(values), labelled);
-    const ValueScale scale = valueScale(low, high);
+    setScale(bars, chart(dimension)->chart(), valueScale(low, high));
+}
+
+void StatisticsWindow::setScale(Bars& bars, QChart* chart, const ValueScale& scale) {
     bars.totals->setTickCount(scale.ticks);
     bars.totals->setRange(scale.low, scale.high);
     bars.scale->setScale(scale.low, scale.high, scale.ticks);
@@ -534,8 +537,7 @@ void StatisticsWindow::drawChart(int dimension, QList<qreal> values) {
     QMargins margins = bars.margins;
     margins.setLeft(margins.left() + int(std::ceil(bars.scale->room().width())));
     margins.setTop(margins.top() + int(std::ceil(bars.scale->room().height())));
-    QChart* c = chart(dimension)->chart();
-    if (c->margins() != margins) c->setMargins(margins);
+    if (chart->margins() != margins) chart->setMargins(margins);
 }
 
 void StatisticsWindow::choose(int dimension) {

@@ -283,6 +283,8 @@ struct WindowDef {
 
 // --- The windows ----------------------------------------------------------------------------
 
+struct ValueScale;
+
 // A statistics window: the bar, one frame per dimension holding its list over
 // its chart (one frame shown at a time), and the buttons. It opens on the
 // first dimension over all dates.
@@ -335,6 +337,8 @@ private:
     int typedOrRefused();
     // The bars of the list's totals, in the records' order.
     void drawChart(int dimension, QList<qreal> values);
+    // The value axis over the scale, with the room its labels take.
+    void setScale(Bars& bars, QChart* chart, const ValueScale& scale);
 
     WindowDef def_;
     ScopeBar* bar_;

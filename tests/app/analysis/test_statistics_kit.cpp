@@ -530,7 +530,10 @@ TEST_F(StatisticsKit, TheExportWritesTheListOnShowWithNumberCellsAndExactTotals)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cells.value(QString::fromLatin1(c.ref)), QString::fromUtf8(c.value)) << c.ref;
-        if (*c.value) EXPECT_EQ(!types.value(QString::fromLatin1(c.ref)).isEmpty(), c.text) << c.ref << " " << qPrintable(types.value(QString::fromLatin1(c.ref)));
+        if (*c.value) {
+            EXPECT_EQ(!types.value(QString::fromLatin1(c.ref)).isEmpty(), c.text)
+                << c.ref << " " << qPrintable(types.value(QString::fromLatin1(c.ref)));
+        }
     }
     EXPECT_FALSE(cells.contains(QStringLiteral("C4")));  // an empty amount stays empty
     EXPECT_FALSE(cells.contains(QStringLiteral("A6")));
