@@ -346,7 +346,8 @@ void ScaleItem::setScale(qreal low, qreal high, int ticks) {
         widths_ << metrics.horizontalAdvance(labels_.back()) + 2 * kTextMargin;
         widest = std::max(widest, widths_.back());
     }
-    room_ = QSizeF(widest + kLabelGap + kSpare, (metrics.height() + 2 * kTextMargin) / 2);
+    labelHeight_ = metrics.height() + 2 * kTextMargin;
+    room_ = QSizeF(widest + kLabelGap + kSpare, labelHeight_ / 2);
     update();
 }
 
@@ -356,17 +357,15 @@ qreal ScaleItem::yOf(int tick) const {
 }
 
 QList<QRectF> ScaleItem::labelRects() const {
-    const qreal height = QFontMetricsF(axis_->labelsFont()).height() + 2 * kTextMargin;
     QList<QRectF> out;
     for (int i = 0; i < labels_.size(); ++i)
-        out << QRectF(area_.left() - kLabelGap - widths_[i], yOf(i) - height / 2, widths_[i], height);
+        out << QRectF(area_.left() - kLabelGap - widths_[i], yOf(i) - labelHeight_ / 2, widths_[i], labelHeight_);
     return out;
 }
 
 QRectF ScaleItem::boundingRect() const {
-    const qreal height = QFontMetricsF(axis_->labelsFont()).height();
-    return QRectF(area_.left() - room_.width(), area_.top() - height, room_.width() + area_.width() + 1,
-                  area_.height() + 2 * height);
+    return QRectF(area_.left() - room_.width(), area_.top() - labelHeight_, room_.width() + area_.width() + 1,
+                  area_.height() + 2 * labelHeight_);
 }
 
 void ScaleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {

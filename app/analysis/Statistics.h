@@ -175,6 +175,7 @@ private:
     qreal low_ = 0, high_ = 1;
     QStringList labels_;
     QList<qreal> widths_;
+    qreal labelHeight_ = 0;  // of each label, with its margins
     QSizeF room_;
 };
 
