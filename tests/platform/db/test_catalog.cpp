@@ -670,6 +670,11 @@ TEST_P(LostSession, IsOpenedAgainAtItsFirstStatement) {
         QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_backend_pid()"), {});
         return q.next() ? q.value(0).toInt() : 0;
     };
+    // The session as the library sets it up: no plan compiled, however costly.
+    auto jitOf = [](db::Connection& c) {
+        QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT current_setting('jit')"), {});
+        return q.next() ? q.value(0).toString() : QString();
+    };
     auto other = raw();
     QString name;
     int pid = 0;
@@ -677,6 +682,7 @@ TEST_P(LostSession, IsOpenedAgainAtItsFirstStatement) {
         auto c = raw();
         name = c->database().connectionName();
         pid = pidOf(*c);
+        EXPECT_EQ(jitOf(*c), QStringLiteral("off"));
     }
     ASSERT_GT(pid, 0);
     db::runStatement(*other, QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
@@ -690,6 +696,7 @@ TEST_P(LostSession, IsOpenedAgainAtItsFirstStatement) {
     ASSERT_EQ(c->database().connectionName(), name) << "the pool did not hand the connection back";
     GetParam().run(*c);
     EXPECT_NE(pidOf(*c), pid);
+    EXPECT_EQ(jitOf(*c), QStringLiteral("off")) << "the session was opened again without the library's settings";
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM t_cars")), 1);
 }
 
