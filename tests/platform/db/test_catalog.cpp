@@ -666,15 +666,14 @@ class LostSession : public CatalogTest, public ::testing::WithParamInterface<Fir
 // the server ended its session meanwhile, its first statement opens it again.
 TEST_P(LostSession, IsOpenedAgainAtItsFirstStatement) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded file has no session to lose";
-    auto pidOf = [](db::Connection& c) {
-        QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_backend_pid()"), {});
-        return q.next() ? q.value(0).toInt() : 0;
+    // Read on the connection itself, not on a new one.
+    auto valueOn = [](db::Connection& c, const char* sql) {
+        QSqlQuery q = db::runStatement(c, QString::fromLatin1(sql), {});
+        return q.next() ? q.value(0) : QVariant();
     };
+    auto pidOf = [&](db::Connection& c) { return valueOn(c, "SELECT pg_backend_pid()").toInt(); };
     // The session as the library sets it up: no plan compiled, however costly.
-    auto jitOf = [](db::Connection& c) {
-        QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT current_setting('jit')"), {});
-        return q.next() ? q.value(0).toString() : QString();
-    };
+    auto jitOf = [&](db::Connection& c) { return valueOn(c, "SELECT current_setting('jit')").toString(); };
     auto other = raw();
     QString name;
     int pid = 0;
