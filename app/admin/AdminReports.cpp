@@ -17,12 +17,15 @@ ZARV_REPORTS(admin) {
          field("驾驶执照号", "Card"), field("地址", "Address"), field("电话", "Phone"), field("聘用时间", "PyTime"),
          field("学历", "Degreen"), field("备注", "Descri")})));
     using report::Align;
-    library.addDesign(flatList("drpEmployeeAll", "员工表", kEnv2, "EmployeeAll",
-                               {column("员工姓名", "EmployeeName"), column("性别", "Sex", Align::Left, 600),
-                                column("年龄", "Age", Align::Left, 600), column("身份证号", "License", Align::Left, 2000),
-                                column("驾驶执照号", "Card", Align::Left, 1500), column("聘用时间", "PyTime"),
-                                column("电话", "Phone", Align::Left, 1300), column("学历", "Degreen")},
-                               {report::count("EmployeeID", "员工总数:")}));
+    // The ID and licence numbers at their full size: the page's whole width.
+    report::ListDef employees = listDesign("drpEmployeeAll", "员工表", kEnv2, "EmployeeAll");
+    employees.columns = {column("员工姓名", "EmployeeName", Align::Left, 1100), column("性别", "Sex", Align::Left, 600),
+                         column("年龄", "Age", Align::Left, 600), column("身份证号", "License", Align::Left, 2400),
+                         column("驾驶执照号", "Card", Align::Left, 2400), column("聘用时间", "PyTime", Align::Left, 1200),
+                         column("电话", "Phone", Align::Left, 1900), column("学历", "Degreen", Align::Left, 700)};
+    employees.totals = {report::count("EmployeeID", "员工总数:")};
+    employees.width = 10900;
+    library.addDesign(fittedList(employees));
     library.addDesign(flatList("drpRShopAll", "服务网络", kEnv3, "RShopAll",
                                {column("名称", "RShopName", Align::Left, 1500), column("地址", "Address", Align::Left, 2200),
                                 column("电话", "Phone", Align::Left, 1300), column("邮件", "Email", Align::Left, 1500),

@@ -39,12 +39,15 @@ report::Column amount(const char* caption, const char* field) {
     return c;
 }
 
+// A number of records: right-aligned, a whole number as it stands.
+report::Column tally(const char* caption, const char* field) { return column(caption, field, Align::Right); }
+
 }  // namespace
 
 ZARV_REPORTS(income_statistics) {
     addFamily(library, statistics("租赁收入统计", "车辆租赁统计表",
                                   {column("车牌号", "车牌号"), amount("租赁金额(元)", "租金总额"),
-                                   amount("租赁记录数:", "租赁记录数")},
+                                   tally("租赁记录数:", "租赁记录数")},
                                   {sum("租赁记录数", "租赁记录总数:"), report::money(sum("租金总额", "租金总额(元):"))},
                                   {{{"InComeBySN", "InComeBySN", "drpSN"},
                                     {"InComeBySNM", "InComeBySNM", "drpSNM"},
@@ -52,28 +55,28 @@ ZARV_REPORTS(income_statistics) {
                            .dates("DateM", "Date1", "Date2"));
     addFamily(library, statistics("租赁收入统计", "车辆租赁统计表",
                                   {column("车辆名称", "车辆名称"), amount("租金总额(元)", "租金总额"),
-                                   amount("租赁记录数", "租赁记录数")},
+                                   tally("租赁记录数", "租赁记录数")},
                                   {sum("租赁记录数", "租赁记录总数:"), report::money(sum("租金总额", "租金总额(元):"))},
                                   {{{"InComeByVN", "InComeByVN", "drpVN"},
                                     {"InComeByVNM", "InComeByVNM", "drpVNM"},
                                     {"InComeByVNIn", "InComeByVNIn", "drpVNIn"}}}));
     addFamily(library, statistics("车辆租赁统计表", "",
                                   {column("客户名称", "客户名称"), amount("租金总额(元)", "租金总额"),
-                                   amount("租赁记录数:", "租赁记录数")},
+                                   tally("租赁记录数:", "租赁记录数")},
                                   {sum("租赁记录数", "租赁记录总数："), report::money(sum("租金总额", "租金总额(元)："))},
                                   {{{"InComeByCu", "InComeByCu", "drpCu"},
                                     {"InComeByCuM", "InComeByCuM", "drpCuM"},
                                     {"InComeByCuIn", "InComeByCuIn", "drpCuIn"}}}));
     addFamily(library, statistics("车辆租赁统计表", "",
                                   {column("客户类别", "客户类别"), amount("租金总额(元)", "租金总额"),
-                                   amount("租赁记录数", "租赁记录数")},
+                                   tally("租赁记录数", "租赁记录数")},
                                   {sum("租赁记录数", "租赁记录总数："), report::money(sum("租金总额", "租金总额(元)："))},
                                   {{{"InComeByCuType", "InComeByCuType", "drpCuType"},
                                     {"InComeByCuTypeM", "InComeByCuTypeM", "drpCuTypeM"},
                                     {"InComeByCuTypeIn", "InComeByCuTypeIn", "drpCuTypeIn"}}}));
     addFamily(library, statistics("车辆租赁统计表", "",
                                   {column("租车模式", "租车模式"), amount("租金总额(元)", "租金总额"),
-                                   amount("租赁记录数", "租赁记录数")},
+                                   tally("租赁记录数", "租赁记录数")},
                                   {sum("租赁记录数", "租赁记录总数:"), report::money(sum("租金总额", "租金总额(元):"))},
                                   {{{"InComeByHireModal", "InComeByHireModal", "drpHM"},
                                     {"InComeByHireModalM", "InComeByHireModalM", "drpHMM"},
@@ -83,14 +86,14 @@ ZARV_REPORTS(income_statistics) {
 ZARV_REPORTS(expense_statistics) {
     addFamily(library, statistics("维修支出统计表", "",
                                   {column("车牌号", "车牌号"), amount("维修总额(元)", "维修总额"),
-                                   amount("维修记录数", "维修记录数")},
+                                   tally("维修记录数", "维修记录数")},
                                   {sum("维修记录数", "记录总数："), report::money(sum("维修总额", "金额总计(元)："))},
                                   {{{"OutComeByFix", "OutComeFixBySN", "drpOutFix"},
                                     {"OutComeByFixB", "OutComeFixBySNB", "drpOutFixB"},
                                     {"OutComeByFixIn", "OutComeFixBySNIn", "drpOutFixIn"}}}));
     addFamily(library, statistics("加油支出统计表", "",
                                   {column("车牌号", "车牌号"), amount("油费总额(元)", "油费总额"),
-                                   amount("加油记录数", "加油记录数")},
+                                   tally("加油记录数", "加油记录数")},
                                   {sum("加油记录数", "加油记录总数："), report::money(sum("油费总额", "金额总计(元)："))},
                                   {{{"OutComeByAddOil", "OutComeAddOilBySN", "drpOutAddOil"},
                                     {"OutComeByAddOilB", "OutComeAddOilBySNB", "drpOutAddOilB"},
@@ -98,7 +101,7 @@ ZARV_REPORTS(expense_statistics) {
                            .dates("dateon", "dateon1", "dateon2"));
     addFamily(library, statistics("零部件领用统计表", "",
                                   {column("车牌号", "车牌号"), amount("费用总额(元)", "费用总额"),
-                                   amount("费用记录数", "费用记录数")},
+                                   tally("费用记录数", "费用记录数")},
                                   {sum("费用记录数", "领用记录总数:"), report::money(sum("费用总额", "金额总计(元):"))},
                                   {{{"OutComeByFit", "OutComeFittingBySN", "drpOutFit"},
                                     {"OutComeByFitB", "OutComeFittingBySNB", "drpOutFitB"},
@@ -106,7 +109,7 @@ ZARV_REPORTS(expense_statistics) {
                            .dates("DatePurchased", "DatePurchased1", "DatePurchased2"));
     addFamily(library, statistics("保险统计表", "",
                                   {column("车牌号", "车牌号"), amount("保费总额(元)", "保费总额"),
-                                   amount("保险记录数", "保险记录数")},
+                                   tally("保险记录数", "保险记录数")},
                                   {sum("保险记录数", "保险记录总数："), report::money(sum("保费总额", "金额总计(元)："))},
                                   {{{"OutComeBySafe", "OutComeSafetyBySN", "drpOutSafe"},
                                     {"OutComeBySafeB", "OutComeSafetyBySNB", "drpOutSafeB"},
@@ -114,7 +117,7 @@ ZARV_REPORTS(expense_statistics) {
                            .dates("DateOn", "DateOn1", "DateOn2"));
     addFamily(library, statistics("其它费用统计表", "",
                                   {column("车牌号", "车牌号"), amount("费用总额(元)", "费用总额"),
-                                   amount("费用记录数", "费用记录数")},
+                                   tally("费用记录数", "费用记录数")},
                                   {sum("费用记录数", "记录总数："), report::money(sum("费用总额", "金额总计(元)："))},
                                   {{{"OutComeByOther", "OutComeOtherFeeBySN", "drpOutOther"},
                                     {"OutComeByOtherB", "OutComeOtherFeeBySNB", "drpOutOtherB"},
@@ -122,7 +125,7 @@ ZARV_REPORTS(expense_statistics) {
                            .dates("dateput", "dateput1", "dateput2"));
     addFamily(library, statistics("事故违章统计表", "",
                                   {column("车牌号", "车牌号"), amount("费用总额(元)", "费用总额"),
-                                   amount("费用记录数", "费用记录数")},
+                                   tally("费用记录数", "费用记录数")},
                                   {sum("费用记录数", "记录总数:"), report::money(sum("费用总额", "金额总计(元):"))},
                                   {{{"OutComeByAcc", "OutComeAccidentBySN", "drpOutAcc"},
                                     {"OutComeByAccB", "OutComeAccidentBySNB", "drpOutAccB"},

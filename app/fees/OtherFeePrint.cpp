@@ -7,6 +7,14 @@
 
 namespace zarv::app {
 
+namespace {
+
+// The pickers and the criteria, in their order in the dialog.
+enum Picker : int { kPlates, kFeeNames, kClerks };
+enum Criterion : int { kByPlate, kByFeeName, kByClerk, kAll, kByTime };
+
+}  // namespace
+
 // The pickers stand beside their options and stay filled and enabled; only
 // the chosen one is read. 时间 enables the count-back scope under it, the
 // plate, fee name and clerk disable it, and 打印全部 leaves it as it is.
@@ -17,6 +25,7 @@ reports::PrintDialogDef otherFeePrint() {
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
     d.pickers = {
+        // kPlates, kFeeNames, kClerks
         {.name = QStringLiteral("Combo1"), .fill = [] {
              return entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
          }},
@@ -29,11 +38,12 @@ reports::PrintDialogDef otherFeePrint() {
     };
     using reports::FeesAll, reports::FeesByPlate, reports::FeesByName, reports::FeesByClerk, reports::FeesByDate;
     d.criteria = {
-        {.name = QStringLiteral("Option4"), .caption = QStringLiteral("车牌号"), .picker = 0,
+        // kByPlate, kByFeeName, kByClerk, kAll, kByTime
+        {.name = QStringLiteral("Option4"), .caption = QStringLiteral("车牌号"), .picker = kPlates,
          .emptyMessage = QStringLiteral("车牌号不能为空"), .refillOnClick = false, .family = FeesByPlate},
-        {.name = QStringLiteral("Option5"), .caption = QStringLiteral("费用名称"), .picker = 1,
+        {.name = QStringLiteral("Option5"), .caption = QStringLiteral("费用名称"), .picker = kFeeNames,
          .emptyMessage = QStringLiteral("费用名不能为空"), .family = FeesByName},
-        {.name = QStringLiteral("Option6"), .caption = QStringLiteral("经办人"), .picker = 2,
+        {.name = QStringLiteral("Option6"), .caption = QStringLiteral("经办人"), .picker = kClerks,
          .emptyMessage = QStringLiteral("经办人不能为空"), .family = FeesByClerk},
         {.name = QStringLiteral("Option8"), .caption = QStringLiteral("打印全部"), .family = FeesAll,
          .leavesScope = true},
@@ -45,7 +55,7 @@ reports::PrintDialogDef otherFeePrint() {
                   .second = "DTPicker2"},
         .monthsLength = 2,
         .daysLength = 3,
-        .enabledBy = 4,
+        .enabledBy = kByTime,
     };
     d.pickersBeside = true;
     d.fillAtLoad = {0};

@@ -45,13 +45,26 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    QGridLayout* criteria = addCriteria(layout);
+    addPickers(layout, criteria);
+    addScopes(layout);
+    addButtons(layout);
 
-    // Criteria: one option each, exactly one selected.
-    // With the pickers beside them, each criterion takes two columns.
+    // Load: the first criterion selected, its picker shown, the named lists filled.
+    if (!criteria_.empty()) {
+        criteria_[0]->setChecked(true);
+        showPickerOf(0);
+    }
+    for (int p : def_.fillAtLoad) fillPicker(p);
+}
+
+QGridLayout* PrintDialog::addCriteria(QVBoxLayout* layout) {
+    // One option each, exactly one selected. With the pickers beside them,
+    // each criterion takes two columns.
     auto* group = new QGroupBox(def_.criteriaTitle, this);
     auto* grid = new QGridLayout(group);
     auto* exclusive = new QButtonGroup(this);
-    const int span = def_.pickersBeside ? 2 : 1;
+    const int span = criterionSpan();
     for (size_t i = 0; i < def_.criteria.size(); ++i) {
         auto* option = new QRadioButton(def_.criteria[i].caption, group);
         option->setObjectName(def_.criteria[i].name);
@@ -71,33 +84,40 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         grid->addWidget(inner, int(def_.criteria.size() + 1) / 2, 0, 1, 2 * span);
     }
     layout->addWidget(group);
+    return grid;
+}
 
-    // Pickers share one place; only the selected criterion's shows, with its
-    // check box or its choices.
-    auto* pickerRow = new QGridLayout;
-    for (size_t i = 0; i < def_.pickers.size(); ++i) {
-        const PickerDef& p = def_.pickers[i];
+QWidget* PrintDialog::makePicker(const PickerDef& p) {
+    QWidget* input = nullptr;
+    if (p.combo) {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(p.items);
+        combo->setCurrentIndex(-1);
+        combo->setEditText(p.initialText);
+        input = combo;
+    } else {
+        auto* edit = new QLineEdit(this);
+        if (p.maxLength > 0) edit->setMaxLength(p.maxLength);
+        input = edit;
+    }
+    input->setObjectName(p.name);
+    input->setMinimumWidth(220);
+    return input;
+}
+
+void PrintDialog::addPickers(QVBoxLayout* layout, QGridLayout* criteria) {
+    // The pickers share one place; only the selected criterion's shows, with
+    // its check box or its choices.
+    auto* row = new QGridLayout;
+    for (const PickerDef& p : def_.pickers) {
         auto* label = new QLabel(p.label, this);
         label->setObjectName(p.labelName);
-        QWidget* input = nullptr;
-        if (p.combo) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(true);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->addItems(p.items);
-            combo->setCurrentIndex(-1);
-            combo->setEditText(p.initialText);
-            input = combo;
-        } else {
-            auto* edit = new QLineEdit(this);
-            if (p.maxLength > 0) edit->setMaxLength(p.maxLength);
-            input = edit;
-        }
-        input->setObjectName(p.name);
-        input->setMinimumWidth(220);
+        QWidget* input = makePicker(p);
         if (!def_.pickersBeside) {
-            pickerRow->addWidget(label, 0, 1);
-            pickerRow->addWidget(input, 0, 2);
+            row->addWidget(label, 0, 1);
+            row->addWidget(input, 0, 2);
             input->hide();
         }
         label->hide();
@@ -105,78 +125,87 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         pickers_.push_back(input);
     }
     for (size_t i = 0; i < def_.criteria.size(); ++i) {
-        const CriterionDef& c = def_.criteria[i];
-        QCheckBox* check = nullptr;
-        if (!c.checkName.isEmpty()) {
-            check = new QCheckBox(c.checkCaption, this);
-            check->setObjectName(c.checkName);
-            check->hide();
-            pickerRow->addWidget(check, 0, 0);
-            connect(check, &QAbstractButton::clicked, this, [this, i] { checkClicked(int(i)); });
-            if (c.checkEnablesPicker && pickerWidget(c.picker)) pickerWidget(c.picker)->setEnabled(false);
-        }
-        checks_.push_back(check);
-        QWidget* box = nullptr;
-        std::vector<QRadioButton*> options;
-        if (!c.choices.empty()) {
-            box = new QWidget(this);
-            auto* h = new QHBoxLayout(box);
-            h->setContentsMargins(0, 0, 0, 0);
-            for (const ChoiceDef& ch : c.choices) {
-                auto* o = new QRadioButton(ch.caption, box);
-                o->setObjectName(ch.name);
-                h->addWidget(o);
-                options.push_back(o);
-            }
-            options.front()->setChecked(true);
-            box->hide();
-            pickerRow->addWidget(box, 0, 0, 1, 3);
-        }
-        choiceBoxes_.push_back(box);
-        choices_.push_back(std::move(options));
+        checks_.push_back(addCheck(row, int(i)));
+        addChoices(row, def_.criteria[i]);
     }
-    layout->addLayout(pickerRow);
+    layout->addLayout(row);
     if (def_.pickersBeside)
         for (size_t i = 0; i < def_.criteria.size(); ++i)
             if (QWidget* picker = pickerWidget(def_.criteria[i].picker))
-                grid->addWidget(picker, int(i / 2), int(i % 2) * span + 1);
+                criteria->addWidget(picker, int(i / 2), int(i % 2) * criterionSpan() + 1);
+}
 
-    // Date scopes, each with its date pickers on its row.
-    if (!def_.scopes.empty()) {
-        auto* box = new QGroupBox(def_.scopesTitle, this);
-        auto* sg = new QGridLayout(box);
-        for (size_t i = 0; i < def_.scopes.size(); ++i) {
-            const ScopeDef& s = def_.scopes[i];
-            auto* option = new QRadioButton(s.caption, box);
-            option->setObjectName(s.name);
-            sg->addWidget(option, int(i), 0);
-            scopes_.push_back(option);
-            switch (s.scope) {
-                case Scope::After:
-                    after_ = app::datePicker(def_.afterDateName, box);
-                    sg->addWidget(after_, int(i), 1);
-                    break;
-                case Scope::Before:
-                    before_ = app::datePicker(def_.beforeDateName, box);
-                    sg->addWidget(before_, int(i), 1);
-                    break;
-                case Scope::Between:
-                    from_ = app::datePicker(def_.fromDateName, box);
-                    to_ = app::datePicker(def_.toDateName, box);
-                    sg->addWidget(from_, int(i), 1);
-                    sg->addWidget(to_, int(i), 2);
-                    break;
-                case Scope::All:
-                case Scope::Day:
-                    break;
-            }
+QCheckBox* PrintDialog::addCheck(QGridLayout* row, int criterion) {
+    const CriterionDef& c = def_.criteria[criterion];
+    if (c.checkName.isEmpty()) return nullptr;
+    auto* check = new QCheckBox(c.checkCaption, this);
+    check->setObjectName(c.checkName);
+    check->hide();
+    row->addWidget(check, 0, 0);
+    connect(check, &QAbstractButton::clicked, this, [this, criterion] { checkClicked(criterion); });
+    if (c.checkEnablesPicker && pickerWidget(c.picker)) pickerWidget(c.picker)->setEnabled(false);
+    return check;
+}
+
+void PrintDialog::addChoices(QGridLayout* row, const CriterionDef& c) {
+    QWidget* box = nullptr;
+    std::vector<QRadioButton*> options;
+    if (!c.choices.empty()) {
+        box = new QWidget(this);
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (const ChoiceDef& ch : c.choices) {
+            auto* o = new QRadioButton(ch.caption, box);
+            o->setObjectName(ch.name);
+            h->addWidget(o);
+            options.push_back(o);
         }
-        if (def_.preselectedScope >= 0 && def_.preselectedScope < int(scopes_.size()))
-            scopes_[def_.preselectedScope]->setChecked(true);
-        layout->addWidget(box);
-        scopeBox_ = box;
+        options.front()->setChecked(true);
+        box->hide();
+        row->addWidget(box, 0, 0, 1, 3);
     }
+    choiceBoxes_.push_back(box);
+    choices_.push_back(std::move(options));
+}
 
+void PrintDialog::addScopes(QVBoxLayout* layout) {
+    // Each scope with its date pickers on its row.
+    if (def_.scopes.empty()) return;
+    auto* box = new QGroupBox(def_.scopesTitle, this);
+    auto* grid = new QGridLayout(box);
+    for (size_t i = 0; i < def_.scopes.size(); ++i) {
+        const ScopeDef& s = def_.scopes[i];
+        auto* option = new QRadioButton(s.caption, box);
+        option->setObjectName(s.name);
+        grid->addWidget(option, int(i), 0);
+        scopes_.push_back(option);
+        switch (s.scope) {
+            case Scope::After:
+                after_ = app::datePicker(def_.afterDateName, box);
+                grid->addWidget(after_, int(i), 1);
+                break;
+            case Scope::Before:
+                before_ = app::datePicker(def_.beforeDateName, box);
+                grid->addWidget(before_, int(i), 1);
+                break;
+            case Scope::Between:
+                from_ = app::datePicker(def_.fromDateName, box);
+                to_ = app::datePicker(def_.toDateName, box);
+                grid->addWidget(from_, int(i), 1);
+                grid->addWidget(to_, int(i), 2);
+                break;
+            case Scope::All:
+            case Scope::Day:
+                break;
+        }
+    }
+    if (def_.preselectedScope >= 0 && def_.preselectedScope < int(scopes_.size()))
+        scopes_[def_.preselectedScope]->setChecked(true);
+    layout->addWidget(box);
+    scopeBox_ = box;
+}
+
+void PrintDialog::addButtons(QVBoxLayout* layout) {
     // The dialog's print and cancel buttons, and the criteria's own at their place.
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -197,13 +226,6 @@ PrintDialog::PrintDialog(PrintDialogDef def, const report::Library& lib, QWidget
         cancels_.push_back(c.cancelName.isEmpty() ? nullptr : addButton(QStringLiteral("取消"), c.cancelName, false));
     cancel_ = addButton(QStringLiteral("取消"), def_.cancelName, false);
     layout->addLayout(buttons);
-
-    // Load: the first criterion selected, its picker shown, the named lists filled.
-    if (!criteria_.empty()) {
-        criteria_[0]->setChecked(true);
-        showPickerOf(0);
-    }
-    for (int p : def_.fillAtLoad) fillPicker(p);
 }
 
 int PrintDialog::selectedCriterion() const {

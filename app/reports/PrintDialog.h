@@ -24,6 +24,8 @@ class QCheckBox;
 class QPushButton;
 class QComboBox;
 class QDateEdit;
+class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -154,6 +156,19 @@ public:
     int familyIndex(int criterion) const;
 
 private:
+    // The builders of the window, in their order: the criteria's frame (with
+    // the count-back scope), the pickers with each criterion's check box and
+    // choices, the date scopes, the buttons.
+    QGridLayout* addCriteria(QVBoxLayout* layout);
+    void addPickers(QVBoxLayout* layout, QGridLayout* criteria);
+    QWidget* makePicker(const PickerDef& p);
+    QCheckBox* addCheck(QGridLayout* row, int criterion);
+    void addChoices(QGridLayout* row, const CriterionDef& c);
+    void addScopes(QVBoxLayout* layout);
+    void addButtons(QVBoxLayout* layout);
+    // The columns of the criteria's grid a criterion takes: two with its picker beside it.
+    int criterionSpan() const { return def_.pickersBeside ? 2 : 1; }
+
     void fillPicker(int picker);
     void showPickerOf(int criterion);
     void checkClicked(int criterion);

@@ -2,6 +2,7 @@
 
 #include "data/connection/ConnectDB.h"
 #include "data/exchange/ConnectDB1.h"
+#include "data/frame/DocumentNumber.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Catalog.h"
 #include "platform/report/DataEnvironment.h"
@@ -104,11 +105,55 @@ bool showList(QWidget* parent, const QString& design, const report::Library& lib
     return false;
 }
 
+Key keyOf(const QString& field) {
+    static const QHash<QString, Key> keys = [] {
+        QHash<QString, Key> out;
+        const auto add = [&out](Key k, std::initializer_list<const char*> fields) {
+            for (const char* f : fields) out.insert(QString::fromUtf8(f), k);
+        };
+        add(Key::Contract, {"pactid", "htbh"});
+        add(Key::Reservation, {"yudingnumber"});
+        add(Key::Document, {"bh"});
+        add(Key::Customer, {"customernumber"});
+        add(Key::Plate, {"serialnumber", "sn", "车牌号"});
+        add(Key::Identity, {"card", "licence", "license", "postidj", "dbrsfz", "sfz", "jsz"});
+        add(Key::Phone, {"phone", "dphone", "phonej", "dbrmp", "dbrphone", "mobile", "tel"});
+        return out;
+    }();
+    const QString f = field.toLower();
+    if (f.contains(u"phone")) return Key::Phone;
+    return keys.value(f, Key::None);
+}
+
+QString longestKey(Key key) {
+    // Every digit of a moment at its widest.
+    const QDateTime moment(QDate(2028, 12, 28), QTime(20, 28, 28));
+    const QString customer(kCustomerNumberLength, u'8');
+    switch (key) {
+        case Key::None:
+            return QString();
+        case Key::Contract:
+            return documentNumber(QStringLiteral("HT"), moment, customer);
+        case Key::Reservation:  // a swap's reservation has the longest prefix
+            return documentNumber(QStringLiteral("HXYD"), moment, customer);
+        case Key::Document:  // an accident's or a policy's
+            return documentNumber(QStringLiteral("BXF"), moment);
+        case Key::Customer:
+            return customer;
+        case Key::Plate:
+            return QStringLiteral("京AD12345");
+        case Key::Identity:
+            return QStringLiteral("11010519881228882X");
+        case Key::Phone:  // as long as the registration, staff and shop windows take it
+            return QString(15, u'8');
+    }
+    return QString();
+}
+
 QString usualLongest(const QString& field) {
+    if (const Key k = keyOf(field); k != Key::None) return longestKey(k);
     const QString f = field.toLower();
     if (moneyPlaces(field) == 2) return QStringLiteral("1234567.89");
-    if (f == u"pactid" || f == u"htbh") return QStringLiteral("HT20260105090307C001");
-    if (f == u"serialnumber" || f == u"sn") return QStringLiteral("京AD12345");
     bool date = false, time = false;
     for (const deploy::TableDef& t : deploy::Schema::instance().tables())
         for (const deploy::ColumnDef& c : t.columns)
@@ -118,7 +163,6 @@ QString usualLongest(const QString& field) {
             }
     if (time || f == u"dateon" || f == u"dateoff" || f == u"dateoffyuju") return QStringLiteral("2026-12-15 09:12:00");
     if (date) return QStringLiteral("2026-12-15");
-    if (f.contains(u"phone") || f == u"dbrmp" || f == u"mobile" || f == u"tel") return QStringLiteral("13800010001");
     return QString();
 }
 

@@ -59,8 +59,21 @@ report::Column column(const char* caption, const char* field, report::Align alig
                       int weight = 0);
 report::Field field(const char* caption, const char* field);
 report::ListDef listDesign(const char* name, const char* caption, const QString& env, const char* command);
-// The longest value a field usually holds (a contract number, a plate, a date
-// and time, a phone number, nine digits of money), or "" where none is usual.
+// The key values, which print whole: contract, reservation and document
+// numbers, customer and member numbers, plates, ID-card and licence numbers,
+// phone numbers.
+enum class Key { None, Contract, Reservation, Document, Customer, Plate, Identity, Phone };
+// The kind of key a field holds, by its name.
+Key keyOf(const QString& field);
+// A customer number as long as registration takes it.
+inline constexpr int kCustomerNumberLength = 9;
+// The longest value of a key as the system makes or accepts it: the contract
+// and reservation numbers documentNumber makes with the longest prefix and
+// customer number, a document number with the longest prefix, the new-energy
+// plate, an 18-character ID or licence, a phone as long as the windows take.
+QString longestKey(Key key);
+// The longest value a field prints: its key's, a date and time, nine digits
+// of money, or "" where no length is usual.
 QString usualLongest(const QString& field);
 // A list design whose columns are each as wide as their longest usual value.
 report::Design fittedList(report::ListDef def);

@@ -14,10 +14,12 @@ ZARV_REPORTS(reservation_commands) {
     c.add(procedure(kEnv3, "YuDingAllR", "YuDingSerachR", "R text 100"));
     using report::Align;
     library.addDesign(flatList("drpYuDingByAll", "车辆预定表", kEnv3, "YuDingAll",
-                               {column("预定编号", "yudingnumber", Align::Left, 2000), column("客户名称", "customername"),
-                                column("车牌号", "SerialNumber"), column("取车时间", "dateon", Align::Left, 1700),
-                                column("还车时间", "dateoff", Align::Left, 1700), column("当前位置", "rshopname"),
-                                column("取车位置", "position2")},
+                               {column("预定编号", "yudingnumber", Align::Left, 3200),
+                                column("客户名称", "customername", Align::Left, 1500),
+                                column("车牌号", "SerialNumber", Align::Left, 1400), column("取车时间", "dateon", Align::Left, 2600),
+                                column("还车时间", "dateoff", Align::Left, 2600),
+                                column("当前位置", "rshopname", Align::Left, 1200),
+                                column("取车位置", "position2", Align::Left, 1200)},
                                {report::count("yudingid", "记录总数:")}));
 }
 

@@ -468,11 +468,14 @@ ZARV_PROCEDURES(reservation) {
                        "f.JYF AS jyf, f.TSF AS tsf, f.ZJF AS zjf, h.ZCTS AS zcts, "
                        "f.PrePay AS yj, c.LJGLS AS ljgls, f.PatchPay AS patchpay, f.Arrearage AS \"Arrearage\", "
                        // The deposit held back against traffic violations, so that the sheet adds up.
-                       "COALESCE((SELECT SUM(d.yj) FROM dzyj d WHERE d.HTBH = h.PactID), 0) AS wzyj, "
-                       // Money taken beyond the advance, or handed back.
-                       "CASE WHEN f.SumFee > f.PrePay THEN '补交金额' ELSE '退款金额' END AS patchcaption, "
+                       "%1 AS wzyj, "
+                       // Money taken now or handed back, by the balance the settlement stores:
+                       // advance - total - deposit held.
+                       "CASE WHEN COALESCE(f.SumFee, 0) + %1 > COALESCE(f.PrePay, 0) THEN '补交金额' "
+                       "ELSE '退款金额' END AS patchcaption, "
                        "h.Pawn AS pawn, h.Descriptio AS descriptio, vi.RShopName AS rshopname, "
-                       "h.EmployeeName1 AS employeename1, h.EmployeeName2 AS employeename2") +
+                       "h.EmployeeName1 AS employeename1, h.EmployeeName2 AS employeename2")
+                       .arg(QStringLiteral("COALESCE((SELECT SUM(d.yj) FROM dzyj d WHERE d.HTBH = h.PactID), 0)")) +
                    kHireFrom + QStringLiteral(" WHERE h.PactID = :pactid")}}});
 
     // --- Settlement writes ---------------------------------------------------------------------

@@ -45,17 +45,24 @@ int valueWidth(const QString& text) {
     return int(w * kValueFont.points * kSmallestFit * 20) + 2 * kPad + 40;
 }
 
+// The least width of each column: its caption and its longest usual value.
+std::vector<int> leastWidths(const std::vector<Column>& columns) {
+    std::vector<int> least;
+    for (const Column& c : columns)
+        least.push_back(std::max(textWidth(c.caption, kCaptionFont.points), c.longest.isEmpty() ? 0 : valueWidth(c.longest)));
+    return least;
+}
+
 // Column boundaries: each column at least as wide as its caption and its
 // longest usual value; the rest of the width shared by weight.
 std::vector<int> columnEdges(const std::vector<Column>& columns, int width) {
     const size_t n = columns.size();
     std::vector<double> weight(n), share(n, 0);
-    std::vector<int> least(n);
+    const std::vector<int> least = leastWidths(columns);
     std::vector<bool> fixed(n, false);
     for (size_t i = 0; i < n; ++i) {
         const Column& c = columns[i];
         weight[i] = c.weight > 0 ? c.weight : std::max(textWidth(c.caption, kCaptionFont.points), kMinColumn);
-        least[i] = std::max(textWidth(c.caption, kCaptionFont.points), c.longest.isEmpty() ? 0 : valueWidth(c.longest));
     }
     // Columns that their share would make too narrow take their least; the others share what is left.
     for (bool again = true; again;) {
@@ -207,8 +214,18 @@ QString childRowset(const QString& command) {
     return command.endsWith(suffix, Qt::CaseInsensitive) ? command.left(command.size() - suffix.size()) : command;
 }
 
-Design buildList(const ListDef& def) {
+Design buildList(const ListDef& given) {
+    // Columns that do not fit side by side take the page's whole width, and
+    // where the upright page is too narrow still, the page turned.
+    ListDef def = given;
+    const std::vector<int> least = leastWidths(def.columns);
+    const int needed = std::accumulate(least.begin(), least.end(), 0);
+    const Design page;
+    const int margins = page.marginLeft + page.marginRight;
+    const bool landscape = needed > std::max(def.width, kPaperWidth - margins);
+    if (needed > def.width) def.width = (landscape ? kPaperHeight : kPaperWidth) - margins;
     Design d = base(def.name, def.caption, def.title, def.environment, def.command, def.width);
+    d.landscape = landscape;
     const QString rows = childRowset(def.command);
     const QString groups = def.command;
 

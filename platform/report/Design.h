@@ -54,6 +54,7 @@ struct Design {
     QString command;
     int width = 10000;    // report width
     int marginLeft = 500, marginTop = 500, marginRight = 500, marginBottom = 500;
+    bool landscape = false;  // the A4 page turned: a list too wide for it upright
     Font font;            // the default font of the controls
     std::array<Section, kSectionCount> sections;
 
@@ -67,5 +68,9 @@ inline constexpr double kSmallestFit = 2.0 / 3;
 // Paper: A4 portrait, in twips.
 inline constexpr int kPaperWidth = 11906;
 inline constexpr int kPaperHeight = 16838;
+
+// The design's page, upright or turned.
+inline int paperWidth(const Design& d) { return d.landscape ? kPaperHeight : kPaperWidth; }
+inline int paperHeight(const Design& d) { return d.landscape ? kPaperWidth : kPaperHeight; }
 
 }  // namespace zarv::report

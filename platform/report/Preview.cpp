@@ -30,7 +30,7 @@ void preview(const Design& design, const ReportData& data, QWidget* parent) {
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageOrientation(design.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     printer.setFullPage(true);  // the design keeps its own margins
     printer.setDocName(design.caption);
 

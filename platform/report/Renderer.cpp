@@ -218,7 +218,7 @@ void Renderer::layout() {
         return printsNothing(s) ? 0 : qMax(0, s.height);
     };
     const int top = design_.marginTop;
-    const int bodyBottom = kPaperHeight - design_.marginBottom - qMax(0, design_.section(SectionKind::PageFooter).height);
+    const int bodyBottom = paperHeight(design_) - design_.marginBottom - qMax(0, design_.section(SectionKind::PageFooter).height);
     const int rowCount = data_.rows.rows.size();
     int y = top;
     bool bodyEmpty = true;
@@ -274,7 +274,7 @@ void Renderer::paintSection(QPainter& p, const Placed& at, int page, const QDate
                             QString* drawn) const {
     const Section& s = design_.section(at.kind);
     p.save();
-    p.setClipRect(QRectF(0, at.y, kPaperWidth, s.height));
+    p.setClipRect(QRectF(0, at.y, paperWidth(design_), s.height));
     for (int i = 0; i < int(s.controls.size()); ++i) {
         const Control& c = s.controls[i];
         const QRectF rect(design_.marginLeft + c.left, at.y + c.top, c.width, c.height);
@@ -333,7 +333,7 @@ void Renderer::paint(QPagedPaintDevice& device, const QDateTime& printedAt, QStr
     if (!p.begin(&device)) throw ReportError(errc::OutputFailed, QStringLiteral("无法开始打印报表 %1。").arg(design_.name));
     const double sx = device.logicalDpiX() / 1440.0;
     const double sy = device.logicalDpiY() / 1440.0;
-    const int footerTop = kPaperHeight - design_.marginBottom - qMax(0, design_.section(SectionKind::PageFooter).height);
+    const int footerTop = paperHeight(design_) - design_.marginBottom - qMax(0, design_.section(SectionKind::PageFooter).height);
     for (int i = 0; i < pageCount(); ++i) {
         if (i > 0) device.newPage();
         p.save();
@@ -493,7 +493,7 @@ QByteArray renderPdf(const Design& design, const ReportData& data, const QDateTi
     {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageOrientation(design.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(1200);
         writer.setTitle(design.caption);

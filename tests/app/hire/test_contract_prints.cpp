@@ -106,6 +106,7 @@ TEST_F(ContractPrints, TheHireFormPrintsWholeCaptionsTheModeAndTheDriver) {
 struct SettledCase {
     const char* sum;
     const char* advance;
+    const char* held;  // the deposit held back against violations; nullptr: none
     const char* patch;
     const char* arrears;
     const char* shown;   // the balance under its caption
@@ -113,11 +114,16 @@ struct SettledCase {
 };
 
 // The settlement sheet prints the deposit, the days, every fee and the remark, and
-// captions the balance by whether the customer paid or was paid back.
+// captions the balance by whether the customer paid or was paid back: by
+// advance - total - deposit held, as the settlement stores it.
 TEST_F(ContractPrints, TheSettlementSheetPrintsEveryFeeAndCaptionsTheBalanceByItsSign) {
     const SettledCase cases[] = {
-        {"460", "250", "60", "150", "补交金额60", "退款金额"},
-        {"100", "300", "150", "0", "退款金额150", "补交金额"},
+        {"460", "250", nullptr, "60", "150", "补交金额60", "退款金额"},
+        {"100", "300", nullptr, "150", "0", "退款金额150", "补交金额"},
+        // 180 x 4 = 720 rent, 720 paid, 50 held: the customer pays 50 now.
+        {"720", "720", "50", "50", "0", "补交金额50.00", "退款金额"},
+        // 800 paid: 30 handed back.
+        {"720", "800", "50", "30", "0", "退款金额30.00", "补交金额"},
     };
     int n = 0;
     for (const SettledCase& c : cases) {
@@ -132,6 +138,7 @@ TEST_F(ContractPrints, TheSettlementSheetPrintsEveryFeeAndCaptionsTheBalanceByIt
                             "WHERE HireID = (SELECT HireID FROM hire WHERE PactID = ?)"),
              {QString::fromLatin1(c.sum), QString::fromLatin1(c.advance), QString::fromLatin1(c.patch),
               QString::fromLatin1(c.arrears), pact});
+        if (c.held) exec(QStringLiteral("INSERT INTO dzyj (HTBH, yj, status) VALUES (?, ?, '未退')"), {pact, QString::fromLatin1(c.held)});
         const QString all = squeezed(print("drpHireComplete", pact).join(QString()));
         for (const char* expected : {"押金(元)1000", "出车天数5", "燃油费用12", "高速7", "高速9", "事故救援费20",
                                      "停驶损失费30", "加速折旧费40", "备注左门划痕", c.shown})

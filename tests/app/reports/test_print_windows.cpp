@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "app/customers/CompanyWindows.h"
+#include "app/customers/frmCusDepAdd.h"
 #include "app/main/frmMain.h"
 #include "app/reports/PrintDialog.h"
 #include "app/reports/Reports.h"
@@ -131,6 +133,20 @@ QString line(const QString& page, const char* text) {
 
 const QRegularExpression kPact(QStringLiteral("HT-[SO]\\d"));
 const QRegularExpression kPlate(QStringLiteral("京[AB]\\d{5}"));
+
+// The contract and reservation numbers the lists make room for end in a
+// customer number as long as registration takes one.
+TEST_F(PrintWindows, ListsMakeRoomForTheCustomerNumberRegistrationTakes) {
+    app::customers::frmCusDepAdd person(main->context());
+    app::customers::frmCusEnpAdd company(main->context());
+    const std::pair<QWidget*, const char*> boxes[] = {{&person, "Text10"}, {&company, "Text13"}};
+    for (const auto& [window, name] : boxes) {
+        auto* box = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->maxLength(), reports::kCustomerNumberLength) << name;
+    }
+    EXPECT_TRUE(reports::longestKey(reports::Key::Contract).endsWith(QString(reports::kCustomerNumberLength, u'8')));
+}
 
 TEST_F(PrintWindows, RentalHistoryRowsPrintTheirContracts) {
     const struct {

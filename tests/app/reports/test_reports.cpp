@@ -186,7 +186,7 @@ TEST(ReportDesigns, EveryDesignPrintsItsTitleCaptionsAndTotalsReadably) {
         const QStringList pages = pdfPages(report::renderPdf(d, data, kPrinted));
         // A form longer than a page (the full rental contract) goes on over the next ones.
         const int tall = d.section(report::SectionKind::Detail).height + d.section(report::SectionKind::ReportFooter).height;
-        if (tall < report::kPaperHeight / 2)
+        if (tall < report::paperHeight(d) / 2)
             ASSERT_EQ(pages.size(), 1) << qPrintable(name);
         else
             ASSERT_GE(pages.size(), 1) << qPrintable(name);
@@ -223,31 +223,12 @@ report::ReportData oneRow(const report::Library& lib, const report::Design& d,
     return cmd && cmd->grouped() ? report::grouped(d.command, rows, cmd->groupField) : report::flat(d.command, rows);
 }
 
-// The schema's type of a column name, where its tables agree on one.
-std::optional<deploy::ColumnType> schemaType(const QString& field) {
-    std::optional<deploy::ColumnType> out;
-    for (const deploy::TableDef& t : deploy::Schema::instance().tables())
-        for (const deploy::ColumnDef& c : t.columns)
-            if (c.name.compare(field, Qt::CaseInsensitive) == 0) {
-                if (out && *out != c.type) return std::nullopt;
-                out = c.type;
-            }
-    return out;
-}
-
-// The longest value a field usually holds, or nothing where no such length is usual.
+// The longest value a field prints, as the fit takes it: money at nine
+// digits, a key value as the system makes or accepts it; nothing where no
+// length is usual.
 QString longestUsual(const report::Control& c) {
-    const QString f = c.field.toLower();
-    if (c.places == 2) return QStringLiteral("1234567.89");  // nine digits of money
-    if (f == u"pactid") return QStringLiteral("HT20260105090307C001");
-    if (f == u"serialnumber") return QStringLiteral("京AD12345");
-    const auto type = schemaType(c.field);
-    if (type == deploy::ColumnType::Date) return QStringLiteral("2026-12-15");
-    if (type == deploy::ColumnType::DateTime || f == u"dateon" || f == u"dateoff" || f == u"dateoffyuju")
-        return QStringLiteral("2026-12-15 09:12:00");
-    if (f.contains(u"phone") || f == u"dbrmp" || f == u"mobile" || f == u"tel")
-        return QStringLiteral("13800010001");
-    return QString();
+    if (c.places == 2) return QStringLiteral("1234567.89");
+    return reports::usualLongest(c.field);
 }
 
 TEST(ReportDesigns, EveryCaptionAndFixedTextFitsItsBoxAtItsFont) {
@@ -296,7 +277,7 @@ TEST(ReportDesigns, EveryDesignPrintsTheLongestUsualValuesWholeOnTheirLine) {
         // One row prints on one page where all its sections together fit one.
         int tall = 0;
         for (const report::Section& s : d.sections) tall += s.height;
-        if (tall <= report::kPaperHeight - d.marginTop - d.marginBottom)
+        if (tall <= report::paperHeight(d) - d.marginTop - d.marginBottom)
             EXPECT_EQ(pdfPages(pdf).size(), 1) << qPrintable(name);
         keepPagePng(pdf, QStringLiteral("usual-") + name);
     }

@@ -274,6 +274,41 @@ TEST(ReportLayout, FootersStayWithTheirRows) {
     }
 }
 
+// Columns that their longest values make wider than the design take the
+// page's whole width, then the page turned; each value prints whole.
+TEST(ReportLayout, ColumnsTooWideForThePageWidenItThenTurnIt) {
+    const QString number = QStringLiteral("HT2026122709000010001");
+    const struct {
+        int columns;
+        int designed;  // the design's width
+        int width;     // as built
+        bool landscape;
+    } cases[] = {{3, 10000, 10000, false}, {4, 9000, 10906, false}, {5, 10000, 15838, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columns);
+        report::ListDef def;
+        def.name = QStringLiteral("tstWide");
+        def.caption = QStringLiteral("合同");
+        def.environment = QStringLiteral("DataEnvironment1");
+        def.command = QStringLiteral("Wide");
+        def.width = c.designed;
+        report::Rows rows;
+        rows.rows.append(QVector<QVariant>());
+        for (int i = 0; i < c.columns; ++i) {
+            const QString field = QStringLiteral("n%1").arg(i);
+            def.columns.push_back({QStringLiteral("合同编号"), field, report::Align::Left, 0, number});
+            rows.columns << field;
+            rows.rows[0] << QVariant(number);
+        }
+        const report::Design d = report::buildList(def);
+        EXPECT_EQ(d.width, c.width);
+        EXPECT_EQ(d.landscape, c.landscape);
+        EXPECT_EQ(report::paperWidth(d), c.landscape ? report::kPaperHeight : report::kPaperWidth);
+        const QString text = pdfDrawnText(report::renderPdf(d, report::flat(d.command, rows), kPrinted));
+        EXPECT_EQ(text.count(number), c.columns) << qPrintable(text);
+    }
+}
+
 // Money fields and money totals print with two places, an empty print's money total as 0.00;
 // other numbers as they stand.
 TEST(ReportLayout, MoneyPrintsWithTwoPlaces) {
