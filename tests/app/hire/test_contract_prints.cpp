@@ -51,8 +51,10 @@ protected:
         const report::Design* d = reports::library().design(QString::fromLatin1(design));
         report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, d->environment);
         env.run(d->command, {pact});
-        return pdfPages(report::renderPdf(*d, env.rows(d->command), kPrinted));
+        last = report::renderPdf(*d, env.rows(d->command), kPrinted);
+        return pdfPages(last);
     }
+    QByteArray last;  // the last print
 };
 
 TEST_F(ContractPrints, TheSelfDriveFormShowsTheDaysReturnAndHourOfItsOwnContract) {
@@ -129,7 +131,10 @@ TEST_F(ContractPrints, TheSettlementSheetPrintsEveryFeeAndCaptionsTheBalanceByIt
     for (const SettledCase& c : cases) {
         SCOPED_TRACE(c.shown);
         const QString pact = QStringLiteral("JS-%1").arg(++n);
-        store(pact, n == 1 ? east : west, QDateTime(QDate(2014, 3, 4), QTime(14, 30)), QDate(2014, 3, 9), "5");
+        const int vehicle = n % 2 ? east : west;
+        // The vehicle is back from the case before.
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = ?"), {vehicle});
+        store(pact, vehicle, QDateTime(QDate(2014, 3, 4), QTime(14, 30)), QDate(2014, 3, 9), "5");
         exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2014-03-09 16:00:00', Descriptio = '左门划痕', "
                             "EmployeeName2 = '李会计' WHERE PactID = ?"),
              {pact});
@@ -144,6 +149,7 @@ TEST_F(ContractPrints, TheSettlementSheetPrintsEveryFeeAndCaptionsTheBalanceByIt
                                      "停驶损失费30", "加速折旧费40", "备注左门划痕", c.shown})
             EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(all);
         EXPECT_FALSE(all.contains(QString::fromUtf8(c.absent))) << qPrintable(all);
+        if (c.held) keepPagePng(last, QStringLiteral("drpHireComplete-%1").arg(pact));
     }
 }
 

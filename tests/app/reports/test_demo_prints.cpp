@@ -144,7 +144,7 @@ TEST_F(DemoPrints, EveryDesignPrintsEveryKeyValueWholeAndCountsAsWholeNumbers) {
             }
         }
         if (name == u"drpOnHireByAll" || name == u"drpHireHisPactID" || name == u"drpYuDingByAll" ||
-            name == u"drpEmployeeAll")
+            name == u"drpEmployeeAll" || name == u"drpSN" || name == u"drpHT")
             keepPagePng(pdf, QStringLiteral("demo-") + name);
     }
     EXPECT_GT(printed, 100);
