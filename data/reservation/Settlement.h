@@ -120,13 +120,15 @@ inline const QString kStaleText = QStringLiteral("合同已被续租或付款，
 enum class SettleStep { Receipted, Distance, Points, Fees, Vehicle, Closed, Ledger, Deposit, Reminded };
 using SettleStepHook = std::function<void(SettleStep)>;
 
-// Stores the settlement; `now` dates the reminder. The contract, its vehicle
-// and its customer are read by the contract number: IDs, a plate or a customer
-// number that are not theirs, or an actual end before the contract's start,
-// are refused. Once the vehicle's row is held, the amount paid (every payment
-// stored, extensions' included) and the planned return are read again: an
-// advance or a planned return other than those is refused as stale, so the
-// stored advance and refund are always those of what was paid.
+// Stores the settlement; `now` dates the reminder. The vehicle's row is taken
+// before anything is read; then the contract, its vehicle and its customer are
+// read by the contract number: IDs, a plate (the one the vehicle has now) or a
+// customer number that are not theirs, or an actual end before the contract's
+// start, are refused. The amount paid (every payment stored: extensions,
+// reminders, corrections) and the planned return are read under that row too:
+// an advance or a planned return other than those is refused as stale, so the
+// stored advance and refund are always those of what was paid. The ledger
+// rows, the deposit and the reminder carry the plate read under the row.
 // A refusal comes back with its message; an engine error is thrown after the
 // transaction was rolled back. Throws on an unconnected object.
 ZARVDLL_EXPORT SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind,

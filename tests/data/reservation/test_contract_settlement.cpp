@@ -14,7 +14,9 @@
 
 #include "data/frame/DateText.h"
 #include "data/hire/Extension.h"
+#include "data/members/ReminderPayment.h"
 #include "data/reservation/Settlement.h"
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "tests/data/reservation/ReservationFixture.h"
 #include "tests/support/AtOnce.h"
@@ -80,8 +82,49 @@ protected:
     static ContractSettlement loaded(ZarvDBCall& call, ContractSettlement s) {
         for (const HireComplete& f : call.ShowHireFee(s.pactId))
             s.advance = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
-        for (const HuanCheJieSuan& h : call.EndHire(s.pactId)) s.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+        for (const HuanCheJieSuan& h : call.EndHire(s.pactId)) {
+            s.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+            s.plate = h.text(QStringLiteral("SerialNumber"));
+        }
         return s;
+    }
+    // The window's settlement of 1,000 paid, rent 300 and 50 held back, as it loads the contract.
+    ContractSettlement openedAt1000() const {
+        ZarvDBCall call;
+        return loaded(call, settlement("1000", "50", "300", "0"));
+    }
+    // A desk settling kOpenEast from what its window read, computing anew (and reading the plate
+    // again) as often as it is told the contract changed under it.
+    static DeskOutcome settledByDesk(ZarvDBCall& call, ContractSettlement s) {
+        const QString otherPlate = QStringLiteral("所给的车牌号与合同“%1”不符，结算未保存。").arg(s.pactId);
+        for (int tries = 0; tries < 200; ++tries) {
+            const SettleOutcome out = settleContract(call, s, SettleKind::Return, kNow);
+            if (out.refusal != SettleRefusal::Stale && out.message != otherPlate) return DeskOutcome{out.stored(), out.message};
+            s = loaded(call, s);
+        }
+        return DeskOutcome{false, QStringLiteral("never settled")};
+    }
+    // What every round of a race leaves, whoever went first: the contract settled once, its
+    // advance every payment stored (`paid`), its refund that less rent and deposit (350), its
+    // two ledger rows on the plate the vehicle has, and no desk told the database was busy.
+    // The settling desks are the even ones.
+    void expectSettledOnceWithEveryPayment(const std::vector<DeskOutcome>& desks, const Decimal& paid) const {
+        int settled = 0;
+        for (size_t i = 0; i < desks.size(); ++i) {
+            if (i % 2 == 0) settled += desks[i].stored;
+            EXPECT_FALSE(desks[i].told.contains(QStringLiteral("数据库正忙"))) << "desk " << i << ": " << qPrintable(desks[i].told);
+        }
+        EXPECT_EQ(settled, 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM hire WHERE HireID = ?"), {kOpenEast}).toString(),
+                  QStringLiteral("完成"));
+        EXPECT_EQ(fee("PrePay").toStdString(), paid.toString().toStdString());
+        EXPECT_EQ(fee("yj").toStdString(), paid.toString().toStdString());
+        EXPECT_EQ(fee("PatchPay").toStdString(), (paid - Decimal::fromInt(350)).toString().toStdString());
+        const QString plate =
+            scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {kCarRented}).toString();
+        EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ? AND SerialNumber = ?"), {kPactOpenEast, plate}), 2)
+            << qPrintable(plate);
+        EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ?"), {kPactOpenEast}), 2);
     }
     // An extension of kOpenEast to `until` (at the start's 09:00) with `extra` paid.
     static RentalExtension extension(int extra, const QDate& until) {
@@ -542,6 +585,111 @@ TEST_F(ContractSettle, SettlementsRacingExtensionsOfTheContractLoseNoExtensionMo
         EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), receipts);
     }
     EXPECT_EQ(lost.toString().toStdString(), "0");
+}
+
+// Four desks settle kOpenEast while four change its vehicle's plate, 20 rounds: the settlement
+// takes the vehicle's row before it reads the plate, so its ledger rows stand on the plate the
+// vehicle has in the end, whichever change came last.
+TEST_F(ContractSettle, SettlementsRacingPlateChangesLeaveTheLedgerRowsOnTheVehiclesPlate) {
+    constexpr int kRounds = 20, kDesks = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE vehicleitem SET SerialNumber = '京A70003' WHERE VehicleItemID = ?"), {kCarRented});
+        const ContractSettlement opened = openedAt1000();
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            call.ModifyVehicleItem(QString::number(kCarRented), QStringLiteral("京R%1-%2").arg(round).arg(i),
+                                   QStringLiteral("2022-01-10"), QStringLiteral("黑"), {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                   {}, {}, {}, {}, {}, QStringLiteral("12350"), {}, {}, {}, {}, {}, {},
+                                   QStringLiteral("城东店"), {}, {}, {}, {}, {}, {});
+            return DeskOutcome{true, {}};
+        });
+        for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
+        expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000));
+    }
+}
+
+// Four desks settle kOpenEast while four pay 100 each on a reminder of it, 20 rounds: a payment
+// that went first is in the settlement's advance and refund, one that came after finds its
+// reminder closed; the two never wait on each other.
+TEST_F(ContractSettle, SettlementsRacingRemindersPaymentsLeaveNoPaymentOutOfTheRefund) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const QString closed = QStringLiteral("该付款提醒已经付款或已无欠款，不能再次付款。");
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("DELETE FROM fktx WHERE HTBH = ?"), {kPactOpenEast});
+        for (int i = 0; i < kDesks / 2; ++i)
+            exec(QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn) VALUES (?, 0, 100, '2098-04-10 00:00:00')"),
+                 {kPactOpenEast});
+        QVariantList reminders;
+        {
+            auto c = raw();
+            QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ? ORDER BY FKTXID"),
+                                           {kPactOpenEast});
+            while (q.next()) reminders << q.value(0);
+        }
+        const ContractSettlement opened = openedAt1000();
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            ReminderPayment p;
+            p.reminderId = reminders[i / 2].toInt();
+            p.pactId = kPactOpenEast;
+            p.amount = Decimal::fromInt(100);
+            p.nextDue = QStringLiteral("2098-05-10");
+            p.paidOn = QStringLiteral("2098-04-21");
+            p.way = QStringLiteral("现金");
+            p.customerNumber = QStringLiteral("C0801");
+            p.customerName = QStringLiteral("王五");
+            p.plate = QStringLiteral("京A70003");
+            p.clerk = QStringLiteral("张三");
+            payReminder(call, p, momentText(kNow));
+            return DeskOutcome{true, {}};
+        });
+        int payments = 0;
+        for (int i = 1; i < kDesks; i += 2) {
+            payments += desks[size_t(i)].stored;
+            if (!desks[size_t(i)].stored) {
+                EXPECT_EQ(desks[size_t(i)].told, closed) << "desk " << i;
+            }
+        }
+        expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000 + 100 * payments));
+        EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), payments);
+    }
+}
+
+// Four desks settle kOpenEast while four correct it (each to an amount paid of its own), 20
+// rounds: the settlement's advance is the amount the last correction before it stored, and a
+// correction after it is refused.
+TEST_F(ContractSettle, SettlementsRacingCorrectionsSettleWhatTheContractHolds) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const QString closed = QStringLiteral("该合同已经结算，不能修改。");
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        const ContractSettlement opened = openedAt1000();
+        const auto corrected = [](int desk) { return 1000 + 10 * desk; };
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            call.ModifyOnHireHis(QString::number(kOpenEast), QStringLiteral("2024-04-01 09:00:00"), kDueBack,
+                                 QStringLiteral("200"), QStringLiteral("4"), QString::number(corrected(i)),
+                                 QStringLiteral("3000"), QString(), QStringLiteral("1-7日租"), QStringLiteral("800"),
+                                 QStringLiteral("备注"), QStringLiteral("城东店"));
+            return DeskOutcome{true, {}};
+        });
+        QStringList amounts{QStringLiteral("1000")};
+        for (int i = 1; i < kDesks; i += 2) {
+            if (desks[size_t(i)].stored)
+                amounts << QString::number(corrected(i));
+            else
+                EXPECT_EQ(desks[size_t(i)].told, closed) << "desk " << i;
+        }
+        // Whichever correction went last before the settlement, its amount is the one settled.
+        const Decimal paid = *Decimal::parse(fee("yj"));
+        EXPECT_TRUE(amounts.contains(paid.toString())) << qPrintable(paid.toString());
+        expectSettledOnceWithEveryPayment(desks, paid);
+    }
 }
 
 }  // namespace
