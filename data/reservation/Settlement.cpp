@@ -44,15 +44,27 @@ OpenContract openContract(ZarvDBCall& call, const QString& pactId) {
 // is 0) and its planned return.
 struct Paid {
     Decimal amount;
-    std::optional<QDateTime> plannedEnd;
+    std::optional<QDateTime> plannedEnd, start;
+    std::optional<Decimal> dailyRent;
 };
 
 Paid paidSoFar(ZarvDBCall& call, const QString& pactId) {
     Paid p;
     for (const HireComplete& f : call.ShowHireFee(pactId))
         p.amount = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
-    for (const HuanCheJieSuan& h : call.EndHire(pactId)) p.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+    for (const HuanCheJieSuan& h : call.EndHire(pactId)) {
+        p.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+        p.start = readMoment(h.text(QStringLiteral("DateOn")));
+        p.dailyRent = agreedDailyRent(h);
+    }
     return p;
+}
+
+// Whether what the window computed from is no longer what the contract holds.
+bool stale(const ContractSettlement& s, const Paid& held) {
+    const auto differs = [](const auto& given, const auto& stored) { return given && stored && *given != *stored; };
+    return held.amount != s.advance || differs(s.plannedEnd, held.plannedEnd) || differs(s.start, held.start) ||
+           differs(s.dailyRent, held.dailyRent);
 }
 
 // What the caller gave that is not the contract's, by name; empty when all agree. The plate is
@@ -159,9 +171,7 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     if (c.start && s.actualEnd < *c.start) return refused(SettleRefusal::OutOfOrder, QStringLiteral("时间错误"));
     // An extension, a payment on a reminder and a correction take the vehicle's row first too:
     // what they stored is in by now, and none comes in before this unit ends.
-    if (const Paid held = paidSoFar(call, s.pactId);
-        held.amount != s.advance || (s.plannedEnd && held.plannedEnd && *held.plannedEnd != *s.plannedEnd))
-        return refused(SettleRefusal::Stale, kStaleText);
+    if (stale(s, paidSoFar(call, s.pactId))) return refused(SettleRefusal::Stale, kStaleText);
 
     // Then the member account and the customer, the fee row, the contract, and last the
     // receipt, the ledger rows, the deposit and the reminders.

@@ -84,6 +84,8 @@ protected:
             s.advance = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
         for (const HuanCheJieSuan& h : call.EndHire(s.pactId)) {
             s.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+            s.start = readMoment(h.text(QStringLiteral("DateOn")));
+            s.dailyRent = agreedDailyRent(h);
             s.plate = h.text(QStringLiteral("SerialNumber"));
         }
         return s;
@@ -494,7 +496,7 @@ TEST_F(ContractSettle, ASwapsRentReachesTheVehiclesYearAsAReturnsDoes) {
               QStringLiteral("2098-04-21 11:00"));
 }
 
-TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefusedAsStale) {
+TEST_F(ContractSettle, AnAdvancePlannedReturnOrDailyRentTheContractNoLongerHoldsIsRefusedAsStale) {
     // Rent 300 and 50 held back: the refund is what was paid less 350.
     const struct {
         const char* what;
@@ -502,10 +504,12 @@ TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefused
         const char* advance;  // the window's, when not what it read
         const char* paid;     // stored in the end
         const char* refund;
+        const char* dailyRent = nullptr;  // a correction's, stored after the window read the contract
     } cases[] = {
         {"an extension paid 200", 200, nullptr, "1200", "850"},
         {"an extension of no rent moved the planned return", 0, nullptr, "1000", "650"},
         {"an advance above what was paid", -1, "1001000", "1000", "650"},
+        {"a correction of the daily rent alone", -1, nullptr, "1000", "650", "210"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -516,6 +520,11 @@ TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefused
         ContractSettlement s = loaded(call, settlement("1000", "50", "300", "0"));
         if (c.advance) s.advance = money(c.advance);
         if (c.extension >= 0) extendRental(call, extension(c.extension, QDate(2098, 4, 25)), kNow);
+        if (c.dailyRent)
+            call.ModifyOnHireHis(QString::number(kOpenEast), QStringLiteral("2024-04-01 09:00:00"), kDueBack,
+                                 QString::fromLatin1(c.dailyRent), QStringLiteral("4"), QStringLiteral("1000"),
+                                 QStringLiteral("3000"), QString(), QStringLiteral("1-7日租"), QStringLiteral("800"),
+                                 QStringLiteral("备注"), QStringLiteral("城东店"));
         const QString before = written();
         const SettleOutcome stale = settleContract(call, s, SettleKind::Return, kNow);
         EXPECT_EQ(stale.refusal, SettleRefusal::Stale);
@@ -587,6 +596,76 @@ TEST_F(ContractSettle, SettlementsRacingExtensionsOfTheContractLoseNoExtensionMo
     EXPECT_EQ(lost.toString().toStdString(), "0");
 }
 
+// One contract end to end, the figures worked by hand: 180 a day from 17 April 09:00, planned
+// back on the 20th, back on the 19th at 15:00: two days, 360. Paid 1,000 at the start and 300
+// on its reminder since: 1,300. Held back 200 against violations: 1,300 - 360 - 200 = 740
+// refunded. The plate changed after the window opened: the settlement is refused until the
+// window reads it again, and its rent row stands on the plate the vehicle has, following it on.
+TEST_F(ContractSettle, ASettlementAfterAReminderPaymentAndAPlateChangeRefundsEveryPayment) {
+    exec(QStringLiteral("UPDATE hire SET DateOn = '2098-04-17 09:00:00', DateOffYuJu = '2098-04-20 09:00:00', RZJ = 180, "
+                        "ZCTS = 3 WHERE HireID = ?"),
+         {kOpenEast});
+    exec(QStringLiteral("DELETE FROM fktx WHERE HTBH = ?"), {kPactOpenEast});
+    exec(QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn) VALUES (?, 1000, 300, '2098-04-18 00:00:00')"),
+         {kPactOpenEast});
+    ZarvDBCall call;
+    ContractSettlement s = loaded(call, settlement("1000", "200", "0", "0"));
+    s.actualEnd = QDateTime(QDate(2098, 4, 19), QTime(15, 0));
+    const std::optional<Decimal> daily = agreedDailyRent(call.EndHire(kPactOpenEast).item(1));
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->toString(), QStringLiteral("180"));
+    s.fees.rent = *incurredRent(*daily, QDateTime(QDate(2098, 4, 17), QTime(9, 0)), s.actualEnd, s.plannedEnd);
+    EXPECT_EQ(s.fees.rent.toString(), QStringLiteral("360"));
+
+    ReminderPayment p;
+    p.reminderId = scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt();
+    p.pactId = kPactOpenEast;
+    p.amount = money("300");
+    p.nextDue = QStringLiteral("2098-05-18");
+    p.paidOn = QStringLiteral("2098-04-18");
+    p.way = QStringLiteral("现金");
+    p.customerNumber = QStringLiteral("C0801");
+    p.customerName = QStringLiteral("王五");
+    p.plate = s.plate;
+    p.clerk = QStringLiteral("张三");
+    payReminder(call, p, QStringLiteral("2098-04-18 10:00:00"));
+    EXPECT_EQ(fee("yj"), QStringLiteral("1300"));
+    call.ModifyVehicleItem(QString::number(kCarRented), QStringLiteral("京A7X003"), QStringLiteral("2022-01-10"),
+                           QStringLiteral("黑"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                           QStringLiteral("12000"), {}, {}, {}, {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {},
+                           {});
+
+    // The window computed from 1,000 on 京A70003: the plate is refused first, then the advance.
+    const SettleOutcome otherPlate = settleContract(call, s, SettleKind::Return, kNow);
+    EXPECT_EQ(otherPlate.refusal, SettleRefusal::Mismatch);
+    EXPECT_EQ(otherPlate.message, QStringLiteral("所给的车牌号与合同“%1”不符，结算未保存。").arg(kPactOpenEast));
+    s.plate = QStringLiteral("京A7X003");
+    EXPECT_EQ(settleContract(call, s, SettleKind::Return, kNow).refusal, SettleRefusal::Stale);
+    s = loaded(call, s);
+    EXPECT_EQ(s.advance.toString(), QStringLiteral("1300"));
+    EXPECT_EQ(s.balance().toString(), QStringLiteral("740"));
+    const SettleOutcome out = settleContract(call, s, SettleKind::Return, kNow);
+    ASSERT_TRUE(out.stored()) << qPrintable(out.message);
+
+    EXPECT_EQ(fee("PrePay"), QStringLiteral("1300"));
+    EXPECT_EQ(fee("SumFee"), QStringLiteral("360"));
+    EXPECT_EQ(fee("PatchPay"), QStringLiteral("740"));
+    EXPECT_EQ(fee("Arrearage"), QStringLiteral("0"));
+    EXPECT_EQ(owed(), QStringLiteral("0"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT SUM(yj) FROM dzyj WHERE HTBH = ?"), {kPactOpenEast}), QStringLiteral("200"));
+    // One receipt, of the payment on the reminder: a refund takes none.
+    EXPECT_EQ(amount(QStringLiteral("SELECT SUM(sk) FROM skjl WHERE BH = ?"), {kPactOpenEast}), QStringLiteral("300"));
+    const auto rentRow = [&] {
+        return scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ? AND ZJ = 360"), {kPactOpenEast}).toString();
+    };
+    EXPECT_EQ(rentRow(), QStringLiteral("京A7X003"));
+    call.ModifyVehicleItem(QString::number(kCarRented), QStringLiteral("京A7Y003"), QStringLiteral("2022-01-10"),
+                           QStringLiteral("黑"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                           QStringLiteral("12350"), {}, {}, {}, {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {},
+                           {});
+    EXPECT_EQ(rentRow(), QStringLiteral("京A7Y003"));
+}
+
 // Four desks settle kOpenEast while four change its vehicle's plate, 20 rounds: the settlement
 // takes the vehicle's row before it reads the plate, so its ledger rows stand on the plate the
 // vehicle has in the end, whichever change came last.
@@ -651,7 +730,7 @@ TEST_F(ContractSettle, SettlementsRacingRemindersPaymentsLeaveNoPaymentOutOfTheR
         for (int i = 1; i < kDesks; i += 2) {
             payments += desks[size_t(i)].stored;
             if (!desks[size_t(i)].stored) {
-                EXPECT_EQ(desks[size_t(i)].told, closed) << "desk " << i;
+                EXPECT_EQ(desks[size_t(i)].told.toStdString(), closed.toStdString()) << "desk " << i;
             }
         }
         expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000 + 100 * payments));
@@ -659,9 +738,9 @@ TEST_F(ContractSettle, SettlementsRacingRemindersPaymentsLeaveNoPaymentOutOfTheR
     }
 }
 
-// Four desks settle kOpenEast while four correct it (each to an amount paid of its own), 20
-// rounds: the settlement's advance is the amount the last correction before it stored, and a
-// correction after it is refused.
+// Four desks settle kOpenEast while four correct it (each to an amount paid and a daily rent of
+// its own), 20 rounds: the settlement's advance is the amount the last correction before it
+// stored, and a correction after it is refused.
 TEST_F(ContractSettle, SettlementsRacingCorrectionsSettleWhatTheContractHolds) {
     constexpr int kRounds = 20, kDesks = 8;
     const QString closed = QStringLiteral("该合同已经结算，不能修改。");
@@ -673,7 +752,7 @@ TEST_F(ContractSettle, SettlementsRacingCorrectionsSettleWhatTheContractHolds) {
         const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
             if (i % 2 == 0) return settledByDesk(call, opened);
             call.ModifyOnHireHis(QString::number(kOpenEast), QStringLiteral("2024-04-01 09:00:00"), kDueBack,
-                                 QStringLiteral("200"), QStringLiteral("4"), QString::number(corrected(i)),
+                                 QString::number(200 + i), QStringLiteral("4"), QString::number(corrected(i)),
                                  QStringLiteral("3000"), QString(), QStringLiteral("1-7日租"), QStringLiteral("800"),
                                  QStringLiteral("备注"), QStringLiteral("城东店"));
             return DeskOutcome{true, {}};
@@ -683,7 +762,7 @@ TEST_F(ContractSettle, SettlementsRacingCorrectionsSettleWhatTheContractHolds) {
             if (desks[size_t(i)].stored)
                 amounts << QString::number(corrected(i));
             else
-                EXPECT_EQ(desks[size_t(i)].told, closed) << "desk " << i;
+                EXPECT_EQ(desks[size_t(i)].told.toStdString(), closed.toStdString()) << "desk " << i;
         }
         // Whichever correction went last before the settlement, its amount is the one settled.
         const Decimal paid = *Decimal::parse(fee("yj"));
