@@ -90,6 +90,27 @@ protected:
         }
         return s;
     }
+    // 王五's payment of `amount` on reminder `id` of kOpenEast, as the reminder window takes it.
+    static ReminderPayment paymentOn(int id, const char* amount) {
+        ReminderPayment p;
+        p.reminderId = id;
+        p.pactId = kPactOpenEast;
+        p.amount = money(amount);
+        p.nextDue = QStringLiteral("2098-05-18");
+        p.paidOn = QStringLiteral("2098-04-18");
+        p.way = QStringLiteral("现金");
+        p.customerNumber = QStringLiteral("C0801");
+        p.customerName = QStringLiteral("王五");
+        p.plate = QStringLiteral("京A70003");
+        p.clerk = QStringLiteral("张三");
+        return p;
+    }
+    // The vehicle window's edit of kCarRented to `plate`, with the odometer it shows.
+    static void plateChanged(ZarvDBCall& call, const QString& plate, const char* odometer) {
+        call.ModifyVehicleItem(QString::number(kCarRented), plate, QStringLiteral("2022-01-10"), QStringLiteral("黑"), {}, {},
+                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QString::fromLatin1(odometer), {}, {}, {},
+                               {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {}, {});
+    }
     // The window's settlement of 1,000 paid, rent 300 and 50 held back, as it loads the contract.
     ContractSettlement openedAt1000() const {
         ZarvDBCall call;
@@ -617,23 +638,11 @@ TEST_F(ContractSettle, ASettlementAfterAReminderPaymentAndAPlateChangeRefundsEve
     s.fees.rent = *incurredRent(*daily, QDateTime(QDate(2098, 4, 17), QTime(9, 0)), s.actualEnd, s.plannedEnd);
     EXPECT_EQ(s.fees.rent.toString(), QStringLiteral("360"));
 
-    ReminderPayment p;
-    p.reminderId = scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt();
-    p.pactId = kPactOpenEast;
-    p.amount = money("300");
-    p.nextDue = QStringLiteral("2098-05-18");
-    p.paidOn = QStringLiteral("2098-04-18");
-    p.way = QStringLiteral("现金");
-    p.customerNumber = QStringLiteral("C0801");
-    p.customerName = QStringLiteral("王五");
-    p.plate = s.plate;
-    p.clerk = QStringLiteral("张三");
+    const ReminderPayment p =
+        paymentOn(scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt(), "300");
     payReminder(call, p, QStringLiteral("2098-04-18 10:00:00"));
     EXPECT_EQ(fee("yj"), QStringLiteral("1300"));
-    call.ModifyVehicleItem(QString::number(kCarRented), QStringLiteral("京A7X003"), QStringLiteral("2022-01-10"),
-                           QStringLiteral("黑"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                           QStringLiteral("12000"), {}, {}, {}, {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {},
-                           {});
+    plateChanged(call, QStringLiteral("京A7X003"), "12000");
 
     // The window computed from 1,000 on 京A70003: the plate is refused first, then the advance.
     const SettleOutcome otherPlate = settleContract(call, s, SettleKind::Return, kNow);
@@ -659,10 +668,7 @@ TEST_F(ContractSettle, ASettlementAfterAReminderPaymentAndAPlateChangeRefundsEve
         return scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ? AND ZJ = 360"), {kPactOpenEast}).toString();
     };
     EXPECT_EQ(rentRow(), QStringLiteral("京A7X003"));
-    call.ModifyVehicleItem(QString::number(kCarRented), QStringLiteral("京A7Y003"), QStringLiteral("2022-01-10"),
-                           QStringLiteral("黑"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                           QStringLiteral("12350"), {}, {}, {}, {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {},
-                           {});
+    plateChanged(call, QStringLiteral("京A7Y003"), "12350");
     EXPECT_EQ(rentRow(), QStringLiteral("京A7Y003"));
 }
 
@@ -678,10 +684,7 @@ TEST_F(ContractSettle, SettlementsRacingPlateChangesLeaveTheLedgerRowsOnTheVehic
         const ContractSettlement opened = openedAt1000();
         const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
             if (i % 2 == 0) return settledByDesk(call, opened);
-            call.ModifyVehicleItem(QString::number(kCarRented), QStringLiteral("京R%1-%2").arg(round).arg(i),
-                                   QStringLiteral("2022-01-10"), QStringLiteral("黑"), {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                   {}, {}, {}, {}, {}, QStringLiteral("12350"), {}, {}, {}, {}, {}, {},
-                                   QStringLiteral("城东店"), {}, {}, {}, {}, {}, {});
+            plateChanged(call, QStringLiteral("京R%1-%2").arg(round).arg(i), "12350");
             return DeskOutcome{true, {}};
         });
         for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
@@ -712,17 +715,7 @@ TEST_F(ContractSettle, SettlementsRacingRemindersPaymentsLeaveNoPaymentOutOfTheR
         const ContractSettlement opened = openedAt1000();
         const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
             if (i % 2 == 0) return settledByDesk(call, opened);
-            ReminderPayment p;
-            p.reminderId = reminders[i / 2].toInt();
-            p.pactId = kPactOpenEast;
-            p.amount = Decimal::fromInt(100);
-            p.nextDue = QStringLiteral("2098-05-10");
-            p.paidOn = QStringLiteral("2098-04-21");
-            p.way = QStringLiteral("现金");
-            p.customerNumber = QStringLiteral("C0801");
-            p.customerName = QStringLiteral("王五");
-            p.plate = QStringLiteral("京A70003");
-            p.clerk = QStringLiteral("张三");
+            const ReminderPayment p = paymentOn(reminders[i / 2].toInt(), "100");
             payReminder(call, p, momentText(kNow));
             return DeskOutcome{true, {}};
         });
