@@ -14,6 +14,7 @@
 
 #include "data/frame/DateText.h"
 #include "data/hire/Extension.h"
+#include "data/hire/OpenCorrection.h"
 #include "data/members/ReminderPayment.h"
 #include "data/reservation/Settlement.h"
 #include "platform/db/Command.h"
@@ -670,6 +671,39 @@ TEST_F(ContractSettle, ASettlementAfterAReminderPaymentAndAPlateChangeRefundsEve
     EXPECT_EQ(rentRow(), QStringLiteral("京A7X003"));
     plateChanged(call, QStringLiteral("京A7Y003"), "12350");
     EXPECT_EQ(rentRow(), QStringLiteral("京A7Y003"));
+}
+
+// The correction window read 1,000 paid; 100 came in on a reminder before it saved. The amount
+// paid moves by what the clerk changed there, so the payment stays in it.
+TEST_F(ContractSettle, ACorrectionKeepsAPaymentStoredSinceItsWindowOpened) {
+    const struct {
+        const char* typed;  // 已交金额 as the clerk left it
+        const char* stored;
+    } cases[] = {{"1000.00", "1100"}, {"1200", "1300"}, {"900", "1000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reopen();
+        exec(QStringLiteral("UPDATE hirefee SET yj = 1000 WHERE HireID = ?"), {kOpenEast});
+        exec(QStringLiteral("UPDATE fktx SET YK = 100 WHERE HTBH = ?"), {kPactOpenEast});
+        ZarvDBCall call;
+        payReminder(call,
+                    paymentOn(scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt(), "100"),
+                    momentText(kNow));
+        ASSERT_EQ(fee("yj"), QStringLiteral("1100"));
+        correctOpenContract(call, {.hireId = kOpenEast,
+                                   .dateOn = QStringLiteral("2024-04-01 09:00:00"),
+                                   .plannedReturn = kDueBack,
+                                   .dailyRent = QStringLiteral("200"),
+                                   .days = QStringLiteral("4"),
+                                   .paid = QString::fromLatin1(c.typed),
+                                   .paidRead = QStringLiteral("1000.00"),
+                                   .deposit = QStringLiteral("3000"),
+                                   .hireModal = QStringLiteral("1-7日租"),
+                                   .rent = QStringLiteral("800"),
+                                   .remarks = QStringLiteral("备注"),
+                                   .dispatchPlace = QStringLiteral("城东店")});
+        EXPECT_EQ(fee("yj").toStdString(), c.stored);
+    }
 }
 
 // Four desks settle kOpenEast while four change its vehicle's plate, 20 rounds: the settlement
