@@ -67,8 +67,9 @@ void modifyViolation(ZarvDBCall& call, const QString& wzid, const Violation& v, 
                       stored.clff, stored.skje, stored.descri);
             if (!bh.isEmpty()) call.ModifyYZHSWX(stored.sn, stored.dateOn, net, bh);
         });
+        // Each run again follows a plate change that has ended: a few do.
         if (!moved) return;
-        if (tries == 2)
+        if (tries == 19)
             throw db::DbError(db::errc::ProcedureRefused,
                               QStringLiteral("该违章记录的车牌号刚被修改，请重新打开后再修改。"));
     }

@@ -307,6 +307,36 @@ TEST_F(LedgerUnits, AViolationFollowsItsVehiclesPlateAndIsChangedUnderThePlateNo
     EXPECT_EQ(rows(QStringLiteral("WZ2")), QStringList{kPlate + QStringLiteral(" 16")});
 }
 
+// Four desks change a violation, its plate left as their windows loaded it, while four change
+// its vehicle's plate, round after round: the violation and its row end on the plate the vehicle
+// has, and no desk waits on another half-way.
+TEST_F(LedgerUnits, ViolationChangesRacingPlateChangesLeaveTheViolationOnTheVehiclesPlate) {
+    const int rounds = isPostgres() ? 10 : 4;
+    ZarvDBCall setup;
+    addViolation(setup, QStringLiteral("WZ2"), violation(kPlate, "9.00"));
+    const QString wz2 = idOf("wz", "WZID", QStringLiteral("WZ2"), "bh");
+    for (int round = 0; round < rounds; ++round) {
+        const QString loaded = idOf("wz", "SN", QStringLiteral("WZ2"), "bh");
+        const std::vector<DeskOutcome> told = desksAtOnce(8, [&](int desk, ZarvDBCall& call) {
+            if (desk % 2) {
+                invoke(call, "ModifyVehicleItem",
+                       {{"VehicleItemID", QString::number(kFree)}, {"Number", QStringLiteral("京V%1-%2").arg(round).arg(desk)}});
+            } else {
+                modifyViolation(call, wz2, violation(loaded, QString::number(10 + desk)), loaded);
+            }
+            return DeskOutcome{true, QString()};
+        });
+        for (const DeskOutcome& d : told) {
+            EXPECT_TRUE(d.stored) << "round " << round << ": " << qPrintable(d.told);
+        }
+        const QString plate =
+            scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {kFree}).toString();
+        EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ2"), "bh"), plate) << "round " << round;
+        ASSERT_EQ(rows(QStringLiteral("WZ2")).size(), 1);
+        EXPECT_TRUE(rows(QStringLiteral("WZ2")).first().startsWith(plate + u' ')) << qPrintable(rows(QStringLiteral("WZ2")).first());
+    }
+}
+
 // Four desks change a fee (vehicle and amount) while four delete it, round after round: a
 // fee that is gone leaves no ledger row, and one that stays has exactly its own.
 TEST_F(LedgerUnits, AFeeDeletedWhileOthersChangeItNeverLeavesItsRow) {
