@@ -152,6 +152,7 @@ frmWZMo::frmWZMo(const WindowContext& context)
         for (const WZ& r : call.ShowWZID(QString::number(context_.id()))) {
             form_.load(r);
             Label11->setText(r.getBH().toString());
+            loadedPlate_ = text("Text1");
         }
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -165,7 +166,9 @@ void frmWZMo::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        modifyViolation(call, QString::number(context_.id()), values());
+        // A plate left as it was loaded is written as the vehicle's plate now: a plate change
+        // since the window opened has carried the violation to it.
+        modifyViolation(call, QString::number(context_.id()), values(), loadedPlate_);
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

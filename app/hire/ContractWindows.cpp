@@ -10,6 +10,7 @@
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
+#include "data/hire/OpenCorrection.h"
 
 namespace zarv::app::hire {
 
@@ -113,6 +114,7 @@ frmOnHireModify::frmOnHireModify(const WindowContext& context)
     try {
         ZarvDBCall call;
         for (const CustomerOrder& o : call.ShowOnHireByID(context.id())) form_.load(o);
+        paidRead_ = text("Text13").trimmed();
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -130,11 +132,22 @@ void frmOnHireModify::save() {
     append(checks, filledNumber("Text14", "租车天数不能为空"));
     if (!form_.passes(checks)) return;
     const auto trimmed = [this](const char* name) { return QVariant(text(name).trimmed()); };
-    const bool saved = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
-        call.ModifyOnHireHis(QString::number(context_.id()), text("Text6"), text("Text7"), trimmed("Text11"),
-                             trimmed("Text14"), trimmed("Text13"), trimmed("Text10"), text("Text9"), text("Text8"),
-                             trimmed("Text15"), text("Text23"), text("Text12"));
-    });
+    // The amount paid moves by what the clerk changed: a payment stored since the window opened stays.
+    const OpenCorrection c{.hireId = context_.id(),
+                           .dateOn = text("Text6"),
+                           .plannedReturn = text("Text7"),
+                           .dailyRent = trimmed("Text11"),
+                           .days = trimmed("Text14"),
+                           .paid = text("Text13").trimmed(),
+                           .paidRead = paidRead_,
+                           .deposit = trimmed("Text10"),
+                           .pawn = text("Text9"),
+                           .hireModal = text("Text8"),
+                           .rent = trimmed("Text15"),
+                           .remarks = text("Text23"),
+                           .dispatchPlace = text("Text12")};
+    const bool saved = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
+                                      [&](ZarvDBCall& call) { correctOpenContract(call, c); });
     if (!saved) return;
     context_.refill(this);
     accept();

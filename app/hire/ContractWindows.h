@@ -30,6 +30,7 @@ public:
 
 private:
     const WindowContext context_;
+    QString paidRead_;  // 已交金额 as the window read it
 };
 
 class frmHireHisModify : public FormDialog {

@@ -15,6 +15,7 @@
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
+#include "data/members/ReminderPayment.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::members {
@@ -78,23 +79,24 @@ void frmTiS11Show::pay() {
         return;
     ZarvDBCall call;
     if (!connectedForSave(this, call)) return;
-    const QString now = zarv::now();
-    const QString way = text("Combo10");
+    ReminderPayment p;
+    p.reminderId = id_;
+    p.pactId = text("Text4");
+    p.amount = paid;
+    p.owedAfter = form_.amount("Text9").value_or(Decimal());
+    p.nextDue = date("DTPicker5")->text();
+    p.paidOn = date("DTPicker1")->text();
+    p.way = text("Combo10");
+    p.customerNumber = text("Text1");
+    p.customerName = text("Text2");
+    p.phone = text("Text3");
+    p.plate = text("Text5");
+    p.clerk = context_.session.userName();
     try {
-        // The new reminder for what is still owed, the paid one closed, the receipt
-        // and the contract's total paid in advance: all or nothing.
-        call.BeginTrans();
-        const QVariant added = call.AddFKTX(text("Text4"), paid.toString(), text("Text9"), date("DTPicker5")->text(),
-                                            date("DTPicker1")->text(), way, text("Text1"), text("Text2"),
-                                            text("Text3"), text("Text5"));
-        call.ModifyFKTX(QString::number(id_));
-        call.AddSKJL(context_.session.userName(), now, paid.toString(), QStringLiteral("0"), way, text("Text1"),
-                     text("Text2"), text("Text4"), QStringLiteral("0"));
-        if (!feeRow_.isEmpty()) call.ModifyFKTX1(feeRow_, QVariant::fromValue(paid));
-        call.CommitTrans();
-        paidRow_ = added.toInt();
+        // The new reminder for what is still owed, the paid one closed, the receipt and the
+        // contract's total paid in advance: all or nothing, in the settlement's order.
+        paidRow_ = payReminder(call, p, zarv::now()).toInt();
     } catch (const std::exception& e) {
-        rollBack(call);
         reportError(this, e);
         if (owner_) owner_->ShowCustomerWH();
         return;

@@ -148,6 +148,7 @@ void FeeTab::arrears() {
 void FeeTab::fill(ContractSettlement& s) const {
     s.fees = fees();
     s.advance = amount("Text29");
+    s.dailyRent = agreed_;
     s.violationDeposit = amount("Text34");
     s.paidNow = owes() ? amount("Text30") : Decimal();
 }

@@ -109,6 +109,7 @@ std::optional<ContractSettlement> readSettlement(QWidget* w, const QString& comp
     s.startFuel = childText(w, "Text3").trimmed();
     s.returnFuel = fuel->toString();
     s.plannedEnd = zarv::readMoment(childText(w, "Text8"));
+    s.start = zarv::readMoment(childText(w, "Text7"));
     s.outKm = childText(w, "Text17");
     s.outHours = childText(w, "Text14");
     s.remark = childText(w, "Text26");

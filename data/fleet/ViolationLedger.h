@@ -26,7 +26,10 @@ ZARVDLL_EXPORT std::optional<Decimal> violationNet(const QString& fine, const QS
 // AddWZ with AddYZHSWX under the number `bh`.
 ZARVDLL_EXPORT void addViolation(ZarvDBCall& call, const QString& bh, const Violation& v);
 // UpWZ with ModifyYZHSWX: the row of the stored number follows the new plate, date and amount.
-ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const Violation& v);
+// A plate the window left as it loaded it (`loadedPlate`) is written as the one the violation
+// has now, which a plate change of its vehicle moved meanwhile.
+ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const Violation& v,
+                                    const QString& loadedPlate = QString());
 // DeleteWZ with DeleteYZHS of the stored number.
 ZARVDLL_EXPORT void deleteViolation(ZarvDBCall& call, const QString& wzid);
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/fleet/Tariff.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Connection.h"
@@ -43,22 +44,35 @@ OpenContract openContract(ZarvDBCall& call, const QString& pactId) {
 // is 0) and its planned return.
 struct Paid {
     Decimal amount;
-    std::optional<QDateTime> plannedEnd;
+    std::optional<QDateTime> plannedEnd, start;
+    std::optional<Decimal> dailyRent;
 };
 
 Paid paidSoFar(ZarvDBCall& call, const QString& pactId) {
     Paid p;
     for (const HireComplete& f : call.ShowHireFee(pactId))
         p.amount = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
-    for (const HuanCheJieSuan& h : call.EndHire(pactId)) p.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+    for (const HuanCheJieSuan& h : call.EndHire(pactId)) {
+        p.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+        p.start = readMoment(h.text(QStringLiteral("DateOn")));
+        p.dailyRent = agreedDailyRent(h);
+    }
     return p;
 }
 
-// What the caller gave that is not the contract's, by name; empty when all agree.
-QStringList mismatches(const ContractSettlement& s, const OpenContract& c) {
+// Whether what the window computed from is no longer what the contract holds.
+bool stale(const ContractSettlement& s, const Paid& held) {
+    const auto differs = [](const auto& given, const auto& stored) { return given && stored && *given != *stored; };
+    return held.amount != s.advance || differs(s.plannedEnd, held.plannedEnd) || differs(s.start, held.start) ||
+           differs(s.dailyRent, held.dailyRent);
+}
+
+// What the caller gave that is not the contract's, by name; empty when all agree. The plate is
+// the one the vehicle has, read with its row held.
+QStringList mismatches(const ContractSettlement& s, const OpenContract& c, bool vehicleHeld) {
     QStringList out;
     if (s.hireId != c.hireId) out << QStringLiteral("合同ID");
-    if (s.vehicleItemId != c.vehicleItemId) out << QStringLiteral("车辆");
+    if (!vehicleHeld || s.vehicleItemId != c.vehicleItemId) out << QStringLiteral("车辆");
     if (s.plate.trimmed() != c.plate) out << QStringLiteral("车牌号");
     if (s.customerId != c.customerId || s.customerNumber.trimmed() != c.customerNumber) out << QStringLiteral("客户");
     return out;
@@ -144,22 +158,24 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
         return refused(SettleRefusal::ReturnBelowStart, QStringLiteral("回车公里数不能小于出车公里数"));
 
     db::Unit unit(*call.connection());
+    // The vehicle's row first, as every writer of the contract's money and of the vehicle's plate
+    // takes it: what is read from here on stays as read until the unit ends.
+    const bool vehicleHeld =
+        lockedRow(call, "vehicleitem", "VehicleItemID", s.vehicleItemId, {QStringLiteral("SerialNumber")}).has_value();
     const OpenContract c = openContract(call, s.pactId);
     // Settled by another desk since the window loaded it.
     if (!c.found) return refused(SettleRefusal::Settled, kSettledText);
-    if (const QStringList wrong = mismatches(s, c); !wrong.isEmpty())
+    if (const QStringList wrong = mismatches(s, c, vehicleHeld); !wrong.isEmpty())
         return refused(SettleRefusal::Mismatch, QStringLiteral("所给的%1与合同“%2”不符，结算未保存。")
                                                     .arg(wrong.join(QStringLiteral("、")), s.pactId));
     if (c.start && s.actualEnd < *c.start) return refused(SettleRefusal::OutOfOrder, QStringLiteral("时间错误"));
+    // An extension, a payment on a reminder and a correction take the vehicle's row first too:
+    // what they stored is in by now, and none comes in before this unit ends.
+    if (stale(s, paidSoFar(call, s.pactId))) return refused(SettleRefusal::Stale, kStaleText);
 
+    // Then the member account and the customer, the fee row, the contract, and last the
+    // receipt, the ledger rows, the deposit and the reminders.
     const Decimal paid = s.owes() ? s.paidNow : Decimal();
-    if (paid > Decimal()) {
-        call.AddSKJL(s.clerk, momentText(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
-                     s.customerName, s.pactId, QStringLiteral("0"));
-        step(SettleStep::Receipted);
-    }
-    // The rows in the order every writer takes them, so two desks take turns rather than
-    // deadlock: the member account and the customer, the vehicle, the fee row, the contract.
     if (kind == SettleKind::Return) {
         const Decimal points = (s.pointsRate * s.fees.earning()).rounded(2);
         // Only a member account collects points.
@@ -171,11 +187,6 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     step(SettleStep::Distance);
     call.HireCompleteVe(s.vehicleItemId, s.returnKm.toString(), s.shop);
     step(SettleStep::Vehicle);
-    // An extension takes the vehicle's row first too: what it stored is in by now, and none
-    // comes in before this unit ends.
-    if (const Paid held = paidSoFar(call, s.pactId);
-        held.amount != s.advance || (s.plannedEnd && held.plannedEnd && *held.plannedEnd != *s.plannedEnd))
-        return refused(SettleRefusal::Stale, kStaleText);
     const SettlementFees& f = s.fees;
     const Decimal patch = s.owes() ? paid : s.balance();
     call.HireCompleteHireFee(s.hireId, f.rent.toString(), f.overtime.toString(), f.overKm.toString(),
@@ -190,18 +201,24 @@ SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, Sett
     call.HireCompleteHire(s.hireId, momentText(s.actualEnd), s.returnKm.toString(), orZero(s.returnFuel), s.remark,
                           orZero(s.outKm), orZero(s.outHours), fuelDifference, s.clerk);
     step(SettleStep::Closed);
-    // The vehicle earned the rent up to now whether it comes back or is swapped.
-    call.AddYZHSZJ(s.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
-    call.AddYZHSQT1(s.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
+    if (paid > Decimal()) {
+        call.AddSKJL(s.clerk, momentText(s.actualEnd), paid.toString(), QStringLiteral("0"), QString(), s.customerNumber,
+                     s.customerName, s.pactId, QStringLiteral("0"));
+        step(SettleStep::Receipted);
+    }
+    // The vehicle earned the rent up to now whether it comes back or is swapped, under the plate
+    // it has: the one read once its row was held.
+    call.AddYZHSZJ(c.plate, momentText(s.actualEnd), f.earning().toString(), s.pactId);
+    call.AddYZHSQT1(c.plate, momentText(s.actualEnd), f.other().toString(), s.pactId);
     step(SettleStep::Ledger);
     call.AddDZYJ(s.pactId, s.customerNumber, s.depositFrom, s.depositTo, s.customerName,
-                 s.violationDeposit.toString(), QString(), s.plate);
+                 s.violationDeposit.toString(), QString(), c.plate);
     step(SettleStep::Deposit);
     // The contract's open reminders come to exactly what is still owed.
     call.ModifyFKTXQL(s.pactId);
     if (const Decimal left = s.arrears(); left > Decimal())
         call.AddFKTX(s.pactId, paid.toString(), left.toString(), now.date().toString(QStringLiteral("yyyy-MM-dd")),
-                     s.remark, QString(), s.customerNumber, s.customerName, QString(), s.plate);
+                     s.remark, QString(), s.customerNumber, s.customerName, QString(), c.plate);
     step(SettleStep::Reminded);
     unit.commit();
     return {};

@@ -89,6 +89,8 @@ struct ZARVDLL_EXPORT ContractSettlement {
     SettlementFees fees;
     Decimal advance;           // total paid in advance, as the window read it
     std::optional<QDateTime> plannedEnd;  // the planned return the window read; none: not compared
+    std::optional<QDateTime> start;       // the start the window read; none: not compared
+    std::optional<Decimal> dailyRent;     // the agreed daily rent the window priced with; none: not compared
     Decimal violationDeposit;  // held back against traffic violations
     Decimal paidNow;           // of an amount owed; ignored for a refund
     Decimal pointsRate;        // points per yuan
@@ -103,8 +105,9 @@ struct ZARVDLL_EXPORT ContractSettlement {
 // Why a settlement stored nothing; None: it was stored. Mismatch: the IDs,
 // plate or customer number given are not those of the contract of that number;
 // OutOfOrder: the actual end lies before the contract's start. Stale: the amount
-// paid or the planned return stored are not those the settlement was computed from
-// (an extension or a payment came in since the window read them).
+// paid, the planned return, the start or the agreed daily rent stored are not
+// those the settlement was computed from (an extension, a payment or a correction
+// came in since the window read them).
 enum class SettleRefusal { None, Settled, BadPayment, ReturnBelowStart, Mismatch, OutOfOrder, Stale };
 
 struct ZARVDLL_EXPORT SettleOutcome {
@@ -120,13 +123,16 @@ inline const QString kStaleText = QStringLiteral("合同已被续租或付款，
 enum class SettleStep { Receipted, Distance, Points, Fees, Vehicle, Closed, Ledger, Deposit, Reminded };
 using SettleStepHook = std::function<void(SettleStep)>;
 
-// Stores the settlement; `now` dates the reminder. The contract, its vehicle
-// and its customer are read by the contract number: IDs, a plate or a customer
-// number that are not theirs, or an actual end before the contract's start,
-// are refused. Once the vehicle's row is held, the amount paid (every payment
-// stored, extensions' included) and the planned return are read again: an
-// advance or a planned return other than those is refused as stale, so the
-// stored advance and refund are always those of what was paid.
+// Stores the settlement; `now` dates the reminder. The vehicle's row is taken
+// before anything is read; then the contract, its vehicle and its customer are
+// read by the contract number: IDs, a plate (the one the vehicle has now) or a
+// customer number that are not theirs, or an actual end before the contract's
+// start, are refused. The amount paid (every payment stored: extensions,
+// reminders, corrections), the planned return, the start and the agreed daily
+// rent are read under that row too: an advance or one of those (where given)
+// other than the stored is refused as stale, so the
+// stored advance and refund are always those of what was paid. The ledger
+// rows, the deposit and the reminder carry the plate read under the row.
 // A refusal comes back with its message; an engine error is thrown after the
 // transaction was rolled back. Throws on an unconnected object.
 ZARVDLL_EXPORT SettleOutcome settleContract(ZarvDBCall& call, const ContractSettlement& s, SettleKind kind,

@@ -656,6 +656,10 @@ ZARV_PROCEDURES(hire) {
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));
+                     // The vehicle's row first, as a settlement takes it: one that went ahead is seen
+                     // settled, one that comes after sees what this stored.
+                     call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = "
+                                              "(SELECT VehicleItemID FROM hire WHERE HireID = :HireID)"));
                      contractOf(call, false, QStringLiteral("修改"));
                      call.exec(QStringLiteral(
                          "UPDATE hire SET DateOn = :DateOn, DateOffYuJu = :DateOffYuJu, RZJ = :CGLS, ZCTS = :Cyl, "

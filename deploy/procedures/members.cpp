@@ -35,6 +35,9 @@ std::unique_ptr<RowSet> addPrepaid(ProcedureCall& call) {
     if (feeId.isEmpty()) call.refuse(QStringLiteral("该合同没有费用记录，预交金额未能记入。"));
     asRecordId(call, "HireFeeID", QStringLiteral("费用记录编号"));
     asPayment(call, "yj", QStringLiteral("付款金额"));
+    // The contract's vehicle row before its fee row, as a settlement takes them.
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = (SELECT h.VehicleItemID "
+                             "FROM hirefee f JOIN hire h ON h.HireID = f.HireID WHERE f.HireFeeID = :HireFeeID)"));
     updateOrRefuse(call, QStringLiteral("UPDATE hirefee SET yj = COALESCE(yj, 0) + :yj WHERE HireFeeID = :HireFeeID"),
                    QStringLiteral("费用记录“%1”不存在，预交金额未能记入。").arg(feeId));
     return nullptr;

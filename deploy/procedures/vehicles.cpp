@@ -83,10 +83,19 @@ const QString kOwnDocuments = QStringLiteral(
     "OR BH IN (SELECT BH FROM accident WHERE VehicleItemID = :VehicleItemID) "
     "OR BH IN (SELECT PactID FROM hire WHERE VehicleItemID = :VehicleItemID)");
 
-// After a plate change the vehicle's ledger rows carry the new plate, so its yearly figures
-// keep its history and a vehicle that takes the old plate later inherits none of it. While
-// another vehicle (one withdrawn, say) still carries the old plate, only the rows of this
-// vehicle's own documents move.
+// The violations of the old plate that are this vehicle's while another vehicle still carries
+// that plate: those that no other carrier can have committed, every other one having left
+// service before the violation's day.
+const QString kOwnViolations = QStringLiteral(
+    "NOT EXISTS (SELECT 1 FROM vehicleitem o WHERE o.SerialNumber = :Was AND o.VehicleItemID <> :VehicleItemID "
+    "AND (o.TY = 0 OR o.TYSJ IS NULL OR o.TYSJ >= SUBSTR(wz.DateOn, 1, 10)))");
+
+// After a plate change the vehicle's violations and ledger rows carry the new plate, so its
+// yearly figures keep its history, a violation is changed under the plate the vehicle has, and
+// a vehicle that takes the old plate later inherits none of it. While another vehicle (one
+// withdrawn, say) still carries the old plate, only the rows of this vehicle's own documents
+// move, and its own violations with their rows. The violations go before the ledger rows, as
+// a violation's change takes them.
 void moveLedgerRows(ProcedureCall& call, const QString& was) {
     if (was.isEmpty()) return;
     const QVariantHash plates{{QStringLiteral("Was"), was}};
@@ -100,8 +109,12 @@ void moveLedgerRows(ProcedureCall& call, const QString& was) {
                                                  "AND VehicleItemID <> :VehicleItemID"),
                                   plates)
                              .isEmpty();
+    call.exec(QStringLiteral("UPDATE wz SET SN = :Number WHERE SN = :Was") +
+                  (shared ? QStringLiteral(" AND ") + kOwnViolations : QString()),
+              plates);
     call.exec(QStringLiteral("UPDATE yzhs SET SerialNumber = :Number WHERE SerialNumber = :Was") +
-                  (shared ? QStringLiteral(" AND (%1)").arg(kOwnDocuments) : QString()),
+                  (shared ? QStringLiteral(" AND (%1 OR BH IN (SELECT bh FROM wz WHERE SN = :Number))").arg(kOwnDocuments)
+                          : QString()),
               plates);
 }
 

@@ -48,6 +48,26 @@ QString textOf(const QVariant& v) {
     }
 }
 
+// The position (from 1) of the first character that the engines do not store alike, 0 when
+// there is none: a NUL, half of a surrogate pair, or a noncharacter (U+FDD0 to U+FDEF and the
+// last two code points of every plane), which SQLite keeps in some columns as U+FFFD.
+qsizetype unstorableAt(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : c.unicode();
+        if (c.isNull() || (c.isSurrogate() && !pair) || QChar::isNonCharacter(code)) return i + 1;
+        if (pair) ++i;
+    }
+    return 0;
+}
+
+// Refused, never cut or replaced.
+void refuseUnstorable(const QString& name, const QString& text) {
+    if (const qsizetype at = unstorableAt(text))
+        throw DbError(errc::TypeMismatch, QStringLiteral("参数 %1 的内容含有不能保存的字符（第 %2 个字符）。").arg(name).arg(at));
+}
+
 }  // namespace
 
 bool isTextType(ParamType t) {
@@ -62,15 +82,7 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
         case ParamType::VarChar:
         case ParamType::VarWChar: {
             const QString text = rtrimBlanks(textOf(value));
-            // A NUL or half of a surrogate pair no engine stores alike: refused, never cut.
-            for (qsizetype i = 0; i < text.size(); ++i) {
-                const QChar c = text[i];
-                const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-                if (c.isNull() || (c.isSurrogate() && !pair))
-                    throw DbError(errc::TypeMismatch,
-                                  QStringLiteral("参数 %1 的内容含有不能保存的字符（第 %2 个字符）。").arg(name).arg(i + 1));
-                if (pair) ++i;
-            }
+            refuseUnstorable(name, text);
             // Counted in characters, as the columns' length checks count them.
             if (size > 0 && text.size() > size && QStringView(text).toUcs4().size() > size)
                 throw DbError(errc::ValueTooLong,
@@ -141,6 +153,8 @@ QVariant convertParameter(const QString& name, ParamType type, int size, const Q
 QVariant bindValue(Engine engine, const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return Dialect::of(engine).decimalValue(v.value<Decimal>());
     if (v.isNull() || !v.isValid()) return QVariant(QMetaType::fromType<QString>());
+    // A statement's own values meet the parameters' rule for text too.
+    if (v.metaType().id() == QMetaType::QString) refuseUnstorable(QStringLiteral("?"), v.toString());
     return v;
 }
 

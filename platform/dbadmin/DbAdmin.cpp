@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <sqlite3.h>
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <signal.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -71,12 +73,28 @@ void writeBeside(const QString& name, const QString& path, const ProgressHandler
 
 [[noreturn]] void notABackup(const QString& path) { fail(notBackupMessage(path)); }
 
+// The working copies of restores: kCopyPrefix<pid>-<random> in the temp folder, so that a
+// copy whose process is gone is known for one.
+const QString kCopyPrefix = QStringLiteral("zarv-restore-");
+
+bool processAlive(qint64 pid) {
+#ifdef Q_OS_UNIX
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#else
+    return pid > 0;  // no way to ask: the copy stays
+#endif
+}
+
 // A private copy of the file a restore reads: the bytes checked are the bytes
-// restored, whatever happens to the file meanwhile.
+// restored, whatever happens to the file meanwhile. The copies that killed
+// restores left go first.
 std::unique_ptr<QTemporaryFile> privateCopy(const QString& path) {
+    removeLeftRestoreCopies();
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) notABackup(path);
-    auto copy = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("zarv-restore-XXXXXX")));
+    auto copy = std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath())
+            .filePath(kCopyPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
     const auto cannot = [&] { fail(QStringLiteral("无法写入还原用的临时文件：%1").arg(copy->errorString())); };
     if (!copy->open()) cannot();
     for (QByteArray chunk; !(chunk = original.read(1 << 20)).isEmpty();)
@@ -730,6 +748,22 @@ QString newerMessage(const QString& path, int version, int known) {
         .arg(path)
         .arg(version)
         .arg(known);
+}
+
+int removeLeftRestoreCopies(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
+    static const QRegularExpression named(QStringLiteral("^") + QRegularExpression::escape(kCopyPrefix) +
+                                          QStringLiteral("(\\d+)-[^/]+$"));
+    int removed = 0;
+    for (const QString& file : dir.entryList({kCopyPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = named.match(file);
+        if (!m.hasMatch()) continue;
+        bool number = false;
+        const qint64 pid = m.captured(1).toLongLong(&number);
+        if (!number || processAlive(pid)) continue;
+        removed += QFile::remove(dir.filePath(file));
+    }
+    return removed;
 }
 
 QString defaultBackupFolder() {

@@ -68,6 +68,12 @@ QString newerMessage(const QString& path, int version, int known);
 // made when missing.
 QString defaultBackupFolder();
 
+// A restore reads a private copy of its backup, named for its process in the
+// temp folder (or `folder`). Removes the copies whose process is gone, which
+// a restore killed or cut short left behind; gives how many. Every restore
+// runs it before it copies, and the program at its start.
+int removeLeftRestoreCopies(const QString& folder = QString());
+
 // A server's check of a backup restores it into a scratch database named
 // kScratchPrefix<pid>_<n>, held for the check by the session advisory lock
 // (kScratchLock, hashtext(name)); one that nobody holds was left by a check cut

@@ -14,7 +14,10 @@
 
 #include "data/frame/DateText.h"
 #include "data/hire/Extension.h"
+#include "data/hire/OpenCorrection.h"
+#include "data/members/ReminderPayment.h"
 #include "data/reservation/Settlement.h"
+#include "platform/db/Command.h"
 #include "platform/db/DbError.h"
 #include "tests/data/reservation/ReservationFixture.h"
 #include "tests/support/AtOnce.h"
@@ -80,8 +83,72 @@ protected:
     static ContractSettlement loaded(ZarvDBCall& call, ContractSettlement s) {
         for (const HireComplete& f : call.ShowHireFee(s.pactId))
             s.advance = Decimal::fromVariant(f.text(QStringLiteral("YJ"))).value_or(Decimal());
-        for (const HuanCheJieSuan& h : call.EndHire(s.pactId)) s.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+        for (const HuanCheJieSuan& h : call.EndHire(s.pactId)) {
+            s.plannedEnd = readMoment(h.text(QStringLiteral("dateoffyuju")));
+            s.start = readMoment(h.text(QStringLiteral("DateOn")));
+            s.dailyRent = agreedDailyRent(h);
+            s.plate = h.text(QStringLiteral("SerialNumber"));
+        }
         return s;
+    }
+    // 王五's payment of `amount` on reminder `id` of kOpenEast, as the reminder window takes it.
+    static ReminderPayment paymentOn(int id, const char* amount) {
+        ReminderPayment p;
+        p.reminderId = id;
+        p.pactId = kPactOpenEast;
+        p.amount = money(amount);
+        p.nextDue = QStringLiteral("2098-05-18");
+        p.paidOn = QStringLiteral("2098-04-18");
+        p.way = QStringLiteral("现金");
+        p.customerNumber = QStringLiteral("C0801");
+        p.customerName = QStringLiteral("王五");
+        p.plate = QStringLiteral("京A70003");
+        p.clerk = QStringLiteral("张三");
+        return p;
+    }
+    // The vehicle window's edit of kCarRented to `plate`, with the odometer it shows.
+    static void plateChanged(ZarvDBCall& call, const QString& plate, const char* odometer) {
+        call.ModifyVehicleItem(QString::number(kCarRented), plate, QStringLiteral("2022-01-10"), QStringLiteral("黑"), {}, {},
+                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QString::fromLatin1(odometer), {}, {}, {},
+                               {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {}, {});
+    }
+    // The window's settlement of 1,000 paid, rent 300 and 50 held back, as it loads the contract.
+    ContractSettlement openedAt1000() const {
+        ZarvDBCall call;
+        return loaded(call, settlement("1000", "50", "300", "0"));
+    }
+    // A desk settling kOpenEast from what its window read, computing anew (and reading the plate
+    // again) as often as it is told the contract changed under it.
+    static DeskOutcome settledByDesk(ZarvDBCall& call, ContractSettlement s) {
+        const QString otherPlate = QStringLiteral("所给的车牌号与合同“%1”不符，结算未保存。").arg(s.pactId);
+        for (int tries = 0; tries < 200; ++tries) {
+            const SettleOutcome out = settleContract(call, s, SettleKind::Return, kNow);
+            if (out.refusal != SettleRefusal::Stale && out.message != otherPlate) return DeskOutcome{out.stored(), out.message};
+            s = loaded(call, s);
+        }
+        return DeskOutcome{false, QStringLiteral("never settled")};
+    }
+    // What every round of a race leaves, whoever went first: the contract settled once, its
+    // advance every payment stored (`paid`), its refund that less rent and deposit (350), its
+    // two ledger rows on the plate the vehicle has, and no desk told the database was busy.
+    // The settling desks are the even ones.
+    void expectSettledOnceWithEveryPayment(const std::vector<DeskOutcome>& desks, const Decimal& paid) const {
+        int settled = 0;
+        for (size_t i = 0; i < desks.size(); ++i) {
+            if (i % 2 == 0) settled += desks[i].stored;
+            EXPECT_FALSE(desks[i].told.contains(QStringLiteral("数据库正忙"))) << "desk " << i << ": " << qPrintable(desks[i].told);
+        }
+        EXPECT_EQ(settled, 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Status FROM hire WHERE HireID = ?"), {kOpenEast}).toString(),
+                  QStringLiteral("完成"));
+        EXPECT_EQ(fee("PrePay").toStdString(), paid.toString().toStdString());
+        EXPECT_EQ(fee("yj").toStdString(), paid.toString().toStdString());
+        EXPECT_EQ(fee("PatchPay").toStdString(), (paid - Decimal::fromInt(350)).toString().toStdString());
+        const QString plate =
+            scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {kCarRented}).toString();
+        EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ? AND SerialNumber = ?"), {kPactOpenEast, plate}), 2)
+            << qPrintable(plate);
+        EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ?"), {kPactOpenEast}), 2);
     }
     // An extension of kOpenEast to `until` (at the start's 09:00) with `extra` paid.
     static RentalExtension extension(int extra, const QDate& until) {
@@ -451,7 +518,7 @@ TEST_F(ContractSettle, ASwapsRentReachesTheVehiclesYearAsAReturnsDoes) {
               QStringLiteral("2098-04-21 11:00"));
 }
 
-TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefusedAsStale) {
+TEST_F(ContractSettle, AnAdvancePlannedReturnOrDailyRentTheContractNoLongerHoldsIsRefusedAsStale) {
     // Rent 300 and 50 held back: the refund is what was paid less 350.
     const struct {
         const char* what;
@@ -459,10 +526,12 @@ TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefused
         const char* advance;  // the window's, when not what it read
         const char* paid;     // stored in the end
         const char* refund;
+        const char* dailyRent = nullptr;  // a correction's, stored after the window read the contract
     } cases[] = {
         {"an extension paid 200", 200, nullptr, "1200", "850"},
         {"an extension of no rent moved the planned return", 0, nullptr, "1000", "650"},
         {"an advance above what was paid", -1, "1001000", "1000", "650"},
+        {"a correction of the daily rent alone", -1, nullptr, "1000", "650", "210"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -473,6 +542,11 @@ TEST_F(ContractSettle, AnAdvanceOrPlannedReturnTheContractNoLongerHoldsIsRefused
         ContractSettlement s = loaded(call, settlement("1000", "50", "300", "0"));
         if (c.advance) s.advance = money(c.advance);
         if (c.extension >= 0) extendRental(call, extension(c.extension, QDate(2098, 4, 25)), kNow);
+        if (c.dailyRent)
+            call.ModifyOnHireHis(QString::number(kOpenEast), QStringLiteral("2024-04-01 09:00:00"), kDueBack,
+                                 QString::fromLatin1(c.dailyRent), QStringLiteral("4"), QStringLiteral("1000"),
+                                 QStringLiteral("3000"), QString(), QStringLiteral("1-7日租"), QStringLiteral("800"),
+                                 QStringLiteral("备注"), QStringLiteral("城东店"));
         const QString before = written();
         const SettleOutcome stale = settleContract(call, s, SettleKind::Return, kNow);
         EXPECT_EQ(stale.refusal, SettleRefusal::Stale);
@@ -542,6 +616,186 @@ TEST_F(ContractSettle, SettlementsRacingExtensionsOfTheContractLoseNoExtensionMo
         EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), receipts);
     }
     EXPECT_EQ(lost.toString().toStdString(), "0");
+}
+
+// One contract end to end, the figures worked by hand: 180 a day from 17 April 09:00, planned
+// back on the 20th, back on the 19th at 15:00: two days, 360. Paid 1,000 at the start and 300
+// on its reminder since: 1,300. Held back 200 against violations: 1,300 - 360 - 200 = 740
+// refunded. The plate changed after the window opened: the settlement is refused until the
+// window reads it again, and its rent row stands on the plate the vehicle has, following it on.
+TEST_F(ContractSettle, ASettlementAfterAReminderPaymentAndAPlateChangeRefundsEveryPayment) {
+    exec(QStringLiteral("UPDATE hire SET DateOn = '2098-04-17 09:00:00', DateOffYuJu = '2098-04-20 09:00:00', RZJ = 180, "
+                        "ZCTS = 3 WHERE HireID = ?"),
+         {kOpenEast});
+    exec(QStringLiteral("DELETE FROM fktx WHERE HTBH = ?"), {kPactOpenEast});
+    exec(QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn) VALUES (?, 1000, 300, '2098-04-18 00:00:00')"),
+         {kPactOpenEast});
+    ZarvDBCall call;
+    ContractSettlement s = loaded(call, settlement("1000", "200", "0", "0"));
+    s.actualEnd = QDateTime(QDate(2098, 4, 19), QTime(15, 0));
+    const std::optional<Decimal> daily = agreedDailyRent(call.EndHire(kPactOpenEast).item(1));
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->toString(), QStringLiteral("180"));
+    s.fees.rent = *incurredRent(*daily, QDateTime(QDate(2098, 4, 17), QTime(9, 0)), s.actualEnd, s.plannedEnd);
+    EXPECT_EQ(s.fees.rent.toString(), QStringLiteral("360"));
+
+    const ReminderPayment p =
+        paymentOn(scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt(), "300");
+    payReminder(call, p, QStringLiteral("2098-04-18 10:00:00"));
+    EXPECT_EQ(fee("yj"), QStringLiteral("1300"));
+    plateChanged(call, QStringLiteral("京A7X003"), "12000");
+
+    // The window computed from 1,000 on 京A70003: the plate is refused first, then the advance.
+    const SettleOutcome otherPlate = settleContract(call, s, SettleKind::Return, kNow);
+    EXPECT_EQ(otherPlate.refusal, SettleRefusal::Mismatch);
+    EXPECT_EQ(otherPlate.message, QStringLiteral("所给的车牌号与合同“%1”不符，结算未保存。").arg(kPactOpenEast));
+    s.plate = QStringLiteral("京A7X003");
+    EXPECT_EQ(settleContract(call, s, SettleKind::Return, kNow).refusal, SettleRefusal::Stale);
+    s = loaded(call, s);
+    EXPECT_EQ(s.advance.toString(), QStringLiteral("1300"));
+    EXPECT_EQ(s.balance().toString(), QStringLiteral("740"));
+    const SettleOutcome out = settleContract(call, s, SettleKind::Return, kNow);
+    ASSERT_TRUE(out.stored()) << qPrintable(out.message);
+
+    EXPECT_EQ(fee("PrePay"), QStringLiteral("1300"));
+    EXPECT_EQ(fee("SumFee"), QStringLiteral("360"));
+    EXPECT_EQ(fee("PatchPay"), QStringLiteral("740"));
+    EXPECT_EQ(fee("Arrearage"), QStringLiteral("0"));
+    EXPECT_EQ(owed(), QStringLiteral("0"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT SUM(yj) FROM dzyj WHERE HTBH = ?"), {kPactOpenEast}), QStringLiteral("200"));
+    // One receipt, of the payment on the reminder: a refund takes none.
+    EXPECT_EQ(amount(QStringLiteral("SELECT SUM(sk) FROM skjl WHERE BH = ?"), {kPactOpenEast}), QStringLiteral("300"));
+    const auto rentRow = [&] {
+        return scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ? AND ZJ = 360"), {kPactOpenEast}).toString();
+    };
+    EXPECT_EQ(rentRow(), QStringLiteral("京A7X003"));
+    plateChanged(call, QStringLiteral("京A7Y003"), "12350");
+    EXPECT_EQ(rentRow(), QStringLiteral("京A7Y003"));
+}
+
+// The correction window read 1,000 paid; 100 came in on a reminder before it saved. The amount
+// paid moves by what the clerk changed there, so the payment stays in it.
+TEST_F(ContractSettle, ACorrectionKeepsAPaymentStoredSinceItsWindowOpened) {
+    const struct {
+        const char* typed;  // 已交金额 as the clerk left it
+        const char* stored;
+    } cases[] = {{"1000.00", "1100"}, {"1200", "1300"}, {"900", "1000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        reopen();
+        exec(QStringLiteral("UPDATE hirefee SET yj = 1000 WHERE HireID = ?"), {kOpenEast});
+        exec(QStringLiteral("UPDATE fktx SET YK = 100 WHERE HTBH = ?"), {kPactOpenEast});
+        ZarvDBCall call;
+        payReminder(call,
+                    paymentOn(scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt(), "100"),
+                    momentText(kNow));
+        ASSERT_EQ(fee("yj"), QStringLiteral("1100"));
+        correctOpenContract(call, {.hireId = kOpenEast,
+                                   .dateOn = QStringLiteral("2024-04-01 09:00:00"),
+                                   .plannedReturn = kDueBack,
+                                   .dailyRent = QStringLiteral("200"),
+                                   .days = QStringLiteral("4"),
+                                   .paid = QString::fromLatin1(c.typed),
+                                   .paidRead = QStringLiteral("1000.00"),
+                                   .deposit = QStringLiteral("3000"),
+                                   .hireModal = QStringLiteral("1-7日租"),
+                                   .rent = QStringLiteral("800"),
+                                   .remarks = QStringLiteral("备注"),
+                                   .dispatchPlace = QStringLiteral("城东店")});
+        EXPECT_EQ(fee("yj").toStdString(), c.stored);
+    }
+}
+
+// Four desks settle kOpenEast while four change its vehicle's plate, 20 rounds: the settlement
+// takes the vehicle's row before it reads the plate, so its ledger rows stand on the plate the
+// vehicle has in the end, whichever change came last.
+TEST_F(ContractSettle, SettlementsRacingPlateChangesLeaveTheLedgerRowsOnTheVehiclesPlate) {
+    constexpr int kRounds = 20, kDesks = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE vehicleitem SET SerialNumber = '京A70003' WHERE VehicleItemID = ?"), {kCarRented});
+        const ContractSettlement opened = openedAt1000();
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            plateChanged(call, QStringLiteral("京R%1-%2").arg(round).arg(i), "12350");
+            return DeskOutcome{true, {}};
+        });
+        for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
+        expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000));
+    }
+}
+
+// Four desks settle kOpenEast while four pay 100 each on a reminder of it, 20 rounds: a payment
+// that went first is in the settlement's advance and refund, one that came after finds its
+// reminder closed; the two never wait on each other.
+TEST_F(ContractSettle, SettlementsRacingRemindersPaymentsLeaveNoPaymentOutOfTheRefund) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const QString closed = QStringLiteral("该付款提醒已经付款或已无欠款，不能再次付款。");
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("DELETE FROM fktx WHERE HTBH = ?"), {kPactOpenEast});
+        for (int i = 0; i < kDesks / 2; ++i)
+            exec(QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn) VALUES (?, 0, 100, '2098-04-10 00:00:00')"),
+                 {kPactOpenEast});
+        QVariantList reminders;
+        {
+            auto c = raw();
+            QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ? ORDER BY FKTXID"),
+                                           {kPactOpenEast});
+            while (q.next()) reminders << q.value(0);
+        }
+        const ContractSettlement opened = openedAt1000();
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            const ReminderPayment p = paymentOn(reminders[i / 2].toInt(), "100");
+            payReminder(call, p, momentText(kNow));
+            return DeskOutcome{true, {}};
+        });
+        int payments = 0;
+        for (int i = 1; i < kDesks; i += 2) {
+            payments += desks[size_t(i)].stored;
+            if (!desks[size_t(i)].stored) {
+                EXPECT_EQ(desks[size_t(i)].told.toStdString(), closed.toStdString()) << "desk " << i;
+            }
+        }
+        expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000 + 100 * payments));
+        EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), payments);
+    }
+}
+
+// Four desks settle kOpenEast while four correct it (each to an amount paid and a daily rent of
+// its own), 20 rounds: the settlement's advance is the amount the last correction before it
+// stored, and a correction after it is refused.
+TEST_F(ContractSettle, SettlementsRacingCorrectionsSettleWhatTheContractHolds) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const QString closed = QStringLiteral("该合同已经结算，不能修改。");
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        const ContractSettlement opened = openedAt1000();
+        const auto corrected = [](int desk) { return 1000 + 10 * desk; };
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            call.ModifyOnHireHis(QString::number(kOpenEast), QStringLiteral("2024-04-01 09:00:00"), kDueBack,
+                                 QString::number(200 + i), QStringLiteral("4"), QString::number(corrected(i)),
+                                 QStringLiteral("3000"), QString(), QStringLiteral("1-7日租"), QStringLiteral("800"),
+                                 QStringLiteral("备注"), QStringLiteral("城东店"));
+            return DeskOutcome{true, {}};
+        });
+        QStringList amounts{QStringLiteral("1000")};
+        for (int i = 1; i < kDesks; i += 2) {
+            if (desks[size_t(i)].stored)
+                amounts << QString::number(corrected(i));
+            else
+                EXPECT_EQ(desks[size_t(i)].told.toStdString(), closed.toStdString()) << "desk " << i;
+        }
+        // Whichever correction went last before the settlement, its amount is the one settled.
+        const Decimal paid = *Decimal::parse(fee("yj"));
+        EXPECT_TRUE(amounts.contains(paid.toString())) << qPrintable(paid.toString());
+        expectSettledOnceWithEveryPayment(desks, paid);
+    }
 }
 
 }  // namespace

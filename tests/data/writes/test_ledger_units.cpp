@@ -267,9 +267,74 @@ TEST_F(LedgerUnits, WhileAWithdrawnVehicleKeepsTheOldPlateOnlyTheVehiclesOwnRows
     insert(QStringLiteral("otherfee"), {{"VehicleItemID", kWithdrawn}, {"EmployeeName", "张三"}, {"DatePut", "2023-12-01"},
                                         {"OtherFeeName", "停车费"}, {"Fee", 7}, {"BH", "QTF0"}});
     insert(QStringLiteral("yzhs"), {{"SerialNumber", "京A70004"}, {"Dateon", "2023-12-01"}, {"fee", 7}, {"BH", "QTF0"}});
+    // A violation from before the withdrawal is the withdrawn vehicle's; one after it is this one's.
+    insert(QStringLiteral("wz"), {{"bh", "WZ-OLD"}, {"SN", "京A70004"}, {"DateOn", "2023-12-05 10:00:00"}, {"WZJE", 5}});
+    insert(QStringLiteral("yzhs"), {{"SerialNumber", "京A70004"}, {"Dateon", "2023-12-05"}, {"feefix", 5}, {"BH", "WZ-OLD"}});
+    addViolation(call, QStringLiteral("WZ-NEW"), violation(QStringLiteral("京A70004"), "6"));
     plateChanged(kFree, QStringLiteral("京A71111"));
     EXPECT_EQ(rows(QStringLiteral("QTF1")), QStringList{QStringLiteral("京A71111 9")});
     EXPECT_EQ(rows(QStringLiteral("QTF0")), QStringList{QStringLiteral("京A70004 7")});
+    EXPECT_EQ(rows(QStringLiteral("WZ-NEW")), QStringList{QStringLiteral("京A71111 6")});
+    EXPECT_EQ(rows(QStringLiteral("WZ-OLD")), QStringList{QStringLiteral("京A70004 5")});
+    EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ-NEW"), "bh"), QStringLiteral("京A71111"));
+    EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ-OLD"), "bh"), QStringLiteral("京A70004"));
+}
+
+// A plate change carries the vehicle's violations with their rows; the violation window, its
+// plate left as it loaded it, writes the plate the vehicle has now: not refused for a plate no
+// vehicle has, nor charged to the vehicle that takes the old plate.
+TEST_F(LedgerUnits, AViolationFollowsItsVehiclesPlateAndIsChangedUnderThePlateNow) {
+    ZarvDBCall call;
+    addViolation(call, QStringLiteral("WZ2"), violation(kPlate, "9.00"));
+    const QString wz2 = idOf("wz", "WZID", QStringLiteral("WZ2"), "bh");
+    const QString loaded = kPlate;  // as the change window opened before the plate change
+    plateChanged(kFree, QStringLiteral("京A71111"));
+    for (const char* bh : {"WZ2", "WZ-1"})
+        EXPECT_EQ(idOf("wz", "SN", QLatin1String(bh), "bh"), QStringLiteral("京A71111")) << bh;
+    EXPECT_EQ(rows(QStringLiteral("WZ2")), QStringList{QStringLiteral("京A71111 9")});
+
+    modifyViolation(call, wz2, violation(loaded, "12.00"), loaded);
+    EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ2"), "bh"), QStringLiteral("京A71111"));
+    EXPECT_EQ(rows(QStringLiteral("WZ2")), QStringList{QStringLiteral("京A71111 12")});
+    // Another vehicle takes the old plate: the violation stays with its own.
+    plateChanged(kFree2, kPlate);
+    modifyViolation(call, wz2, violation(loaded, "15.00"), loaded);
+    EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ2"), "bh"), QStringLiteral("京A71111"));
+    EXPECT_EQ(rows(QStringLiteral("WZ2")), QStringList{QStringLiteral("京A71111 15")});
+    EXPECT_EQ(count("yzhs", "SerialNumber = ?", {kPlate}), 0);
+    // A window opened now, the clerk typing another vehicle's plate: written as typed.
+    modifyViolation(call, wz2, violation(kPlate, "16.00"), QStringLiteral("京A71111"));
+    EXPECT_EQ(rows(QStringLiteral("WZ2")), QStringList{kPlate + QStringLiteral(" 16")});
+}
+
+// Four desks change a violation, its plate left as their windows loaded it, while four change
+// its vehicle's plate, round after round: the violation and its row end on the plate the vehicle
+// has, and no desk waits on another half-way.
+TEST_F(LedgerUnits, ViolationChangesRacingPlateChangesLeaveTheViolationOnTheVehiclesPlate) {
+    const int rounds = isPostgres() ? 10 : 4;
+    ZarvDBCall setup;
+    addViolation(setup, QStringLiteral("WZ2"), violation(kPlate, "9.00"));
+    const QString wz2 = idOf("wz", "WZID", QStringLiteral("WZ2"), "bh");
+    for (int round = 0; round < rounds; ++round) {
+        const QString loaded = idOf("wz", "SN", QStringLiteral("WZ2"), "bh");
+        const std::vector<DeskOutcome> told = desksAtOnce(8, [&](int desk, ZarvDBCall& call) {
+            if (desk % 2) {
+                invoke(call, "ModifyVehicleItem",
+                       {{"VehicleItemID", QString::number(kFree)}, {"Number", QStringLiteral("京V%1-%2").arg(round).arg(desk)}});
+            } else {
+                modifyViolation(call, wz2, violation(loaded, QString::number(10 + desk)), loaded);
+            }
+            return DeskOutcome{true, QString()};
+        });
+        for (const DeskOutcome& d : told) {
+            EXPECT_TRUE(d.stored) << "round " << round << ": " << qPrintable(d.told);
+        }
+        const QString plate =
+            scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {kFree}).toString();
+        EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ2"), "bh"), plate) << "round " << round;
+        ASSERT_EQ(rows(QStringLiteral("WZ2")).size(), 1);
+        EXPECT_TRUE(rows(QStringLiteral("WZ2")).first().startsWith(plate + u' ')) << qPrintable(rows(QStringLiteral("WZ2")).first());
+    }
 }
 
 // Four desks change a fee (vehicle and amount) while four delete it, round after round: a

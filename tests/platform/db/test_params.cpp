@@ -113,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
         fails("a lone high surrogate", ParamType::VarWChar, 0, QString(QChar(char16_t(0xD842))), db::errc::TypeMismatch),
         fails("a lone low surrogate after text", ParamType::WChar, 0,
               QString(QStringLiteral("张") + QChar(char16_t(0xDFB7))), db::errc::TypeMismatch),
+        // Noncharacters: the last two code points of every plane and U+FDD0 to U+FDEF.
+        fails("U+FFFE", ParamType::VarWChar, 0, QString(QStringLiteral("京A") + QChar(char16_t(0xFFFE))),
+              db::errc::TypeMismatch),
+        fails("U+FFFF", ParamType::WChar, 10, QString(QChar(char16_t(0xFFFF))), db::errc::TypeMismatch),
+        fails("U+FDD0", ParamType::VarWChar, 0, QString(QChar(char16_t(0xFDD0))), db::errc::TypeMismatch),
+        fails("U+FDEF", ParamType::VarWChar, 0, QString(QChar(char16_t(0xFDEF))), db::errc::TypeMismatch),
+        fails("U+1FFFE", ParamType::VarWChar, 0, QString::fromUcs4(U"\U0001FFFE"), db::errc::TypeMismatch),
+        fails("U+10FFFF", ParamType::VarWChar, 0, QString::fromUcs4(U"A\U0010FFFF"), db::errc::TypeMismatch),
+        ok("their neighbours are characters", ParamType::VarWChar, 0,
+           QString::fromUcs4(U"\uFDCF\uFDF0\uFFFD\U0001FFFD\U00020000"),
+           QString::fromUcs4(U"\uFDCF\uFDF0\uFFFD\U0001FFFD\U00020000")),
         ok("null stays null", ParamType::VarWChar, 10, QVariant(), QVariant()),
         ok("typed null stays null", ParamType::Char, 10, kNullText, QVariant())));
 

@@ -299,6 +299,58 @@ TEST_F(DbAdminTest, AKillDuringARestoreLeavesTheOldOrTheWholeNewDatabase) {
     }
 }
 
+// The pid of a process that has ended.
+qint64 endedPid() {
+    QProcess sh;
+    sh.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    EXPECT_TRUE(sh.waitForFinished());
+    return sh.readAllStandardOutput().trimmed().toLongLong();
+}
+
+QStringList restoreCopies(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("zarv-restore-*")}, QDir::Files | QDir::Hidden);
+}
+
+void leaveCopy(const QString& folder, qint64 pid) {
+    QFile f(QDir(folder).filePath(QStringLiteral("zarv-restore-%1-aB3xYz").arg(pid)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("SQLite format 3");
+}
+
+// A restore killed at its copy leaves the copy named for its process; the program's next start
+// removes it, and so does the next restore, while a copy of a restore still running stays.
+TEST_F(DbAdminTest, ACopyLeftByAKilledRestoreIsRemovedAtTheNextStartOrRestore) {
+    addShops(2000);
+    auto admin = dbadmin::connect(server());
+    const QString path = file("whole.bak");
+    admin->backup(database(), path, {});
+    const dbadmin::Server s = server();
+    const QString tmp = dir.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(tmp));
+    const bool finished = killedAt({QStringLiteral("restore"), s.name, s.folder, database(), path}, s, 1, tmp);
+    db::Connection::closeIdle();
+    if (!finished) EXPECT_EQ(restoreCopies(tmp).size(), 1) << qPrintable(restoreCopies(tmp).join(u' '));
+    leaveCopy(tmp, endedPid());
+    leaveCopy(tmp, QCoreApplication::applicationPid());  // a restore of a program still running
+    const QString running = QStringLiteral("zarv-restore-%1-aB3xYz").arg(QCoreApplication::applicationPid());
+
+    EXPECT_EQ(dbadmin::removeLeftRestoreCopies(tmp), finished ? 1 : 2);
+    EXPECT_EQ(restoreCopies(tmp), QStringList{running});
+
+    // A restore does it too before it copies, and leaves no copy of its own.
+    leaveCopy(tmp, endedPid());
+    {
+        struct TempFolder {
+            const QByteArray was = qgetenv("TMPDIR");
+            explicit TempFolder(const QString& to) { qputenv("TMPDIR", to.toLocal8Bit()); }
+            ~TempFolder() { was.isEmpty() ? void(qunsetenv("TMPDIR")) : void(qputenv("TMPDIR", was)); }
+        } in(tmp);
+        ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(tmp).canonicalPath());
+        admin->restore(database(), path, schema, {});
+    }
+    EXPECT_EQ(restoreCopies(tmp), QStringList{running});
+}
+
 TEST_F(DbAdminTest, AKillDuringABackupLeavesTheOldFileOrTheWholeNewOne) {
     addShops(2000);
     auto admin = dbadmin::connect(server());
