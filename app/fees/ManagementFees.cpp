@@ -58,9 +58,9 @@ void managementFeeToolbarClicked(PageHost& host, int button) {
 ZARV_PAGES(management_fees) {
     pages.list({.name = "lstGLF",
                 .columns = {col("费用名称", "MC").exportAs("管理费名称"), {"发生时间", "DateOn"},
-                             col(">总金额(元)", "Price").amount().total(), {"经办人", "Employee"}, {"所属分部", "RShop"},
+                             col(">总金额(元)", "Price").amount(), {"经办人", "Employee"}, {"所属分部", "RShop"},
                              {"备注", "Descri"}},
-                .sorts = false, .exportFile = "管理费信息表", .totalLabel = "金额总计(元)"});
+                .sorts = false, .exportFile = "管理费信息表"});
     pages.filler("管理费信息", fillManagementFees);
     pages.toolbar("Toolbar28", managementFeeToolbarClicked);
 }

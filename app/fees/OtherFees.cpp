@@ -72,9 +72,9 @@ void otherFeeToolbarClicked(PageHost& host, int button) {
 ZARV_PAGES(other_fees) {
     pages.list({.name = "lstOtherFee",
                 .columns = {col("编号", "BH").leftOut(), {"车牌号", "SerialNumber"}, {"费用名称", "OtherFeeName"},
-                             {"产生时间", "DatePut"}, col(">金额(元)", "Fee").amount().total(), {"经办人", "EmployeeName"},
+                             {"产生时间", "DatePut"}, col(">金额(元)", "Fee").amount(), {"经办人", "EmployeeName"},
                              {"备注", "Descr"}},
-                .window = "frmOtherFeeModify", .exportFile = "其它费用信息表", .totalLabel = "金额总计(元)"});
+                .window = "frmOtherFeeModify", .exportFile = "其它费用信息表"});
     using retired::Gate;
     using retired::Kind;
     // The modify opens without a selected row too.

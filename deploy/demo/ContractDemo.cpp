@@ -8,6 +8,7 @@
 #include "data/frame/DocumentNumber.h"
 #include "platform/db/Command.h"
 #include "data/reservation/Settlement.h"
+#include "deploy/demo/DemoParts.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv::deploy {
@@ -17,9 +18,6 @@ namespace {
 struct Car {
     QVariant id, odometer, rent, deposit, plate;
 };
-
-// An amount as its column gives it back: a number on one engine, the text "180.00" on the other.
-Decimal amount(const QVariant& v) { return Decimal::parse(v.toString()).value_or(Decimal()); }
 
 struct Customer {
     QVariant id;
@@ -88,14 +86,14 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
             }
             const Car car = free.takeFirst();
             const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
-            const Decimal rent = amount(car.rent) * Decimal::fromInt(kinds[k].days);
+            const Decimal rent = amountOf(car.rent) * Decimal::fromInt(kinds[k].days);
             run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, CGLS, CYL, "
                 "HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS, Pawn) VALUES (?, ?, ?, ?, ?, ?, ?, '40', "
                 "'1-7日租', '自驾', '张明', ?, ?, ?, ?)",
                 {who.id, car.id, pact, momentText(on), momentText(back), momentText(on),
-                 car.odometer.toString(), shop, car.rent, kinds[k].days, QStringLiteral("S-%1").arg(101 + 3 * n + k)});
+                 amountOf(car.odometer).toString(), shop, amountOf(car.rent).toString(), kinds[k].days, QStringLiteral("S-%1").arg(101 + 3 * n + k)});
             run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire WHERE PactID = ?",
-                {car.deposit, rent.toString(), (amount(car.deposit) + rent).toString(), pact});
+                {amountOf(car.deposit).toString(), rent.toString(), (amountOf(car.deposit) + rent).toString(), pact});
             run("UPDATE vehicleitem SET Status = '租出' WHERE VehicleItemID = ?", {car.id});
             if (k == 1) overdue = pact;
         }
@@ -107,30 +105,38 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
                 {momentText(QDateTime(today.addDays(-1), QTime(10, 30))), overdue});
 
         // A settled contract of three weeks ago, back a little late, with the highway, fuel,
-        // overtime and delivery on top, and its two ledger rows as the return writes them.
+        // overtime and delivery on top; its fees, advance, refund and arrears and its two
+        // ledger rows as the return stores them (no violation deposit held).
         const Car& car = all.first();
         const QDateTime on(today.addDays(-20 - n), QTime(9, 10 + n, 2));
         const QDateTime off = on.addDays(3).addSecs(2 * 3600);
         const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
         SettlementFees fees;
-        fees.rent = amount(car.rent) * Decimal::fromInt(3);
+        fees.rent = amountOf(car.rent) * Decimal::fromInt(3);
         fees.overtime = Decimal::fromInt(60);
         fees.tolls = Decimal::fromInt(35);
         fees.fuel = Decimal(4550, 2);
         fees.delivery = Decimal::fromInt(30);
         const Decimal& rent = fees.rent;
-        const int odometer = car.odometer.toInt();
+        ContractSettlement settled;
+        settled.fees = fees;
+        settled.advance = amountOf(car.deposit) + rent;
+        const Decimal odometer = amountOf(car.odometer);
         run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, DateOff, DateOffYuJu1, "
             "CGLS, CYL, FGLS, FYL, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, ZCTS, Pawn, Status, "
             "Descriptio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '40', ?, 32, '1-7日租', '自驾', '张明', '张明', ?, ?, 3, ?, "
             "'完成', '已结清')",
             {who.id, car.id, pact, momentText(on), momentText(on.addDays(3)), momentText(on),
-             momentText(off), momentText(off), QString::number(odometer - 640), odometer, shop, car.rent,
+             momentText(off), momentText(off), (odometer - Decimal::fromInt(640)).toString(), odometer.toString(), shop,
+             amountOf(car.rent).toString(),
              QStringLiteral("S-%1").arg(103 + 3 * n)});
-        run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee) "
-            "SELECT HireID, ?, ?, ?, ?, 0, ?, ?, 0, ?, ? FROM hire WHERE PactID = ?",
-            {car.deposit, rent.toString(), (amount(car.deposit) + rent).toString(), fees.overtime.toString(),
-             fees.fuel.toString(), fees.tolls.toString(), fees.delivery.toString(), fees.total().toString(), pact});
+        // A refund is stored as what goes back, an amount owed as what was paid on it.
+        const Decimal patch = settled.owes() ? settled.paidNow : settled.balance();
+        run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee, "
+            "PrePay, PatchPay, Arrearage) SELECT HireID, ?, ?, ?, ?, 0, ?, ?, 0, ?, ?, ?, ?, ? FROM hire WHERE PactID = ?",
+            {amountOf(car.deposit).toString(), rent.toString(), settled.advance.toString(), fees.overtime.toString(),
+             fees.fuel.toString(), fees.tolls.toString(), fees.delivery.toString(), fees.total().toString(),
+             settled.advance.toString(), patch.toString(), settled.arrears().toString(), pact});
         call.AddYZHSZJ(car.plate.toString(), momentText(off), fees.earning().toString(), pact);
         call.AddYZHSQT1(car.plate.toString(), momentText(off), fees.other().toString(), pact);
         ++n;

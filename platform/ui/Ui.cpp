@@ -138,7 +138,9 @@ int Script::message(QWidget*, const QString& title, const QString& text, int btn
 std::optional<QString> Script::input(QWidget*, const QString& title, const QString& prompt, const QString&) {
     shown.append({Shown::Input, title, prompt});
     if (texts.empty()) return std::nullopt;
-    auto t = texts.front();
+    // A cancelled input is a scripted nullopt; the text is taken out before its slot goes.
+    std::optional<QString> t;
+    if (texts.front()) t.emplace(std::move(*texts.front()));
     texts.pop_front();
     return t;
 }

@@ -308,7 +308,7 @@ TEST_F(OperatingWindow, AChosenButtonClickedAgainStaysChosenAndOkComputesTheScop
         QTest::mouseClick(at<QPushButton>(w, "Command2"), Qt::LeftButton);
         ASSERT_EQ(asked.subjects.size(), 1u);
         EXPECT_EQ(asked.subjects[0].dates.scope, c.dates);
-        if (c.from.isValid()) EXPECT_EQ(asked.subjects[0].from(), QDateTime(c.from, QTime(0, 0)));
+        if (c.from.isValid()) { EXPECT_EQ(asked.subjects[0].from(), QDateTime(c.from, QTime(0, 0))); }
     }
 
     // One vehicle: its period's choice stays under a second click too.

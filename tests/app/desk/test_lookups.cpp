@@ -70,7 +70,7 @@ TEST_F(Lookups, ThePhoneLookupListsTheBlocksOfWhatWasTyped) {
         w.query();
         EXPECT_EQ(rowsOf(w), QString::fromUtf8(c.rows)) << c.typed;
         EXPECT_EQ(shown(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.typed;
-        if (c.title && !script->shown.isEmpty()) EXPECT_EQ(script->shown.front().title, QString::fromUtf8(c.title));
+        if (c.title && !script->shown.isEmpty()) { EXPECT_EQ(script->shown.front().title, QString::fromUtf8(c.title)); }
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(Lookups, TheIdLookupChecksTheNumberAndReadsIt) {
         w.trans();
         EXPECT_EQ(results(w), QString::fromUtf8(c.results)) << c.number;
         EXPECT_EQ(shown(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.number;
-        if (!c.message.isEmpty() && !script->shown.isEmpty()) EXPECT_EQ(script->shown.front().title, QStringLiteral("警告"));
+        if (!c.message.isEmpty() && !script->shown.isEmpty()) { EXPECT_EQ(script->shown.front().title, QStringLiteral("警告")); }
         EXPECT_EQ(w.text("txtId"), QString::fromUtf8(c.number));
     }
     w.clear();

@@ -184,7 +184,7 @@ TEST_F(ManagementFees, DeleteIsAskedTwice) {
     EXPECT_EQ(pageColumn("lstGLF", 0), QStringLiteral("通信费"));
 }
 
-TEST_F(ManagementFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndTheExactTotal) {
+TEST_F(ManagementFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndNoTotalRow) {
     openPage(QStringLiteral("总部"));
     QTemporaryDir dir;
     script->files = {dir.filePath(QStringLiteral("glf"))};
@@ -195,10 +195,11 @@ TEST_F(ManagementFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndTheEx
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(c.value(QStringLiteral("%1%2").arg(QChar(u'A' + i)).arg(1)), QString::fromUtf8(headers[i]));
     EXPECT_EQ(c.value("B3"), QStringLiteral("人员工资福利"));
-    EXPECT_EQ(c.value("C5"), QStringLiteral("金额总计(元)"));
-    EXPECT_EQ(c.value("D5"), QStringLiteral("11120.75"));
+    // Three fees and nothing under them.
+    EXPECT_FALSE(c.value("D4").isEmpty());
+    for (const char* ref : {"A5", "B5", "C5", "D5"}) EXPECT_FALSE(c.contains(QLatin1String(ref))) << ref;
     const QStringList numbers = numberCells(path);
-    for (const char* ref : {"D2", "D3", "D4", "D5"}) EXPECT_TRUE(numbers.contains(QLatin1String(ref))) << ref;
+    for (const char* ref : {"D2", "D3", "D4"}) EXPECT_TRUE(numbers.contains(QLatin1String(ref))) << ref;
 }
 
 }  // namespace

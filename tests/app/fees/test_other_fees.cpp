@@ -292,7 +292,7 @@ TEST_F(OtherFees, ViewShowsTheStoredFee) {
     EXPECT_EQ(box(&d, "Text5")->text(), QStringLiteral("李四"));
 }
 
-TEST_F(OtherFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndTheExactTotal) {
+TEST_F(OtherFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndNoTotalRow) {
     openPage(QStringLiteral("总部"));
     QTemporaryDir dir;
     script->files = {dir.filePath(QStringLiteral("fees"))};
@@ -304,10 +304,11 @@ TEST_F(OtherFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndTheExactTo
         EXPECT_EQ(c.value(QStringLiteral("%1%2").arg(QChar(u'A' + i)).arg(1)), QString::fromUtf8(headers[i]));
     EXPECT_EQ(c.value("B2"), QStringLiteral("京A10001"));
     EXPECT_EQ(c.value("E3"), QStringLiteral("35.5"));
-    EXPECT_EQ(c.value("D5"), QStringLiteral("金额总计(元)"));
-    EXPECT_EQ(c.value("E5"), QStringLiteral("67.75"));
+    // Three fees and nothing under them.
+    EXPECT_FALSE(c.value("E4").isEmpty());
+    for (const char* ref : {"A5", "D5", "E5"}) EXPECT_FALSE(c.contains(QLatin1String(ref))) << ref;
     const QStringList numbers = numberCells(path);
-    for (const char* ref : {"E2", "E3", "E4", "E5", "A2"}) EXPECT_TRUE(numbers.contains(QLatin1String(ref))) << ref;
+    for (const char* ref : {"E2", "E3", "E4", "A2"}) EXPECT_TRUE(numbers.contains(QLatin1String(ref))) << ref;
     EXPECT_FALSE(numbers.contains(QStringLiteral("B2")));
 }
 

@@ -82,7 +82,7 @@ TEST_F(AccidentWindows, TotalsFollowEveryChangeExactly) {
         f->setText(k.box, QString::fromUtf8(k.value));
         EXPECT_EQ(totals(*f), QString::fromUtf8(k.totals)) << k.box << " " << k.value;
         EXPECT_EQ(shown(), k.refused ? QStringList{QStringLiteral("类型错误")} : QStringList()) << k.value;
-        if (k.refused) EXPECT_EQ(f->text(k.box), QStringLiteral("0"));
+        if (k.refused) { EXPECT_EQ(f->text(k.box), QStringLiteral("0")); }
     }
     ASSERT_TRUE(pick(f->vehicle(), 2, QStringLiteral("京A00002")));
     ASSERT_TRUE(pick(f->person(), 0, QStringLiteral("李四")));

@@ -326,8 +326,9 @@ TEST_F(PageListTest, EveryPageColumnShowsAPropertyOfItsRecordClass) {
     }
     app::setWindowOpener(QStringLiteral("frmCuNumberInputPr"), dialog);
     for (const app::PageDef& p : app::pageTable())
-        if (app::pageFiller(QString::fromUtf8(p.name)))
+        if (app::pageFiller(QString::fromUtf8(p.name))) {
             for (const char* name : p.lists) EXPECT_TRUE(walked.contains(QString::fromLatin1(name))) << name;
+        }
 }
 
 TEST_F(PageListTest, DoubleClickOpensTheRowsWindowOrSaysWhyNot) {

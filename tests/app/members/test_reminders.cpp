@@ -203,8 +203,9 @@ TEST_F(ReminderTest, ExportsWriteTheirHeadersRowsAndExactTotal) {
         for (const char* h : c.headers) EXPECT_TRUE(cells.contains(QString::fromUtf8(h))) << c.window << h;
         EXPECT_TRUE(cells.contains(QStringLiteral("HT2"))) << c.window;
         // 0.1 + 0.2 exactly for the reminders; nothing paid yet in the records.
-        if (QLatin1String(c.window) == QLatin1String("frmTiS11"))
+        if (QLatin1String(c.window) == QLatin1String("frmTiS11")) {
             EXPECT_TRUE(cells.contains(QStringLiteral("<v>0.3</v>"))) << qPrintable(cells);
+        }
     }
     // Nothing deletes a reminder.
     auto list = listWindow("frmTiS11");

@@ -83,7 +83,7 @@ TEST_F(RiskTest, ACustomerFoundByTheFinderIsAddedAfterTheChecks) {
             script->shown.clear();
             w->save();
             EXPECT_EQ(shown(), QStringList{QString::fromUtf8(k.message)});
-            if (k.focus) EXPECT_EQ(focused(*w), QString::fromLatin1(k.focus)) << k.message;
+            if (k.focus) { EXPECT_EQ(focused(*w), QString::fromLatin1(k.focus)) << k.message; }
         }
     });
     script->shown.clear();

@@ -195,7 +195,7 @@ TEST(ReportDesigns, EveryDesignPrintsItsTitleCaptionsAndTotalsReadably) {
         QString title;
         for (const report::Control& c : d.section(report::SectionKind::ReportHeader).controls)
             if (c.name == QStringLiteral("lblTitle")) title = squeezed(c.text);
-        if (d.section(report::SectionKind::ReportHeader).height > 0) EXPECT_TRUE(text.startsWith(title)) << qPrintable(name);
+        if (d.section(report::SectionKind::ReportHeader).height > 0) { EXPECT_TRUE(text.startsWith(title)) << qPrintable(name); }
         for (const QString& l : labels) EXPECT_TRUE(text.contains(squeezed(l))) << qPrintable(name) << " " << qPrintable(l);
     }
 }
@@ -277,8 +277,9 @@ TEST(ReportDesigns, EveryDesignPrintsTheLongestUsualValuesWholeOnTheirLine) {
         // One row prints on one page where all its sections together fit one.
         int tall = 0;
         for (const report::Section& s : d.sections) tall += s.height;
-        if (tall <= report::paperHeight(d) - d.marginTop - d.marginBottom)
+        if (tall <= report::paperHeight(d) - d.marginTop - d.marginBottom) {
             EXPECT_EQ(pdfPages(pdf).size(), 1) << qPrintable(name);
+        }
         keepPagePng(pdf, QStringLiteral("usual-") + name);
     }
 }
@@ -363,8 +364,9 @@ TEST(ReportDesigns, AValueLongerThanItsBoxIsCutWithAMarkAndMovesNothing) {
         if (d.section(report::SectionKind::Detail).controls.size() > 0 &&
             std::any_of(d.section(report::SectionKind::Detail).controls.begin(),
                         d.section(report::SectionKind::Detail).controls.end(),
-                        [](const report::Control& c) { return c.kind == report::ControlKind::TextBox; }))
+                        [](const report::Control& c) { return c.kind == report::ControlKind::TextBox; })) {
             EXPECT_TRUE(text.contains(QStringLiteral("值长")) && text.contains(QStringLiteral("…"))) << qPrintable(name);
+        }
     }
 }
 

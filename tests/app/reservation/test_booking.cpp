@@ -181,7 +181,7 @@ TEST_F(Booking, TheChecksOfABookingComeInTheirOrder) {
         script->shown.clear();
         d.book();
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(k.message)});
-        if (k.focus) EXPECT_EQ(d.focusWidget()->objectName(), QLatin1String(k.focus));
+        if (k.focus) { EXPECT_EQ(d.focusWidget()->objectName(), QLatin1String(k.focus)); }
         d.reject();
     }
     EXPECT_EQ(rows("yuding"), 0);

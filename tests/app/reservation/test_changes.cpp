@@ -123,8 +123,9 @@ TEST_F(Changes, AChangeIsRefusedOnAnOverlapOrAReturnBeforeThePickup) {
         script->buttons = {ui::Yes};
         m.save();
         const QString told = shown().join(u'|');
-        if (*k.message)
+        if (*k.message) {
             EXPECT_TRUE(told.contains(QString::fromUtf8(k.message))) << qPrintable(told);
+        }
         EXPECT_EQ(span(a), *k.message ? QStringLiteral("2098-07-01 10:00:00/2098-07-03 10:00:00")
                                       : QStringLiteral("2098-07-01 10:00:00/2098-07-04 10:00:00"));
     }

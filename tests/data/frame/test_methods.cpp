@@ -76,8 +76,9 @@ TEST(MethodRegistry, NamesEveryMethodOnceWithAParameterPerArgument) {
         EXPECT_FALSE(seen.contains(QLatin1String(m.name))) << m.name << " is registered twice";
         seen.insert(QLatin1String(m.name));
         EXPECT_EQ(m.args.size(), m.argParams.size()) << m.name << ": the table and the declaration differ";
-        if (m.kind != MethodKind::Code)
+        if (m.kind != MethodKind::Code) {
             EXPECT_EQ(m.def.params.size(), m.args.size()) << m.name << ": an argument without a parameter";
+        }
     }
 }
 

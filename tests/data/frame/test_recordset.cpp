@@ -76,8 +76,8 @@ TEST_F(RecordsetTest, AFailedStatementIsReportedAndLeavesItClosed) {
         if (c.number < 0) continue;  // SQLite reads "abc" as 0
         const DbError e = errorOf([&] { call.ExecuteSql(c.sql, c.values); });
         EXPECT_FALSE(e.description().isEmpty());
-        if (c.number) EXPECT_EQ(e.number(), c.number) << qPrintable(e.description());
-        if (!c.message.isEmpty()) EXPECT_EQ(e.description(), c.message);
+        if (c.number) { EXPECT_EQ(e.number(), c.number) << qPrintable(e.description()); }
+        if (!c.message.isEmpty()) { EXPECT_EQ(e.description(), c.message); }
         EXPECT_FALSE(call.SqlResultRs().isOpen());
         EXPECT_THROW(call.SqlResultRs().eof(), DbError);
     }

@@ -144,7 +144,7 @@ TEST_F(Payments, APaymentThatTheBalanceDoesNotCoverChangesNothing) {
                 call.ZHJS(c.number, c.amount, 0);
         });
         EXPECT_EQ(e.number(), c.code) << c.what << ": " << qPrintable(e.description());
-        if (!c.message.isEmpty()) EXPECT_EQ(e.description(), c.message) << c.what;
+        if (!c.message.isEmpty()) { EXPECT_EQ(e.description(), c.message) << c.what; }
     }
     EXPECT_DOUBLE_EQ(number(balance(QStringLiteral("C0801"))), 500);
     EXPECT_DOUBLE_EQ(number(account(QStringLiteral("C0801"))), 500);

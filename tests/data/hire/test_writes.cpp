@@ -145,7 +145,7 @@ TEST_F(HireWrites, ARefusedWriteStoresNothing) {
         ZarvDBCall call;
         const db::DbError e = errorOf([&] { r.write(call); });
         EXPECT_EQ(e.number(), r.number) << r.what << ": " << qPrintable(e.description());
-        if (!r.message.isEmpty()) EXPECT_EQ(e.description(), r.message) << r.what;
+        if (!r.message.isEmpty()) { EXPECT_EQ(e.description(), r.message) << r.what; }
         EXPECT_EQ(contracts(), before) << r.what;
         EXPECT_EQ(count(QStringLiteral("hirefee")), fees) << r.what;
         EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("待租")) << r.what;

@@ -60,7 +60,7 @@ TEST(Records, PropertiesKeepInterfaceOrderAndDefaultColumns) {
     for (const Case& c : cases) {
         EXPECT_STREQ(c.cls.props[0].name, c.first) << c.cls.name;
         EXPECT_STREQ(c.cls.props[c.cls.count - 1].name, c.last) << c.cls.name;
-        if (c.idColumn) EXPECT_STREQ(c.cls.props[c.cls.indexOf(QStringLiteral("ID"))].column, c.idColumn);
+        if (c.idColumn) { EXPECT_STREQ(c.cls.props[c.cls.indexOf(QStringLiteral("ID"))].column, c.idColumn); }
     }
     EXPECT_STREQ(InComeByCu::meta().props[InComeByCu::P_Number].column, "租赁记录数");
 }

@@ -45,7 +45,7 @@ TEST_F(ConcurrentRepairs, SendingOneVehicleFromEightDesksStoresOneRepair) {
     });
     EXPECT_EQ(stored(desks), 1);
     for (const Desk& d : desks)
-        if (!d.stored) EXPECT_EQ(d.refusal, QStringLiteral("该车已在修理中"));
+        if (!d.stored) { EXPECT_EQ(d.refusal, QStringLiteral("该车已在修理中")); }
     EXPECT_EQ(count("fix"), 1);
     EXPECT_EQ(vehicleStatus(kCarEast), QStringLiteral("修理"));
 }
@@ -65,7 +65,7 @@ TEST_F(ConcurrentRepairs, CompletingOneRepairFromEightDesksStoresOneCompletionAn
     });
     EXPECT_EQ(stored(desks), 1);
     for (const Desk& d : desks)
-        if (!d.stored) EXPECT_EQ(d.refusal, QStringLiteral("该维修记录已完成，不能重复完成。"));
+        if (!d.stored) { EXPECT_EQ(d.refusal, QStringLiteral("该维修记录已完成，不能重复完成。")); }
     EXPECT_EQ(count("yzhs"), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT FeeFix FROM fix")).toString().toDouble(),
               scalar(QStringLiteral("SELECT feefix FROM yzhs")).toString().toDouble());

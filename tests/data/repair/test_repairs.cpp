@@ -83,7 +83,7 @@ TEST_F(Repairs, SendingRefusesWhatItCannotStoreAndStoresNothing) {
                  QString::fromUtf8(c.fee));
         });
         EXPECT_NE(e.number(), 0) << c.what;
-        if (c.refusal) EXPECT_EQ(e.description(), QString::fromUtf8(c.refusal)) << c.what;
+        if (c.refusal) { EXPECT_EQ(e.description(), QString::fromUtf8(c.refusal)) << c.what; }
         EXPECT_EQ(count("fix"), 1) << c.what;
         EXPECT_EQ(vehicleStatus(kCarEast), QStringLiteral("待租")) << c.what;
     }

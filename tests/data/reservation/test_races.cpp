@@ -62,7 +62,7 @@ TEST_F(ReservationRaces, OfEightOverlappingBookingsOfOneVehicleOneIsStored) {
         EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("VehicleItemID = ?"), {kCarFree}), 1);
         EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("预定"));
         for (const Desk& d : desks)
-            if (!d.stored) EXPECT_EQ(d.refusal, QStringLiteral("对不起，该车在所选时间段已被预定。"));
+            if (!d.stored) { EXPECT_EQ(d.refusal, QStringLiteral("对不起，该车在所选时间段已被预定。")); }
     }
 }
 

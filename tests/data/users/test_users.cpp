@@ -76,8 +76,8 @@ TEST_F(UsersTest, EmployeeQueriesFillTheirColumnsAndNeverThePassword) {
             {Employee::P_Posi, "东城店"},       {Employee::P_Dphone, "139"},    {Employee::P_Logo, "logo"},
             {Employee::P_PMiaoShu, "pm"},       {Employee::P_NSSJ, "2027-01-05"}};
         for (const auto& [prop, value] : values)
-            if (!e.isEmpty(prop)) EXPECT_EQ(e.text(prop), QString::fromUtf8(value)) << Employee::meta().props[prop].name;
-        if (!e.isEmpty(Employee::P_ID)) EXPECT_EQ(e.text(Employee::P_ID), QString::number(id));
+            if (!e.isEmpty(prop)) { EXPECT_EQ(e.text(prop), QString::fromUtf8(value)) << Employee::meta().props[prop].name; }
+        if (!e.isEmpty(Employee::P_ID)) { EXPECT_EQ(e.text(Employee::P_ID), QString::number(id)); }
     }
 }
 

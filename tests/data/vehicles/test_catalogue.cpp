@@ -62,7 +62,7 @@ TEST_F(VehicleCatalogue, ListsOfMakesAndModelsReadTheirColumns) {
     for (const Case& c : cases) {
         const std::vector<Record> got = c.call(call);
         EXPECT_EQ(texts(got, c.nameProperty), c.names) << c.list;
-        if (!got.empty()) EXPECT_EQ(differences(got.front(), c.first, c.read), QString()) << c.list;
+        if (!got.empty()) { EXPECT_EQ(differences(got.front(), c.first, c.read), QString()) << c.list; }
     }
     // A model without prices is listed with them empty.
     const auto alpha = records(call.ShowVehicleName(QStringLiteral("Alpha")));

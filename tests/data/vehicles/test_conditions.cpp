@@ -49,10 +49,10 @@ TEST_F(ConditionSearches, VehicleSearchAppliesEachConditionInTurn) {
         const auto got = records(call.VehicleSearchWN(c.conditions));
         EXPECT_EQ(ids(got), c.ids) << c.what;
         for (const Record& r : got)
-            if (r.text(QStringLiteral("ID")) == QStringLiteral("70001"))
+            if (r.text(QStringLiteral("ID")) == QStringLiteral("70001")) {
                 EXPECT_EQ(differences(r, carA(), without(vehicleRow(), {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6"})),
                           QString())
-                    << c.what;
+                    << c.what; }
     }
 }
 

@@ -359,7 +359,7 @@ TEST_F(LedgerUnits, AFeeDeletedWhileOthersChangeItNeverLeavesItsRow) {
         });
         int deleted = 0;
         for (const DeskOutcome& d : told) {
-            if (!d.stored) EXPECT_EQ(d.told, QStringLiteral("该其它费用记录已不存在。")) << "round " << round;
+            if (!d.stored) { EXPECT_EQ(d.told, QStringLiteral("该其它费用记录已不存在。")) << "round " << round; }
         }
         for (size_t desk = 1; desk < told.size(); desk += 2) deleted += told[desk].stored;
         EXPECT_EQ(deleted, 1) << "round " << round;
