@@ -24,7 +24,6 @@
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
-#include "data/frame/DocumentNumber.h"
 #include "data/refuel/RefuelLedger.h"
 #include "platform/ui/Ui.h"
 
@@ -109,9 +108,7 @@ frmOilAdd::frmOilAdd(const WindowContext& context)
     auto* head = new QHBoxLayout;
     auto* Label1 = new QLabel(QStringLiteral("加油车辆"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label7 = new QLabel(Frame1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setStyleSheet(QStringLiteral("color: blue"));
+    Label7 = pickedLabel("Label7", Frame1);
     QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", Frame1);
     head->addWidget(Label1);
     head->addWidget(Label7, 1);
@@ -175,14 +172,8 @@ frmOilAdd::frmOilAdd(const WindowContext& context)
 QString frmOilAdd::plate() const { return Label7->text(); }
 
 void frmOilAdd::fillVehicles(const QString& plate) {
-    const bool all = context_.session.isHeadOffice();
-    fillFrom(lstVe, kVehicleRow, [&](ZarvDBCall& call) {
-        if (all && plate.isEmpty()) return call.VehicleSearch();
-        ConditionList conditions;
-        if (!all) conditions.append({QStringLiteral("RShopName"), Compare::Equals, context_.session.shop()});
-        addWhenGiven(conditions, "SerialNumber", Compare::Contains, plate);
-        return call.VehicleSearchWN(conditions);
-    });
+    const Session& s = context_.session;
+    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop(), plate.isEmpty() ? nullptr : &plate);
 }
 
 void frmOilAdd::search() { fillVehicles(askText(this, QStringLiteral("请输入车牌号："))); }
@@ -223,15 +214,6 @@ bool frmOilAdd::print() {
     return reports::printRecord(this, QStringLiteral("drpAddOil"), {QString::number(historyId_)});
 }
 
-QString frmOilAdd::nextNumber() {
-    // A number refused as taken is not offered again: the next is a second on.
-    QDateTime at = QDateTime::currentDateTime();
-    if (lastMoment_.isValid() && at.toSecsSinceEpoch() <= lastMoment_.toSecsSinceEpoch())
-        at = lastMoment_.addSecs(1);
-    lastMoment_ = at;
-    return documentNumber(QStringLiteral("JY"), at);
-}
-
 void frmOilAdd::save() {
     if (!context_.allows(Right::RefuelAdd, this)) return;
     if (vehicleId_ == 0) {
@@ -253,7 +235,7 @@ void frmOilAdd::save() {
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        number_ = nextNumber();
+        number_ = numbers_.next();
         addRefuelling(call, vehicleId_, plate(), form_.value("DTPicker1"), text("Combo2"), text("Combo1"),
                       text("Text1"), text("Text2"), text("Combo3"), text("Text5"), text("Text3"), number_);
     } catch (const std::exception& e) {
