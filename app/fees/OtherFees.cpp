@@ -228,14 +228,7 @@ void OtherFeeForm::searchClerks() {
 
 void OtherFeeForm::removeName() {
     if (!context_.allows(Right::OtherFeeAdd, this)) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.DeleteOtherFeeByName(text("Combo1"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeWith(this, [this](ZarvDBCall& call) { call.DeleteOtherFeeByName(text("Combo1")); })) return;
     fillNames();
 }
 

@@ -127,13 +127,7 @@ void PolicyEditor::refreshKinds() {
 void PolicyEditor::addKind() {
     const QString name = askText(this, QStringLiteral("请输入保险类型名称："));
     if (name.isEmpty()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.AddSafetyType(name);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    storeWith(this, [&name](ZarvDBCall& call) { call.AddSafetyType(name); });
 }
 
 void PolicyEditor::searchInsurers() {

@@ -18,6 +18,7 @@
 #include "app/common/PeriodBar.h"
 #include "app/common/Pickers.h"
 #include "app/main/PageButtons.h"
+#include "app/main/PageDialogs.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
@@ -231,19 +232,11 @@ void frmOilAdd::save() {
             {"Text1", rule::notNumber, kTypeError},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
         number_ = numbers_.next();
         addRefuelling(call, vehicleId_, plate(), form_.value("DTPicker1"), text("Combo2"), text("Combo1"),
                       text("Text1"), text("Text2"), text("Combo3"), text("Text5"), text("Text3"), number_);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kRefuelPage);
-    accept();
+    }, kRefuelPage);
 }
 
 // --- 查询 ----------------------------------------------------------------------------
@@ -326,18 +319,10 @@ void frmAddOilHisModify::save() {
             {"Text6", notDateText, kTypeError},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
         modifyRefuelling(call, QString::number(context_.id()), text("Text6").trimmed(),
                          text("Text5"), text("Text8"), text("Text7"), text("Text9"), text("Text11"), text("Text3"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kRefuelPage);
-    accept();
+    }, kRefuelPage);
 }
 
 frmAddOilHisOpen::frmAddOilHisOpen(const WindowContext& context)

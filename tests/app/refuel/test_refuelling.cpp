@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 #include "app/common/NullableDate.h"
 #include "app/common/PageList.h"
+#include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/RefuelPage.h"
 #include "data/frame/DocumentNumber.h"
@@ -152,6 +154,25 @@ TEST_F(Refuelling, EntryStoresTheTotalInRecordAndLedgerAndRefillsTheShopsPage) {
     EXPECT_EQ(amount(QStringLiteral("SELECT BGLS FROM AddOil WHERE BH = ?"), {bh}), QStringLiteral("12345"));
     EXPECT_EQ(pageColumn("lstAddOil", 0), QStringLiteral("JY20240501093000,JY20240503110000,") + bh);
     EXPECT_EQ(pageColumn("lstAddOil", 8).section(u',', 2), QStringLiteral("85"));
+}
+
+// The entry stores, then refills the refuelling page: a refill that fails is
+// shown once and the window closes all the same, the refuelling stored.
+TEST_F(Refuelling, ARefillThatFailsIsShownAndTheStoredEntryCloses) {
+    openPage(QStringLiteral("东城店"));
+    frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
+    pickVehicle(d, QStringLiteral("京A10001"));
+    box(&d, "Text2")->setText(QStringLiteral("10"));
+    box(&d, "Text1")->setText(QStringLiteral("7"));
+    const app::Filler before =
+        app::setPageFiller(app::kRefuelPage, [](const app::FillContext&) { throw std::runtime_error("list gone"); });
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    EXPECT_NO_THROW(d.save());
+    app::setPageFiller(app::kRefuelPage, before);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要添加该项记录"), QStringLiteral("错误类型： list gone")}));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(amount(QStringLiteral("SELECT ZongE FROM AddOil WHERE BH = ?"), {d.number()}), QStringLiteral("70"));
 }
 
 // A ledger refusing the number leaves no refuelling; the window stays open and
