@@ -49,6 +49,12 @@ protected:
             if (l->records()->text(r, 2) == plate) l->selectRow(r);
         d.choose();
     }
+    // An entry of 10 at 7 for 京A10001, ready to save.
+    static void fillEntry(frmOilAdd& d) {
+        pickVehicle(d, QStringLiteral("京A10001"));
+        box(&d, "Text2")->setText(QStringLiteral("10"));
+        box(&d, "Text1")->setText(QStringLiteral("7"));
+    }
     static QLineEdit* box(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     static QComboBox* combo(QWidget* d, const char* name) {
         return d->findChild<QComboBox*>(QString::fromLatin1(name));
@@ -161,9 +167,7 @@ TEST_F(Refuelling, EntryStoresTheTotalInRecordAndLedgerAndRefillsTheShopsPage) {
 TEST_F(Refuelling, ARefillThatFailsIsShownAndTheStoredEntryCloses) {
     openPage(QStringLiteral("东城店"));
     frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
-    pickVehicle(d, QStringLiteral("京A10001"));
-    box(&d, "Text2")->setText(QStringLiteral("10"));
-    box(&d, "Text1")->setText(QStringLiteral("7"));
+    fillEntry(d);
     const app::Filler before =
         app::setPageFiller(app::kRefuelPage, [](const app::FillContext&) { throw std::runtime_error("list gone"); });
     script->shown.clear();
@@ -180,9 +184,7 @@ TEST_F(Refuelling, ARefillThatFailsIsShownAndTheStoredEntryCloses) {
 TEST_F(Refuelling, ARefusedLedgerWriteLeavesNothingAndTheNextTryTakesANewNumber) {
     openPage(QStringLiteral("东城店"));
     frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
-    pickVehicle(d, QStringLiteral("京A10001"));
-    box(&d, "Text2")->setText(QStringLiteral("10"));
-    box(&d, "Text1")->setText(QStringLiteral("7"));
+    fillEntry(d);
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taken;
     for (int s = 0; s < 5; ++s) taken << documentNumber(QStringLiteral("JY"), now.addSecs(s));
@@ -330,9 +332,7 @@ TEST_F(Refuelling, ChangeKeepsTheTypedTotalMovesTheLedgerRowAndNoKeepsTheEdits) 
 TEST_F(Refuelling, WithoutTheAddRightTheEntrySavesNothing) {
     openPage(QStringLiteral("东城店"), {78});
     frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
-    pickVehicle(d, QStringLiteral("京A10001"));
-    box(&d, "Text2")->setText(QStringLiteral("10"));
-    box(&d, "Text1")->setText(QStringLiteral("7"));
+    fillEntry(d);
     script->buttons = {ui::Yes};
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
