@@ -102,8 +102,7 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     // One vehicle.
     Frame1 = named(new QGroupBox(this), "Frame1");
     auto* one = new QGridLayout(Frame1);
-    Label3 = named(new QLabel(Frame1), "Label3");
-    Label3->setStyleSheet(QStringLiteral("color: blue"));
+    Label3 = pickedLabel("Label3", Frame1);
     lstVe = new PageList(QStringLiteral("lstVe"), parseColumns(kVehicleHeaders), false, Frame1);
     lstVe->setMinimumHeight(120);
     lstVe->installEventFilter(this);

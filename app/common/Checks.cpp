@@ -81,8 +81,7 @@ bool confirm(QWidget* parent, const QString& text) {
            ui::Yes;
 }
 
-bool confirmedWrite(QWidget* parent, const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (!confirm(parent, question)) return false;
+bool storeWith(QWidget* parent, const std::function<void(ZarvDBCall&)>& write) {
     try {
         ZarvDBCall call;
         if (!connectedForSave(parent, call)) return false;
@@ -92,6 +91,10 @@ bool confirmedWrite(QWidget* parent, const QString& question, const std::functio
         return false;
     }
     return true;
+}
+
+bool confirmedWrite(QWidget* parent, const QString& question, const std::function<void(ZarvDBCall&)>& write) {
+    return confirm(parent, question) && storeWith(parent, write);
 }
 
 }  // namespace zarv::app

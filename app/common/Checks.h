@@ -75,8 +75,12 @@ bool connectedForSave(QWidget* parent, const Frame& call);
 // The Yes/No question before a write or a delete: stop icon, No preselected.
 bool confirm(QWidget* parent, const QString& text);
 
-// Asks `question`, then runs `write` on a connected data-access object. True
-// when it ran through; a refusal is shown and the window keeps what was typed.
+// A window's store through a data-access object of its own: an unconnected
+// object or a failing write is said over `parent` and gives false, the window
+// keeping what was typed.
+bool storeWith(QWidget* parent, const std::function<void(ZarvDBCall&)>& write);
+
+// Asks `question`, then stores as storeWith does. True when it ran through.
 bool confirmedWrite(QWidget* parent, const QString& question, const std::function<void(ZarvDBCall&)>& write);
 
 }  // namespace zarv::app

@@ -212,6 +212,10 @@ QLabel* hiddenLabel(const char* name, QWidget* parent) {
     return l;
 }
 
+QLineEdit* childBox(const QWidget* window, const char* name) {
+    return window->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = named<QPushButton>(caption, name, parent);
     b->setAutoDefault(false);

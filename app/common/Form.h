@@ -128,10 +128,14 @@ O* named(O* object, const char* name) {
     object->setObjectName(QString::fromLatin1(name));
     return object;
 }
-// A label that shows what a picker picked, in blue.
+// A label in blue, empty: what a picker picked, or a figure the window works
+// out (a day count, a tier).
 QLabel* pickedLabel(const char* name, QWidget* parent);
 // A label the window keeps hidden (a value its code reads).
 QLabel* hiddenLabel(const char* name, QWidget* parent);
+// The window's text box of that name among all its children (nullptr for
+// none): for a window that places its boxes itself.
+QLineEdit* childBox(const QWidget* window, const char* name);
 
 // A push button named as the window names it. Return presses only the
 // window's default button, never the one that happens to have the focus.

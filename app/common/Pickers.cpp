@@ -22,6 +22,22 @@ PageList* pickList(const char* name, const char* headers, QWidget* parent) {
     return new PageList(QString::fromLatin1(name), parseColumns(headers), true, parent);
 }
 
+void fillShopVehicles(PageList* list, const QStringList& columns, bool everyShop, const QString& shop,
+                      const QString* plate, Compare compare) {
+    fillFrom(list, columns, [&](ZarvDBCall& call) {
+        if (everyShop && !plate) return call.VehicleSearch();
+        ConditionList conditions;
+        if (!everyShop) conditions.append({QStringLiteral("RShopName"), Compare::Equals, shop});
+        if (plate) addWhenGiven(conditions, "SerialNumber", compare, *plate);
+        return call.VehicleSearchWN(conditions);
+    });
+}
+
+void fillShopEmployees(PageList* list, bool everyShop, const QString& shop, const QString& name) {
+    const QString posi = everyShop ? QString() : shop;
+    fillFrom(list, kEmployeeRow, [&](ZarvDBCall& call) { return call.ShowEmployeeByWN(name, QString(), posi); });
+}
+
 Choice::Choice(PageList* list, int textColumn, QLabel* shown)
     : QObject(list), list_(list), column_(textColumn), shown_(shown) {
     connect(list, &QTreeView::clicked, this, &Choice::pick);

@@ -1,7 +1,8 @@
 #pragma once
-// What the refuelling and parts windows pick from: lists of vehicles,
-// employees, dealers and stock items, each with its columns, filled on a
-// data-access object of their own, and the choice a click on a row makes.
+// What the windows pick from: lists of vehicles, employees, dealers and stock
+// items, each with its columns, filled on a data-access object of their own
+// (the vehicles and employees of one shop among them), the choice a click on a
+// row makes, the names a list box offers and the input box that asks for one.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "app/common/Errors.h"
 #include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/Conditions.h"
 
 class QBoxLayout;
 class QLabel;
@@ -40,6 +42,14 @@ void fillFrom(PageList* list, const QStringList& columns, Query query) {
         reportError(list->window(), e);
     }
 }
+
+// Every vehicle (with its status) of every shop (head office) or of `shop`;
+// with a plate given, those whose plate `compare`s with it.
+void fillShopVehicles(PageList* list, const QStringList& columns, bool everyShop, const QString& shop,
+                      const QString* plate = nullptr, Compare compare = Compare::Contains);
+// The employees whose name contains `name` (every one for ""), of every shop
+// (head office) or of `shop` by their Posi.
+void fillShopEmployees(PageList* list, bool everyShop, const QString& shop, const QString& name = QString());
 
 // The row a click picked: its record ID and the text of one of its columns,
 // shown in a label. A click on no row changes nothing; refilling the list

@@ -89,14 +89,10 @@ void modifyCustomer(PageHost& host, const retired::Command&) {
                      at(20), at(21), at(22), at(23), at(24), at(25), at(26), at(15), at(16)};
     DlgModifyCustomer dialog(w);
     if (!dialog.ShowDialog(f)) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(w, call)) return;
-        write29(f, [&call, id](auto&&... v) { call.ModifyCustomer(QString::number(id), v...); });
-    } catch (const std::exception& e) {
-        reportError(w, e);
+    if (!storeWith(w, [&](ZarvDBCall& call) {
+            write29(f, [&call, id](auto&&... v) { call.ModifyCustomer(QString::number(id), v...); });
+        }))
         return;
-    }
     refillAllKinds(host);
 }
 

@@ -7,6 +7,7 @@
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
 #include "app/customers/frmCustomerPic.h"
+#include "app/main/PageDialogs.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "platform/ui/Ui.h"
@@ -39,20 +40,12 @@ void frmCuDepOpen::load() {
 
 void frmCuDepOpen::save() {
     if (!context_.allows(Right::CustomerModify, this) || !checked(true)) return;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeRefilled(this, context_, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifyCustomerDep, QString::number(id_), "Text1", "Text3", "Text4", "Text6",
                     "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3",
                     form_.value("Text12"), "Combo4", "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15",
                     "Text13", "Text14", "Text27", "Text28", "Text8", "Text5", "DTPicker4", "DTPicker3", "Combo8");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (!context_.refill(this)) return;
-    accept();
+    });
 }
 
 void frmCuDepOpen::print() { reports::printRecord(this, QStringLiteral("drpCusDepByID"), {QString::number(id_)}); }

@@ -35,14 +35,7 @@ QString side::choosePhoto(QWidget* parent) {
 }
 
 bool side::write(QWidget* dialog, SideList* list, const std::function<void(ZarvDBCall&)>& write) {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(dialog, call)) return false;
-        write(call);
-    } catch (const std::exception& e) {
-        reportError(dialog, e);
-        return false;
-    }
+    if (!storeWith(dialog, write)) return false;
     if (list) list->fill();
     return true;
 }

@@ -165,8 +165,9 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     connect(Command9, &QPushButton::clicked, this, &OtherFeeForm::searchClerks);
 
     fillNames();
-    fillShopEmployees(lstEmployee, context_.session);
-    fillShopVehicles(lstVe, kVehicleRow, context_.session);
+    const Session& s = context_.session;
+    fillShopEmployees(lstEmployee, s.isHeadOffice(), s.shop());
+    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop());
     if (changing_) {
         mayChange_ = context_.session.holds(Right::OtherFeeModify);
         load();
@@ -216,23 +217,18 @@ QString OtherFeeForm::plate() const { return changing_ && vehicle_->chosen() ? v
 
 void OtherFeeForm::searchVehicles() {
     const QString plate = askText(this, QStringLiteral("请输入车牌号："));
-    fillShopVehicles(vehicle_->list(), kVehicleRow, context_.session, &plate);
+    const Session& s = context_.session;
+    fillShopVehicles(vehicle_->list(), kVehicleRow, s.isHeadOffice(), s.shop(), &plate);
 }
 
 void OtherFeeForm::searchClerks() {
-    fillShopEmployees(clerk_->list(), context_.session, askText(this, QStringLiteral("请输入经办人姓名：")));
+    const Session& s = context_.session;
+    fillShopEmployees(clerk_->list(), s.isHeadOffice(), s.shop(), askText(this, QStringLiteral("请输入经办人姓名：")));
 }
 
 void OtherFeeForm::removeName() {
     if (!context_.allows(Right::OtherFeeAdd, this)) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.DeleteOtherFeeByName(text("Combo1"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeWith(this, [this](ZarvDBCall& call) { call.DeleteOtherFeeByName(text("Combo1")); })) return;
     fillNames();
 }
 

@@ -6,9 +6,10 @@
 #include <QString>
 
 #include "app/common/Form.h"
-#include "app/insurance/InsurancePickers.h"
+#include "app/common/Pickers.h"
 #include "app/main/Windows.h"
 #include "app/reports/RecordView.h"
+#include "data/frame/DocumentNumber.h"
 
 class QLabel;
 class QPushButton;

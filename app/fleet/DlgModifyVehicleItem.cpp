@@ -100,18 +100,14 @@ void DlgModifyVehicleItem::save() {
         }))
         return;
     if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::AddVehicleItem, modelId(), "txtNumber", "DTPicker1", "txtCharge", "Combo3",
-                    QStringLiteral("待租"), "Text3", "Text4", "Combo4", "Text5", "Combo5", "DTPicker2", "Text10",
-                    "Combo7", "Text16", photos_[0], photos_[1], photos_[2], photos_[3], "DTPicker6", "Text17",
-                    "Text18", photos_[4], photos_[5], "DTPicker5", "DTPicker4", "DTPicker3", "Text24", "Combo8",
-                    "Text6", "Text8", "Text9", "Text15", "Text21", "Text22");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::AddVehicleItem, modelId(), "txtNumber", "DTPicker1", "txtCharge", "Combo3",
+                        QStringLiteral("待租"), "Text3", "Text4", "Combo4", "Text5", "Combo5", "DTPicker2", "Text10",
+                        "Combo7", "Text16", photos_[0], photos_[1], photos_[2], photos_[3], "DTPicker6", "Text17",
+                        "Text18", photos_[4], photos_[5], "DTPicker5", "DTPicker4", "DTPicker3", "Text24", "Combo8",
+                        "Text6", "Text8", "Text9", "Text15", "Text21", "Text22");
+        }))
         return;
-    }
     okButton->setEnabled(false);
     context_.refill(this);
     accept();

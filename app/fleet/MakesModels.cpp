@@ -192,9 +192,8 @@ frmAddVehicle::frmAddVehicle(int makeId, QWidget* parent) : FormDialog(parent), 
 
 void frmAddVehicle::save() {
     if (!form_.passes({{"Text1", rule::empty, QStringLiteral("车辆名称不能为空")}})) return;
-    ZarvDBCall call;
-    if (!connectedForSave(this, call)) return;
-    if (attempt(this, [&] { form_.write(call, &ZarvDBCall::AddVehicle, makeId_, "Text1"); })) accept();
+    if (storeWith(this, [this](ZarvDBCall& call) { form_.write(call, &ZarvDBCall::AddVehicle, makeId_, "Text1"); }))
+        accept();
 }
 
 // --- 修改车辆租金 ----------------------------------------------------------------
@@ -260,9 +259,7 @@ void frmUpdateVehicle::save() {
         ui::info(this, QStringLiteral("该类车不包含具体车辆，请先添加车辆，本次修改无法完成。"));
         return;
     }
-    ZarvDBCall call;
-    if (!connectedForSave(this, call)) return;
-    if (attempt(this, [&] {
+    if (storeWith(this, [this](ZarvDBCall& call) {
             form_.write(call, &ZarvDBCall::ModifyHireFee, modelId_, "Text1", "Text2", "Text3", "Text4", "Text6",
                         "Text5", "Text8", "Text7", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15");
         }))

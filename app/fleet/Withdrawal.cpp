@@ -160,14 +160,10 @@ void frmTYAdd::save() {
         lstVe->setFocus();
         return;
     }
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::TYAdd, Label7->text(), "DTPicker1", "Combo1", "Text5");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::TYAdd, Label7->text(), "DTPicker1", "Combo1", "Text5");
+        }))
         return;
-    }
     Command6->setEnabled(false);
 }
 
@@ -194,14 +190,10 @@ frmTYUpdate::frmTYUpdate(const WindowContext& context)
 
 void frmTYUpdate::save() {
     if (!context_.allows(Right::WithdrawnModify, this)) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id_), "DTPicker1", "Text5", "Combo1");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id_), "DTPicker1", "Text5", "Combo1");
+        }))
         return;
-    }
     Command6->setEnabled(false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
+#include "app/main/PageDialogs.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -48,21 +49,13 @@ void frmVeUpdate::save() {
             {"txtCharge", rule::notNumber, QStringLiteral("数据格式不正确")},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::ModifyVehicleItem, QString::number(id), "txtNumber", "DTPicker1", "Combo3",
                     "txtCharge", "Text3", "Text4", "Text5", "Combo5", "DTPicker2", "Text10", "Combo7", "Text16",
                     photos_[0], photos_[1], photos_[2], photos_[3], "DTPicker6", "Text17", "Text18", "Combo4",
                     "DTPicker5", "DTPicker3", "DTPicker4", "Text24", "Combo8", "Text6", "Text8", "Text9", "Text15",
                     "Text21", "Text22");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this);
-    accept();
+    });
 }
 
 ZARV_WINDOWS(vehicle_modify) { windows.add<frmVeUpdate>("frmVeUpdate"); }

@@ -15,6 +15,7 @@
 #include "app/common/PageList.h"
 #include "app/fleetops/Times.h"
 #include "app/main/PageButtons.h"
+#include "app/main/PageDialogs.h"
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
@@ -205,16 +206,8 @@ void frmJD::save() {
                     text("Text4"), text("Text5"),  text("Text6"),  on,             off,
                     text("Text17").trimmed(),      text("Combo3"), text("Text8"),  text("Text7"),
                     text("Text10"), text("Text16"), text("Text11"), text("Combo5"), text("Text9")};
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        addLoan(call, loan, context_.session.shop());
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kLoanPage);
-    accept();
+    storeThenRefill(this, context_, QString(),
+                    [&](ZarvDBCall& call) { addLoan(call, loan, context_.session.shop()); }, kLoanPage);
 }
 
 // --- 察看 and 修改 ---------------------------------------------------------------------
@@ -307,18 +300,11 @@ void frmJDUpdate::save() {
             {"Combo5", rule::empty, QStringLiteral("经办人不能为空")},
         }))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(this, context_, QString(), [this](ZarvDBCall& call) {
         form_.write(call, &ZarvDBCall::UpdateJD, QString::number(context_.id()), "Text18", "Text1", "Text2", "Text3",
                     "Text4", "Text5", "Text6", "Text15", "Text14", "Text17", "Text19", "Text8", "Text7", "Text9",
                     "Text10", "Text16", "Text11", "Combo5");
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kLoanPage);
-    accept();
+    }, kLoanPage);
 }
 
 ZARV_WINDOWS(loans) {

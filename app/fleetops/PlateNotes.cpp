@@ -95,15 +95,8 @@ void frmTXbySN::deleteNote() {
         return;
     }
     const int id = fromKey(lstCGNR->selectedKey()).toInt();
-    if (!confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.DeleteTXSN(id);
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!confirmedWrite(this, QStringLiteral("您是否确定要删除该项记录"), [id](ZarvDBCall& call) { call.DeleteTXSN(id); }))
         return;
-    }
     TXSNShow();
 }
 
@@ -130,14 +123,10 @@ frmTXSNAdd::frmTXSNAdd(const WindowContext& context)
 }
 
 void frmTXSNAdd::save() {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::AddTXSN, "Text2", "Text3", "DTPicker1", "Combo1", "Text8");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::AddTXSN, "Text2", "Text3", "DTPicker1", "Combo1", "Text8");
+        }))
         return;
-    }
     if (auto* notes = qobject_cast<frmTXbySN*>(context_.parent)) notes->TXSNShow();
     accept();
 }
@@ -166,14 +155,7 @@ void frmYJ::save() {
     // The amount goes on exactly as typed: a number of yuan, not below zero.
     const auto refused = [](const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); };
     if (!form_.passes({{"Text1", refused, QStringLiteral("类型错误")}})) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.ModifyYJ(text("Text1").trimmed());
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeWith(this, [this](ZarvDBCall& call) { call.ModifyYJ(text("Text1").trimmed()); })) return;
     accept();
 }
 

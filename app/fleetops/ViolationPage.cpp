@@ -18,7 +18,6 @@
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
 #include "data/fleet/ViolationLedger.h"
-#include "data/frame/DocumentNumber.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -80,9 +79,7 @@ ViolationForm::ViolationForm(const WindowContext& context, const char* name, con
         Field{"备注", "Text9", Field::Text, "Descri", 100}.spanning(2),
     });
     top->addLayout(grid);
-    Label11 = new QLabel(this);
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setStyleSheet(QStringLiteral("color: blue"));
+    Label11 = pickedLabel("Label11", this);
     top->addWidget(Label11);
     Command1 = okCancel(this, top, "Command1", "Command2");
     // An amount that is no number, an emptied box included, is refused and starts again at 0.
@@ -115,16 +112,7 @@ Violation ViolationForm::values() const {
 
 frmWZAdd::frmWZAdd(const WindowContext& context) : ViolationForm(context, "frmWZAdd", QStringLiteral("新增")) {
     connect(Command1, &QPushButton::clicked, this, &frmWZAdd::save);
-    Label11->setText(nextNumber());
-}
-
-QString frmWZAdd::nextNumber() {
-    // A number refused as taken is not offered again: the next is a second on.
-    QDateTime at = QDateTime::currentDateTime();
-    if (lastMoment_.isValid() && at.toSecsSinceEpoch() <= lastMoment_.toSecsSinceEpoch())
-        at = lastMoment_.addSecs(1);
-    lastMoment_ = at;
-    return documentNumber(QStringLiteral("WZ"), at);
+    Label11->setText(numbers_.next());
 }
 
 void frmWZAdd::save() {
@@ -137,7 +125,7 @@ void frmWZAdd::save() {
     } catch (const std::exception& e) {
         reportError(this, e);
         // Nothing was stored; the next save goes under a number not yet tried.
-        Label11->setText(nextNumber());
+        Label11->setText(numbers_.next());
         return;
     }
     context_.refill(this, kViolationPage);

@@ -2,10 +2,9 @@
 // The traffic violations page (Frame26, lstWZ, Toolbar29) and its windows:
 // the entry (frmWZAdd), the change (frmWZMo) and the search (frmWZSe). A
 // violation and its ledger row are written, changed and deleted together.
-#include <QDateTime>
-
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
+#include "data/frame/DocumentNumber.h"
 
 class QLabel;
 class QPushButton;
@@ -54,8 +53,7 @@ public:
     void save();
 
 private:
-    QString nextNumber();
-    QDateTime lastMoment_;
+    NumberSource numbers_{QStringLiteral("WZ")};
 };
 
 class frmWZMo : public ViolationForm {

@@ -84,16 +84,12 @@ ContractForm::ContractForm(QWidget* window, Form& form, const ContractSetup& set
 }
 
 QLabel* ContractForm::daysLabel(QWidget* parent) {
-    daysLabel_ = new QLabel(parent);
-    daysLabel_->setObjectName(QStringLiteral("Label9"));
-    daysLabel_->setStyleSheet(QStringLiteral("color: blue"));
+    daysLabel_ = pickedLabel("Label9", parent);
     return daysLabel_;
 }
 
 QLabel* ContractForm::tierLabel(QWidget* parent) {
-    tierLabel_ = new QLabel(parent);
-    tierLabel_->setObjectName(QStringLiteral("Label12"));
-    tierLabel_->setStyleSheet(QStringLiteral("color: blue"));
+    tierLabel_ = pickedLabel("Label12", parent);
     return tierLabel_;
 }
 

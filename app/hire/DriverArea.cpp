@@ -29,8 +29,7 @@ DriverArea::DriverArea(QWidget* parent) : QGroupBox(QStringLiteral("是否配司
     id_->hide();
     caption_ = named<QLabel>(QStringLiteral("您选择的司机是"), "Label8", this);
     caption_->hide();
-    name_ = named<QLabel>(QString(), "Label5", this);
-    name_->setStyleSheet(QStringLiteral("color: blue"));
+    name_ = pickedLabel("Label5", this);
     row->addWidget(want_);
     row->addWidget(choose_);
     row->addWidget(caption_);

@@ -128,16 +128,12 @@ void frmOnHireSerachYQ::record() {
                        {"Text12", rule::empty, QStringLiteral("逾期原因不能为空")},
                        {"Combo2", rule::empty, QStringLiteral("经办人不能为空")}}))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        // A contract that was not found has no number: the inquiry is refused.
-        call.AskAdd(text("Text1"), Label6->text().toInt(), Label7->text().toInt(), text("Combo1"), text("Text12"),
-                    text("Text13"), text("Combo2"), momentText(DTPicker1->dateTime()));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            // A contract that was not found has no number: the inquiry is refused.
+            call.AskAdd(text("Text1"), Label6->text().toInt(), Label7->text().toInt(), text("Combo1"), text("Text12"),
+                        text("Text13"), text("Combo2"), momentText(DTPicker1->dateTime()));
+        }))
         return;
-    }
     showInquiries();
     Command3->setEnabled(false);
 }

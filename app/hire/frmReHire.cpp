@@ -198,14 +198,7 @@ void frmReHire::commit() {
     e.handler = text("Combo1");
     e.customerNumber = hidden("Label14");
     e.customerName = hidden("Label15");
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        extendRental(call, e, QDateTime::currentDateTime());
-    } catch (const std::exception& ex) {
-        reportError(this, ex);
-        return;
-    }
+    if (!storeWith(this, [&e](ZarvDBCall& call) { extendRental(call, e, QDateTime::currentDateTime()); })) return;
     commit_->setEnabled(false);
     ui::info(this, QStringLiteral("续租成功。"));
 }

@@ -105,7 +105,7 @@ AccidentForm::AccidentForm(const char* name, const WindowContext& context, Accid
     QPushButton* Command4 = head(Frame2, v2, QString::fromUtf8(labels.personCaption), who, newWho, "Command4");
     if (kind_ == AccidentKind::Employee) {
         people_ = pickList("lstEmployee", "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间", Frame2);
-        fillShopEmployees(people_, context_.session);
+        fillShopEmployees(people_, context_.session.isHeadOffice(), context_.session.shop());
     } else {
         people_ = pickList("lstCus", "客户名称;地址;电话;邮件", Frame2);
         fillFrom(people_, kCustomerRow, [](ZarvDBCall& call) { return call.ShowACustomer(); });
@@ -135,7 +135,7 @@ AccidentForm::AccidentForm(const char* name, const WindowContext& context, Accid
     }
     box("Combo1")->installEventFilter(this);
 
-    fillShopVehicles(lstVe, accidentVehicleRow(), context_.session);
+    fillShopVehicles(lstVe, accidentVehicleRow(), context_.session.isHeadOffice(), context_.session.shop());
     refreshInsurers();
     if (changing_) {
         mayChange_ = context_.session.holds(Right::AccidentModify);
@@ -278,12 +278,13 @@ void AccidentForm::searchVehicles() {
     if (context_.session.isHeadOffice())
         fillFrom(lstVe, accidentVehicleRow(), [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
     else
-        fillShopVehicles(lstVe, accidentVehicleRow(), context_.session, &plate, Compare::Equals);
+        fillShopVehicles(lstVe, accidentVehicleRow(), false, context_.session.shop(), &plate, Compare::Equals);
 }
 
 void AccidentForm::searchPeople() {
     if (kind_ == AccidentKind::Employee) {
-        fillShopEmployees(people_, context_.session, askText(this, QStringLiteral("请输入经办人姓名：")));
+        const Session& s = context_.session;
+        fillShopEmployees(people_, s.isHeadOffice(), s.shop(), askText(this, QStringLiteral("请输入经办人姓名：")));
         return;
     }
     const QString name = askText(this, QStringLiteral("请输入责任人人姓名："));

@@ -8,6 +8,7 @@
 #include "app/insurance/InsurancePickers.h"
 #include "app/main/Windows.h"
 #include "app/reports/RecordView.h"
+#include "data/frame/DocumentNumber.h"
 #include "data/insurance/InsuranceLedger.h"
 
 class QLabel;

@@ -51,7 +51,7 @@ PolicyEditor::PolicyEditor(const char* name, const QString& title, const WindowC
     lstSafety = pickList("lstSafety", kInsurerHeaders, insurerTab_);
     lstEmployee = pickList("lstEmployee", kPolicyEmployeeHeaders, employeeTab_);
     fillFrom(lstSafety, kInsurerRow, [](ZarvDBCall& call) { return call.ShowSafety(); });
-    fillShopEmployees(lstEmployee, context_.session);
+    fillShopEmployees(lstEmployee, context_.session.isHeadOffice(), context_.session.shop());
 }
 
 QHBoxLayout* PolicyEditor::pickerHead(const QString& caption, QLabel* shown, QLabel* changed, QPushButton* search) {
@@ -87,7 +87,7 @@ QVBoxLayout* PolicyEditor::vehicleFrame(QWidget* frame, const QString& caption, 
     v->addWidget(lstVe, 1);
     vehicle_ = new Choice(lstVe, 2, picked);
     connect(Command8, &QPushButton::clicked, this, &PolicyEditor::searchVehicles);
-    fillShopVehicles(lstVe, kVehicleRow, context_.session);
+    fillShopVehicles(lstVe, kVehicleRow, context_.session.isHeadOffice(), context_.session.shop());
     return v;
 }
 
@@ -127,13 +127,7 @@ void PolicyEditor::refreshKinds() {
 void PolicyEditor::addKind() {
     const QString name = askText(this, QStringLiteral("请输入保险类型名称："));
     if (name.isEmpty()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.AddSafetyType(name);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    storeWith(this, [&name](ZarvDBCall& call) { call.AddSafetyType(name); });
 }
 
 void PolicyEditor::searchInsurers() {
@@ -142,12 +136,14 @@ void PolicyEditor::searchInsurers() {
 }
 
 void PolicyEditor::searchEmployees() {
-    fillShopEmployees(lstEmployee, context_.session, askText(this, QStringLiteral("请输入经办人姓名：")));
+    const Session& s = context_.session;
+    fillShopEmployees(lstEmployee, s.isHeadOffice(), s.shop(), askText(this, QStringLiteral("请输入经办人姓名：")));
 }
 
 void PolicyEditor::searchVehicles() {
     const QString plate = askText(this, QStringLiteral("请输入车牌号："));
-    fillShopVehicles(lstVe, kVehicleRow, context_.session, &plate);
+    const Session& s = context_.session;
+    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop(), &plate);
 }
 
 std::vector<FieldCheck> PolicyEditor::detailChecks(const QString& kindMessage) const {

@@ -9,6 +9,7 @@
 #include "app/insurance/InsurancePickers.h"
 #include "app/main/Windows.h"
 #include "app/reports/RecordView.h"
+#include "data/frame/DocumentNumber.h"
 
 class QHBoxLayout;
 class QLabel;

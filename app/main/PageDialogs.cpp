@@ -10,29 +10,33 @@
 
 namespace zarv::app {
 
-bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write) {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(w, call)) return false;
-        write(call);
-        return true;
-    } catch (const std::exception& e) {
-        reportError(w, e);
-        return false;
-    }
+namespace {
+
+bool asked(QWidget* w, const QString& question) { return question.isEmpty() || confirm(w, question); }
+
+}  // namespace
+
+void storeThenRefill(QDialog* w, const WindowContext& c, const QString& question,
+                     const std::function<void(ZarvDBCall&)>& write, const QString& page) {
+    if (!asked(w, question) || !storeWith(w, write)) return;
+    c.refill(w, page.isEmpty() ? c.page : page);
+    w->accept();
+}
+
+void storeRefilled(QDialog* w, const WindowContext& c, const QString& question,
+                   const std::function<void(ZarvDBCall&)>& write) {
+    if (asked(w, question) && storeWith(w, write) && c.refill(w)) w->accept();
 }
 
 RecordForm::RecordForm(const char* name, const QString& title, const WindowContext& context)
     : FormDialog(context.parent, name, title), context_(context) {}
 
 void RecordForm::store(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (confirmedWrite(this, question, write) && context_.refill(this)) accept();
+    storeRefilled(this, context_, question, write);
 }
 
 void RecordForm::storeThenRefill(const QString& question, const std::function<void(ZarvDBCall&)>& write) {
-    if (!confirm(this, question) || !storeWith(this, write)) return;
-    context_.refill(this);
-    accept();
+    app::storeThenRefill(this, context_, question, write);
 }
 
 PageSearch::PageSearch(const char* name, const std::vector<Field>& boxes, const WindowContext& context)

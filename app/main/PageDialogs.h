@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "app/common/PageList.h"
@@ -19,23 +20,25 @@ class QWidget;
 
 namespace zarv::app {
 
-// A dialog's store through a data-access object of its own: an unconnected
-// object or a failing write is said over `w` and gives false, the dialog
-// keeping what was typed.
-bool storeWith(QWidget* w, const std::function<void(ZarvDBCall&)>& write);
+// The stores of a window `w` opened over a page with `c`, record form or
+// not: after the question ("" asks none), the write on a connected object
+// (storeWith). A refused write is shown and the window stays open.
+// Then the page refilled (a failure of that shown) and the window closed; the
+// page is `page` of the host, or the one it was opened from for "".
+void storeThenRefill(QDialog* w, const WindowContext& c, const QString& question,
+                     const std::function<void(ZarvDBCall&)>& write, const QString& page = QString());
+// Then the page it was opened from refilled and the window closed; a refill
+// that fails is shown and keeps the window open.
+void storeRefilled(QDialog* w, const WindowContext& c, const QString& question,
+                   const std::function<void(ZarvDBCall&)>& write);
 
 // A record's dialog over a page; the window's layout sets Command1.
 class RecordForm : public FormDialog {
     Q_OBJECT
 protected:
     RecordForm(const char* name, const QString& title, const WindowContext& context);
-    // After the question, the write on a connected object with the page
-    // refilled in it; then the window closes. A failure is shown and the
-    // window stays open.
+    // storeRefilled and storeThenRefill over the form's page.
     void store(const QString& question, const std::function<void(ZarvDBCall&)>& write);
-    // After the question, the write on a connected object; then the page
-    // refilled (a failure of that shown) and the window closed. A refused
-    // write is shown and the window stays open.
     void storeThenRefill(const QString& question, const std::function<void(ZarvDBCall&)>& write);
 
     const WindowContext context_;

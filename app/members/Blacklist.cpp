@@ -251,20 +251,16 @@ void HMDEntry::save() {
                                             "您是否确定要解除该项记录"};
     if (!confirm(this, QString::fromUtf8(questions[mode_]))) return;
     const QString day = isoDate(text("Text8"));
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        const QVariant id = context_.id();
-        if (mode_ == Add)
-            form_.write(call, &ZarvDBCall::AddHMD, number_, "Text3", day, "Text4", "Combo1", "Text9");
-        else if (mode_ == Update)
-            form_.write(call, &ZarvDBCall::UpdateHMD, id, "Text3", day, "Text4", "Combo1", "Text9");
-        else
-            form_.write(call, &ZarvDBCall::CancelHMD, id, number_, day, "Combo1");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            const QVariant id = context_.id();
+            if (mode_ == Add)
+                form_.write(call, &ZarvDBCall::AddHMD, number_, "Text3", day, "Text4", "Combo1", "Text9");
+            else if (mode_ == Update)
+                form_.write(call, &ZarvDBCall::UpdateHMD, id, "Text3", day, "Text4", "Combo1", "Text9");
+            else
+                form_.write(call, &ZarvDBCall::CancelHMD, id, number_, day, "Combo1");
+        }))
         return;
-    }
     // The page refills only when the window was opened over it.
     if (context_.page == kPage) context_.refill(this);
     accept();

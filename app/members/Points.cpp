@@ -115,15 +115,11 @@ void frmJFMo::save() {
                        {"Text12", rule::notNumber, QStringLiteral("类型错误")},
                        {"Text4", rule::notAmount, QStringLiteral("类型错误")}}))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::ModifyJF, QString::number(context_.id()), "txtLoginName", "Combo1", "Combo2",
-                    form_.value("Text4"), "Text12", accountRead_);
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::ModifyJF, QString::number(context_.id()), "txtLoginName", "Combo1", "Combo2",
+                        form_.value("Text4"), "Text12", accountRead_);
+        }))
         return;
-    }
     if (owner_) owner_->ShowCustomerJF();
     accept();
 }
@@ -166,14 +162,8 @@ void frmJFZHL::save() {
         rate->setFocus();
         return;
     }
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项设置"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.ModifyJFZHL(rate->text());
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    confirmedWrite(this, QStringLiteral("您是否确定要修改该项设置"),
+                   [rate](ZarvDBCall& call) { call.ModifyJFZHL(rate->text()); });
 }
 
 ZARV_WINDOWS(member_points) {

@@ -102,15 +102,11 @@ void BadRecord::save() {
                        {"Combo1", rule::empty, QStringLiteral("审核人不能为空")},
                        {"Combo2", rule::empty, QStringLiteral("审核人不能为空")}}))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        form_.write(call, &ZarvDBCall::UpdateBL, QVariant(context_.id()), "Text3", isoDate(text("Text8")),
-                    isoDate(text("Text10")), "Text4", "Combo1", "Combo2", "Text9");
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            form_.write(call, &ZarvDBCall::UpdateBL, QVariant(context_.id()), "Text3", isoDate(text("Text8")),
+                        isoDate(text("Text10")), "Text4", "Combo1", "Combo2", "Text9");
+        }))
         return;
-    }
     if (context_.page == kBadPage) context_.refill(this);
     accept();
 }
@@ -152,14 +148,10 @@ Arrears::Arrears(const WindowContext& context, bool modify)
 }
 
 void Arrears::save() {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.QFUpdate(QString::number(context_.id()), text("Combo2"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            call.QFUpdate(QString::number(context_.id()), text("Combo2"));
+        }))
         return;
-    }
     if (context_.page == kArrearsPage) context_.refill(this);
     accept();
 }

@@ -140,12 +140,7 @@ void frmFitAdd::fillParts() {
 void frmFitAdd::addType() {
     const QString name = askText(this, QStringLiteral("请输入部件类型名称："));
     if (name.isEmpty()) return;
-    try {
-        ZarvDBCall call;
-        if (connectedForSave(this, call)) call.AddFitsType(name);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    storeWith(this, [&](ZarvDBCall& call) { call.AddFitsType(name); });
 }
 
 void frmFitAdd::removeType() {
@@ -157,12 +152,7 @@ void frmFitAdd::removeType() {
         ui::info(this, QStringLiteral("零部件类型无法删除，有具体内容"));
         return;
     }
-    try {
-        ZarvDBCall call;
-        if (connectedForSave(this, call)) call.RemoveFitsType(text("Combo1"), typeId_.toInt());
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    storeWith(this, [&](ZarvDBCall& call) { call.RemoveFitsType(text("Combo1"), typeId_.toInt()); });
 }
 
 void frmFitAdd::open(const char* window, const QString& id) {
@@ -196,12 +186,7 @@ void frmFitAdd::removePart() {
         ui::info(this, QStringLiteral("零部件名称无法删除，还有库存"));
         return;
     }
-    try {
-        ZarvDBCall call;
-        if (connectedForSave(this, call)) call.DeleteFittings(partId_.toInt());
-    } catch (const std::exception& e) {
-        reportError(this, e);
-    }
+    storeWith(this, [&](ZarvDBCall& call) { call.DeleteFittings(partId_.toInt()); });
 }
 
 void frmFitAdd::partClicked() {
@@ -244,14 +229,10 @@ void frmFittingsAdd::save() {
                        {"Text2", rule::empty, QStringLiteral("规格不能为空")}}))
         return;
     const QString fits = text("Combo1").isEmpty() ? QStringLiteral("通用") : text("Combo1");
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.AddFittings(context_.id(), text("Text1"), text("Text2"), fits, text("Text4"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            call.AddFittings(context_.id(), text("Text1"), text("Text2"), fits, text("Text4"));
+        }))
         return;
-    }
     accept();
 }
 
@@ -293,14 +274,10 @@ void frmFittingsUpdate::vehicleEntered() {
 }
 
 void frmFittingsUpdate::save() {
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.ModifyFittings(context_.id(), text("Text1"), text("Text2"), text("Combo1"), text("Text4"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            call.ModifyFittings(context_.id(), text("Text1"), text("Text2"), text("Combo1"), text("Text4"));
+        }))
         return;
-    }
     accept();
 }
 
@@ -340,15 +317,11 @@ void frmFitNew::save() {
         !passChecks(this, {{employee_->list(), [this] { return !employee_->chosen(); }, QStringLiteral("请选择经办人")},
                            {dealer_->list(), [this] { return !dealer_->chosen(); }, QStringLiteral("请选择经销商")}}))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.FittingsItemAdd(context_.id(), form_.value("DTPicker1"), employee_->text(), text("Combo1"),
-                             text("Text1"), text("Text2"), text("Text3"), dealer_->text());
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            call.FittingsItemAdd(context_.id(), form_.value("DTPicker1"), employee_->text(), text("Combo1"),
+                                 text("Text1"), text("Text2"), text("Text3"), dealer_->text());
+        }))
         return;
-    }
     refillStorePages(context_, this);
     accept();
 }

@@ -168,15 +168,11 @@ void frmFitUse::save() {
                            {vehicle_->list(), [this] { return !vehicle_->chosen(); }, QStringLiteral("所用车辆不能为空")},
                            {employee_->list(), [this] { return !employee_->chosen(); }, QStringLiteral("领用人不能为空")}}))
         return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.AddFitUse(item_->id(), vehicle_->id(), employee_->text(), QDate::currentDate().toString(Qt::ISODate),
-                       text("Text1"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [this](ZarvDBCall& call) {
+            call.AddFitUse(item_->id(), vehicle_->id(), employee_->text(), QDate::currentDate().toString(Qt::ISODate),
+                           text("Text1"));
+        }))
         return;
-    }
     Command5->setEnabled(false);
     refillStorePages(context_, this);
 }
@@ -232,17 +228,13 @@ void frmFitUseModify::save() {
                            {item_->list(), [&] { return itemId_.isEmpty(); }, QStringLiteral("零部件不能为空")}}))
         return;
     const QString id = QString::number(context_.id());
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        if (item_->chosen())
-            call.ModifyFitUse(id, item_->id(), itemId_, vehicle, who, form_.value("DTPicker1"), text("Text1"));
-        else
-            call.ModifyFitUse1(id, vehicle, who, form_.value("DTPicker1"), text("Text1"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            if (item_->chosen())
+                call.ModifyFitUse(id, item_->id(), itemId_, vehicle, who, form_.value("DTPicker1"), text("Text1"));
+            else
+                call.ModifyFitUse1(id, vehicle, who, form_.value("DTPicker1"), text("Text1"));
+        }))
         return;
-    }
     refillStorePages(context_, this);
     accept();
 }

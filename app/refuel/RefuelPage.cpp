@@ -18,13 +18,13 @@
 #include "app/common/PeriodBar.h"
 #include "app/common/Pickers.h"
 #include "app/main/PageButtons.h"
+#include "app/main/PageDialogs.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
-#include "data/frame/DocumentNumber.h"
 #include "data/refuel/RefuelLedger.h"
 #include "platform/ui/Ui.h"
 
@@ -109,9 +109,7 @@ frmOilAdd::frmOilAdd(const WindowContext& context)
     auto* head = new QHBoxLayout;
     auto* Label1 = new QLabel(QStringLiteral("加油车辆"), Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label7 = new QLabel(Frame1);
-    Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setStyleSheet(QStringLiteral("color: blue"));
+    Label7 = pickedLabel("Label7", Frame1);
     QPushButton* Command5 = button(QStringLiteral("查询"), "Command5", Frame1);
     head->addWidget(Label1);
     head->addWidget(Label7, 1);
@@ -175,14 +173,8 @@ frmOilAdd::frmOilAdd(const WindowContext& context)
 QString frmOilAdd::plate() const { return Label7->text(); }
 
 void frmOilAdd::fillVehicles(const QString& plate) {
-    const bool all = context_.session.isHeadOffice();
-    fillFrom(lstVe, kVehicleRow, [&](ZarvDBCall& call) {
-        if (all && plate.isEmpty()) return call.VehicleSearch();
-        ConditionList conditions;
-        if (!all) conditions.append({QStringLiteral("RShopName"), Compare::Equals, context_.session.shop()});
-        addWhenGiven(conditions, "SerialNumber", Compare::Contains, plate);
-        return call.VehicleSearchWN(conditions);
-    });
+    const Session& s = context_.session;
+    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop(), plate.isEmpty() ? nullptr : &plate);
 }
 
 void frmOilAdd::search() { fillVehicles(askText(this, QStringLiteral("请输入车牌号："))); }
@@ -223,15 +215,6 @@ bool frmOilAdd::print() {
     return reports::printRecord(this, QStringLiteral("drpAddOil"), {QString::number(historyId_)});
 }
 
-QString frmOilAdd::nextNumber() {
-    // A number refused as taken is not offered again: the next is a second on.
-    QDateTime at = QDateTime::currentDateTime();
-    if (lastMoment_.isValid() && at.toSecsSinceEpoch() <= lastMoment_.toSecsSinceEpoch())
-        at = lastMoment_.addSecs(1);
-    lastMoment_ = at;
-    return documentNumber(QStringLiteral("JY"), at);
-}
-
 void frmOilAdd::save() {
     if (!context_.allows(Right::RefuelAdd, this)) return;
     if (vehicleId_ == 0) {
@@ -249,19 +232,11 @@ void frmOilAdd::save() {
             {"Text1", rule::notNumber, kTypeError},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        number_ = nextNumber();
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
+        number_ = numbers_.next();
         addRefuelling(call, vehicleId_, plate(), form_.value("DTPicker1"), text("Combo2"), text("Combo1"),
                       text("Text1"), text("Text2"), text("Combo3"), text("Text5"), text("Text3"), number_);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kRefuelPage);
-    accept();
+    }, kRefuelPage);
 }
 
 // --- 查询 ----------------------------------------------------------------------------
@@ -344,18 +319,10 @@ void frmAddOilHisModify::save() {
             {"Text6", notDateText, kTypeError},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
         modifyRefuelling(call, QString::number(context_.id()), text("Text6").trimmed(),
                          text("Text5"), text("Text8"), text("Text7"), text("Text9"), text("Text11"), text("Text3"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kRefuelPage);
-    accept();
+    }, kRefuelPage);
 }
 
 frmAddOilHisOpen::frmAddOilHisOpen(const WindowContext& context)

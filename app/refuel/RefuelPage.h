@@ -3,11 +3,10 @@
 // entry (frmOilAdd), the search (frmAddOilSerach), the change
 // (frmAddOilHisModify) and the view (frmAddOilHisOpen). A refuelling and its
 // ledger row are written, changed and deleted together.
-#include <QDateTime>
-
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 #include "app/reports/RecordView.h"
+#include "data/frame/DocumentNumber.h"
 
 class QLabel;
 class QPushButton;
@@ -46,7 +45,6 @@ public:
 
 private:
     void fillVehicles(const QString& plate);
-    QString nextNumber();
 
     const WindowContext context_;
     PageList* lstVe;
@@ -55,7 +53,7 @@ private:
     QPushButton* Command2;
     int vehicleId_ = 0;
     int historyId_ = 0;
-    QDateTime lastMoment_;
+    NumberSource numbers_{QStringLiteral("JY")};
     QString number_;
 };
 

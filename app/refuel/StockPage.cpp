@@ -120,15 +120,11 @@ void frmFitModify::save() {
                        {"Combo1", rule::empty, QStringLiteral("状态不能为空")}}))
         return;
     const QString who = employee_->chosen() ? employee_->text() : Label3->text();
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.ModifyFittingsItem(QString::number(context_.id()), form_.value("DTPicker1"), who, text("Combo1"),
-                                text("Text1"), text("Text2"), text("Text4"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            call.ModifyFittingsItem(QString::number(context_.id()), form_.value("DTPicker1"), who, text("Combo1"),
+                                    text("Text1"), text("Text2"), text("Text4"));
+        }))
         return;
-    }
     refillStorePages(context_, this);
     accept();
 }

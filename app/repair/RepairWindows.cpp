@@ -20,6 +20,7 @@
 #include "app/common/Lists.h"
 #include "app/common/NullableDate.h"
 #include "app/common/PageList.h"
+#include "app/main/PageDialogs.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
@@ -188,14 +189,7 @@ void RepairEditor::addType() {
     const QString name =
         ui::input(this, QStringLiteral("请输入修理类型名称："), QStringLiteral("输入")).value_or(QString());
     if (name.isEmpty()) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.AddFixType(name);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (!storeWith(this, [&](ZarvDBCall& call) { call.AddFixType(name); })) return;
     refreshTypes();
 }
 
@@ -288,15 +282,10 @@ void frmVehicleFix::deleteType() {
         box("Combo2")->setFocus();
         return;
     }
-    if (!context_.allows(Right::RepairDelete, this) || !confirm(this, QStringLiteral("您是否确定要删除该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.DeleteFixTypeByName(name);
-    } catch (const std::exception& e) {
-        reportError(this, e);
+    if (!context_.allows(Right::RepairDelete, this) ||
+        !confirmedWrite(this, QStringLiteral("您是否确定要删除该项记录"),
+                        [&name](ZarvDBCall& call) { call.DeleteFixTypeByName(name); }))
         return;
-    }
     setText("Combo2", QString());
     refreshTypes();
 }
@@ -331,18 +320,10 @@ void frmVehicleFix::save() {
             {"Text3", rule::empty, QStringLiteral("维修编号不能为空")},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要添加该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeRefilled(this, context_, QStringLiteral("您是否确定要添加该项记录"), [&](ZarvDBCall& call) {
         call.FixAdd(shopName_, vehicleId_.toInt(), text("Combo1"), text("Combo2"), text("Text6"), text("Text1"), end,
                     text("Text2"), text("Text5"), text("Text3"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (!context_.refill(this)) return;
-    accept();
+    });
 }
 
 // --- 修改: changing a repair --------------------------------------------------------------
@@ -430,18 +411,10 @@ void frmVehicleFixModify::save() {
         return;
     const QString vehicle = vehicleId_.isEmpty() ? storedVehicle_ : vehicleId_;
     const QString shop = shopName_.isEmpty() ? storedShop_ : shopName_;
-    if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeRefilled(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
         modifyRepair(call, QString::number(id_), vehicle, shop, text("Combo1"), text("Combo2"), text("Text7"),
                      text("Text1"), text("Text6"), text("Text2"), text("Text5"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (!context_.refill(this)) return;
-    accept();
+    });
 }
 
 // --- 维修结束: completing a repair -----------------------------------------------------------
@@ -533,17 +506,9 @@ void frmFixComplete::save() {
             {"Text1", notWhen, QStringLiteral("维修结束时间有误")},
         }))
         return;
-    if (!confirm(this, QStringLiteral("您是否确定要完成该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeRefilled(this, context_, QStringLiteral("您是否确定要完成该项记录"), [&](ZarvDBCall& call) {
         completeRepair(call, fix, vehicleId_, text("Text1"), text("Text2"), text("Text3"));
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    if (!context_.refill(this)) return;
-    accept();
+    });
 }
 
 bool frmFixComplete::print() {

@@ -11,6 +11,7 @@
 #include "app/common/Lists.h"
 #include "app/common/PageList.h"
 #include "app/common/Pickers.h"
+#include "app/main/PageDialogs.h"
 #include "app/reservation/ReservationKit.h"
 #include "data/reservation/Widths.h"
 #include "platform/db/Connection.h"
@@ -163,35 +164,19 @@ void frmYDHWZ::book(int vehicle) {
         ui::info(this, QStringLiteral("时间错误"));
         return;
     }
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
+    storeThenRefill(this, context_, QString(), [&](ZarvDBCall& call) {
         db::Unit unit(*call.connection());
         const QString shop = text("Combo3");
         call.AddYuDing(text("Text1"), vehicle, customerId_, text("Text3"), text("Text7"), QStringLiteral("确认"),
                        text("Text10"), text("Combo1"), shop, shop, text("Combo2"), shop);
         call.RemoveHXYuDingCan(context_.id());
         unit.commit();
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this);
-    accept();
+    });
 }
 
 void frmYDHWZ::giveUp() {
-    if (!app::confirm(this, QStringLiteral("还是没有符合要求的车辆,是否确定要取消候选预定？"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        call.RemoveHXYuDingCan(context_.id());
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this);
-    accept();
+    storeThenRefill(this, context_, QStringLiteral("还是没有符合要求的车辆,是否确定要取消候选预定？"),
+                    [this](ZarvDBCall& call) { call.RemoveHXYuDingCan(context_.id()); });
 }
 
 ZARV_WINDOWS(reservationEdits) {

@@ -60,10 +60,9 @@ Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext&
     layout->addLayout(head);
     PageList* list = pickList("lstEmployee", "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间", parent);
     layout->addWidget(list, 1);
-    const QString shop = context.session.isHeadOffice() ? QString() : context.session.shop();
-    const auto fill = [list, shop](const QString& name) {
-        fillFrom(list, kEmployeeRow, [&](ZarvDBCall& call) { return call.ShowEmployeeByWN(name, QString(), shop); });
-    };
+    const bool everyShop = context.session.isHeadOffice();
+    const QString shop = context.session.shop();
+    const auto fill = [list, everyShop, shop](const QString& name) { fillShopEmployees(list, everyShop, shop, name); };
     fill(QString());
     QObject::connect(find, &QPushButton::clicked, list, [list, fill] {
         fill(askText(list->window(), QStringLiteral("请输入经办人姓名：")));
@@ -99,7 +98,5 @@ std::vector<Check> changeChecks(const Form& form, const EditFields& f) {
                       QStringLiteral("时间错误")});
     return checks;
 }
-
-void refillPage(const WindowContext& context, QWidget* over) { context.refill(over); }
 
 }  // namespace zarv::app

@@ -55,8 +55,4 @@ struct EditFields {
 };
 std::vector<Check> changeChecks(const Form& form, const EditFields& f);
 
-// The page behind filled again by its own filler; a failure is shown. The
-// same as context.refill(over), kept for the callers that still name it.
-void refillPage(const WindowContext& context, QWidget* over);
-
 }  // namespace zarv::app

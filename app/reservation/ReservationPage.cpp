@@ -40,12 +40,9 @@ void startReservation(PageHost& host) {
 void cancelSelected(PageHost& host, const QString& list, const std::function<void(ZarvDBCall&, int id)>& remove) {
     if (!hasSelection(host, list)) return;
     QWidget* w = host.hostWidget();
+    const int id = fromKey(host.list(list)->selectedKey()).toInt();
+    if (!confirmedWrite(w, QString::fromUtf8(kQuestion), [&](ZarvDBCall& call) { remove(call, id); })) return;
     try {
-        const int id = fromKey(host.list(list)->selectedKey()).toInt();
-        if (!confirm(w, QString::fromUtf8(kQuestion))) return;
-        ZarvDBCall call;
-        if (!connectedForSave(w, call)) return;
-        remove(call, id);
         host.refill(kPage);
     } catch (const std::exception& e) {
         reportError(w, e);

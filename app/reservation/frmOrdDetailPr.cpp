@@ -111,7 +111,7 @@ frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& 
     }
 }
 
-QLineEdit* frmOrdDetailPr::box(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
+QLineEdit* frmOrdDetailPr::box(const char* name) const { return childBox(this, name); }
 
 QString frmOrdDetailPr::overlapping() const {
     const QDateTime start = choice_.start(), end = choice_.end();

@@ -159,7 +159,7 @@ void frmYDToOK::commit() {
         }))
         return;
     ok_->setEnabled(false);
-    refillPage(context_, this);
+    context_.refill(this);
 }
 
 bool frmYDToOK::print() { return reports::printRecord(this, QStringLiteral("drpHireCar"), {text(kNumber.name)}); }

@@ -19,7 +19,7 @@ hire::RentalContext reservationRental(int yuDingId) {
 
 frmYDToOK1::frmYDToOK1(const WindowContext& context)
     : frmOrdDetail(context, reservationRental(context.id()), "frmYDToOK1", QStringLiteral("预订生效"),
-                   [context, this] { refillPage(context, this); }, true),
+                   [context, this] { context.refill(this); }, true),
       yuDingId_(context.id()) {
     driverArea()->setPickerName(QStringLiteral("frmDriverSerachPr"));
 }

@@ -80,7 +80,7 @@ FeeTab::FeeTab(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     connect(box("Text30"), &QLineEdit::textChanged, this, &FeeTab::paidChanged);
 }
 
-QLineEdit* FeeTab::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLineEdit* FeeTab::box(const char* name) const { return childBox(this, name); }
 
 Decimal FeeTab::amount(const char* name) const { return typedAmount(box(name)->text()).value_or(Decimal()); }
 

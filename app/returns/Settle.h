@@ -24,9 +24,6 @@ namespace zarv::app::returns {
 
 class FeeTab;
 
-// kept for frmXCDet
-inline std::optional<Decimal> readAmount(const QString& text) { return typedAmount(text); }
-
 // Clock-hour boundaries passed from `from` to `to` (negative when earlier).
 int hourBoundaries(const QDateTime& from, const QDateTime& to);
 // Midnights passed from `from` to `to`.

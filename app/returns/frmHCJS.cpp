@@ -56,7 +56,7 @@ int frmHCJS::exec() {
     return QDialog::exec();
 }
 
-QLineEdit* frmHCJS::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLineEdit* frmHCJS::box(const char* name) const { return childBox(this, name); }
 QString frmHCJS::text(const char* name) const { return childText(this, name); }
 int frmHCJS::customerId() const { return text("Label49").toInt(); }
 
@@ -100,12 +100,9 @@ void frmHCJS::build() {
                   Field{"超过公里数", "Text17"}.disabled()});
     shop_ = form_.box("Combo1");
     clerk_ = form_.box("Combo2");
-    for (const char* name : {"Label97", "Label102"}) {
-        auto* l = new QLabel;
-        l->setObjectName(QString::fromLatin1(name));
-        l->setStyleSheet(QStringLiteral("color: blue"));
-        pairs.add(new QLabel(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数")), l);
-    }
+    for (const char* name : {"Label97", "Label102"})
+        pairs.add(new QLabel(QString::fromUtf8(name[5] == '9' ? "实际租车模式" : "实际租车天数")),
+                  pickedLabel(name, nullptr));
     pairs.add(Field{"换车备注", "Text26", Field::Text, nullptr, 0, QStringLiteral("车辆原因")}.disabled());
     QPushButton* calc = button(QStringLiteral("时间计算"), "Command2");
     bg->addWidget(calc, pairs.row() + 1, 3);

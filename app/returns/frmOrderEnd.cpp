@@ -61,7 +61,7 @@ int frmOrderEnd::exec() {
     return QDialog::exec();
 }
 
-QLineEdit* frmOrderEnd::box(const char* name) const { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QLineEdit* frmOrderEnd::box(const char* name) const { return childBox(this, name); }
 QString frmOrderEnd::text(const char* name) const { return childText(this, name); }
 
 void frmOrderEnd::build() {

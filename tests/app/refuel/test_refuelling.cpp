@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <stdexcept>
 
 #include "app/common/NullableDate.h"
 #include "app/common/PageList.h"
+#include "app/main/Pages.h"
 #include "app/main/frmMain.h"
 #include "app/refuel/RefuelPage.h"
 #include "data/frame/DocumentNumber.h"
@@ -46,6 +48,12 @@ protected:
         for (int r = 0; r < l->records()->rowCount(); ++r)
             if (l->records()->text(r, 2) == plate) l->selectRow(r);
         d.choose();
+    }
+    // An entry of 10 at 7 for 京A10001, ready to save.
+    static void fillEntry(frmOilAdd& d) {
+        pickVehicle(d, QStringLiteral("京A10001"));
+        box(&d, "Text2")->setText(QStringLiteral("10"));
+        box(&d, "Text1")->setText(QStringLiteral("7"));
     }
     static QLineEdit* box(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     static QComboBox* combo(QWidget* d, const char* name) {
@@ -154,14 +162,29 @@ TEST_F(Refuelling, EntryStoresTheTotalInRecordAndLedgerAndRefillsTheShopsPage) {
     EXPECT_EQ(pageColumn("lstAddOil", 8).section(u',', 2), QStringLiteral("85"));
 }
 
+// The entry stores, then refills the refuelling page: a refill that fails is
+// shown once and the window closes all the same, the refuelling stored.
+TEST_F(Refuelling, ARefillThatFailsIsShownAndTheStoredEntryCloses) {
+    openPage(QStringLiteral("东城店"));
+    frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
+    fillEntry(d);
+    const app::Filler before =
+        app::setPageFiller(app::kRefuelPage, [](const app::FillContext&) { throw std::runtime_error("list gone"); });
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    EXPECT_NO_THROW(d.save());
+    app::setPageFiller(app::kRefuelPage, before);
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要添加该项记录"), QStringLiteral("错误类型： list gone")}));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(amount(QStringLiteral("SELECT ZongE FROM AddOil WHERE BH = ?"), {d.number()}), QStringLiteral("70"));
+}
+
 // A ledger refusing the number leaves no refuelling; the window stays open and
 // the next try takes a new number.
 TEST_F(Refuelling, ARefusedLedgerWriteLeavesNothingAndTheNextTryTakesANewNumber) {
     openPage(QStringLiteral("东城店"));
     frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
-    pickVehicle(d, QStringLiteral("京A10001"));
-    box(&d, "Text2")->setText(QStringLiteral("10"));
-    box(&d, "Text1")->setText(QStringLiteral("7"));
+    fillEntry(d);
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taken;
     for (int s = 0; s < 5; ++s) taken << documentNumber(QStringLiteral("JY"), now.addSecs(s));
@@ -309,9 +332,7 @@ TEST_F(Refuelling, ChangeKeepsTheTypedTotalMovesTheLedgerRowAndNoKeepsTheEdits) 
 TEST_F(Refuelling, WithoutTheAddRightTheEntrySavesNothing) {
     openPage(QStringLiteral("东城店"), {78});
     frmOilAdd d(main->context(QStringLiteral("lstAddOil")));
-    pickVehicle(d, QStringLiteral("京A10001"));
-    box(&d, "Text2")->setText(QStringLiteral("10"));
-    box(&d, "Text1")->setText(QStringLiteral("7"));
+    fillEntry(d);
     script->buttons = {ui::Yes};
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});

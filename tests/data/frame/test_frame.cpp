@@ -277,5 +277,25 @@ TEST(DocumentNumberTest, PadsEveryPartSoTwoMomentsNeverCollide) {
               QStringLiteral("YD2026030405069"));
 }
 
+// A window asking again in the same second, or with the clock set back, never
+// gets a number it was given before; a later moment gives its own number.
+TEST(NumberSourceTest, NeverOffersANumberTwice) {
+    const QDateTime t(QDate(2026, 5, 6), QTime(7, 8, 9));
+    struct Step {
+        QDateTime now;
+        const char* number;
+    };
+    const Step steps[] = {
+        {t, "WZ20260506070809"},
+        {t, "WZ20260506070810"},                 // the same second: one on
+        {t.addMSecs(500), "WZ20260506070811"},   // within it: one further
+        {t.addSecs(-60), "WZ20260506070812"},    // the clock set back
+        {t.addSecs(30), "WZ20260506070839"},     // past the last one: as it is
+    };
+    NumberSource numbers(QStringLiteral("WZ"));
+    for (const Step& s : steps) EXPECT_EQ(numbers.next(s.now), QString::fromLatin1(s.number));
+    EXPECT_EQ(NumberSource(QStringLiteral("JY")).next(t), documentNumber(QStringLiteral("JY"), t));
+}
+
 }  // namespace
 }  // namespace zarv::test
