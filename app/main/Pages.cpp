@@ -32,9 +32,9 @@ void PageRegistry::list(ListDef def) {
     listsByName_.insert(name, &lists_.back());
 }
 
-void PageRegistry::older(std::vector<retired::Command> rows) {
-    for (retired::Command& row : rows) {
-        for (const retired::Command& c : older_)
+void PageRegistry::older(std::vector<older::Command> rows) {
+    for (older::Command& row : rows) {
+        for (const older::Command& c : older_)
             if (c.index == row.index && !qstrcmp(c.list, row.list))
                 throw std::logic_error(std::string("older command given twice: ") + row.list + ' ' +
                                        std::to_string(row.index));
@@ -42,7 +42,7 @@ void PageRegistry::older(std::vector<retired::Command> rows) {
     }
 }
 
-void PageRegistry::olderFiller(const char* name, retired::RetiredFiller fill) {
+void PageRegistry::olderFiller(const char* name, older::OlderFiller fill) {
     const QString n = QString::fromLatin1(name);
     if (olderFillers_.contains(n)) throw std::logic_error(std::string("older filler given twice: ") + name);
     olderFillers_.insert(n, std::move(fill));

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "app/common/PageList.h"
+#include "app/main/OlderCommands.h"
 #include "app/main/PageHost.h"
-#include "app/main/RetiredCommands.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
@@ -105,13 +105,13 @@ public:
     void toolbar(const char* toolbar, ToolbarHandler onClick);
     // A list, an older command of a list and an older filler, each given once.
     void list(ListDef def);
-    void older(std::vector<retired::Command> rows);
-    void olderFiller(const char* name, retired::RetiredFiller fill);
+    void older(std::vector<older::Command> rows);
+    void olderFiller(const char* name, older::OlderFiller fill);
 
     const std::deque<ListDef>& lists() const { return lists_; }
     const ListDef* findList(const QString& name) const;
-    const std::vector<retired::Command>& olderCommands() const { return older_; }
-    retired::RetiredFiller olderFillerOf(const QString& name) const { return olderFillers_.value(name); }
+    const std::vector<older::Command>& olderCommands() const { return older_; }
+    older::OlderFiller olderFillerOf(const QString& name) const { return olderFillers_.value(name); }
     QStringList olderFillerNames() const { return olderFillers_.keys(); }
 
     Filler fillerOf(const QString& page) const { return fillers_.value(page); }
@@ -126,8 +126,8 @@ private:
     QHash<QString, ToolbarHandler> toolbars_;
     std::deque<ListDef> lists_;  // stays where it is as more come
     QHash<QString, const ListDef*> listsByName_;
-    std::vector<retired::Command> older_;
-    QHash<QString, retired::RetiredFiller> olderFillers_;
+    std::vector<older::Command> older_;
+    QHash<QString, older::OlderFiller> olderFillers_;
 };
 
 enum class ToolbarKind { Page, Reservation, Transfer, Query };  // 5, 6, 7 buttons, or 查询 and 修改
@@ -209,7 +209,7 @@ ToolbarHandler toolbarHandler(const QString& toolbar);
 // An older filler that empties the list, then fills it from `query` (with the
 // data-access object and the filler's text argument).
 template <class Query>
-retired::RetiredFiller listFiller(const QString& list, Query query) {
+older::OlderFiller listFiller(const QString& list, Query query) {
     return [list, query](PageHost& host, const QString& argument) {
         PageList& l = *host.list(list);
         l.records()->clear();

@@ -71,8 +71,8 @@ public:
     void listDoubleClicked(PageList* list);
     void pageToolbarClicked(const QString& toolbar, int button);
     // The older list commands, by list and case ("" for the window's own);
-    // nothing reaches them but this (app/main/RetiredCommands.h).
-    void RunRetired(const QString& list, int index);
+    // nothing reaches them but this (app/main/OlderCommands.h).
+    void RunOlder(const QString& list, int index);
 
     // Rights: disables every command of each right the user lacks.
     void applyRights(const std::function<bool(int)>& holds);

@@ -308,8 +308,8 @@ void frmHMDSe::BLShowWN() {
 }
 
 ZARV_PAGES(blacklist) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     pages.list({.name = "lstHMD",
                 .columns = {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"地址", "Address"},
                              col("电话", "Phone").exportAs("联系电话"), {"原因", "Reason"}, {"处理结果", "CLJG"},
