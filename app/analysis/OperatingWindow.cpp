@@ -35,9 +35,9 @@ using namespace analysis;
 
 namespace {
 
-const char* const kVehicleHeaders = "车辆类型;车名;车号;颜色;购买日期;状态;销售商;备注";
-const QStringList kVehicleProperties{"VehicleTypeName", "VehicleName", "SerialNumber", "Color",
-                                     "DatePurchased",   "Status",      "CarSaleName",  "Descri"};
+const std::vector<ColumnDef> kVehicleColumns = {
+    {"车辆类型", "VehicleTypeName"}, {"车名", "VehicleName"}, {"车号", "SerialNumber"}, {"颜色", "Color"},
+    {"购买日期", "DatePurchased"},  {"状态", "Status"},      {"销售商", "CarSaleName"}, {"备注", "Descri"}};
 
 QLabel* labelNamed(const QObject* window, const char* name) {
     return window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -104,7 +104,7 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     auto* one = new QGridLayout(Frame1);
     Label3 = named(new QLabel(Frame1), "Label3");
     Label3->setStyleSheet(QStringLiteral("color: blue"));
-    lstVe = new PageList(QStringLiteral("lstVe"), parseColumns(kVehicleHeaders), false, Frame1);
+    lstVe = new PageList(QStringLiteral("lstVe"), kVehicleColumns, false, Frame1);
     lstVe->setMinimumHeight(120);
     lstVe->installEventFilter(this);
     QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", Frame1);
@@ -175,7 +175,7 @@ void frmBuAn::ShowVehicle() {
     lstVe->records()->clear();
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(call.VehicleSearch(), kVehicleProperties);
+        lstVe->fill(call.VehicleSearch());
         lstVe->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -186,7 +186,7 @@ void frmBuAn::ShowVehicleBySN(const QString& plate) {
     lstVe->records()->clear();
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(call.VehicleNameSearchByNumber(plate), kVehicleProperties);
+        lstVe->fill(call.VehicleNameSearchByNumber(plate));
         lstVe->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);

@@ -115,7 +115,7 @@ ZARV_PAGES(contracts) {
                              {"颜色", "Color"}, {"租车时间", "DateOn"}, {"还车时间", "dateoffyuju"}, {"派车地点", "PCDD"},
                              {"日租金", "CGLS"}, {"租车天数", "CYL"}, col("手写合同号", "Pawn").exportAs("手工合同号"),
                              {">押金(元)", "Deposit"}, col(">租金(元)", "HireFee").total(),
-                             col("租车模式", "HireModal").exportedAt(8), {"备注", "Descriptio"}},
+                             col("租车模式", "HireModal").exportedBefore("日租金"), {"备注", "Descriptio"}},
                 .window = "frmOnHireShow", .empty = kEmptyList, .exportFile = "在租车辆信息表",
                 .totalLabel = "总金额(元)"});
     pages.older({
