@@ -44,7 +44,7 @@ frmDriverStatus::frmDriverStatus(const WindowContext& context) : QDialog(context
     setObjectName(QStringLiteral("frmDriverStatus"));
     setWindowTitle(QStringLiteral("员工状态"));
     auto* top = new QVBoxLayout(this);
-    lstEmployee_ = new PageList(QStringLiteral("lstEmployee"), parseColumns("姓名;状态"), false, this);
+    lstEmployee_ = new PageList(QStringLiteral("lstEmployee"), {{"姓名", "EmployeeName"}, {"状态", "Status"}}, false, this);
     top->addWidget(lstEmployee_);
 
     auto* fgc = new QMenu(this);
@@ -65,7 +65,7 @@ frmDriverStatus::frmDriverStatus(const WindowContext& context) : QDialog(context
 void frmDriverStatus::EmployeeSerach() {
     try {
         ZarvDBCall call;
-        lstEmployee_->records()->setRecords(call.ShowDriver1(), {"EmployeeName", "Status"});
+        lstEmployee_->fill(call.ShowDriver1());
     } catch (const std::exception& e) {
         reportError(this, e);
     }

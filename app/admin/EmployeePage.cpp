@@ -57,9 +57,9 @@ void employeeToolbarClicked(PageHost& host, int button) {
 QString exportEmployees(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(employees) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     pages.list({.name = "lstEmployee",
                 .columns = {{"姓名", "EmployeeName"}, {"性别", "Sex"}, {"位置", "Posi"},
                              col("身份证号", "License").exportAs("身份证"), col("驾驶证号", "Card").exportAs("驾驶证"),

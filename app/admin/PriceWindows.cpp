@@ -27,7 +27,10 @@ frmWD::frmWD(const WindowContext& context) : QDialog(context.parent), context_(c
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frame1"));
     lstRShop_ = new PageList(QStringLiteral("lstRShop"),
-                             parseColumns("编号;名称;地址;邮编;电话;邮件;总经理;价格系数;备注"), false, frame);
+                             {{"编号", "BH"}, {"名称", "RShopName"}, {"地址", "Address"}, {"邮编", "PostID"},
+                              {"电话", "Phone"}, {"邮件", "Email"}, {"总经理", "Contract"}, {"价格系数", "XS"},
+                              {"备注", "Descri"}},
+                             false, frame);
     (new QVBoxLayout(frame))->addWidget(lstRShop_);
     top->addWidget(frame);
     connect(lstRShop_, &PageList::listDoubleClicked, this, &frmWD::openEditor);
@@ -37,8 +40,7 @@ frmWD::frmWD(const WindowContext& context) : QDialog(context.parent), context_(c
 void frmWD::RShopShow() {
     try {
         ZarvDBCall call;
-        lstRShop_->records()->setRecords(
-            call.RShopSearch(), {"BH", "RShopName", "Address", "PostID", "Phone", "Email", "Contract", "XS", "Descri"});
+        lstRShop_->fill(call.RShopSearch());
     } catch (const std::exception& e) {
         reportError(this, e);
     }

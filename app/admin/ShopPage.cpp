@@ -54,9 +54,9 @@ void shopToolbarClicked(PageHost& host, int button) {
 QString exportShops(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(shops) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     pages.list({.name = "lstRShop",
                 .columns = {col("编号", "BH").exportAs("网络编号"), {"名称", "RShopName"}, {"地址", "Address"},
                              {"邮编", "PostID"}, {"电话", "Phone"}, {"邮件", "Email"}, {"店长", "Contract"},

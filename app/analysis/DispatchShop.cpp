@@ -21,10 +21,11 @@ namespace zarv::app {
 
 namespace {
 
-const char* const kHeaders = "合同编号;客户名称;车辆名称;车牌号;租车时间;还车时间;出车地点;>费用总计(元);备注";
-const QStringList kProperties{"PactID",  "CustomerName", "VehicleName", "SerialNumber", "DateOn",
-                              "DateOff", "PCDD",         "SumFee",      "Descriptio"};
-constexpr int kFeeColumn = 7;
+const std::vector<ColumnDef> kColumns = {
+    {"合同编号", "PactID"},  {"客户名称", "CustomerName"}, {"车辆名称", "VehicleName"},
+    {"车牌号", "SerialNumber"}, {"租车时间", "DateOn"},   {"还车时间", "DateOff"},
+    {"出车地点", "PCDD"},    col(">费用总计(元)", "SumFee").amount().exportAs("金额总计(元)"),
+    {"备注", "Descriptio"}};
 
 QString dayText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -45,18 +46,16 @@ frmPCDD::frmPCDD(const WindowContext& context) : QDialog(context.parent), contex
         connect(a, &QAction::triggered, this, [this, button] { toolbarClicked(button); });
     }
     top->addWidget(Toolbar13);
-    lstCusOrdHis = new PageList(QStringLiteral("lstCusOrdHis"), parseColumns(kHeaders), true, this);
-    lstCusOrdHis->records()->showAmounts({kFeeColumn});
+    lstCusOrdHis = new PageList(QStringLiteral("lstCusOrdHis"), kColumns, true, this);
     top->addWidget(lstCusOrdHis, 1);
     ShowCusOrdHis();
 }
 
 void frmPCDD::fill(const std::function<Collection<CustomerOrder>(ZarvDBCall&)>& query) {
-    RecordTableModel& rows = *lstCusOrdHis->records();
-    rows.clear();
+    lstCusOrdHis->records()->clear();
     try {
         ZarvDBCall call;
-        rows.setRecords(query(call), kProperties);
+        lstCusOrdHis->fill(query(call));
         lstCusOrdHis->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -71,17 +70,16 @@ QString frmPCDD::exportList() {
     const RecordTableModel& rows = *lstCusOrdHis->records();
     // The total is exact; a fee that is no number stops the export.
     for (int r = 0; r < rows.rowCount(); ++r)
-        if (!Decimal::parse(rows.text(r, kFeeColumn).trimmed())) {
+        if (!Decimal::parse(lstCusOrdHis->cell(r, "SumFee").trimmed())) {
             ui::info(this, QStringLiteral("合同 %1 的费用总计“%2”不是数字，无法导出。")
-                               .arg(rows.text(r, 0), rows.text(r, kFeeColumn)));
+                               .arg(lstCusOrdHis->cell(r, "PactID"), lstCusOrdHis->cell(r, "SumFee")));
             return {};
         }
     std::vector<ExportColumn> columns;
-    const char* headers[] = {"合同编号", "客户名称", "车辆名称", "车牌号", "租车时间",
-                             "还车时间", "出车地点", "金额总计(元)", "备注"};
-    for (int c = 0; c < 9; ++c) columns.push_back({QString::fromUtf8(headers[c]), c});
+    const QStringList captions = exportCaptions(kColumns);
+    for (int c = 0; c < captions.size(); ++c) columns.push_back({captions[c], c});
     return exportPage(this, rows, QStringLiteral("出车店面统计表"), columns, -1,
-                      {kFeeColumn, QStringLiteral("总金额(元)")});
+                      {lstCusOrdHis->column("SumFee"), QStringLiteral("总金额(元)")});
 }
 
 void frmPCDD::toolbarClicked(int button) {

@@ -35,9 +35,9 @@ using namespace analysis;
 
 namespace {
 
-const char* const kVehicleHeaders = "车辆类型;车名;车号;颜色;购买日期;状态;销售商;备注";
-const QStringList kVehicleProperties{"VehicleTypeName", "VehicleName", "SerialNumber", "Color",
-                                     "DatePurchased",   "Status",      "CarSaleName",  "Descri"};
+const std::vector<ColumnDef> kVehicleColumns = {
+    {"车辆类型", "VehicleTypeName"}, {"车名", "VehicleName"}, {"车号", "SerialNumber"}, {"颜色", "Color"},
+    {"购买日期", "DatePurchased"},  {"状态", "Status"},      {"销售商", "CarSaleName"}, {"备注", "Descri"}};
 
 QLabel* labelNamed(const QObject* window, const char* name) {
     return window->findChild<QLabel*>(QString::fromLatin1(name));
@@ -103,7 +103,7 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     Frame1 = named(new QGroupBox(this), "Frame1");
     auto* one = new QGridLayout(Frame1);
     Label3 = pickedLabel("Label3", Frame1);
-    lstVe = new PageList(QStringLiteral("lstVe"), parseColumns(kVehicleHeaders), false, Frame1);
+    lstVe = new PageList(QStringLiteral("lstVe"), kVehicleColumns, false, Frame1);
     lstVe->setMinimumHeight(120);
     lstVe->installEventFilter(this);
     QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", Frame1);
@@ -174,7 +174,7 @@ void frmBuAn::ShowVehicle() {
     lstVe->records()->clear();
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(call.VehicleSearch(), kVehicleProperties);
+        lstVe->fill(call.VehicleSearch());
         lstVe->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -185,7 +185,7 @@ void frmBuAn::ShowVehicleBySN(const QString& plate) {
     lstVe->records()->clear();
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(call.VehicleNameSearchByNumber(plate), kVehicleProperties);
+        lstVe->fill(call.VehicleNameSearchByNumber(plate));
         lstVe->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);

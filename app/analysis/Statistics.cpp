@@ -137,8 +137,8 @@ StatisticsWindow::StatisticsWindow(const WindowContext& context, const WindowDef
         chart->setRenderHint(QPainter::Antialiasing);
         QVector<ListColumn> columns = parseColumns(d.headers.toUtf8().constData());
         auto* list = new PageList(d.list, std::move(columns), false, frame);
-        list->records()->showAmounts({1});  // the totals, with two places
-        barsOf_.push_back(makeBars(chart, i, list->records()->columns().value(1).header));
+        list->records()->showAmounts({kTotalColumn});  // the totals, with two places
+        barsOf_.push_back(makeBars(chart, i, list->records()->columns().value(kTotalColumn).header));
         inside->addWidget(chart, 2);
         inside->addWidget(list, 1);
         frames_->addWidget(frame);
@@ -416,7 +416,7 @@ StatisticsWindow::Bars StatisticsWindow::makeBars(QChartView* view, int dimensio
         // The bars stand in the list's order: bar i is row i.
         const RecordTableModel& rows = *list(dimension)->records();
         const QString tip = i >= 0 && i < rows.rowCount()
-                                ? rows.text(i, 0) + QStringLiteral("：") + rows.text(i, 1)
+                                ? rows.text(i, kKeyColumn) + QStringLiteral("：") + rows.text(i, kTotalColumn)
                                 : QString();
         view->setToolTip(tip);
         if (tip.isEmpty())
@@ -512,7 +512,7 @@ void StatisticsWindow::drawChart(int dimension, QList<qreal> values) {
     // for each, hidden.
     const bool labelled = n <= kLabelledBars;
     QStringList labels;
-    for (int i = 0; labelled && i < n; ++i) labels << rows.text(i, 0);
+    for (int i = 0; labelled && i < n; ++i) labels << rows.text(i, kKeyColumn);
     if (bars.keys->categoriesLabels() != labels) {
         for (const QString& label : bars.keys->categoriesLabels()) bars.keys->remove(label);
         for (int i = 0; i < labels.size(); ++i) bars.keys->append(labels[i], i + 0.5);
@@ -577,7 +577,8 @@ excel::Sheet StatisticsWindow::sheet(int dimension) const {
         const std::optional<Decimal> v = Decimal::parse(text);
         return v ? QVariant::fromValue(*v) : QVariant(text);
     };
-    s.cell = [&rows, n, number, amount = rows.sum(1), count = rows.sum(2)](int row, int column) -> QVariant {
+    const Decimal amount = rows.sum(kTotalColumn), count = rows.sum(kCountColumn);
+    s.cell = [&rows, n, number, amount, count](int row, int column) -> QVariant {
         if (row == n) {
             switch (column) {
                 case 0:
@@ -591,7 +592,8 @@ excel::Sheet StatisticsWindow::sheet(int dimension) const {
             }
         }
         if (column == 0) return row + 1;
-        if (column == 1) return rows.text(row, 0);
+        // After 编号 the sheet has the list's columns.
+        if (column == 1) return rows.text(row, kKeyColumn);
         return number(rows.text(row, column - 1));
     };
     return s;

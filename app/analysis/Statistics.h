@@ -252,6 +252,9 @@ Query query(Collection<R> (C::*f)(A...)) {
     };
 }
 
+// The columns of a dimension's list, in the order of its `headers`.
+enum DimensionColumn { kKeyColumn, kTotalColumn, kCountColumn };
+
 struct Dimension {
     QString text;   // the combo text that chooses it
     QString frame;  // its controls

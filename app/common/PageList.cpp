@@ -31,6 +31,30 @@ QVector<ListColumn> parseColumns(const char* headers) {
     return out;
 }
 
+QVector<ListColumn> listColumns(const std::vector<ColumnDef>& columns) {
+    QVector<ListColumn> out;
+    for (const ColumnDef& c : columns) {
+        const QString h = QString::fromUtf8(c.header);
+        const bool right = h.startsWith(u'>');
+        out.append({right ? h.mid(1) : h, right, c.cell == Cell::Amount});
+    }
+    return out;
+}
+
+QStringList properties(const std::vector<ColumnDef>& columns) {
+    QStringList out;
+    for (const ColumnDef& c : columns) out << QString::fromLatin1(c.property);
+    return out;
+}
+
+QStringList exportCaptions(const std::vector<ColumnDef>& columns) {
+    QStringList out;
+    const QVector<ListColumn> shown = listColumns(columns);
+    for (int i = 0; i < int(columns.size()); ++i)
+        out << (columns[i].caption ? QString::fromUtf8(columns[i].caption) : shown[i].header);
+    return out;
+}
+
 namespace {
 
 // What a cell sorts by: empty cells first, then numbers by value, then dates
@@ -241,6 +265,17 @@ PageList::PageList(const QString& name, QVector<ListColumn> columns, bool sorts,
     connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] { headerWidths_.clear(); });
     connect(model_, &QAbstractItemModel::modelReset, this, &PageList::fitColumns);
     fitColumns();
+}
+
+PageList::PageList(const QString& name, const std::vector<ColumnDef>& columns, bool sorts, QWidget* parent)
+    : PageList(name, listColumns(columns), sorts, parent) {
+    properties_ = properties(columns);
+}
+
+int PageList::column(const char* property) const {
+    const int c = properties_.indexOf(QString::fromLatin1(property));
+    if (c < 0) unknownName(objectName(), QString::fromLatin1(property));
+    return c;
 }
 
 namespace {

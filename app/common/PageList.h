@@ -9,8 +9,10 @@
 #include <QSet>
 #include <QStringList>
 #include <QTreeView>
+#include <initializer_list>
 #include <vector>
 
+#include "app/common/Columns.h"
 #include "data/records/Record.h"
 #include "platform/db/Decimal.h"
 
@@ -28,6 +30,12 @@ struct ListColumn {
 
 // Headers written "A;B;>C": a ">" aligns its column right.
 QVector<ListColumn> parseColumns(const char* headers);
+// The columns the rows declare (a ">" aligns right, an amount shows two
+// places), and the properties they show, in order.
+QVector<ListColumn> listColumns(const std::vector<ColumnDef>& columns);
+QStringList properties(const std::vector<ColumnDef>& columns);
+// Each column's header in an export: its export caption, or else its header.
+QStringList exportCaptions(const std::vector<ColumnDef>& columns);
 
 class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -99,6 +107,30 @@ class PageList : public QTreeView {
     Q_OBJECT
 public:
     PageList(const QString& name, QVector<ListColumn> columns, bool sorts, QWidget* parent = nullptr);
+    // A window's list declared by its column rows, filled by `fill` and read
+    // by the properties its columns show:
+    //   new PageList("lstVe", {{"车牌号", "SerialNumber"}, {"状态", "Status"}}, true, this);
+    //   lstVe->fill(call.VehicleSearchToFix());  lstVe->cell(row, "Status");
+    PageList(const QString& name, const std::vector<ColumnDef>& columns, bool sorts, QWidget* parent = nullptr);
+    PageList(const QString& name, std::initializer_list<ColumnDef> columns, bool sorts, QWidget* parent = nullptr)
+        : PageList(name, std::vector<ColumnDef>(columns), sorts, parent) {}
+
+    // Replaces the rows with the records under the declared columns (the key:
+    // "e" and keyProperty).
+    template <class R>
+    void fill(const Collection<R>& records, const QString& keyProperty = QStringLiteral("ID")) {
+        model_->setRecords(records, properties_, keyProperty);
+    }
+    void fillRows(std::vector<Record> rows, const QString& keyProperty = QStringLiteral("ID"),
+                  const RecordClass* cls = nullptr) {
+        model_->setRows(std::move(rows), properties_, keyProperty, cls);
+    }
+    // The column declared to show the property; a name no column shows is a
+    // fault of the program (app/common/UnknownName.h) and gives -1.
+    int column(const char* property) const;
+    // The text a row shows under the column of the property ("" for none).
+    QString cell(int row, const char* property) const { return model_->text(row, column(property)); }
+    QString selectedCell(const char* property) const { return cell(selectedRow(), property); }
 
     RecordTableModel* records() const { return model_; }
     int selectedRow() const;          // -1 when no row is selected
@@ -117,6 +149,7 @@ protected:
 
 private:
     RecordTableModel* model_;
+    QStringList properties_;  // declared per column (empty: the list was given headers only)
     QSet<int> userSized_;  // columns the user has resized
     std::vector<int> headerWidths_;  // each header's own width, measured once per font, style and sort mark
     bool fitting_ = false;

@@ -12,7 +12,7 @@
 #include "app/common/PageList.h"
 #include "app/customers/CustomerForms.h"
 #include "app/customers/CustomerPages.h"
-#include "app/customers/RetiredForms.h"
+#include "app/customers/OlderForms.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
@@ -62,7 +62,7 @@ void refillAllKinds(PageHost& host) {
     }
 }
 
-void addCustomer(PageHost& host, const retired::Command&) {
+void addCustomer(PageHost& host, const older::Command&) {
     QWidget* w = host.hostWidget();
     DlgModifyCustomer dialog(w);
     dialog.setWindowTitle(QStringLiteral("添加"));
@@ -77,10 +77,10 @@ void addCustomer(PageHost& host, const retired::Command&) {
     refillAllKinds(host);
 }
 
-void modifyCustomer(PageHost& host, const retired::Command&) {
+void modifyCustomer(PageHost& host, const older::Command&) {
     QWidget* w = host.hostWidget();
     const PageList& list = *host.list(kAllKinds);
-    const int id = retired::selectedId(host, kAllKinds);
+    const int id = older::selectedId(host, kAllKinds);
     const RecordTableModel& rows = *list.records();
     const int row = list.selectedRow();
     const auto at = [&rows, row](int column) { return rows.text(row, column); };
@@ -96,7 +96,7 @@ void modifyCustomer(PageHost& host, const retired::Command&) {
     refillAllKinds(host);
 }
 
-void twoEntries(PageHost& host, const retired::Command&) {
+void twoEntries(PageHost& host, const older::Command&) {
     std::vector<Record> rows;
     for (const char* text : {"普通客户", "车辆信息"}) {
         Customer c;
@@ -109,10 +109,10 @@ void twoEntries(PageHost& host, const retired::Command&) {
 }
 
 // A customer with contracts stays; the procedure refuses it too.
-void deleteCustomer(PageHost& host, const retired::Command& row) {
+void deleteCustomer(PageHost& host, const older::Command& row) {
     const QString list = QString::fromLatin1(row.list);
     const QString target = QString::fromUtf8(row.target);
-    if (!CanCusDeleShow(retired::selectedId(host, list)).isEmpty()) {
+    if (!CanCusDeleShow(older::selectedId(host, list)).isEmpty()) {
         ui::info(host.hostWidget(), QStringLiteral("该用户还有租车记录"));
         if (row.refillAfterCheck) host.refill(target);
         return;
@@ -121,7 +121,7 @@ void deleteCustomer(PageHost& host, const retired::Command& row) {
     if (list == QLatin1String("lstEnp")) return toolbarEnp(host, kDeleteButton);
     app::deleteSelected(host, list, QString(),
                         [](ZarvDBCall& call, int id) { call.RemoveCustomer(QString::number(id)); });
-    retired::fillerOf(target)(host, QString());
+    older::fillerOf(target)(host, QString());
 }
 
 }  // namespace
@@ -143,10 +143,10 @@ QString CanCusDeleShow(int customerId) {
 }
 
 ZARV_PAGES(customer_commands) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
-    using retired::kNoRecord;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
+    using older::kNoRecord;
     // Every kind of customer, as its headers name the fields.
     pages.list({.name = "ListView1",
                 .columns = {{"客户名称", "CustomerName"}, {"客户编号", "CustomerNumber"}, {"性别", "Sex"}, {"年龄", "Age"},

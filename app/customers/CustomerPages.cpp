@@ -128,7 +128,7 @@ void toolbarDep(PageHost& host, int button) { toolbar(host, Kind::Individual, bu
 void toolbarEnp(PageHost& host, int button) { toolbar(host, Kind::Company, button); }
 
 ZARV_PAGES(customers) {
-    using retired::kEmptyList;
+    using older::kEmptyList;
     // The company sheet names two columns its own way.
     pages.list({.name = "lstDep",
                 .columns = {{"客户名称", "CustomerName"}, {"客户编号", "CustomerNumber"}, {"所属网点", "RShop"},

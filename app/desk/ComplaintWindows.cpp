@@ -65,7 +65,8 @@ void frmTSInput::find() {
 
 frmTSCZ::frmTSCZ(QWidget* parent, QLineEdit* target)
     : NumberFinder(parent, "frmTSCZ", target, {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"手机号", "Text3"}},
-                   "客户编号;客户名称;手机号") {
+                   {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"手机号", "Dphone"}},
+                   "CustomerNumber") {
     search();
 }
 
@@ -73,8 +74,7 @@ frmTSCZ::frmTSCZ(QWidget* parent, QLineEdit* target)
 void frmTSCZ::search() {
     try {
         ZarvDBCall call;
-        lstCU->records()->setRecords(call.HTSearchByWN1(text("Text1"), text("Text2"), text("Text3")),
-                                     {"CustomerNumber", "CustomerName", "Dphone"}, QStringLiteral("CustomerNumber"));
+        lstCU->fill(call.HTSearchByWN1(text("Text1"), text("Text2"), text("Text3")), QString::fromLatin1(number_));
     } catch (const std::exception& e) {
         lstCU->records()->clear();
         reportError(this, e);

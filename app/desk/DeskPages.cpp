@@ -64,9 +64,9 @@ void showComplaints(PageList& list, const Collection<TS>& rows) { fillList(list,
 void showConsultations(PageList& list, const Collection<ZX>& rows) { fillList(list, rows); }
 
 ZARV_PAGES(desk) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     pages.list({.name = "lstJY",
                 .columns = {{"合同编号", "HireID"}, {"客户名称", "Customer"}, {"联系电话", "Phone"}, {"车辆名称", "VehicleName"},
                              {"车牌号", "SerialNumber"}, {"救援地点", "Address"}, {"救援内容", "JYNR"}, {"处理结果", "CLJG"},

@@ -22,8 +22,12 @@ namespace zarv::app {
 
 namespace {
 
-const QStringList kColumns = {"YWBH", "CName", "Phone", "YYSJ", "YSJE", "SN",    "PCSJ",
-                              "SLSJ", "JSCF",  "QYF",   "SumFee", "XLZJ", "Descri"};
+// Where the export's caption differs from the list's, it says so.
+const std::vector<ColumnDef> kColumns = {
+    {"业务编号", "YWBH"}, {"客户姓名", "CName"}, {"电话", "Phone"}, {"预约时间", "YYSJ"},
+    col(">预收金额(元)", "YSJE").exportAs("预收金额"), {"车牌号", "SN"}, {"派车时间", "PCSJ"}, {">实练时间", "SLSJ"},
+    {">结算车费(元)", "JSCF"}, {">汽油费(元)", "QYF"}, {">收费总计(元)", "SumFee"}, {"训练总结", "XLZJ"},
+    {"备注", "Descri"}};
 
 const QString kTypeError = QStringLiteral("类型错误");
 
@@ -34,9 +38,7 @@ bool notNumber(const QString& t) { return !isNumeric(t); }
 // --- The order list --------------------------------------------------------------------------
 
 frmXSPJ::frmXSPJ(const WindowContext& context)
-    : SideList(context, "frmXSPJ", QStringLiteral("新手陪驾"), "lstPJ",
-               "业务编号;客户姓名;电话;预约时间;>预收金额(元);车牌号;派车时间;>实练时间;>结算车费(元);>汽油费(元);"
-               ">收费总计(元);训练总结;备注"),
+    : SideList(context, "frmXSPJ", QStringLiteral("新手陪驾"), "lstPJ", kColumns),
       lstPJ(list_) {
     addAction("mnuYY", "预约", [this] { book(); });
     addAction("mnuPC", "派车", [this] { dispatch(); });
@@ -45,7 +47,7 @@ frmXSPJ::frmXSPJ(const WindowContext& context)
     PJShow();
 }
 
-void frmXSPJ::PJShow() { showRows(&ZarvDBCall::ShowPJ, kColumns); }
+void frmXSPJ::PJShow() { showRows(&ZarvDBCall::ShowPJ); }
 
 void frmXSPJ::book() {
     if (context_.allows(Right::ConsultationAdd, this)) openDialog<frmXSYY>(this, false);
@@ -59,11 +61,7 @@ void frmXSPJ::settle() {
     if (lstPJ->selectedRow() >= 0 && context_.allows(Right::ConsultationModify, this)) openDialog<frmXSJS>(this, true);
 }
 
-QString frmXSPJ::exportList() {
-    return exportRows(QStringLiteral("新手陪驾信息表"),
-                      {"业务编号", "客户姓名", "电话", "预约时间", "预收金额", "车牌号", "派车时间", "实练时间",
-                       "结算车费(元)", "汽油费(元)", "收费总计(元)", "训练总结", "备注"});
-}
+QString frmXSPJ::exportList() { return exportRows(QStringLiteral("新手陪驾信息表")); }
 
 void frmXSPJ::deleteRecord(ZarvDBCall& call, const QString& id) { call.PJDelete(id); }
 

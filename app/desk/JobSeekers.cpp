@@ -42,18 +42,22 @@ bool side::write(QWidget* dialog, SideList* list, const std::function<void(ZarvD
 
 namespace {
 
-const QStringList kColumns = {"CName", "Age", "Sex", "JL",  "XL",   "SFZ",  "JSZ",   "Address",
-                              "Phone", "VN",  "SN",  "GMSJ", "FDJH", "CSH", "Color", "Descri"};
+// Where the export's caption differs from the list's, it says so.
+const std::vector<ColumnDef> kColumns = {
+    {"姓名", "CName"}, col("生日", "Age").exportAs("年龄"), {"性别", "Sex"}, {"驾龄", "JL"}, {"学历", "XL"},
+    {"身份证号", "SFZ"}, {"驾驶证号", "JSZ"}, col("住址", "Address").exportAs("地址"), {"电话", "Phone"},
+    {"车辆名称", "VN"}, {"车牌号", "SN"}, {"购买时间", "GMSJ"}, {"发动机号", "FDJH"}, {"车身号", "CSH"},
+    {"颜色", "Color"}, {"备注", "Descri"}};
 
 }  // namespace
 
 // --- The list windows ------------------------------------------------------------------------
 
 SideList::SideList(const WindowContext& context, const char* name, const QString& caption, const char* list,
-                   const char* headers)
-    : FormDialog(context.parent, name, caption), context_(context) {
+                   std::vector<ColumnDef> columns)
+    : FormDialog(context.parent, name, caption), context_(context), columns_(std::move(columns)) {
     auto* top = new QVBoxLayout(this);
-    list_ = new PageList(QLatin1String(list), parseColumns(headers), true, this);
+    list_ = new PageList(QLatin1String(list), columns_, true, this);
     top->addWidget(list_);
     rc = new QMenu(this);
     rc->setObjectName(QStringLiteral("rc"));
@@ -90,10 +94,11 @@ WindowContext SideList::selected() const {
     return c;
 }
 
-QString SideList::exportRows(const QString& title, const QStringList& headers) {
+QString SideList::exportRows(const QString& title) {
     if (!context_.allows(Right::ConsultationReport, this)) return QString();
     std::vector<ExportColumn> map;
-    for (int i = 0; i < headers.size(); ++i) map.push_back({headers[i], i});
+    const QStringList captions = exportCaptions(columns_);
+    for (int i = 0; i < captions.size(); ++i) map.push_back({captions[i], i});
     return exportPage(this, *list_->records(), title, map);
 }
 
@@ -116,21 +121,16 @@ void SideList::remove() {
 }
 
 frmDCQZ::frmDCQZ(const WindowContext& context)
-    : SideList(context, "frmDCQZ", QStringLiteral("带车求职"), "lstDC",
-               "姓名;生日;性别;驾龄;学历;身份证号;驾驶证号;住址;电话;车辆名称;车牌号;购买时间;发动机号;车身号;颜色;备注"),
+    : SideList(context, "frmDCQZ", QStringLiteral("带车求职"), "lstDC", kColumns),
       lstDC(list_) {
     addRecordItems<frmDCQZAdd, frmDCQZShow>(this);
     addExportAndDelete("mnuDele");
     DCShow();
 }
 
-void frmDCQZ::DCShow() { showRows(&ZarvDBCall::ShowDC, kColumns); }
+void frmDCQZ::DCShow() { showRows(&ZarvDBCall::ShowDC); }
 
-QString frmDCQZ::exportList() {
-    return exportRows(QStringLiteral("带车求职表"),
-                      {"姓名", "年龄", "性别", "驾龄", "学历", "身份证号", "驾驶证号", "地址", "电话", "车辆名称",
-                       "车牌号", "购买时间", "发动机号", "车身号", "颜色", "备注"});
-}
+QString frmDCQZ::exportList() { return exportRows(QStringLiteral("带车求职表")); }
 
 void frmDCQZ::deleteRecord(ZarvDBCall& call, const QString& id) { call.DeleteDC(id); }
 

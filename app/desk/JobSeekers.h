@@ -50,7 +50,7 @@ public:
 
 protected:
     SideList(const WindowContext& context, const char* name, const QString& caption, const char* list,
-             const char* headers);
+             std::vector<ColumnDef> columns);
     void addAction(const char* name, const char* caption, const std::function<void()>& run);
     // 添加 (mnuAdd) and 修改 (mnuMo, and the double-click on the list) over the add and
     // change dialogs of `owner`, this list.
@@ -65,16 +65,16 @@ protected:
     }
     // 导出 (mnuEx), the separator mnuS and 删除 under its given name.
     void addExportAndDelete(const char* deleteName);
-    // The list in a workbook, the headers over its columns in order.
-    QString exportRows(const QString& title, const QStringList& headers);
+    // The list in a workbook, each column under its export caption (or its header).
+    QString exportRows(const QString& title);
     // The context of a dialog over the selected row.
     WindowContext selected() const;
     // The list filled from the query.
     template <class Query>
-    void showRows(Query query, const QStringList& columns) {
+    void showRows(Query query) {
         try {
             ZarvDBCall call;
-            list_->records()->setRecords((call.*query)(), columns);
+            list_->fill((call.*query)());
         } catch (const std::exception& e) {
             list_->records()->clear();
             reportError(this, e);
@@ -89,6 +89,7 @@ protected:
     }
     virtual void deleteRecord(ZarvDBCall& call, const QString& id) = 0;
     const WindowContext context_;
+    const std::vector<ColumnDef> columns_;
     PageList* list_;
 };
 

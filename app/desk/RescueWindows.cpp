@@ -70,14 +70,14 @@ void frmJYInput::find() {
 }
 
 NumberFinder::NumberFinder(QWidget* parent, const char* name, QLineEdit* target, const std::vector<Field>& boxes,
-                           const char* headers)
-    : FormDialog(parent, name, QStringLiteral("查找")), target_(target) {
+                           const std::vector<ColumnDef>& columns, const char* number)
+    : FormDialog(parent, name, QStringLiteral("查找")), number_(number), target_(target) {
     auto* top = new QVBoxLayout(this);
     auto* conditions = new QGroupBox(QStringLiteral("查找条件"), this);
     form_.line(new QHBoxLayout(conditions), boxes);
     top->addWidget(conditions);
     auto* results = new QGroupBox(QStringLiteral("查找结果"), this);
-    lstCU = new PageList(QStringLiteral("lstCU"), parseColumns(headers), false, results);
+    lstCU = new PageList(QStringLiteral("lstCU"), columns, false, results);
     (new QVBoxLayout(results))->addWidget(lstCU);
     top->addWidget(results);
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
@@ -88,13 +88,13 @@ NumberFinder::NumberFinder(QWidget* parent, const char* name, QLineEdit* target,
 
 void NumberFinder::choose() {
     if (lstCU->selectedRow() < 0) return;
-    target_->setText(lstCU->selectedText(0));
+    target_->setText(lstCU->selectedCell(number_));
     accept();
 }
 
 frmJYCZ::frmJYCZ(QWidget* parent, QLineEdit* target)
     : NumberFinder(parent, "frmJYCZ", target, {{"客户编号", "Text1"}, {"客户名称", "Text2"}, {"车牌号", "Text3"}},
-                   "合同编号;客户名称;车牌号") {
+                   {{"合同编号", "PactID"}, {"客户名称", "CustomerName"}, {"车牌号", "SerialNumber"}}, "PactID") {
     search();
 }
 
@@ -102,8 +102,8 @@ frmJYCZ::frmJYCZ(QWidget* parent, QLineEdit* target)
 void frmJYCZ::search() {
     try {
         ZarvDBCall call;
-        lstCU->records()->setRecords(call.HTSearchByWN(text("Text1"), text("Text2"), text("Text3"), QString()),
-                                     {"PactID", "CustomerName", "SerialNumber"}, QStringLiteral("PactID"));
+        lstCU->fill(call.HTSearchByWN(text("Text1"), text("Text2"), text("Text3"), QString()),
+                    QString::fromLatin1(number_));
     } catch (const std::exception& e) {
         lstCU->records()->clear();
         reportError(this, e);

@@ -2,6 +2,7 @@
 // Rescue calls: the contract-number entry (frmJYInput) with its finder of open
 // contracts (frmJYCZ), the acceptance (frmJYSL), the change (frmJYUpdate), the
 // view with its print (frmJYShow) and the search over the page (frmJYSe).
+#include "app/common/Columns.h"
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 
@@ -30,7 +31,8 @@ private:
 };
 
 // A finder: three boxes that search at every change, the rows found, and 确定 (or a
-// double-click) that puts the chosen row's number into the box it was opened for.
+// double-click) that puts the chosen row's number (the property `number`, also
+// the rows' key) into the box it was opened for.
 class NumberFinder : public FormDialog {
     Q_OBJECT
 public:
@@ -40,7 +42,8 @@ public:
 
 protected:
     NumberFinder(QWidget* parent, const char* name, QLineEdit* target, const std::vector<Field>& boxes,
-                 const char* headers);
+                 const std::vector<ColumnDef>& columns, const char* number);
+    const char* const number_;
 
 private:
     QLineEdit* target_;

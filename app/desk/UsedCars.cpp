@@ -12,25 +12,25 @@
 namespace zarv::app {
 
 namespace {
-const QStringList kColumns = {"CName", "Address", "Phone", "VN", "SN", "GMSJ", "FDJH", "CSH", "Color", "SJ", "Descri"};
+// Where the export's caption differs from the list's, it says so.
+const std::vector<ColumnDef> kColumns = {
+    col("车主姓名", "CName").exportAs("姓名"), col("住址", "Address").exportAs("地址"), {"电话", "Phone"},
+    {"车辆名称", "VN"}, {"车牌号", "SN"}, {"购买时间", "GMSJ"}, {"发动机号", "FDJH"}, {"车身号", "CSH"},
+    {"颜色", "Color"}, {"售价(元)", "SJ"}, {"备注", "Descri"}};
 const QString kAsked = QStringLiteral("面议");
 }  // namespace
 
 frmSCar::frmSCar(const WindowContext& context)
-    : SideList(context, "frmSCar", QStringLiteral("旧车信息"), "lstSCar",
-               "车主姓名;住址;电话;车辆名称;车牌号;购买时间;发动机号;车身号;颜色;售价(元);备注"),
+    : SideList(context, "frmSCar", QStringLiteral("旧车信息"), "lstSCar", kColumns),
       lstSCar(list_) {
     addRecordItems<frmSCarAdd, frmSCarShow>(this);
     addExportAndDelete("mnuDel");
     SCarShow();
 }
 
-void frmSCar::SCarShow() { showRows(&ZarvDBCall::ShowSCar, kColumns); }
+void frmSCar::SCarShow() { showRows(&ZarvDBCall::ShowSCar); }
 
-QString frmSCar::exportList() {
-    return exportRows(QStringLiteral("旧车信息表"), {"姓名", "地址", "电话", "车辆名称", "车牌号", "购买时间", "发动机号",
-                                                  "车身号", "颜色", "售价(元)", "备注"});
-}
+QString frmSCar::exportList() { return exportRows(QStringLiteral("旧车信息表")); }
 
 void frmSCar::deleteRecord(ZarvDBCall& call, const QString& id) { call.DeleteSCar(id); }
 

@@ -75,8 +75,8 @@ ZARV_PAGES(other_fees) {
                              {"产生时间", "DatePut"}, col(">金额(元)", "Fee").amount(), {"经办人", "EmployeeName"},
                              {"备注", "Descr"}},
                 .window = "frmOtherFeeModify", .exportFile = "其它费用信息表"});
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     // The modify opens without a selected row too.
     pages.older({
         {.list = "lstOtherFee", .index = 1, .kind = Kind::Window, .target = "frmOtherFeeSerach", .gate = Gate::onButton(2)},

@@ -51,9 +51,9 @@ void deleteSeller(PageHost& host) {
 QString exportSellers(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(sellers) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kNoRecord;
+    using older::Gate;
+    using older::Kind;
+    using older::kNoRecord;
     pages.list({.name = "lstCarSale",
                 .columns = {{"名称", "CarSaleName"}, {"地址", "Address"}, {"邮编", "PostID"}, {"电话", "Phone"},
                              {"传真", "Fax"}, {"邮件", "Email"}, {"联系人", "Contract"}, {"备注", "Descri"}},

@@ -208,18 +208,19 @@ frmVeS2::frmVeS2(const QString& plate, QWidget* parent) : QDialog(parent) {
     resize(820, 360);
     auto* top = new QVBoxLayout(this);
     top->addWidget(new QLabel(QStringLiteral("已预定记录")));
-    lstYuDing = new PageList(
-        QStringLiteral("lstYuDing"),
-        parseColumns("预定编号;客户名称;车牌号;取车时间;还车时间;当前位置;取车位置;司机;状态;经办人;备注"), true, this);
+    lstYuDing = new PageList(QStringLiteral("lstYuDing"),
+                             {{"预定编号", "YuDingNumber"}, {"客户名称", "CustomerName"}, {"车牌号", "SerialNumber"},
+                              {"取车时间", "DateOn"}, {"还车时间", "DateOff"}, {"当前位置", "RShopName"},
+                              {"取车位置", "Position2"}, {"司机", "Driver"}, {"状态", "Status"},
+                              {"经办人", "EmployeeName"}, {"备注", "Descr"}},
+                             true, this);
     top->addWidget(lstYuDing);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command2", this);
     top->addLayout(buttonRow({cancel}));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
         ZarvDBCall call;
-        lstYuDing->records()->setRecords(call.ShowYuDingBySN(plate),
-                                         {"YuDingNumber", "CustomerName", "SerialNumber", "DateOn", "DateOff",
-                                          "RShopName", "Position2", "Driver", "Status", "EmployeeName", "Descr"});
+        lstYuDing->fill(call.ShowYuDingBySN(plate));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

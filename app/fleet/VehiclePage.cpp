@@ -82,9 +82,9 @@ void deleteVehicle(PageHost& host) {
 QString exportVehicles(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(vehicles) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     // The export leaves out the permit number, the seats and the remarks.
     pages.list({.name = "lstVe",
                 .columns = {{"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"},
@@ -114,7 +114,7 @@ ZARV_PAGES(vehicles) {
         {.list = "lstVe", .index = 8, .kind = Kind::Window, .target = "frmCuNumberInput",
          .gate = Gate::of("Toolbar1.Buttons(2)")},
         {.list = "lstVe", .index = 9, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "车辆表",
-         .sums = {{"购买价格", "金额总计(元)"}}, .onCancel = retired::OnCancel::Untitled},
+         .sums = {{"购买价格", "金额总计(元)"}}, .onCancel = older::OnCancel::Untitled},
     });
     pages.filler("车辆信息", fillVehicles);
     pages.filler("待租车辆信息", fillVehiclesAwaiting);

@@ -24,7 +24,8 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstTY");
-const QStringList kPickerColumns = {"VehicleTypeName", "VehicleName", "SerialNumber", "Status"};
+const std::vector<ColumnDef> kPickerColumns = {
+    {"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"状态", "Status"}};
 
 void fillWithdrawnList(PageList& list, bool headOffice, const QString& shop) {
     ZarvDBCall call;
@@ -121,7 +122,7 @@ frmTYAdd::frmTYAdd(QWidget* parent) : FormDialog(parent) {
     QPushButton* find = button(QStringLiteral("查询"), "Command2", pick);
     head->addWidget(find);
     pg->addLayout(head);
-    lstVe = new PageList(QStringLiteral("lstVe"), parseColumns("车辆厂牌;车辆型号;车牌号;状态"), true, pick);
+    lstVe = new PageList(QStringLiteral("lstVe"), kPickerColumns, true, pick);
     pg->addWidget(lstVe);
     top->addWidget(pick);
     Command6 = withdrawalForm(this, form_, top, false);
@@ -131,7 +132,7 @@ frmTYAdd::frmTYAdd(QWidget* parent) : FormDialog(parent) {
 
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(call.VehicleSearchToFix(), kPickerColumns);
+        lstVe->fill(call.VehicleSearchToFix());
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -143,7 +144,7 @@ void frmTYAdd::search() {
     const QString sn = ui::input(this, QStringLiteral("请输入车牌号:"), QStringLiteral("输入")).value_or(QString());
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(call.VehicleSerachToFixBySN(sn), kPickerColumns);
+        lstVe->fill(call.VehicleSerachToFixBySN(sn));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -151,7 +152,7 @@ void frmTYAdd::search() {
 
 void frmTYAdd::picked() {
     const int row = lstVe->selectedRow();
-    if (row >= 0) Label7->setText(lstVe->records()->text(row, 2));
+    if (row >= 0) Label7->setText(lstVe->cell(row, "SerialNumber"));
 }
 
 void frmTYAdd::save() {

@@ -52,7 +52,7 @@ void fillLoans(const FillContext& c) {
 }
 
 ZARV_PAGES(loans) {
-    using retired::Kind;
+    using older::Kind;
     pages.list({.name = "lstJD",
                 .columns = {{"公司名称", "JDName"}, {"地址", "Address"}, {"联系人", "Contract"}, {"电话", "Phone"},
                              {"手机", "MPhone"}, {"车辆类型", "VehicleTypeName"}, {"车辆名称", "VehicleName"},
@@ -66,7 +66,7 @@ ZARV_PAGES(loans) {
         {.list = "lstJD", .index = 2, .kind = Kind::Window, .target = "frmJDUpdate", .needsId = true},
         {.list = "lstJD", .index = 3, .kind = Kind::Export, .fileName = "借调车辆表"},
         {.list = "lstJD", .index = 5, .kind = Kind::Delete, .needsId = true, .run =
-             [](PageHost& host, const retired::Command&) {
+             [](PageHost& host, const older::Command&) {
                  deleteSelected(host, QStringLiteral("lstJD"), QStringLiteral("借调车辆信息"),
                                 [](ZarvDBCall& call, int id) { call.DeleteJD(QString::number(id)); });
              }},

@@ -15,10 +15,17 @@ std::vector<Record> rowsOf(const Collection<R>& c) {
     return {c.begin(), c.end()};
 }
 
-// The vehicle lists: make and model, plate, status, shop, clerk, the due columns, remarks.
-QStringList vehicleRow(const QStringList& due) {
-    return QStringList{"VehicleTypeName", "VehicleName", "SerialNumber", "Status", "RShopName", "EmployeeName"} + due +
-           QStringList{"Descri"};
+// The vehicle lists: make and model (under the headers given), plate, status,
+// shop, clerk, the due columns, remarks.
+std::vector<ColumnDef> vehicleColumns(const char* make, const char* model, std::initializer_list<ColumnDef> due) {
+    std::vector<ColumnDef> c = {{make, "VehicleTypeName"}, {model, "VehicleName"}, {"车牌号", "SerialNumber"},
+                                {"状态", "Status"},        {"位置", "RShopName"},  {"经办人", "EmployeeName"}};
+    c.insert(c.end(), due);
+    c.push_back({"备注", "Descri"});
+    return c;
+}
+std::vector<ColumnDef> vehicleColumns(std::initializer_list<ColumnDef> due) {
+    return vehicleColumns("车辆类型", "车辆名称", due);
 }
 
 // A vehicle list whose query takes the day.
@@ -31,29 +38,40 @@ std::function<std::vector<Record>(ZarvDBCall&, const QDate&)> byDay(M method) {
 
 const std::vector<ReminderDef>& reminderTable() {
     static const std::vector<ReminderDef> t = {
-        {"frmTiS", "近期年审车辆", "lstVe", "车辆厂牌;车辆型号;车牌号;状态;位置;经办人;年审时间;备注",
-         vehicleRow({"NSSJ"}), "ID", true, byDay(&ZarvDBCall::VehicleSearchByNS)},
-        {"frmTiS1", "近期保养车辆", "lstVe", "车辆厂牌;车辆型号;车牌号;状态;位置;经办人;>表公里数;>下次保养公里数;备注",
-         vehicleRow({"BS", "XBYS"}), "ID", false,
-         [](ZarvDBCall& c, const QDate&) { return rowsOf(c.VehicleSearchByBY()); }},
-        {"frmTiS4", "养路费缴纳提示", "lstVe", "车辆类型;车辆名称;车牌号;状态;位置;经办人;养路费缴纳时间;备注",
-         vehicleRow({"YSZ"}), "ID", true, byDay(&ZarvDBCall::VehicleSearchByYL)},
-        {"frmTiS6", "年审提示", "lstEmployee", "姓名;位置;驾驶证号;年审时间;电话;岗位",
-         {"EmployeeName", "Posi", "Card", "NSSJ", "Phone", "EType"}, "ID", true, byDay(&ZarvDBCall::ShowEmByNS)},
-        {"frmTiS5", "保险到期提示", "lstVe", "车辆类型;车辆名称;车牌号;状态;位置;经办人;保险到期时间;备注",
-         vehicleRow({"DateOff"}), "buysafetyid", true, byDay(&ZarvDBCall::VehicleSearchByBX)},
-        {"frmTiS7", "运管费缴纳提示", "lstVe", "车辆类型;车辆名称;车牌号;状态;位置;经办人;运管费缴纳时间;备注",
-         vehicleRow({"YGF"}), "ID", true, byDay(&ZarvDBCall::VehicleSearchByYGF)},
-        {"frmTiS3", "客户提示", "lstEnp", "客户编号;客户名称;生日;结婚纪念日;入会时间;地址;电话;邮件;客户类型;状态",
-         {"CustomerNumber", "CustomerName", "Age", "MDate", "RHSJ", "Address", "Phone", "Email", "CType", "Status"}, "ID",
-         true, byDay(&ZarvDBCall::ShowCustomersByWH)},
-        {"frmTiS8", "道路运输证提示", "lstVe", "车辆类型;车辆名称;车牌号;状态;位置;经办人;道路运输证时间;备注",
-         vehicleRow({"YSZSJ"}), "ID", true, byDay(&ZarvDBCall::VehicleSearchByYSZ)},
-        {"frmTiS9", "二级维护提示", "lstVe", "车辆类型;车辆名称;车牌号;状态;位置;经办人;二级维护时间;备注",
-         vehicleRow({"EJWH"}), "ID", true, byDay(&ZarvDBCall::VehicleSearchByEJWH)},
-        {"frmTiS10", "违章信息", "lstVe", "车牌号;状态;经办人;违章时间;备注",
-         {"SerialNumber", "Status", "EmployeeName", "HappenDate", "Descri"}, "ID", false,
-         [](ZarvDBCall& c, const QDate&) { return rowsOf(c.ShowAccidentByTS()); }},
+        {.window = "frmTiS", .caption = "近期年审车辆", .list = "lstVe",
+         .columns = vehicleColumns("车辆厂牌", "车辆型号", {{"年审时间", "NSSJ"}}), .key = "ID", .dated = true,
+         .query = byDay(&ZarvDBCall::VehicleSearchByNS)},
+        {.window = "frmTiS1", .caption = "近期保养车辆", .list = "lstVe",
+         .columns = vehicleColumns("车辆厂牌", "车辆型号", {{">表公里数", "BS"}, {">下次保养公里数", "XBYS"}}),
+         .key = "ID", .dated = false, .query = [](ZarvDBCall& c, const QDate&) { return rowsOf(c.VehicleSearchByBY()); }},
+        {.window = "frmTiS4", .caption = "养路费缴纳提示", .list = "lstVe",
+         .columns = vehicleColumns({{"养路费缴纳时间", "YSZ"}}), .key = "ID", .dated = true,
+         .query = byDay(&ZarvDBCall::VehicleSearchByYL)},
+        {.window = "frmTiS6", .caption = "年审提示", .list = "lstEmployee",
+         .columns = {{"姓名", "EmployeeName"}, {"位置", "Posi"}, {"驾驶证号", "Card"}, {"年审时间", "NSSJ"},
+                     {"电话", "Phone"}, {"岗位", "EType"}},
+         .key = "ID", .dated = true, .query = byDay(&ZarvDBCall::ShowEmByNS)},
+        {.window = "frmTiS5", .caption = "保险到期提示", .list = "lstVe",
+         .columns = vehicleColumns({{"保险到期时间", "DateOff"}}), .key = "buysafetyid", .dated = true,
+         .query = byDay(&ZarvDBCall::VehicleSearchByBX)},
+        {.window = "frmTiS7", .caption = "运管费缴纳提示", .list = "lstVe",
+         .columns = vehicleColumns({{"运管费缴纳时间", "YGF"}}), .key = "ID", .dated = true,
+         .query = byDay(&ZarvDBCall::VehicleSearchByYGF)},
+        {.window = "frmTiS3", .caption = "客户提示", .list = "lstEnp",
+         .columns = {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"生日", "Age"},
+                     {"结婚纪念日", "MDate"}, {"入会时间", "RHSJ"}, {"地址", "Address"}, {"电话", "Phone"},
+                     {"邮件", "Email"}, {"客户类型", "CType"}, {"状态", "Status"}},
+         .key = "ID", .dated = true, .query = byDay(&ZarvDBCall::ShowCustomersByWH)},
+        {.window = "frmTiS8", .caption = "道路运输证提示", .list = "lstVe",
+         .columns = vehicleColumns({{"道路运输证时间", "YSZSJ"}}), .key = "ID", .dated = true,
+         .query = byDay(&ZarvDBCall::VehicleSearchByYSZ)},
+        {.window = "frmTiS9", .caption = "二级维护提示", .list = "lstVe",
+         .columns = vehicleColumns({{"二级维护时间", "EJWH"}}), .key = "ID", .dated = true,
+         .query = byDay(&ZarvDBCall::VehicleSearchByEJWH)},
+        {.window = "frmTiS10", .caption = "违章信息", .list = "lstVe",
+         .columns = {{"车牌号", "SerialNumber"}, {"状态", "Status"}, {"经办人", "EmployeeName"},
+                     {"违章时间", "HappenDate"}, {"备注", "Descri"}},
+         .key = "ID", .dated = false, .query = [](ZarvDBCall& c, const QDate&) { return rowsOf(c.ShowAccidentByTS()); }},
     };
     return t;
 }
@@ -69,7 +87,7 @@ ReminderList::ReminderList(const WindowContext& context, const ReminderDef& def,
     setObjectName(QLatin1String(def.window));
     setWindowTitle(QString::fromUtf8(def.caption));
     auto* top = new QVBoxLayout(this);
-    list_ = new PageList(QLatin1String(def.list), parseColumns(def.headers), true, this);
+    list_ = new PageList(QLatin1String(def.list), def.columns, true, this);
     top->addWidget(list_);
     resize(760, 420);
     fill();
@@ -78,8 +96,7 @@ ReminderList::ReminderList(const WindowContext& context, const ReminderDef& def,
 void ReminderList::fill() {
     try {
         ZarvDBCall call;
-        list_->records()->setRows(def_.query(call, def_.dated ? day_ : QDate()), def_.properties,
-                                  QLatin1String(def_.key));
+        list_->fillRows(def_.query(call, def_.dated ? day_ : QDate()), QLatin1String(def_.key));
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/common/Columns.h"
 #include "app/main/Windows.h"
 #include "data/records/Record.h"
 
@@ -24,9 +25,8 @@ struct ReminderDef {
     const char* window;
     const char* caption;
     const char* list;
-    const char* headers;
-    QStringList properties;  // one per column
-    const char* key;         // the property the row key is made of
+    std::vector<ColumnDef> columns;
+    const char* key;  // the property the row key is made of
     bool dated;              // the query takes the day
     std::function<std::vector<Record>(ZarvDBCall&, const QDate& day)> query;
 };

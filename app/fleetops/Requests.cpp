@@ -75,7 +75,9 @@ frmAskMoveShow::frmAskMoveShow(const WindowContext& context) : QDialog(context.p
     resize(760, 400);
     auto* top = new QVBoxLayout(this);
     lstAskMove = new PageList(QStringLiteral("lstAskMove"),
-                              parseColumns("申请方;接受方;车牌号;请求时间;状态;受理时间;备注"), true, this);
+                              {{"申请方", "RShop1"}, {"接受方", "RShop2"}, {"车牌号", "SerialNumber"},
+                               {"请求时间", "QQSJ"}, {"状态", "Status"}, {"受理时间", "SLSJ"}, {"备注", "Descri"}},
+                              true, this);
     top->addWidget(lstAskMove);
     ck = new QMenu(QStringLiteral("ck"), this);
     ck->setObjectName(QStringLiteral("ck"));
@@ -96,8 +98,7 @@ frmAskMoveShow::frmAskMoveShow(const WindowContext& context) : QDialog(context.p
 void frmAskMoveShow::AskShow() {
     try {
         ZarvDBCall call;
-        lstAskMove->records()->setRecords(call.AskMoveShow(),
-                                          {"RShop1", "RShop2", "SerialNumber", "QQSJ", "Status", "SLSJ", "Descri"});
+        lstAskMove->fill(call.AskMoveShow());
         lstAskMove->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);

@@ -109,8 +109,8 @@ void transferToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(transfers) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     pages.list({.name = "lstMove",
                 .columns = {{"车牌号", "SerialNumber"}, {"当前位置", "PositionNow"}, {"调配至", "PositionTo"},
                              {"开始时间", "DateOn"}, {"预计结束时间", "DateOffYJ"}, {"结束时间", "DateOff"}, {"司机", "Driver"},

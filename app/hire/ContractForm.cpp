@@ -155,18 +155,18 @@ QDateTime ContractForm::plannedReturn() const {
 // --- Loading ---------------------------------------------------------------------------------------
 
 void ContractForm::open(const PartyLists& lists) {
-    loadCustomer(lists.customers, lists.customerColumns);
-    loadVehicle(lists.vehicles, lists.vehicleColumns);
+    loadCustomer(lists.customers);
+    loadVehicle(lists.vehicles);
     setText(kNumber.name, documentNumber(QStringLiteral("HT"), QDateTime::currentDateTime(), parties_.customerNumber));
     loadRates();
     connectAll();
 }
 
-void ContractForm::loadCustomer(PageList* list, const QStringList& columns) {
+void ContractForm::loadCustomer(PageList* list) {
     try {
         ZarvDBCall call;
         const Collection<Customer> found = call.ShowCustomerByID(parties_.customerId);
-        list->records()->setRecords(found, columns);
+        list->fill(found);
         for (const Customer& c : found) {
             parties_.customerNumber = c.text(QStringLiteral("CustomerNumber"));
             parties_.customerName = c.text(QStringLiteral("CustomerName"));
@@ -180,11 +180,11 @@ void ContractForm::loadCustomer(PageList* list, const QStringList& columns) {
     }
 }
 
-void ContractForm::loadVehicle(PageList* list, const QStringList& columns) {
+void ContractForm::loadVehicle(PageList* list) {
     try {
         ZarvDBCall call;
         const Collection<VehicleItem> found = call.ShowVeItemByID(QString::number(parties_.vehicleItemId));
-        list->records()->setRecords(found, columns);
+        list->fill(found);
         for (const VehicleItem& v : found) {
             parties_.plate = v.text(QStringLiteral("SerialNumber"));
             parties_.model = v.text(QStringLiteral("VehicleName"));

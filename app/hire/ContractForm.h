@@ -118,12 +118,10 @@ struct ContractParties {
     QString odometer;  // the vehicle's reading (BS)
 };
 
-// The customer and vehicle lists of a contract window, with the properties their columns show.
+// The customer and vehicle lists of a contract window, declared with their columns.
 struct PartyLists {
     PageList* customers;
-    QStringList customerColumns;
     PageList* vehicles;
-    QStringList vehicleColumns;
 };
 
 // Stores an assembled contract on a connected data-access object.
@@ -180,8 +178,8 @@ public:
     Decimal amount(const char* name) const;  // a typed amount, 0 for none
 
 private:
-    void loadCustomer(PageList* list, const QStringList& columns);
-    void loadVehicle(PageList* list, const QStringList& columns);
+    void loadCustomer(PageList* list);
+    void loadVehicle(PageList* list);
     void loadRates();
     void connectAll();
     QWidget* control(const char* name) const;

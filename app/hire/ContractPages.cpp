@@ -72,7 +72,7 @@ bool onHireCaption(const PageHost& host, const char* kind) {
 }
 
 // The older print, by the caption the page shows now, also the one navigation sets.
-void olderOnHirePrint(PageHost& host, const retired::Command& row) {
+void olderOnHirePrint(PageHost& host, const older::Command& row) {
     const QDate today = QDate::currentDate();
     const QString list = QString::fromLatin1(row.list);
     if (onHireCaption(host, "逾期")) {
@@ -81,13 +81,13 @@ void olderOnHirePrint(PageHost& host, const retired::Command& row) {
         reports::printRecord(host.hostWidget(), QStringLiteral("drpOnHireByDate"), {today.year(), today.month(), today.day()});
     } else if (onHireCaption(host, "在租")) {
         if (host.list(list)->selectedRow() < 0)
-            ui::info(host.hostWidget(), QString::fromUtf8(retired::kEmptyList));
+            ui::info(host.hostWidget(), QString::fromUtf8(older::kEmptyList));
         else
             showWindow(host.context(list), QString::fromLatin1(row.target));
     }
 }
 
-void olderOnHireSearch(PageHost& host, const retired::Command& row) {
+void olderOnHireSearch(PageHost& host, const older::Command& row) {
     if (onHireCaption(host, "在租")) showWindow(host.context(QString::fromLatin1(row.list)), QString::fromLatin1(row.target));
 }
 
@@ -104,10 +104,10 @@ void onHireToolbarClicked(PageHost& host, int button) {
 namespace zarv::app {
 
 ZARV_PAGES(contracts) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
-    using retired::kNoRecord;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
+    using older::kNoRecord;
     // The export puts the rental mode before the daily rent.
     pages.list({.name = "lstOnHire",
                 .columns = {{"合同编号", "PactID"}, {"客户名称", "CustomerName"},
@@ -115,7 +115,7 @@ ZARV_PAGES(contracts) {
                              {"颜色", "Color"}, {"租车时间", "DateOn"}, {"还车时间", "dateoffyuju"}, {"派车地点", "PCDD"},
                              {"日租金", "CGLS"}, {"租车天数", "CYL"}, col("手写合同号", "Pawn").exportAs("手工合同号"),
                              {">押金(元)", "Deposit"}, col(">租金(元)", "HireFee").total(),
-                             col("租车模式", "HireModal").exportedAt(8), {"备注", "Descriptio"}},
+                             col("租车模式", "HireModal").exportedBefore("日租金"), {"备注", "Descriptio"}},
                 .window = "frmOnHireShow", .empty = kEmptyList, .exportFile = "在租车辆信息表",
                 .totalLabel = "总金额(元)"});
     pages.older({

@@ -68,10 +68,12 @@ void boundedPopup(QComboBox* list, int rows) {
 
 PartyLists rentalLists(QBoxLayout* top) {
     return {framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1",
-                       "客户名称;地址;电话;自驾折扣率;代驾折扣率;账户金额(元);客户类型;状态;备注"),
-            QStringLiteral("CustomerName;Address;Phone;Discount;DJZK;Account;CType;Status;Descriptio").split(u';'),
-            framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire", "车辆型号;车牌号;颜色;位置;购买时间"),
-            QStringLiteral("VehicleName;SerialNumber;Color;RShopName;DatePurchased").split(u';')};
+                       {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"},
+                        {"自驾折扣率", "Discount"}, {"代驾折扣率", "DJZK"}, {"账户金额(元)", "Account"},
+                        {"客户类型", "CType"}, {"状态", "Status"}, {"备注", "Descriptio"}}),
+            framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire",
+                       {{"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"},
+                        {"位置", "RShopName"}, {"购买时间", "DatePurchased"}})};
 }
 
 DriveChoice driveChoice(QGridLayout* grid, int row) {

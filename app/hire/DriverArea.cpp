@@ -13,6 +13,13 @@
 
 namespace zarv::app::hire {
 
+const std::vector<ColumnDef>& employeeColumns() {
+    static const std::vector<ColumnDef> c = {{"姓名", "EmployeeName"}, {"性别", "Sex"},     {"年龄", "Age"},
+                                             {"身份证号", "Card"},    {"驾照号", "License"}, {"地址", "Address"},
+                                             {"电话", "Phone"},       {"聘用时间", "PyTime"}};
+    return c;
+}
+
 namespace {
 
 
@@ -73,8 +80,7 @@ frmDriverSerach::frmDriverSerach(QWidget* parent, DriverArea* opener)
     setWindowTitle(QStringLiteral("选择司机"));
     resize(640, 320);
     auto* top = new QVBoxLayout(this);
-    list_ = new PageList(QStringLiteral("lstEmployee"),
-                         parseColumns("姓名;性别;年龄;身份证号;驾照号;地址;电话;聘用时间"), true, this);
+    list_ = new PageList(QStringLiteral("lstEmployee"), employeeColumns(), true, this);
     top->addWidget(list_);
     QPushButton* ok = button(QStringLiteral("确定"), "Command1", this);
     ok->setDefault(true);
@@ -91,8 +97,7 @@ void frmDriverSerach::Driver() {
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        list_->records()->setRecords(call.ShowDriver(), QStringLiteral("EmployeeName;Sex;Age;Card;License;Address;Phone;PyTime")
-                                                            .split(u';'));
+        list_->fill(call.ShowDriver());
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);

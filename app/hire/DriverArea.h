@@ -6,6 +6,9 @@
 // selected driver and closes; "取消" puts back the driver held at opening.
 #include <QDialog>
 #include <QGroupBox>
+#include <vector>
+
+#include "app/common/Columns.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,6 +19,9 @@ class PageList;
 }
 
 namespace zarv::app::hire {
+
+// The columns of the employee lists the contract windows pick a driver or a clerk from.
+const std::vector<ColumnDef>& employeeColumns();
 
 class DriverArea : public QGroupBox {
     Q_OBJECT

@@ -83,10 +83,10 @@ void onEmptyClick(PageList* list, std::function<void()> act) {
 }
 
 PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,
-                     const char* columns) {
+                     const std::vector<ColumnDef>& columns) {
     auto* frame = new QGroupBox(title);
     frame->setObjectName(QString::fromLatin1(frameName));
-    auto* list = new PageList(QString::fromLatin1(listName), parseColumns(columns), false);
+    auto* list = new PageList(QString::fromLatin1(listName), columns, false);
     list->setMaximumHeight(70);
     (new QVBoxLayout(frame))->addWidget(list);
     top->addWidget(frame);

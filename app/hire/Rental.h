@@ -3,6 +3,9 @@
 // number dialog (its record ID and stored number) and the vehicle chosen.
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "app/common/Columns.h"
 
 class QBoxLayout;
 class QLabel;
@@ -38,7 +41,7 @@ bool findCustomer(QWidget* parent, QLabel* id, const QString& number);
 // The customer or vehicle of a contract window: a list in its frame, a few rows high,
 // added to `top`.
 PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,
-                     const char* columns);
+                     const std::vector<ColumnDef>& columns);
 
 // Runs `act` on a click that lands on no row of the list while none is
 // selected (an empty list); a click on a row is the list's own `clicked`.

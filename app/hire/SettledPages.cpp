@@ -55,9 +55,9 @@ void paymentToolbarClicked(PageHost& host, int button) {
 namespace zarv::app {
 
 ZARV_PAGES(settledContracts) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     // The total under "租金(元)", its label under "押金(元)".
     pages.list({.name = "lstCusOrdHis",
                 .columns = {{"合同编号", "PactID"}, {"客户名称", "CustomerName"}, {"车辆型号", "VehicleName"},

@@ -28,9 +28,6 @@ namespace {
 
 using namespace contract;
 
-const QStringList kEmployeeColumns =
-    QStringLiteral("EmployeeName;Sex;Age;Card;License;Address;Phone;PyTime").split(u';');
-
 // Cash, everything paid now; the start typed, the return a day and time.
 ContractSetup fromView() {
     return {.pawn = kPledge.name,
@@ -92,10 +89,15 @@ frmOrdDetailIn::frmOrdDetailIn(const WindowContext& context, const RentalContext
 void frmOrdDetailIn::build() {
     auto* top = new QVBoxLayout(this);
     customers_ = framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1",
-                            "客户名称;地址;电话;折扣率;账户金额(元);客户类型;状态;备注");
+                            {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"折扣率", "Discount"},
+                             {"账户金额(元)", "Account"}, {"客户类型", "CType"}, {"状态", "Status"},
+                             {"备注", "Descriptio"}});
     vehicles_ = framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire",
-                           "型号;车牌号;颜色;位置;购买时间;日租金(元);周租金(元);月租金(元);押金(元);日限制公里;"
-                           "超出费用(元/公里);超出费用(元/小时)");
+                           {{"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"},
+                            {"位置", "RShopName"}, {"购买时间", "DatePurchased"}, {"日租金(元)", "DailyHireCharge"},
+                            {"周租金(元)", "WeekHireCharge"}, {"月租金(元)", "MonthHireCharge"},
+                            {"押金(元)", "Deposit"}, {"日限制公里", "Limit"}, {"超出费用(元/公里)", "UnitPaiy"},
+                            {"超出费用(元/小时)", "HourPaiy"}});
 
     tabs_ = new QTabWidget;
     tabs_->setObjectName(QStringLiteral("SSTab1"));
@@ -132,8 +134,7 @@ void frmOrdDetailIn::build() {
     auto* clerk = new QGroupBox;
     clerk->setObjectName(QStringLiteral("Frame5"));
     auto* cl = new QVBoxLayout(clerk);
-    employees_ = new PageList(QStringLiteral("lstEmployee"),
-                              parseColumns("姓名;性别;年龄;身份证号;驾照号;地址;电话;聘用时间"), false);
+    employees_ = new PageList(QStringLiteral("lstEmployee"), employeeColumns(), false);
     cl->addWidget(employees_, 1);
     auto* row = new QHBoxLayout;
     auto* clerkCaption = new QLabel(QStringLiteral("经办人选择"));
@@ -160,7 +161,7 @@ void frmOrdDetailIn::build() {
     ok_ = buttons.ok;
 
     connect(employees_, &PageList::clicked, this, [this] {
-        if (employees_->selectedRow() >= 0) clerk_->setText(employees_->selectedText(0));
+        if (employees_->selectedRow() >= 0) clerk_->setText(employees_->selectedCell("EmployeeName"));
     });
     connect(find, &QPushButton::clicked, this, &frmOrdDetailIn::findEmployees);
     connect(calc_, &QPushButton::clicked, this, &frmOrdDetailIn::calculate);
@@ -185,15 +186,12 @@ void frmOrdDetailIn::load() {
         reportError(this, e);
     }
     // The vehicle the view showed, not the row of another list.
-    contract_.open({customers_, QStringLiteral("CustomerName;Address;Phone;Discount;Account;CType;Status;Descriptio").split(u';'),
-                    vehicles_, QStringLiteral("VehicleName;SerialNumber;Color;RShopName;DatePurchased;DailyHireCharge;"
-                                             "WeekHireCharge;MonthHireCharge;Deposit;Limit;UnitPaiy;HourPaiy")
-                                   .split(u';')});
+    contract_.open({customers_, vehicles_});
     contract_.offerOdometer();
     deposit_->setText(contract_.parties().deposit.toString());
     try {
         ZarvDBCall call;
-        employees_->records()->setRecords(call.ShowEmployee(), kEmployeeColumns);
+        employees_->fill(call.ShowEmployee());
         for (const Employee& e : call.ShowEmployeeByUN(context_.session.userName()))
             clerk_->setText(e.text(QStringLiteral("EmployeeName")));
     } catch (const std::exception& e) {
@@ -209,7 +207,7 @@ void frmOrdDetailIn::findEmployees() {
     const QString name = ui::input(this, QStringLiteral("请输入经办人姓名："), QStringLiteral("输入")).value_or(QString());
     try {
         ZarvDBCall call;
-        employees_->records()->setRecords(call.ShowEmployeeByName(name), kEmployeeColumns);
+        employees_->fill(call.ShowEmployeeByName(name));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

@@ -80,8 +80,8 @@ void frmCuNumberInput::find() {
 }
 
 Finder::Finder(const WindowContext& context, QLineEdit* target, const char* name, const QStringList& captions,
-               const char* columns, Fill fill)
-    : QDialog(context.parent), context_(context), target_(target), fill_(std::move(fill)) {
+               const std::vector<ColumnDef>& columns, const char* number, Fill fill)
+    : QDialog(context.parent), context_(context), target_(target), number_(number), fill_(std::move(fill)) {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(QStringLiteral("查找"));
     resize(420, 360);
@@ -97,7 +97,7 @@ Finder::Finder(const WindowContext& context, QLineEdit* target, const char* name
     }
     top->addWidget(conditions);
     auto* results = new QGroupBox(QStringLiteral("查找结果"));
-    list_ = new PageList(QStringLiteral("lstCU"), parseColumns(columns), false, results);
+    list_ = new PageList(QStringLiteral("lstCU"), columns, false, results);
     (new QVBoxLayout(results))->addWidget(list_);
     top->addWidget(results, 1);
     QPushButton* ok = button(QStringLiteral("确定"), "Command1");
@@ -124,19 +124,19 @@ void Finder::search() {
 
 void Finder::pick() {
     if (list_->selectedRow() < 0) return;
-    target_->setText(list_->selectedText(0));
+    target_->setText(list_->selectedCell(number_));
     accept();
 }
 
 frmCuCZ::frmCuCZ(const WindowContext& context, QLineEdit* target, const char* name)
     : Finder(context, target, name, {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("电话号码")},
-             qstrcmp(name, "frmCuCZ") == 0 ? "客户编号;客户名称" : "客户编号;客户名称;手机号码",
-             [mobile = qstrcmp(name, "frmCuCZ") != 0](PageList& list, const QStringList& c, const QString& shop) {
-                 QStringList columns = {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName")};
-                 if (mobile) columns << QStringLiteral("Dphone");
+             qstrcmp(name, "frmCuCZ") == 0
+                 ? std::vector<ColumnDef>{{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}}
+                 : std::vector<ColumnDef>{{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"},
+                                          {"手机号码", "Dphone"}},
+             "CustomerNumber", [](PageList& list, const QStringList& c, const QString& shop) {
                  ZarvDBCall call;
-                 list.records()->setRecords(call.CUSearchByWN(c[0], c[1], c[2], shop), columns,
-                                            QStringLiteral("CustomerNumber"));
+                 list.fill(call.CUSearchByWN(c[0], c[1], c[2], shop), QStringLiteral("CustomerNumber"));
              }) {}
 
 ZARV_WINDOWS(hire) { windows.add<frmCuNumberInput>("frmCuNumberInput"); }

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "app/common/Columns.h"
 #include "app/hire/Rental.h"
 #include "app/main/Windows.h"
 
@@ -49,14 +51,15 @@ private:
 
 // A finder of the renting windows: three condition boxes and a list refilled
 // at every keystroke by the shop rule; "确定" or a double-click puts the picked
-// row's text into the target box and closes it.
+// row's number (the property `number` of its columns) into the target box and
+// closes it.
 class Finder : public QDialog {
     Q_OBJECT
 public:
     // The conditions and the user's shop ("" at head office) in, the list filled.
     using Fill = std::function<void(PageList&, const QStringList& conditions, const QString& shop)>;
     Finder(const WindowContext& context, QLineEdit* target, const char* name, const QStringList& captions,
-           const char* columns, Fill fill);
+           const std::vector<ColumnDef>& columns, const char* number, Fill fill);
     void search();
     void pick();
     PageList* list() const { return list_; }
@@ -64,6 +67,7 @@ public:
 private:
     const WindowContext context_;
     QLineEdit* target_;
+    const char* number_;
     QList<QLineEdit*> boxes_;
     PageList* list_;
     Fill fill_;

@@ -72,8 +72,10 @@ frmOnHireSerachYQ::frmOnHireSerachYQ(const WindowContext& context)
     auto* Frame4 = new QGroupBox(QStringLiteral("询问纪录"), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     lstAsk = new PageList(QStringLiteral("lstAsk"),
-                          parseColumns("合同编号;客户编号;客户名称;车牌号;询问方式;询问时间;逾期原因;经办人;备注"), true,
-                          Frame4);
+                          {{"合同编号", "PactID"}, {"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"},
+                           {"车牌号", "SerialNumber"}, {"询问方式", "AskModal"}, {"询问时间", "HappenDate"},
+                           {"逾期原因", "Reson"}, {"经办人", "EmployeeName"}, {"备注", "Descri"}},
+                          true, Frame4);
     // The pop-up menu of the list; its one entry does nothing.
     auto* RightClickAsk = new QMenu(QStringLiteral("RightClickAsk"), lstAsk);
     RightClickAsk->setObjectName(QStringLiteral("RightClickAsk"));
@@ -112,12 +114,10 @@ frmOnHireSerachYQ::frmOnHireSerachYQ(const WindowContext& context)
 }
 
 void frmOnHireSerachYQ::showInquiries() {
-    static const QStringList columns = {"PactID", "CustomerNumber", "CustomerName", "SerialNumber", "AskModal",
-                                        "HappenDate", "Reson", "EmployeeName", "Descri"};
     lstAsk->records()->clear();
     try {
         ZarvDBCall call;
-        lstAsk->records()->setRecords(call.AskSearchByPactID(text("Text1")), columns);
+        lstAsk->fill(call.AskSearchByPactID(text("Text1")));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

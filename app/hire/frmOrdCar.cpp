@@ -18,15 +18,6 @@
 
 namespace zarv::app::hire {
 
-namespace {
-
-const QStringList& properties() {
-    static const QStringList p = QStringLiteral("VehicleName;SerialNumber;Status;RShopName;DatePurchased").split(u';');
-    return p;
-}
-
-}  // namespace
-
 frmOrdCar::frmOrdCar(const WindowContext& context, const RentalContext& rental, std::function<void()> committed)
     : QDialog(context.parent), context_(context), rental_(rental), committed_(std::move(committed)) {
     setObjectName(QStringLiteral("frmOrdCar"));
@@ -49,7 +40,10 @@ frmOrdCar::frmOrdCar(const WindowContext& context, const RentalContext& rental, 
     top->addWidget(choice);
     auto* frame = new QGroupBox(QStringLiteral("待租车辆"));
     frame->setObjectName(QStringLiteral("Frame1"));
-    list_ = new PageList(QStringLiteral("LstHire"), parseColumns("型号;车牌号;状态;位置;购买时间"), true, frame);
+    list_ = new PageList(QStringLiteral("LstHire"),
+                         {{"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"状态", "Status"},
+                          {"位置", "RShopName"}, {"购买时间", "DatePurchased"}},
+                         true, frame);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     (new QVBoxLayout(frame))->addWidget(list_);
     top->addWidget(frame, 1);
@@ -107,8 +101,7 @@ void frmOrdCar::showAwaiting() {
     try {
         ZarvDBCall call;
         const Session& s = context_.session;
-        list_->records()->setRecords(s.isHeadOffice() ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(s.shop()),
-                                     properties());
+        list_->fill(s.isHeadOffice() ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(s.shop()));
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -120,8 +113,7 @@ void frmOrdCar::showByMake(const QString& make) {
     try {
         ZarvDBCall call;
         const Session& s = context_.session;
-        list_->records()->setRecords(
-            s.isHeadOffice() ? call.VehicleSearchByTypeDZ(make) : call.VehicleSearchByTypeDZ1R(make, s.shop()), properties());
+        list_->fill(s.isHeadOffice() ? call.VehicleSearchByTypeDZ(make) : call.VehicleSearchByTypeDZ1R(make, s.shop()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -132,8 +124,7 @@ void frmOrdCar::showByModel(const QString& model) {
     try {
         ZarvDBCall call;
         const Session& s = context_.session;
-        list_->records()->setRecords(
-            s.isHeadOffice() ? call.HireVehicleSearch(model) : call.HireVehicleSearch1R(model, s.shop()), properties());
+        list_->fill(s.isHeadOffice() ? call.HireVehicleSearch(model) : call.HireVehicleSearch1R(model, s.shop()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -146,7 +137,7 @@ void frmOrdCar::confirm() {
         return;
     }
     hide();
-    if (list_->records()->text(row, 3) != context_.session.shop()) {
+    if (list_->cell(row, "RShopName") != context_.session.shop()) {
         ui::info(parentWidget(), QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
         return;
     }

@@ -41,12 +41,10 @@ QString pickedContract(const WindowContext& c) {
 
 frmRHCZ::frmRHCZ(const WindowContext& context, QLineEdit* target)
     : Finder(context, target, "frmRHCZ", {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("车牌号")},
-             "合同编号;客户名称;车牌号", [](PageList& list, const QStringList& c, const QString& shop) {
+             {{"合同编号", "PactID"}, {"客户名称", "CustomerName"}, {"车牌号", "SerialNumber"}}, "PactID",
+             [](PageList& list, const QStringList& c, const QString& shop) {
                  ZarvDBCall call;
-                 list.records()->setRecords(
-                     call.HTSearchByWN(c[0], c[1], c[2], shop),
-                     {QStringLiteral("PactID"), QStringLiteral("CustomerName"), QStringLiteral("SerialNumber")},
-                     QStringLiteral("PactID"));
+                 list.fill(call.HTSearchByWN(c[0], c[1], c[2], shop), QStringLiteral("PactID"));
              }) {}
 
 frmReHireDialog::frmReHireDialog(const WindowContext& context) : QDialog(context.parent), context_(context) {
@@ -95,8 +93,11 @@ void frmReHireDialog::find() {
 frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
     : FormDialog(context.parent, "frmReHire", QStringLiteral("续租")), context_(context) {
     auto* top = new QVBoxLayout(this);
-    customer_ = framedList(top, QStringLiteral("客户信息"), "Frame1", "ListView1", "客户名称;地址;电话;自驾折扣率;备注");
-    vehicle_ = framedList(top, QStringLiteral("车辆信息"), "Frame2", "LstHire", "型号;车牌号;颜色");
+    customer_ = framedList(top, QStringLiteral("客户信息"), "Frame1", "ListView1",
+                           {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"},
+                            {"自驾折扣率", "Discount"}, {"备注", "Descriptio"}});
+    vehicle_ = framedList(top, QStringLiteral("车辆信息"), "Frame2", "LstHire",
+                          {{"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}});
 
     auto* grid = new QGridLayout;
     FormGrid g(form_, grid, 2);
@@ -136,14 +137,12 @@ void frmReHire::load(const QString& pactId) {
     try {
         ZarvDBCall call;
         const Collection<Customer> customers = call.ShowCustomerByPactID(pactId);
-        customer_->records()->setRecords(
-            customers, QStringLiteral("CustomerName;Address;Phone;Discount;Descriptio").split(u';'));
+        customer_->fill(customers);
         for (const Customer& c : customers) {
             setHidden("Label14", c.text(QStringLiteral("CustomerNumber")));
             setHidden("Label15", c.text(QStringLiteral("CustomerName")));
         }
-        vehicle_->records()->setRecords(call.ShowVeItemByReHire(pactId),
-                                        QStringLiteral("VehicleName;SerialNumber;Color").split(u';'));
+        vehicle_->fill(call.ShowVeItemByReHire(pactId));
         for (const HuanCheJieSuan& h : call.ShowDateByReHire(pactId)) {
             form_.load(h);
             setHidden("Label10", h.text(QStringLiteral("ID")));

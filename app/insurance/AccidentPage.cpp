@@ -60,8 +60,8 @@ void customerToolbarClicked(PageHost& host, int button) {
 }  // namespace
 
 ZARV_PAGES(accidents) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     // The number under "编号", then each column under its own caption.
     pages.list({.name = "lstAccE",
                 .columns = {col("编号", "BH").number(), {"车牌号", "SerialNumber"}, {"责任人", "EmployeeName"},

@@ -1,7 +1,7 @@
 #pragma once
 // The accident windows: entry and change of an accident an employee or a
 // customer is responsible for, on one form with the tabs "事故费用单" and
-// "救援费用单" whose totals follow every change; the views of the retired
+// "救援费用单" whose totals follow every change; the views of the older
 // list commands with their prints; the queries that narrow the page's lists.
 // An accident and its ledger row are written together.
 #include "app/common/Form.h"

@@ -46,9 +46,9 @@ void deleteInsurer(PageHost& host) {
 QString exportInsurers(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(insurers) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     pages.list({.name = "lstSafety",
                 .columns = {{"名称", "SafetyName"}, {"地址", "Address"}, {"邮编", "PostID"}, {"电话", "Phone"},
                              {"传真", "Fax"}, {"邮件", "Email"}, {"联系人", "Contract"}, {"备注", "Descri"}},

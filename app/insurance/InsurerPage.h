@@ -44,7 +44,7 @@ private:
     bool mayChange_;
 };
 
-// The view of the retired list command, with its print.
+// The view of the older list command, with its print.
 class frmSafetyShow : public InsurerForm {
     Q_OBJECT
 public:

@@ -38,8 +38,8 @@ void policyToolbarClicked(PageHost& host, int button) {
 }  // namespace
 
 ZARV_PAGES(policies) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     // The policy's document number under "编号".
     pages.list({.name = "lstSafetyHis",
                 .columns = {col("编号", "BH").number(), {"投保公司", "SafetyName"}, {"车辆型号", "VehicleName"},

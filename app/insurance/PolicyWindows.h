@@ -1,7 +1,7 @@
 #pragma once
 // Buying a policy for a vehicle (frmBuySafety, with the vehicle's earlier
 // policies and their print), changing one (frmBuySafetyModify) and the view of
-// the retired list command (frmBuySafetyHisOpen). A policy and its ledger row
+// the older list command (frmBuySafetyHisOpen). A policy and its ledger row
 // are written together; the vehicles and employees offered are the user's
 // shop's outside head office.
 #include "app/common/Checks.h"

@@ -1,6 +1,7 @@
 #include "app/main/PageExport.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/common/Checks.h"
 #include "app/common/PageList.h"
@@ -69,12 +70,17 @@ excel::Sheet pageSheet(const RecordTableModel& list, const ListDef& def) {
         columns.push_back({c.caption ? QString::fromUtf8(c.caption) : shown[i].header, i, c.cell == Cell::Amount});
     }
     for (int i = 0; i < int(def.columns.size()); ++i) {
-        const int place = def.columns[i].exportPlace;
-        if (place < 0) continue;
+        const char* before = def.columns[i].exportBefore;
+        if (!before) continue;
         const auto at = std::find_if(columns.begin(), columns.end(), [i](const ExportColumn& c) { return c.listColumn == i; });
         const ExportColumn moved = *at;
         columns.erase(at);
-        columns.insert(columns.begin() + std::min<int>(place, columns.size()), moved);
+        const auto next = std::find_if(columns.begin(), columns.end(), [&](const ExportColumn& c) {
+            return shown[c.listColumn].header == QString::fromUtf8(before);
+        });
+        if (next == columns.end())
+            throw std::logic_error(std::string(def.name) + ": no exported column " + before + " to go before");
+        columns.insert(next, moved);
     }
     return pageSheet(list, columns, number, total);
 }

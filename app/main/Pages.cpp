@@ -32,9 +32,9 @@ void PageRegistry::list(ListDef def) {
     listsByName_.insert(name, &lists_.back());
 }
 
-void PageRegistry::older(std::vector<retired::Command> rows) {
-    for (retired::Command& row : rows) {
-        for (const retired::Command& c : older_)
+void PageRegistry::older(std::vector<older::Command> rows) {
+    for (older::Command& row : rows) {
+        for (const older::Command& c : older_)
             if (c.index == row.index && !qstrcmp(c.list, row.list))
                 throw std::logic_error(std::string("older command given twice: ") + row.list + ' ' +
                                        std::to_string(row.index));
@@ -42,7 +42,7 @@ void PageRegistry::older(std::vector<retired::Command> rows) {
     }
 }
 
-void PageRegistry::olderFiller(const char* name, retired::RetiredFiller fill) {
+void PageRegistry::olderFiller(const char* name, older::OlderFiller fill) {
     const QString n = QString::fromLatin1(name);
     if (olderFillers_.contains(n)) throw std::logic_error(std::string("older filler given twice: ") + name);
     olderFillers_.insert(n, std::move(fill));
@@ -50,21 +50,9 @@ void PageRegistry::olderFiller(const char* name, retired::RetiredFiller fill) {
 
 const ListDef* PageRegistry::findList(const QString& name) const { return listsByName_.value(name); }
 
-QVector<ListColumn> ListDef::listColumns() const {
-    QVector<ListColumn> out;
-    for (const ColumnDef& c : columns) {
-        const QString h = QString::fromUtf8(c.header);
-        const bool right = h.startsWith(u'>');
-        out.append({right ? h.mid(1) : h, right, c.cell == Cell::Amount});
-    }
-    return out;
-}
+QVector<ListColumn> ListDef::listColumns() const { return app::listColumns(columns); }
 
-QStringList ListDef::properties() const {
-    QStringList out;
-    for (const ColumnDef& c : columns) out << QString::fromLatin1(c.property);
-    return out;
-}
+QStringList ListDef::properties() const { return app::properties(columns); }
 
 Filler PageRegistry::setFiller(const QString& page, Filler fill) {
     Filler before = fillers_.value(page);
@@ -120,129 +108,155 @@ const std::vector<PageDef>& pageTable() {
     // Each page's queries, by the names their area gives them: head office / other shops.
     static const std::vector<PageDef> t = {
         // RShopShow
-        {"服务网络", {"Toolbar4.Buttons(2)"}, "Frame16", nullptr, {"lstRShop"}, "服务网络信息", nullptr},
+        {.name = "服务网络", .gates = {"Toolbar4.Buttons(2)"}, .frame = "Frame16", .lists = {"lstRShop"},
+         .status = "服务网络信息"},
         // EmployeeSerach
-        {"职员信息", {"Toolbar3.Buttons(2)"}, "Frame2", nullptr, {"lstEmployee"}, "职员信息", nullptr},
+        {.name = "职员信息", .gates = {"Toolbar3.Buttons(2)"}, .frame = "Frame2", .lists = {"lstEmployee"},
+         .status = "职员信息"},
         // ShowRepair
-        {"汽修厂信息", {"Toolbar5.Buttons(2)"}, "Frame1", nullptr, {"lstRepair"}, "汽修厂信息", nullptr},
+        {.name = "汽修厂信息", .gates = {"Toolbar5.Buttons(2)"}, .frame = "Frame1", .lists = {"lstRepair"},
+         .status = "汽修厂信息"},
         // CarSaleShow
-        {"汽车销售商信息", {"Toolbar6.Buttons(2)"}, "fraCarSale", nullptr, {"lstCarSale"}, "汽车销售商信息", nullptr},
+        {.name = "汽车销售商信息", .gates = {"Toolbar6.Buttons(2)"}, .frame = "fraCarSale", .lists = {"lstCarSale"},
+         .status = "汽车销售商信息"},
         // SafetyShow
-        {"保险公司信息", {"Toolbar7.Buttons(2)"}, "Frame6", nullptr, {"lstSafety"}, "保险公司信息", nullptr},
+        {.name = "保险公司信息", .gates = {"Toolbar7.Buttons(2)"}, .frame = "Frame6", .lists = {"lstSafety"},
+         .status = "保险公司信息"},
         // DealerShow
-        {"零部件销售商信息", {"Toolbar8.Buttons(2)"}, "Frame3", nullptr, {"lstDealer"}, "供应商信息", nullptr},
+        {.name = "零部件销售商信息", .gates = {"Toolbar8.Buttons(2)"}, .frame = "Frame3", .lists = {"lstDealer"},
+         .status = "供应商信息"},
         // FittingInStore, for every user
-        {"部件库存信息", {}, "Frame8", nullptr, {"lstFitInStore"}, "部件库存信息", nullptr},
+        {.name = "部件库存信息", .frame = "Frame8", .lists = {"lstFitInStore"}, .status = "部件库存信息"},
         // GLFShow / GLFShowWN
-        {"管理费信息", {"Toolbar28.Buttons(2)"}, "Frame25", nullptr, {"lstGLF"}, "管理费信息", nullptr},
-        {"基本资料", {}, nullptr, nullptr, {}, "基本资料", "frmJBZL", false},
+        {.name = "管理费信息", .gates = {"Toolbar28.Buttons(2)"}, .frame = "Frame25", .lists = {"lstGLF"},
+         .status = "管理费信息"},
+        {.name = "基本资料", .status = "基本资料", .dialog = "frmJBZL", .gated = false},
         // ShowCustomerDep / ShowCustomerDepR
-        {"个人客户", {"Toolbar20.Buttons(2)"}, "fraCustomer", nullptr, {"lstDep"}, "个人客户信息", nullptr},
+        {.name = "个人客户", .gates = {"Toolbar20.Buttons(2)"}, .frame = "fraCustomer", .lists = {"lstDep"},
+         .status = "个人客户信息"},
         // ShowCustomerEnp / ShowCustomerEnpR
-        {"集体客户", {"Toolbar21.Buttons(2)"}, "fraCustomer", nullptr, {"lstEnp"}, "集体客户", nullptr},
+        {.name = "集体客户", .gates = {"Toolbar21.Buttons(2)"}, .frame = "fraCustomer", .lists = {"lstEnp"},
+         .status = "集体客户"},
         // ShowVehicleByDZYD / ShowVehicleByDZYDR
-        {"待租车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "待租车辆", {"lstVe"}, "待租车辆信息", nullptr},
+        {.name = "待租车辆信息", .gates = {"Toolbar9.Buttons(2)"}, .frame = "fraVehicle", .caption = "待租车辆",
+         .lists = {"lstVe"}, .status = "待租车辆信息"},
         // ShowCusOrdHis / ShowCusOrdHisR
-        {"结算合同信息", {"Toolbar10.Buttons(2)"}, "Frame10", nullptr, {"lstCusOrdHis"}, "结算合同信息", nullptr},
+        {.name = "结算合同信息", .gates = {"Toolbar10.Buttons(2)"}, .frame = "Frame10", .lists = {"lstCusOrdHis"},
+         .status = "结算合同信息"},
         // ShowOnHire / ShowOnHireR
-        {"在租合同信息", {"Toolbar11.Buttons(2)"}, "Frame11", "在租合同信息", {"lstOnHire"}, "在租合同信息", nullptr},
+        {.name = "在租合同信息", .gates = {"Toolbar11.Buttons(2)"}, .frame = "Frame11", .caption = "在租合同信息",
+         .lists = {"lstOnHire"}, .status = "在租合同信息"},
         // YuDingShow, HXYuDingShow / YuDingShowR, HXYuDingShowR
-        {"预定车辆信息", {"Toolbar26.Buttons(2)"}, "Frame17", nullptr, {"lstYuDing", "lstHX"}, "预定车辆信息", nullptr},
+        {.name = "预定车辆信息", .gates = {"Toolbar26.Buttons(2)"}, .frame = "Frame17", .lists = {"lstYuDing", "lstHX"},
+         .status = "预定车辆信息"},
         // ShowOnHireOrdByDate / ShowOnHireOrdByDateR, with today's year, month and day
-        {"到期合同信息", {"Toolbar11.Buttons(2)"}, "Frame11", "到期合同信息", {"lstOnHire"}, "到期合同信息", nullptr},
+        {.name = "到期合同信息", .gates = {"Toolbar11.Buttons(2)"}, .frame = "Frame11", .caption = "到期合同信息",
+         .lists = {"lstOnHire"}, .status = "到期合同信息"},
         // ShowOnHireOrdByDateOut / ShowOnHireOrdByDateOutR, with today's date
-        {"逾期合同信息", {"Toolbar11.Buttons(2)"}, "Frame11", "逾期合同信息", {"lstOnHire"}, "逾期合同信息", nullptr},
+        {.name = "逾期合同信息", .gates = {"Toolbar11.Buttons(2)"}, .frame = "Frame11", .caption = "逾期合同信息",
+         .lists = {"lstOnHire"}, .status = "逾期合同信息"},
         // ShowZFHis / ShowZFHisR
-        {"租金费用支付信息", {"Toolbar27.Buttons(2)"}, "Frame24", nullptr, {"lstZF"}, "租金费用支付信息", nullptr},
+        {.name = "租金费用支付信息", .gates = {"Toolbar27.Buttons(2)"}, .frame = "Frame24", .lists = {"lstZF"},
+         .status = "租金费用支付信息"},
         // ShowVehicle / ShowVehicleR
-        {"车辆信息", {"Toolbar9.Buttons(2)"}, "fraVehicle", "车辆信息", {"lstVe"}, "车辆信息", nullptr},
+        {.name = "车辆信息", .gates = {"Toolbar9.Buttons(2)"}, .frame = "fraVehicle", .caption = "车辆信息",
+         .lists = {"lstVe"}, .status = "车辆信息"},
         // ShowAddOilHis / ShowAddOilHisR
-        {"加油记录", {"Toolbar14.Buttons(2)"}, "Frame13", nullptr, {"lstAddOil"}, "加油信息", nullptr},
+        {.name = "加油记录", .gates = {"Toolbar14.Buttons(2)"}, .frame = "Frame13", .lists = {"lstAddOil"},
+         .status = "加油信息"},
         // SafetyFittingUse, for every user
-        {"零部件领用记录", {}, "Frame7", nullptr, {"lstFitUseHis"}, "零部件领用记录", nullptr},
+        {.name = "零部件领用记录", .frame = "Frame7", .lists = {"lstFitUseHis"}, .status = "零部件领用记录"},
         // ShowFixHis / ShowFixHisR
-        {"维修记录", {"Toolbar15.Buttons(2)"}, "Frame12", nullptr, {"lstFixHis"}, "车辆维修信息", nullptr},
+        {.name = "维修记录", .gates = {"Toolbar15.Buttons(2)"}, .frame = "Frame12", .lists = {"lstFixHis"},
+         .status = "车辆维修信息"},
         // BuySafetyShow / BuySafetyShowR
-        {"保险记录", {"Toolbar16.Buttons(2)"}, "Frame14", nullptr, {"lstSafetyHis"}, "保险信息", nullptr},
+        {.name = "保险记录", .gates = {"Toolbar16.Buttons(2)"}, .frame = "Frame14", .lists = {"lstSafetyHis"},
+         .status = "保险信息"},
         // OtherFeeShow / OtherFeeShowWN
-        {"其它费用记录", {"Toolbar17.Buttons(2)"}, "Frame15", nullptr, {"lstOtherFee"}, "其它费用记录", nullptr},
+        {.name = "其它费用记录", .gates = {"Toolbar17.Buttons(2)"}, .frame = "Frame15", .lists = {"lstOtherFee"},
+         .status = "其它费用记录"},
         // AccidentC, then AccidentE / AccidentCR, then AccidentER
-        {"事故救援记录", {"Toolbar18.Buttons(2)", "Toolbar19.Buttons(2)"}, "Frame9", nullptr, {"lstAccE", "lstAccC"},
-         "事故信息", nullptr},
+        {.name = "事故救援记录", .gates = {"Toolbar18.Buttons(2)", "Toolbar19.Buttons(2)"}, .frame = "Frame9",
+         .lists = {"lstAccE", "lstAccC"}, .status = "事故信息"},
         // ShowVehicleTY / ShowVehicleTYR; gated by button 1 (新增), as its page is
-        {"退营车辆信息", {"Toolbar2.Buttons(1)"}, "Frame23", nullptr, {"lstTY"}, "退营车辆信息", nullptr},
+        {.name = "退营车辆信息", .gates = {"Toolbar2.Buttons(1)"}, .frame = "Frame23", .lists = {"lstTY"},
+         .status = "退营车辆信息"},
         // WZShow
-        {"交通违章记录", {"Toolbar29.Buttons(2)"}, "Frame26", nullptr, {"lstWZ"}, "交通违章记录", nullptr},
+        {.name = "交通违章记录", .gates = {"Toolbar29.Buttons(2)"}, .frame = "Frame26", .lists = {"lstWZ"},
+         .status = "交通违章记录"},
         // MoveShow, for every user
-        {"车辆调配记录", {"Toolbar13.Buttons(2)"}, "fraMove", nullptr, {"lstMove"}, "车辆调配记录", nullptr},
+        {.name = "车辆调配记录", .gates = {"Toolbar13.Buttons(2)"}, .frame = "fraMove", .lists = {"lstMove"},
+         .status = "车辆调配记录"},
         // ShowJD, under the right that adds a loan
-        {"借调车辆信息", {"mnuYW(16)"}, "fraJD", nullptr, {"lstJD"}, "借调车辆信息", nullptr},
+        {.name = "借调车辆信息", .gates = {"mnuYW(16)"}, .frame = "fraJD", .lists = {"lstJD"}, .status = "借调车辆信息"},
         // ShowZX
-        {"咨询管理", {"Toolbar30.Buttons(2)"}, "Frame27", nullptr, {"lstZX"}, "咨询管理", nullptr},
+        {.name = "咨询管理", .gates = {"Toolbar30.Buttons(2)"}, .frame = "Frame27", .lists = {"lstZX"}, .status = "咨询管理"},
         // as 预定车辆信息, then the customer-number dialog
-        {"预订管理", {"Toolbar12.Buttons(2)"}, "Frame17", nullptr, {"lstYuDing", "lstHX"}, "预订管理",
-         "frmCuNumberInputPr"},
+        {.name = "预订管理", .gates = {"Toolbar12.Buttons(2)"}, .frame = "Frame17", .lists = {"lstYuDing", "lstHX"},
+         .status = "预订管理", .dialog = "frmCuNumberInputPr"},
         // JiuYuanShow / JiuYuanShowR
-        {"救援管理", {"Toolbar22.Buttons(2)"}, "Frame5", nullptr, {"lstJY"}, "救援管理信息", nullptr},
+        {.name = "救援管理", .gates = {"Toolbar22.Buttons(2)"}, .frame = "Frame5", .lists = {"lstJY"}, .status = "救援管理信息"},
         // TSShow
-        {"投诉管理", {"Toolbar23.Buttons(2)"}, "Frame19", nullptr, {"lstTS"}, "投诉管理信息", nullptr},
+        {.name = "投诉管理", .gates = {"Toolbar23.Buttons(2)"}, .frame = "Frame19", .lists = {"lstTS"}, .status = "投诉管理信息"},
         // AccountCustomer
-        {"客户欠费信息", {"Toolbar25.Buttons(2)"}, "Frame20", nullptr, {"lstQF"}, "客户欠费信息", nullptr},
+        {.name = "客户欠费信息", .gates = {"Toolbar25.Buttons(2)"}, .frame = "Frame20", .lists = {"lstQF"},
+         .status = "客户欠费信息"},
         // BLShow; no navigation shows it
-        {"不良记录信息", {}, "Frame22", nullptr, {"lstBL"}, "不良记录信息", nullptr},
+        {.name = "不良记录信息", .frame = "Frame22", .lists = {"lstBL"}, .status = "不良记录信息"},
         // HMDShow; gated by its own 查询 button like every other page
-        {"黑名单信息", {"Toolbar24.Buttons(2)"}, "Frame21", nullptr, {"lstHMD"}, "黑名单信息", nullptr},
+        {.name = "黑名单信息", .gates = {"Toolbar24.Buttons(2)"}, .frame = "Frame21", .lists = {"lstHMD"},
+         .status = "黑名单信息"},
     };
     return t;
 }
 
 const std::vector<IconDef>& iconTable() {
     static const std::vector<IconDef> t = {
-        {"myJC", "基础信息", "folder", "基础信息", "基础信息", nullptr},
-        {"myKHGL", "客户管理", "user-info", nullptr, "客户管理", nullptr},
-        {"myYWXX", "业务信息", "emblem-documents", nullptr, "业务信息", nullptr},
-        {"myCLGL", "车辆管理", "applications-utilities", nullptr, "车辆管理", nullptr},
-        {"myKHFW", "客户服务", "help-browser", nullptr, "客户服务", nullptr},
-        {"myFXKZ", "风险控制", "security-low", nullptr, "风险控制", nullptr},
+        {.key = "myJC", .caption = "基础信息", .icon = "folder", .hint = "基础信息", .group = "基础信息"},
+        {.key = "myKHGL", .caption = "客户管理", .icon = "user-info", .group = "客户管理"},
+        {.key = "myYWXX", .caption = "业务信息", .icon = "emblem-documents", .group = "业务信息"},
+        {.key = "myCLGL", .caption = "车辆管理", .icon = "applications-utilities", .group = "车辆管理"},
+        {.key = "myKHFW", .caption = "客户服务", .icon = "help-browser", .group = "客户服务"},
+        {.key = "myFXKZ", .caption = "风险控制", .icon = "security-low", .group = "风险控制"},
 
-        {"myRshop", "服务网络", "preferences-system-network", "服务网络信息", nullptr, "服务网络"},
-        {"myEm", "职员信息", "system-users", "职员信息", nullptr, "职员信息"},
-        {"myRe", "汽修厂信息", "preferences-system", "汽修厂信息", nullptr, "汽修厂信息"},
-        {"myCarSale", "汽车销售商信息", "emblem-package", "汽车销售商信息", nullptr, "汽车销售商信息"},
-        {"myBXGS", "保险公司信息", "security-high", "保险公司信息", nullptr, "保险公司信息"},
-        {"myPr", "零部件销售商信息", "emblem-system", "供应商信息", nullptr, "零部件销售商信息"},
-        {"myFitStore", "部件库存信息", "emblem-downloads", "部件库存信息", nullptr, "部件库存信息"},
-        {"myBJKC", "管理费信息", "accessories-calculator", "管理费信息", nullptr, "管理费信息"},
+        {.key = "myRshop", .caption = "服务网络", .icon = "preferences-system-network", .hint = "服务网络信息", .page = "服务网络"},
+        {.key = "myEm", .caption = "职员信息", .icon = "system-users", .hint = "职员信息", .page = "职员信息"},
+        {.key = "myRe", .caption = "汽修厂信息", .icon = "preferences-system", .hint = "汽修厂信息", .page = "汽修厂信息"},
+        {.key = "myCarSale", .caption = "汽车销售商信息", .icon = "emblem-package", .hint = "汽车销售商信息", .page = "汽车销售商信息"},
+        {.key = "myBXGS", .caption = "保险公司信息", .icon = "security-high", .hint = "保险公司信息", .page = "保险公司信息"},
+        {.key = "myPr", .caption = "零部件销售商信息", .icon = "emblem-system", .hint = "供应商信息", .page = "零部件销售商信息"},
+        {.key = "myFitStore", .caption = "部件库存信息", .icon = "emblem-downloads", .hint = "部件库存信息", .page = "部件库存信息"},
+        {.key = "myBJKC", .caption = "管理费信息", .icon = "accessories-calculator", .hint = "管理费信息", .page = "管理费信息"},
 
-        {"myGR", "个人客户信息", "user-available", nullptr, nullptr, "个人客户"},
-        {"myJT", "集体客户信息", "system-users", nullptr, nullptr, "集体客户"},
+        {.key = "myGR", .caption = "个人客户信息", .icon = "user-available", .page = "个人客户"},
+        {.key = "myJT", .caption = "集体客户信息", .icon = "system-users", .page = "集体客户"},
 
-        {"myDZ", "待租车辆信息", "emblem-default", "待租车辆信息", nullptr, "待租车辆信息"},
-        {"myHire", "结算合同信息", "document-save", "车辆租赁信息", nullptr, "结算合同信息"},
-        {"myHc", "在租合同信息", "document-open", "在租合同信息", nullptr, "在租合同信息"},
-        {"myPrHc", "预定车辆信息", "appointment-new", "预定车辆信息", nullptr, "预定车辆信息"},
-        {"myDQ", "到期合同信息", "appointment-soon", "到期合同信息", nullptr, "到期合同信息"},
-        {"myYQ", "逾期合同信息", "task-past-due", "逾期合同信息", nullptr, "逾期合同信息"},
-        {"myZF", "租金支付记录", "mail-send-receive", nullptr, nullptr, "租金费用支付信息"},
+        {.key = "myDZ", .caption = "待租车辆信息", .icon = "emblem-default", .hint = "待租车辆信息", .page = "待租车辆信息"},
+        {.key = "myHire", .caption = "结算合同信息", .icon = "document-save", .hint = "车辆租赁信息", .page = "结算合同信息"},
+        {.key = "myHc", .caption = "在租合同信息", .icon = "document-open", .hint = "在租合同信息", .page = "在租合同信息"},
+        {.key = "myPrHc", .caption = "预定车辆信息", .icon = "appointment-new", .hint = "预定车辆信息", .page = "预定车辆信息"},
+        {.key = "myDQ", .caption = "到期合同信息", .icon = "appointment-soon", .hint = "到期合同信息", .page = "到期合同信息"},
+        {.key = "myYQ", .caption = "逾期合同信息", .icon = "task-past-due", .hint = "逾期合同信息", .page = "逾期合同信息"},
+        {.key = "myZF", .caption = "租金支付记录", .icon = "mail-send-receive", .page = "租金费用支付信息"},
 
-        {"myVe", "车辆信息", "emblem-favorite", "车辆信息", nullptr, "车辆信息"},
-        {"myOil", "加油信息", "battery-full-charging", "加油信息", nullptr, "加油记录"},
-        {"myFitUse", "零部件领用记录", "emblem-shared", "零部件领用记录", nullptr, "零部件领用记录"},
-        {"myRed", "车辆维修信息", "preferences-system", "车辆维修信息", nullptr, "维修记录"},
-        {"myIn", "保险信息", "security-medium", "保险信息", nullptr, "保险记录"},
-        {"myTe", "其他费用信息", "accessories-calculator", "其他费用信息", nullptr, "其它费用记录"},
-        {"myAcc", "违章事故信息", "dialog-warning", "事故信息", nullptr, "事故救援记录"},
-        {"myHandFit", "交通违章记录", "emblem-important", "交通违章记录", nullptr, "交通违章记录"},
-        {"myTY", "退营车辆信息", "process-stop", "退营车辆信息", nullptr, "退营车辆信息"},
-        {"myDP", "车辆调配记录", "go-jump", "车辆调配记录", nullptr, "车辆调配记录"},
+        {.key = "myVe", .caption = "车辆信息", .icon = "emblem-favorite", .hint = "车辆信息", .page = "车辆信息"},
+        {.key = "myOil", .caption = "加油信息", .icon = "battery-full-charging", .hint = "加油信息", .page = "加油记录"},
+        {.key = "myFitUse", .caption = "零部件领用记录", .icon = "emblem-shared", .hint = "零部件领用记录", .page = "零部件领用记录"},
+        {.key = "myRed", .caption = "车辆维修信息", .icon = "preferences-system", .hint = "车辆维修信息", .page = "维修记录"},
+        {.key = "myIn", .caption = "保险信息", .icon = "security-medium", .hint = "保险信息", .page = "保险记录"},
+        {.key = "myTe", .caption = "其他费用信息", .icon = "accessories-calculator", .hint = "其他费用信息", .page = "其它费用记录"},
+        {.key = "myAcc", .caption = "违章事故信息", .icon = "dialog-warning", .hint = "事故信息", .page = "事故救援记录"},
+        {.key = "myHandFit", .caption = "交通违章记录", .icon = "emblem-important", .hint = "交通违章记录", .page = "交通违章记录"},
+        {.key = "myTY", .caption = "退营车辆信息", .icon = "process-stop", .hint = "退营车辆信息", .page = "退营车辆信息"},
+        {.key = "myDP", .caption = "车辆调配记录", .icon = "go-jump", .hint = "车辆调配记录", .page = "车辆调配记录"},
 
-        {"myZX", "咨询管理", "help-faq", nullptr, nullptr, "咨询管理"},
-        {"myYD", "预订管理", "appointment-new", nullptr, nullptr, "预订管理"},
-        {"myJiuYuan", "救援管理", "emblem-urgent", nullptr, nullptr, "救援管理"},
-        {"myTouSu", "投诉管理", "mail-mark-important", nullptr, nullptr, "投诉管理"},
+        {.key = "myZX", .caption = "咨询管理", .icon = "help-faq", .page = "咨询管理"},
+        {.key = "myYD", .caption = "预订管理", .icon = "appointment-new", .page = "预订管理"},
+        {.key = "myJiuYuan", .caption = "救援管理", .icon = "emblem-urgent", .page = "救援管理"},
+        {.key = "myTouSu", .caption = "投诉管理", .icon = "mail-mark-important", .page = "投诉管理"},
 
-        {"myQF", "客户欠费信息", "dialog-error", nullptr, nullptr, "客户欠费信息"},
-        {"myHMD", "黑名单管理", "changes-prevent", nullptr, nullptr, "黑名单信息"},
+        {.key = "myQF", .caption = "客户欠费信息", .icon = "dialog-error", .page = "客户欠费信息"},
+        {.key = "myHMD", .caption = "黑名单管理", .icon = "changes-prevent", .page = "黑名单信息"},
     };
     return t;
 }
@@ -262,50 +276,50 @@ const std::vector<IconGroup>& iconGroups() {
 
 const std::vector<TreeNodeDef>& treeTable() {
     static const std::vector<TreeNodeDef> t = {
-        {nullptr, "Zarv", "Zarv", "computer"},
-        {"Zarv", "dFound", "基础信息", "folder"},
-        {"dFound", "dRSop", "服务网络", "preferences-system-network"},
-        {"dFound", "dEm", "职员信息", "system-users"},
-        {"dFound", "dRe", "汽修厂信息", "preferences-system"},
-        {"dFound", "dCarSale", "汽车销售商信息", "emblem-package"},
-        {"dFound", "dInsure", "保险公司信息", "security-high"},
-        {"dFound", "dDea", "零部件销售商信息", "emblem-system"},
-        {"dFound", "dFitStore", "部件库存信息", "emblem-downloads"},
-        {"dFound", "dGLF", "管理费信息", "accessories-calculator"},
-        {"dFound", "dJB", "基本资料", "document-properties"},
-        {"Zarv", "dKFMan", "客户管理", "user-info"},
-        {"dKFMan", "dCus", "客户信息", "user-info"},
-        {"dCus", nullptr, "个人客户", "user-available"},
-        {"dCus", nullptr, "集体客户", "system-users"},
-        {"Zarv", "dBu", "业务信息", "emblem-documents"},
-        {"dBu", "dDZ", "待租车辆信息", "emblem-default"},
-        {"dBu", "dHire", "结算合同信息", "document-save"},
-        {"dBu", "dHc", "在租合同信息", "document-open"},
-        {"dBu", "dPrHc", "预定车辆信息", "appointment-new"},
-        {"dBu", "dDQ", "到期合同信息", "appointment-soon"},
-        {"dBu", "dYQ", "逾期合同信息", "task-past-due"},
-        {"dBu", "dZF", "租金费用支付信息", "mail-send-receive"},
-        {"Zarv", "dVeMan", "车辆管理", "applications-utilities"},
-        {"dVeMan", "dVe", "车辆信息", "emblem-favorite"},
-        {"dVeMan", nullptr, "加油记录", "battery-full-charging"},
-        {"dVeMan", nullptr, "零部件领用记录", "emblem-shared"},
-        {"dVeMan", nullptr, "维修记录", "preferences-system"},
-        {"dVeMan", nullptr, "保险记录", "security-medium"},
-        {"dVeMan", nullptr, "其它费用记录", "accessories-calculator"},
-        {"dVeMan", nullptr, "事故救援记录", "dialog-warning"},
-        {"dVeMan", nullptr, "交通违章记录", "emblem-important"},
-        {"dVeMan", nullptr, "退营车辆信息", "process-stop"},
-        {"dVeMan", nullptr, "车辆调配记录", "go-jump"},
-        {"dVeMan", nullptr, "借调车辆信息", "emblem-shared"},
-        {"Zarv", "dKHFW", "客户服务", "help-browser"},
-        {"dKHFW", nullptr, "咨询管理", "help-faq"},
-        {"dKHFW", nullptr, "预订管理", "appointment-new"},
-        {"dKHFW", nullptr, "救援管理", "emblem-urgent"},
-        {"dKHFW", nullptr, "投诉管理", "mail-mark-important"},
-        {"Zarv", "dVeFX", "风险控制", "security-low"},
-        {"dVeFX", nullptr, "逾期合同信息", "task-past-due"},
-        {"dVeFX", nullptr, "客户欠费信息", "dialog-error"},
-        {"dVeFX", nullptr, "黑名单信息", "changes-prevent"},
+        {.key = "Zarv", .caption = "Zarv", .icon = "computer"},
+        {.parent = "Zarv", .key = "dFound", .caption = "基础信息", .icon = "folder"},
+        {.parent = "dFound", .key = "dRSop", .caption = "服务网络", .icon = "preferences-system-network"},
+        {.parent = "dFound", .key = "dEm", .caption = "职员信息", .icon = "system-users"},
+        {.parent = "dFound", .key = "dRe", .caption = "汽修厂信息", .icon = "preferences-system"},
+        {.parent = "dFound", .key = "dCarSale", .caption = "汽车销售商信息", .icon = "emblem-package"},
+        {.parent = "dFound", .key = "dInsure", .caption = "保险公司信息", .icon = "security-high"},
+        {.parent = "dFound", .key = "dDea", .caption = "零部件销售商信息", .icon = "emblem-system"},
+        {.parent = "dFound", .key = "dFitStore", .caption = "部件库存信息", .icon = "emblem-downloads"},
+        {.parent = "dFound", .key = "dGLF", .caption = "管理费信息", .icon = "accessories-calculator"},
+        {.parent = "dFound", .key = "dJB", .caption = "基本资料", .icon = "document-properties"},
+        {.parent = "Zarv", .key = "dKFMan", .caption = "客户管理", .icon = "user-info"},
+        {.parent = "dKFMan", .key = "dCus", .caption = "客户信息", .icon = "user-info"},
+        {.parent = "dCus", .caption = "个人客户", .icon = "user-available"},
+        {.parent = "dCus", .caption = "集体客户", .icon = "system-users"},
+        {.parent = "Zarv", .key = "dBu", .caption = "业务信息", .icon = "emblem-documents"},
+        {.parent = "dBu", .key = "dDZ", .caption = "待租车辆信息", .icon = "emblem-default"},
+        {.parent = "dBu", .key = "dHire", .caption = "结算合同信息", .icon = "document-save"},
+        {.parent = "dBu", .key = "dHc", .caption = "在租合同信息", .icon = "document-open"},
+        {.parent = "dBu", .key = "dPrHc", .caption = "预定车辆信息", .icon = "appointment-new"},
+        {.parent = "dBu", .key = "dDQ", .caption = "到期合同信息", .icon = "appointment-soon"},
+        {.parent = "dBu", .key = "dYQ", .caption = "逾期合同信息", .icon = "task-past-due"},
+        {.parent = "dBu", .key = "dZF", .caption = "租金费用支付信息", .icon = "mail-send-receive"},
+        {.parent = "Zarv", .key = "dVeMan", .caption = "车辆管理", .icon = "applications-utilities"},
+        {.parent = "dVeMan", .key = "dVe", .caption = "车辆信息", .icon = "emblem-favorite"},
+        {.parent = "dVeMan", .caption = "加油记录", .icon = "battery-full-charging"},
+        {.parent = "dVeMan", .caption = "零部件领用记录", .icon = "emblem-shared"},
+        {.parent = "dVeMan", .caption = "维修记录", .icon = "preferences-system"},
+        {.parent = "dVeMan", .caption = "保险记录", .icon = "security-medium"},
+        {.parent = "dVeMan", .caption = "其它费用记录", .icon = "accessories-calculator"},
+        {.parent = "dVeMan", .caption = "事故救援记录", .icon = "dialog-warning"},
+        {.parent = "dVeMan", .caption = "交通违章记录", .icon = "emblem-important"},
+        {.parent = "dVeMan", .caption = "退营车辆信息", .icon = "process-stop"},
+        {.parent = "dVeMan", .caption = "车辆调配记录", .icon = "go-jump"},
+        {.parent = "dVeMan", .caption = "借调车辆信息", .icon = "emblem-shared"},
+        {.parent = "Zarv", .key = "dKHFW", .caption = "客户服务", .icon = "help-browser"},
+        {.parent = "dKHFW", .caption = "咨询管理", .icon = "help-faq"},
+        {.parent = "dKHFW", .caption = "预订管理", .icon = "appointment-new"},
+        {.parent = "dKHFW", .caption = "救援管理", .icon = "emblem-urgent"},
+        {.parent = "dKHFW", .caption = "投诉管理", .icon = "mail-mark-important"},
+        {.parent = "Zarv", .key = "dVeFX", .caption = "风险控制", .icon = "security-low"},
+        {.parent = "dVeFX", .caption = "逾期合同信息", .icon = "task-past-due"},
+        {.parent = "dVeFX", .caption = "客户欠费信息", .icon = "dialog-error"},
+        {.parent = "dVeFX", .caption = "黑名单信息", .icon = "changes-prevent"},
     };
     return t;
 }

@@ -2,9 +2,10 @@
 // The main window's pages, declared once: the frames that hold the lists,
 // the pages that the tree and the icon list open (right gate, lists, status
 // text), the icon groups and the navigation tree. A business area brings its
-// lists (a row per column: header, property, export caption and kind), a
-// page's filler, its toolbar's handler, the older commands and fillers of its
-// lists and the windows its lists open, registered from the area's folder:
+// lists (a row per column, app/common/Columns.h: header, property, export
+// caption and kind), a page's filler, its toolbar's handler, the older
+// commands and fillers of its lists and the windows its lists open,
+// registered from the area's folder:
 //   ZARV_PAGES(sellers) {
 //       pages.list({.name = "lstCarSale",
 //                   .columns = {{"名称", "CarSaleName"}, {"地址", "Address"}, ...},
@@ -20,49 +21,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/common/Columns.h"
 #include "app/common/PageList.h"
+#include "app/main/OlderCommands.h"
 #include "app/main/PageHost.h"
-#include "app/main/RetiredCommands.h"
 #include "data/ZarvDBCall.h"
 
 namespace zarv::app {
-
-// How the page's export writes a column.
-enum class Cell {
-    Text,     // its text
-    Amount,   // an amount: the list shows it with two places, the export writes it as a number
-    Number,   // its text under "编号", in place of the running number
-    LeftOut,  // not exported
-};
-
-// A column: {"车牌号", "SerialNumber"}, or with what differs said by name:
-//   col(">金额(元)", "Fee").amount().total(), col("编号", "BH").leftOut().
-struct ColumnDef {
-    const char* header;             // a ">" in front aligns the column right
-    const char* property;           // what the column shows of each record ("" nothing)
-    const char* caption = nullptr;  // its header in the page's export (nullptr: the list's)
-    Cell cell = Cell::Text;
-    bool summed = false;            // the export's totals row sums it, `totalLabel` left of it
-    int width = 0;                  // twips, where the list gives its width (0: fitted to the texts)
-    int exportPlace = -1;           // its place among the exported columns where it differs
-
-    constexpr ColumnDef exportAs(const char* c) const { return with([c](ColumnDef& d) { d.caption = c; }); }
-    constexpr ColumnDef amount() const { return with([](ColumnDef& d) { d.cell = Cell::Amount; }); }
-    constexpr ColumnDef number() const { return with([](ColumnDef& d) { d.cell = Cell::Number; }); }
-    constexpr ColumnDef leftOut() const { return with([](ColumnDef& d) { d.cell = Cell::LeftOut; }); }
-    constexpr ColumnDef total() const { return with([](ColumnDef& d) { d.summed = true; }); }
-    constexpr ColumnDef twips(int w) const { return with([w](ColumnDef& d) { d.width = w; }); }
-    constexpr ColumnDef exportedAt(int place) const { return with([place](ColumnDef& d) { d.exportPlace = place; }); }
-
-private:
-    template <class F>
-    constexpr ColumnDef with(F f) const {
-        ColumnDef d = *this;
-        f(d);
-        return d;
-    }
-};
-constexpr ColumnDef col(const char* header, const char* property) { return {header, property}; }
 
 // A list: its columns, in order, and what it does.
 struct ListDef {
@@ -105,13 +70,13 @@ public:
     void toolbar(const char* toolbar, ToolbarHandler onClick);
     // A list, an older command of a list and an older filler, each given once.
     void list(ListDef def);
-    void older(std::vector<retired::Command> rows);
-    void olderFiller(const char* name, retired::RetiredFiller fill);
+    void older(std::vector<older::Command> rows);
+    void olderFiller(const char* name, older::OlderFiller fill);
 
     const std::deque<ListDef>& lists() const { return lists_; }
     const ListDef* findList(const QString& name) const;
-    const std::vector<retired::Command>& olderCommands() const { return older_; }
-    retired::RetiredFiller olderFillerOf(const QString& name) const { return olderFillers_.value(name); }
+    const std::vector<older::Command>& olderCommands() const { return older_; }
+    older::OlderFiller olderFillerOf(const QString& name) const { return olderFillers_.value(name); }
     QStringList olderFillerNames() const { return olderFillers_.keys(); }
 
     Filler fillerOf(const QString& page) const { return fillers_.value(page); }
@@ -126,8 +91,8 @@ private:
     QHash<QString, ToolbarHandler> toolbars_;
     std::deque<ListDef> lists_;  // stays where it is as more come
     QHash<QString, const ListDef*> listsByName_;
-    std::vector<retired::Command> older_;
-    QHash<QString, retired::RetiredFiller> olderFillers_;
+    std::vector<older::Command> older_;
+    QHash<QString, older::OlderFiller> olderFillers_;
 };
 
 enum class ToolbarKind { Page, Reservation, Transfer, Query };  // 5, 6, 7 buttons, or 查询 and 修改
@@ -148,12 +113,12 @@ struct FrameDef {
 };
 
 struct PageDef {
-    const char* name;                // the tree node's caption
-    std::vector<const char*> gates;  // commands that must be enabled (the page's 查看 right)
-    const char* frame;               // nullptr: a dialog page without a frame
-    const char* caption;             // frame caption set on opening (nullptr: the frame's own)
-    std::vector<const char*> lists;  // shown, in fill order
-    const char* status;              // the status-bar text
+    const char* name;                     // the tree node's caption
+    std::vector<const char*> gates = {};  // commands that must be enabled (the page's 查看 right)
+    const char* frame = nullptr;          // nullptr: a dialog page without a frame
+    const char* caption = nullptr;        // frame caption set on opening (nullptr: the frame's own)
+    std::vector<const char*> lists = {};  // shown, in fill order
+    const char* status = nullptr;         // the status-bar text
     const char* dialog = nullptr;    // modal window shown after the page (nullptr: none)
     bool gated = true;               // 基本资料 opens for everybody
 };
@@ -161,10 +126,10 @@ struct PageDef {
 struct IconDef {
     const char* key;
     const char* caption;
-    const char* icon;   // theme icon name
-    const char* hint;   // status text of a single click (nullptr: none)
-    const char* group;  // a group icon opens this group ...
-    const char* page;   // ... a page icon this page
+    const char* icon;              // theme icon name
+    const char* hint = nullptr;    // status text of a single click (nullptr: none)
+    const char* group = nullptr;   // a group icon opens this group ...
+    const char* page = nullptr;    // ... a page icon this page
 };
 
 struct IconGroup {
@@ -174,8 +139,8 @@ struct IconGroup {
 };
 
 struct TreeNodeDef {
-    const char* parent;  // nullptr: the root
-    const char* key;     // nullptr: no key
+    const char* parent;         // nullptr: the root
+    const char* key = nullptr;  // nullptr: no key
     const char* caption;
     const char* icon;
 };
@@ -209,7 +174,7 @@ ToolbarHandler toolbarHandler(const QString& toolbar);
 // An older filler that empties the list, then fills it from `query` (with the
 // data-access object and the filler's text argument).
 template <class Query>
-retired::RetiredFiller listFiller(const QString& list, Query query) {
+older::OlderFiller listFiller(const QString& list, Query query) {
     return [list, query](PageHost& host, const QString& argument) {
         PageList& l = *host.list(list);
         l.records()->clear();

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,6 +42,9 @@ constexpr int kKeyRole = Qt::UserRole + 1;
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
+// The main toolbar's buttons the window itself names, counted from 1.
+enum MainButtonNo { kReserveButton = 1, kHireButton = 2, kReturnButton = 4, kHomeButton = 16 };
+
 // The main toolbar: caption, picture, the menu item whose Enabled state a
 // click must find (nullptr: none) and the window it opens.
 struct MainButton {
@@ -50,10 +55,10 @@ struct MainButton {
     const char* window;
 };
 const MainButton kMainButtons[] = {
-    {1, "预定", "appointment-new", "mnuYW(1)", "frmCuNumberInputPr"},
-    {2, "租车", "go-next", "mnuYW(2)", "frmCuNumberInput"},
+    {kReserveButton, "预定", "appointment-new", "mnuYW(1)", "frmCuNumberInputPr"},
+    {kHireButton, "租车", "go-next", "mnuYW(2)", "frmCuNumberInput"},
     {3, "续租", "view-refresh", "mnuYW(3)", "frmReHireDialog"},
-    {4, "还车", "go-previous", "mnuYW(4)", "frmCuNumberInputHuan"},
+    {kReturnButton, "还车", "go-previous", "mnuYW(4)", "frmCuNumberInputHuan"},
     {5, "换车", "object-flip-horizontal", "mnuYW(5)", "frmHCInput"},
     {6, "加油", "battery-full-charging", "mnuYW(6)", "frmOilAdd"},
     {7, "维修", "preferences-system", "mnuYW(7)", "frmVehicleFix"},
@@ -65,16 +70,19 @@ const MainButton kMainButtons[] = {
     {13, "租赁收入", "go-up", "mnuAnYunYing(1)", "frmBuPo"},
     {14, "运营支出", "go-down", "mnuAnYunYing(2)", "frmBuOu"},
     {15, "收益状况", "view-sort-ascending", "mnuAnYunYing(3)", "frmBuAn"},
-    {16, "主界面", "go-home", nullptr, nullptr},
+    {kHomeButton, "主界面", "go-home", nullptr, nullptr},
 };
 
-// The business menu: caption ("-" a separator), shown, window.
+// The business menu, its items "mnuYW(n)" counted from 1: caption ("-" a
+// separator), shown, window, and whether it is the submenu of the accident
+// records.
 struct MenuItem {
     const char* caption;
     bool visible;
     const char* window;
+    bool accidentMenu = false;
 };
-const MenuItem kBusinessMenu[34] = {
+const MenuItem kBusinessMenu[] = {
     {"预定", true, "frmCuNumberInputPr"},
     {"租车", true, "frmCuNumberInput"},
     {"续租", true, "frmReHire"},  // the finder, then the extension
@@ -84,7 +92,7 @@ const MenuItem kBusinessMenu[34] = {
     {"维修车辆", true, "frmVehicleFix"},
     {"维修结束", true, "frmFixComplete"},
     {"保险", true, "frmBuySafety"},
-    {"违章事故", true, nullptr},  // a submenu
+    {.caption = "违章事故", .visible = true, .window = nullptr, .accidentMenu = true},
     {"其他费用", true, "frmOtherFeeAdd"},
     {"-", true, nullptr},
     {"零部件入库", true, "frmFitAdd"},
@@ -110,6 +118,7 @@ const MenuItem kBusinessMenu[34] = {
     {"手机号码查询", true, "frmCX"},
     {"身份证查询", true, "frmSZF"},
 };
+constexpr int kBusinessItems = int(std::size(kBusinessMenu));
 
 // The other menus' items: name, caption, shown, window (nullptr: its area
 // names it when it brings it).
@@ -131,7 +140,8 @@ const char* buttonIcon(const char* caption) {
     const QString c = u8(caption);
     if (c == QStringLiteral("生效")) return "emblem-default";
     if (c == QStringLiteral("取消")) return "process-stop";
-    for (int i = 0; i < 5; ++i)
+    static_assert(std::size(kPageButtons) == std::size(kButtonIcons));
+    for (size_t i = 0; i < std::size(kPageButtons); ++i)
         if (c == u8(kPageButtons[i])) return kButtonIcons[i];
     return "document-new";
 }
@@ -158,12 +168,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     // The status bar: date, time, the current view, the operator, the shop.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kPanels; ++i) {
+        const bool view = i + 1 == kViewPanel;  // the widest
         panels_[i] = new QLabel(this);
         panels_[i]->setObjectName(QStringLiteral("Panels(%1)").arg(i + 1));
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panels_[i]->setMinimumWidth(i == 2 ? 200 : 120);
-        statusBar()->addPermanentWidget(panels_[i], i == 2 ? 2 : 1);
+        panels_[i]->setMinimumWidth(view ? 200 : 120);
+        statusBar()->addPermanentWidget(panels_[i], view ? 2 : 1);
     }
     tick();
     auto* clock = new QTimer(this);
@@ -182,8 +193,8 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     showIconGroup(iconGroups().front());
     lists_.value(QStringLiteral("lstVe"))->hide();
     const Session& s = Session::current();
-    setPanelText(4, QStringLiteral("操作者") + QStringLiteral(":") + s.userName());
-    setPanelText(5, QStringLiteral("所属分部") + QStringLiteral(":  ") + s.shop());
+    setPanelText(kUserPanel, QStringLiteral("操作者") + QStringLiteral(":") + s.userName());
+    setPanelText(kShopPanel, QStringLiteral("所属分部") + QStringLiteral(":  ") + s.shop());
     applyRights([](int right) { return Session::current().holds(right); });
 }
 
@@ -221,11 +232,11 @@ void frmMain::buildMenus() {
     };
 
     QMenu* bus = menu("mnuBus", "业务功能(&B)");
-    for (int i = 1; i <= 34; ++i) {
+    for (int i = 1; i <= kBusinessItems; ++i) {
         const MenuItem& mi = kBusinessMenu[i - 1];
         const QString name = QStringLiteral("mnuYW(%1)").arg(i);
         QAction* a = nullptr;
-        if (i == 10) {
+        if (mi.accidentMenu) {
             QMenu* sub = bus->addMenu(u8(mi.caption));
             sub->setObjectName(name);
             a = addCommand(sub->menuAction(), name);
@@ -342,25 +353,27 @@ void frmMain::buildToolbar() {
     }
 }
 
-QToolBar* frmMain::buildPageToolbar(const char* name, int kind, QWidget* parent) {
+QToolBar* frmMain::buildPageToolbar(const char* name, ToolbarKind kind, QWidget* parent) {
     auto* tb = new QToolBar(parent);
     tb->setObjectName(QString::fromLatin1(name));
     tb->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tb->setIconSize(QSize(16, 16));
     toolbars_.insert(tb->objectName(), tb);
-    const char* const* captions = kPageButtons;
-    int count = 5;
-    if (kind == static_cast<int>(ToolbarKind::Reservation)) {
-        captions = kReservationButtons;
-        count = 6;
-    } else if (kind == static_cast<int>(ToolbarKind::Transfer)) {
-        captions = kTransferButtons;
-        count = 7;
-    } else if (kind == static_cast<int>(ToolbarKind::Query)) {
-        captions = kQueryButtons;
-        count = 2;
+    std::span<const char* const> captions = kPageButtons;
+    switch (kind) {
+        case ToolbarKind::Page:
+            break;
+        case ToolbarKind::Reservation:
+            captions = kReservationButtons;
+            break;
+        case ToolbarKind::Transfer:
+            captions = kTransferButtons;
+            break;
+        case ToolbarKind::Query:
+            captions = kQueryButtons;
+            break;
     }
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= int(captions.size()); ++i) {
         QAction* a = tb->addAction(themeIcon(buttonIcon(captions[i - 1])), u8(captions[i - 1]));
         addCommand(a, QStringLiteral("%1.Buttons(%2)").arg(tb->objectName()).arg(i));
         const QString toolbarName = tb->objectName();
@@ -376,7 +389,7 @@ QGroupBox* frmMain::buildFrame(const FrameDef& def) {
     frames_.insert(f->objectName(), f);
     auto* v = new QVBoxLayout(f);
     for (const FramePart& part : def.parts) {
-        if (part.toolbar) v->addWidget(buildPageToolbar(part.toolbar, static_cast<int>(part.kind), f));
+        if (part.toolbar) v->addWidget(buildPageToolbar(part.toolbar, part.kind, f));
         PageList* list = makeList(listDef(QString::fromLatin1(part.list)), f);
         lists_.insert(list->objectName(), list);
         v->addWidget(list, 1);
@@ -422,7 +435,7 @@ void frmMain::buildArea() {
     grid_->setColumnStretch(1, 2);
     // The vehicle lists carry the pictures of "预定", "还车" and "租车".
     const auto picture = [this](int button) { return command(QStringLiteral("Toolbar1.Buttons(%1)").arg(button))->icon(); };
-    home_ = new Home(f31, f35, {picture(1), picture(4), picture(2)}, this);
+    home_ = new Home(f31, f35, {picture(kReserveButton), picture(kReturnButton), picture(kHireButton)}, this);
 
     icons_ = new QListWidget(area_);
     icons_->setObjectName(QStringLiteral("lstIcon"));
@@ -492,16 +505,16 @@ QTreeWidgetItem* frmMain::node(const QString& caption, int occurrence) const {
 
 void frmMain::tick() {
     const QDateTime now = QDateTime::currentDateTime();
-    panels_[0]->setText(now.toString(QStringLiteral("yyyy-MM-dd")));
-    panels_[1]->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    setPanelText(kDatePanel, now.toString(QStringLiteral("yyyy-MM-dd")));
+    setPanelText(kTimePanel, now.toString(QStringLiteral("HH:mm:ss")));
 }
 
 QString frmMain::panelText(int panel) const {
-    return panel >= 1 && panel <= 5 ? panels_[panel - 1]->text() : QString();
+    return panel >= 1 && panel <= kPanels ? panels_[panel - 1]->text() : QString();
 }
 
 void frmMain::setPanelText(int panel, const QString& text) {
-    if (panel >= 1 && panel <= 5) panels_[panel - 1]->setText(text);
+    if (panel >= 1 && panel <= kPanels) panels_[panel - 1]->setText(text);
 }
 
 void frmMain::show(QWidget* view) {
@@ -567,7 +580,7 @@ void frmMain::nodeClicked(QTreeWidgetItem* item) {
         frames_.value(QStringLiteral("fraCustomer"))->hide();
         show(icons_);
         showIconGroup(*group);
-        setPanelText(3, caption);
+        setPanelText(kViewPanel, caption);
     }
 }
 
@@ -575,7 +588,7 @@ void frmMain::iconClicked() {
     QListWidgetItem* item = icons_->currentItem();
     if (!item) return;
     const IconDef* def = findIcon(item->data(kKeyRole).toString());
-    if (def && def->hint) setPanelText(3, u8(def->hint));
+    if (def && def->hint) setPanelText(kViewPanel, u8(def->hint));
 }
 
 void frmMain::iconDoubleClicked() {
@@ -586,7 +599,7 @@ void frmMain::iconDoubleClicked() {
     if (def->group) {
         if (const IconGroup* group = findIconGroup(u8(def->group))) {
             showIconGroup(*group);
-            setPanelText(3, u8(def->group));
+            setPanelText(kViewPanel, u8(def->group));
         }
     } else if (def->page) {
         OpenPage(u8(def->page));
@@ -656,13 +669,13 @@ void frmMain::OpenPage(const QString& name) {
         }
     }
     if (page->dialog) showWindow(context(), QString::fromLatin1(page->dialog), name);
-    setPanelText(3, u8(page->status));
+    setPanelText(kViewPanel, u8(page->status));
 }
 
 void frmMain::toolbarClicked(int button) {
     for (const MainButton& b : kMainButtons) {
         if (b.index != button || !b.caption) continue;
-        if (button == 16) {
+        if (button == kHomeButton) {
             ShowHomeView();
             return;
         }
@@ -676,7 +689,7 @@ void frmMain::toolbarClicked(int button) {
 }
 
 void frmMain::menuClicked(int item) {
-    if (item < 1 || item > 34) return;
+    if (item < 1 || item > kBusinessItems) return;
     const MenuItem& mi = kBusinessMenu[item - 1];
     if (!mi.window) return;  // separators, the submenu, items without a command
     showWindow(context(), QString::fromLatin1(mi.window), u8(mi.caption));

@@ -25,6 +25,7 @@ class Home;
 class PageList;
 struct IconGroup;
 struct PageDef;
+enum class ToolbarKind;
 
 class frmMain : public QMainWindow, public PageHost {
     Q_OBJECT
@@ -53,6 +54,9 @@ public:
     QTreeWidget* tree() const { return tree_; }
     Home* home() const { return home_; }  // the home view's dashboard
     QListWidget* icons() const { return icons_; }
+    // The status bar's panels, counted from 1.
+    enum Panel { kDatePanel = 1, kTimePanel, kViewPanel, kUserPanel, kShopPanel };
+    static constexpr int kPanels = kShopPanel;
     QString panelText(int panel) const;
 
     // Navigation.
@@ -66,13 +70,13 @@ public:
     bool selectIcon(const QString& key);
 
     // Commands.
-    void toolbarClicked(int button);  // the main toolbar, buttons 1 to 16
-    void menuClicked(int item);       // the business menu, items 1 to 34
+    void toolbarClicked(int button);  // the main toolbar, by its buttons' numbers from 1
+    void menuClicked(int item);       // the business menu, by its items' numbers from 1
     void listDoubleClicked(PageList* list);
     void pageToolbarClicked(const QString& toolbar, int button);
     // The older list commands, by list and case ("" for the window's own);
-    // nothing reaches them but this (app/main/RetiredCommands.h).
-    void RunRetired(const QString& list, int index);
+    // nothing reaches them but this (app/main/OlderCommands.h).
+    void RunOlder(const QString& list, int index);
 
     // Rights: disables every command of each right the user lacks.
     void applyRights(const std::function<bool(int)>& holds);
@@ -88,7 +92,7 @@ private:
     void buildTree();
     void buildArea();
     QGroupBox* buildFrame(const struct FrameDef& def);
-    QToolBar* buildPageToolbar(const char* name, int kind, QWidget* parent);
+    QToolBar* buildPageToolbar(const char* name, ToolbarKind kind, QWidget* parent);
     QAction* addCommand(QAction* action, const QString& name, const char* window = nullptr);
     void ShowHomePage();
     void show(QWidget* view);
@@ -109,7 +113,7 @@ private:
     QWidget* home1_ = nullptr;  // Frame31
     QWidget* home2_ = nullptr;  // Frame35
     Home* home_ = nullptr;
-    QLabel* panels_[5] = {};
+    QLabel* panels_[kPanels] = {};
     QHash<QString, PageList*> lists_;
     QHash<QString, QWidget*> frames_;
     QHash<QString, QToolBar*> toolbars_;

@@ -125,7 +125,9 @@ frmHMDCZ::frmHMDCZ(QWidget* parent, FormDialog* target)
     top->addWidget(conditions);
     auto* results = new QGroupBox(QStringLiteral("查找结果"));
     auto* rl = new QVBoxLayout(results);
-    list_ = new PageList(QStringLiteral("lstCU"), parseColumns("客户编号;客户名称;手机号"), false, results);
+    list_ = new PageList(QStringLiteral("lstCU"),
+                         {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"手机号", "Dphone"}}, false,
+                         results);
     rl->addWidget(list_);
     top->addWidget(results, 1);
     QPushButton* ok = button(QStringLiteral("确定"), "Command1");
@@ -142,10 +144,7 @@ void frmHMDCZ::CUShowWN() {
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        list_->records()->setRecords(call.HTSearchByWN1(text("Text1"), text("Text2"), text("Text3")),
-                                     {QStringLiteral("CustomerNumber"), QStringLiteral("CustomerName"),
-                                      QStringLiteral("Dphone")},
-                                     QStringLiteral("CustomerNumber"));
+        list_->fill(call.HTSearchByWN1(text("Text1"), text("Text2"), text("Text3")), QStringLiteral("CustomerNumber"));
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -154,7 +153,7 @@ void frmHMDCZ::CUShowWN() {
 
 void frmHMDCZ::pick() {
     if (list_->selectedRow() < 0) return;
-    if (target_) target_->setText("Text1", list_->selectedText(0));
+    if (target_) target_->setText("Text1", list_->selectedCell("CustomerNumber"));
     accept();
 }
 
@@ -304,8 +303,8 @@ void frmHMDSe::BLShowWN() {
 }
 
 ZARV_PAGES(blacklist) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     pages.list({.name = "lstHMD",
                 .columns = {{"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, {"地址", "Address"},
                              col("电话", "Phone").exportAs("联系电话"), {"原因", "Reason"}, {"处理结果", "CLJG"},

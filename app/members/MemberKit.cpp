@@ -47,6 +47,14 @@ QString exportList(QWidget* parent, const RecordTableModel& list, const QString&
     return exportPage(parent, list, fileName, columns, -1, {sumColumn, QStringLiteral("金额总计(元)")});
 }
 
+QString exportList(QWidget* parent, const RecordTableModel& list, const QString& fileName,
+                   const std::vector<ColumnDef>& columns) {
+    int sumColumn = -1;
+    for (int i = 0; i < int(columns.size()); ++i)
+        if (columns[i].summed) sumColumn = i;
+    return exportList(parent, list, fileName, exportCaptions(columns), sumColumn);
+}
+
 void rollBack(Frame& call) {
     try {
         call.RollbackTrans();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "app/common/Columns.h"
 #include "data/records/Record.h"
 
 class QComboBox;
@@ -48,6 +49,10 @@ void fillEmployees(QComboBox* box);
 // or failed.
 QString exportList(QWidget* parent, const RecordTableModel& list, const QString& fileName,
                    const QStringList& headers, int sumColumn = -1);
+// The same under the columns the list declares: each under its export caption
+// (or its header), the one marked total() summed.
+QString exportList(QWidget* parent, const RecordTableModel& list, const QString& fileName,
+                   const std::vector<ColumnDef>& columns);
 
 // A unit of writes that failed part-way is rolled back as a whole.
 void rollBack(Frame& call);

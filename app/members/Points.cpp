@@ -21,14 +21,23 @@ namespace zarv::app::members {
 
 // --- The list -------------------------------------------------------------------------------------------
 
+namespace {
+
+// Where the export's caption differs from the list's, it says so.
+const std::vector<ColumnDef> kColumns = {
+    {"客户编号", "CustomerNumber"}, {"客户名称", "CustomerName"}, col(">积分数", "JF").exportAs("积分"),
+    {">累计公里数", "LJGLS"},       {"客户类型", "CType"},         {"状态", "Status"},
+    {"电话", "Phone"},              col("邮件", "Email").exportAs("电子邮件"), {">折扣率", "Discount"},
+    col(">账户金额", "Account").exportAs("账户金额(元)")};
+
+}  // namespace
+
 frmJFGL::frmJFGL(const WindowContext& context) : QDialog(context.parent), context_(context) {
     setObjectName(QStringLiteral("frmJFGL"));
     setWindowTitle(QStringLiteral("积分管理"));
     resize(900, 460);
     auto* top = new QVBoxLayout(this);
-    list_ = new PageList(QStringLiteral("lstEnp"),
-                         parseColumns("客户编号;客户名称;>积分数;>累计公里数;客户类型;状态;电话;邮件;>折扣率;>账户金额"),
-                         true, this);
+    list_ = new PageList(QStringLiteral("lstEnp"), kColumns, true, this);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("rc"));
@@ -50,9 +59,7 @@ void frmJFGL::ShowCustomerJF() {
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        list_->records()->setRecords(
-            call.ShowCustomersByJF(),
-            QStringLiteral("CustomerNumber;CustomerName;JF;LJGLS;CType;Status;Phone;Email;Discount;Account").split(u';'));
+        list_->fill(call.ShowCustomersByJF());
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -68,9 +75,7 @@ void frmJFGL::modify() {
 }
 
 QString frmJFGL::exportRows() {
-    return exportList(this, *list_->records(), QStringLiteral("客户积分信息表"),
-                      QStringLiteral("客户编号;客户名称;积分;累计公里数;客户类型;状态;电话;电子邮件;折扣率;账户金额(元)")
-                          .split(u';'));
+    return exportList(this, *list_->records(), QStringLiteral("客户积分信息表"), kColumns);
 }
 
 // --- Modify ---------------------------------------------------------------------------------------------

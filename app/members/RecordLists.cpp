@@ -20,36 +20,55 @@ namespace zarv::app::members {
 
 namespace {
 
-const char* const kReminderProps = "BH;MC;Phone;SN;HTBH;YK;DateOn;FKFS;Descri";
-const char* const kDepositHeaders = "合同编号;客户编号;客户名称;车牌号;>押金金额;租车时间;还车时间;违章情况;>退款金额;退款时间;备注";
-const char* const kDepositProps = "HTBH;BH;MC;SN;YJ;DateOn;DateOff;WZ;TK;TKSJ;Descri";
-const char* const kDepositExport = "合同编号;客户编号;客户名称;车牌号;押金金额;租车时间;还车时间;违章情况;退款金额;退款时间;备注";
+const std::vector<ColumnDef> kDeposits = {
+    {"合同编号", "HTBH"}, {"客户编号", "BH"},    {"客户名称", "MC"},     {"车牌号", "SN"},
+    {">押金金额", "YJ"},  {"租车时间", "DateOn"}, {"还车时间", "DateOff"}, {"违章情况", "WZ"},
+    col(">退款金额", "TK").total(), {"退款时间", "TKSJ"}, {"备注", "Descri"}};
 
 const std::vector<RecordListDef>& table() {
     static const std::vector<RecordListDef> t = {
-        {"frmTiS11", "付款提醒", "frmTiS11Se", "客户编号;客户名称;联系电话;车牌号;合同编号;>未付金额;付款时间;付款方式;备注",
-         kReminderProps, "付款信息表", "客户编号;客户名称;电话;车牌号;合同编号;未付金额;付款时间;付款方式;备注", 5,
-         "frmTiS11Show", [](ZarvDBCall& c) { return rowsOf(c.ShowFKTX1()); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKTXByCBH1(n)); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKTXByHBH1(n)); }},
-        {"frmTiS12", "付款记录", "frmTiS12Se", "合同编号;客户编号;客户名称;>付款金额;付款时间;付款方式",
-         "HTBH;BH;MC;JK;DateOn;FKFS", "付款记录信息表", "合同编号;客户编号;客户名称;付款金额;付款时间;付款方式", 3,
-         nullptr, [](ZarvDBCall& c) { return rowsOf(c.ShowFKJL()); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKJLByCBH(n)); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKJLByTBH(n)); }},
-        {"frmTYJ", "退押金", "frmTYJSe", kDepositHeaders, kDepositProps, "付款信息表", kDepositExport, 8, "frmTYJShow",
-         [](ZarvDBCall& c) { return rowsOf(c.ShowDTK()); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByCBH(n)); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByHBH(n)); }},
-        {"frmTYJJL", "退押金记录", "frmTYJSeJL", kDepositHeaders, kDepositProps, "付款信息表", kDepositExport, 8, nullptr,
-         [](ZarvDBCall& c) { return rowsOf(c.ShowDTK1()); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByCBH1(n)); },
-         [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByHBH1(n)); }},
+        {.name = "frmTiS11",
+         .caption = "付款提醒",
+         .query = "frmTiS11Se",
+         .columns = {{"客户编号", "BH"}, {"客户名称", "MC"}, col("联系电话", "Phone").exportAs("电话"),
+                     {"车牌号", "SN"}, {"合同编号", "HTBH"}, col(">未付金额", "YK").total(), {"付款时间", "DateOn"},
+                     {"付款方式", "FKFS"}, {"备注", "Descri"}},
+         .exportName = "付款信息表",
+         .opens = "frmTiS11Show",
+         .all = [](ZarvDBCall& c) { return rowsOf(c.ShowFKTX1()); },
+         .byCustomer = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKTXByCBH1(n)); },
+         .byContract = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKTXByHBH1(n)); }},
+        {.name = "frmTiS12",
+         .caption = "付款记录",
+         .query = "frmTiS12Se",
+         .columns = {{"合同编号", "HTBH"}, {"客户编号", "BH"}, {"客户名称", "MC"}, col(">付款金额", "JK").total(),
+                     {"付款时间", "DateOn"}, {"付款方式", "FKFS"}},
+         .exportName = "付款记录信息表",
+         .opens = nullptr,
+         .all = [](ZarvDBCall& c) { return rowsOf(c.ShowFKJL()); },
+         .byCustomer = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKJLByCBH(n)); },
+         .byContract = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowFKJLByTBH(n)); }},
+        {.name = "frmTYJ",
+         .caption = "退押金",
+         .query = "frmTYJSe",
+         .columns = kDeposits,
+         .exportName = "付款信息表",
+         .opens = "frmTYJShow",
+         .all = [](ZarvDBCall& c) { return rowsOf(c.ShowDTK()); },
+         .byCustomer = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByCBH(n)); },
+         .byContract = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByHBH(n)); }},
+        {.name = "frmTYJJL",
+         .caption = "退押金记录",
+         .query = "frmTYJSeJL",
+         .columns = kDeposits,
+         .exportName = "付款信息表",
+         .opens = nullptr,
+         .all = [](ZarvDBCall& c) { return rowsOf(c.ShowDTK1()); },
+         .byCustomer = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByCBH1(n)); },
+         .byContract = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowDTKByHBH1(n)); }},
     };
     return t;
 }
-
-QStringList split(const char* text) { return QString::fromUtf8(text).split(u';'); }
 
 }  // namespace
 
@@ -74,7 +93,7 @@ RecordList::RecordList(const WindowContext& context, const RecordListDef& def)
     remove->setEnabled(false);
     for (int i = 0; i < 3; ++i) toolbar_->actions()[i]->setObjectName(QStringLiteral("Toolbar13.Buttons(%1)").arg(i + 1));
     top->addWidget(toolbar_);
-    list_ = new PageList(QStringLiteral("lstEnp"), parseColumns(def.headers), true, this);
+    list_ = new PageList(QStringLiteral("lstEnp"), def.columns, true, this);
     top->addWidget(list_, 1);
     connect(query, &QAction::triggered, this, &RecordList::query);
     connect(exporting, &QAction::triggered, this, [this] { exportRows(); });
@@ -86,7 +105,7 @@ void RecordList::fill(const std::function<std::vector<Record>(ZarvDBCall&)>& row
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        list_->records()->setRows(rows(call), split(def_.properties), QStringLiteral("ID"));
+        list_->fillRows(rows(call));
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -104,8 +123,7 @@ void RecordList::ByH(const QString& number) {
 void RecordList::query() { showWindow(context(), QString::fromLatin1(def_.query), QStringLiteral("查询")); }
 
 QString RecordList::exportRows() {
-    return exportList(this, *list_->records(), QString::fromUtf8(def_.exportName), split(def_.exportHeaders),
-                      def_.sumColumn);
+    return exportList(this, *list_->records(), QString::fromUtf8(def_.exportName), def_.columns);
 }
 
 void RecordList::open() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/common/Columns.h"
 #include "app/main/Windows.h"
 #include "data/records/Record.h"
 
@@ -28,13 +29,12 @@ namespace zarv::app::members {
 struct RecordListDef {
     const char* name;
     const char* caption;
-    const char* query;    // its query window
-    const char* headers;  // the list's columns
-    const char* properties;
+    const char* query;  // its query window
+    // The list's columns; the export writes them after "编号", under their
+    // export captions, the one marked total() summed under it.
+    std::vector<ColumnDef> columns;
     const char* exportName;
-    const char* exportHeaders;  // after "编号"
-    int sumColumn;              // the list column summed under the export
-    const char* opens;          // the double-click's window (nullptr: none)
+    const char* opens;  // the double-click's window (nullptr: none)
     std::function<std::vector<Record>(ZarvDBCall&)> all;
     std::function<std::vector<Record>(ZarvDBCall&, const QString&)> byCustomer;
     std::function<std::vector<Record>(ZarvDBCall&, const QString&)> byContract;

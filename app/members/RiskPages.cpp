@@ -159,8 +159,8 @@ void Arrears::save() {
 void Arrears::print() { reports::printRecord(this, QStringLiteral("drpQFByID"), {context_.id()}); }
 
 ZARV_PAGES(risk_pages) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     pages.list({.name = "lstBL",
                 .columns = {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"原因", "Reason"},
                              {"处理结果", "CLJG"}, {"禁租时间", "DateOn"}, {"审核人", "ShenHe"}, {"解除时间", "DateOff"},
@@ -180,7 +180,7 @@ ZARV_PAGES(risk_pages) {
          .fileName = "不良记录表"},
         {.list = "lstBL", .index = 5, .kind = Kind::Delete, .needsId = true, .gate = Gate::of("Toolbar24.Buttons(3)"),
          .run =
-             [](PageHost& host, const retired::Command&) {
+             [](PageHost& host, const older::Command&) {
                  deleteSelected(host, QStringLiteral("lstBL"), QStringLiteral("不良记录信息"),
                                 [](ZarvDBCall& call, int id) { call.DeleteBL(id); });
              }},
@@ -190,7 +190,7 @@ ZARV_PAGES(risk_pages) {
         {.list = "lstQF", .index = 2, .kind = Kind::Window, .target = "frmQFUpdate", .needsId = true,
          .gate = Gate::onButton(3)},
         {.list = "lstQF", .index = 3, .kind = Kind::Export, .gate = Gate::onButton(4), .fileName = "客户欠费表",
-         .sums = {{"欠费金额(元)", "总金额(元)"}}, .onCancel = retired::OnCancel::Titled},
+         .sums = {{"欠费金额(元)", "总金额(元)"}}, .onCancel = older::OnCancel::Titled},
         {.list = "lstQF", .index = 4, .kind = Kind::Report, .target = "drpQFAll", .gate = Gate::onButton(4)},
     });
     pages.filler("不良记录信息", [](const FillContext& c) { BLShow(c.host); });

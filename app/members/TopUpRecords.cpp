@@ -20,28 +20,35 @@ struct PaidListDef {
     const char* name;
     const char* caption;
     const char* filterCaption;
-    const char* headers;
-    const char* properties;
+    std::vector<ColumnDef> columns;  // the export writes each under its export caption
+    const char* amount;              // the property of the amounts the window totals
     const char* exportName;
-    const char* exportHeaders;
     std::function<std::vector<Record>(ZarvDBCall&)> all;
     std::function<std::vector<Record>(ZarvDBCall&, const QString&)> byNumber;
 };
 
 namespace {
 
-const PaidListDef kTopUps = {"frmCZJL", "冲值记录", "会员卡号", "会员卡号;会员名称;>冲值金额;冲值时间;经办人;备注",
-                             "CusBH;CusName;JE;DateOn;Employee;Descri", "冲值记录表",
-                             "会员卡号;会员名称;冲值金额;时间;经办人;备注",
-                             [](ZarvDBCall& c) { return rowsOf(c.ShowCZJL()); },
-                             [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowCZJLBH(n)); }};
-const PaidListDef kReceipts = {"frmZFJL", "收款记录", "客户编号", "客户编号;客户名称;>金额;收款时间;经办人;合同编号",
-                               "CusBH;CusName;SK;DateOn;Employee;BH", "支付记录表",
-                               "客户卡号;客户名称;金额;时间;经办人;合同编号",
-                               [](ZarvDBCall& c) { return rowsOf(c.ShowZFJL()); },
-                               [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowZFJLBH(n)); }};
-
-constexpr int kAmountColumn = 2;
+const PaidListDef kTopUps = {.name = "frmCZJL",
+                             .caption = "冲值记录",
+                             .filterCaption = "会员卡号",
+                             .columns = {{"会员卡号", "CusBH"}, {"会员名称", "CusName"}, {">冲值金额", "JE"},
+                                         col("冲值时间", "DateOn").exportAs("时间"), {"经办人", "Employee"},
+                                         {"备注", "Descri"}},
+                             .amount = "JE",
+                             .exportName = "冲值记录表",
+                             .all = [](ZarvDBCall& c) { return rowsOf(c.ShowCZJL()); },
+                             .byNumber = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowCZJLBH(n)); }};
+const PaidListDef kReceipts = {.name = "frmZFJL",
+                               .caption = "收款记录",
+                               .filterCaption = "客户编号",
+                               .columns = {col("客户编号", "CusBH").exportAs("客户卡号"), {"客户名称", "CusName"},
+                                           {">金额", "SK"}, col("收款时间", "DateOn").exportAs("时间"),
+                                           {"经办人", "Employee"}, {"合同编号", "BH"}},
+                               .amount = "SK",
+                               .exportName = "支付记录表",
+                               .all = [](ZarvDBCall& c) { return rowsOf(c.ShowZFJL()); },
+                               .byNumber = [](ZarvDBCall& c, const QString& n) { return rowsOf(c.ShowZFJLBH(n)); }};
 
 }  // namespace
 
@@ -61,7 +68,7 @@ frmCZJL::frmCZJL(const WindowContext& context, const PaidListDef& def) : QDialog
     auto* frame = new QGroupBox;
     frame->setObjectName(QStringLiteral("Frame26"));
     auto* fl = new QVBoxLayout(frame);
-    list_ = new PageList(QStringLiteral("lstCK"), parseColumns(def.headers), true, frame);
+    list_ = new PageList(QStringLiteral("lstCK"), def.columns, true, frame);
     fl->addWidget(list_);
     auto* totals = new QHBoxLayout;
     count_ = new QLabel(QStringLiteral("0"));
@@ -95,15 +102,14 @@ void frmCZJL::fill(Rows rows) {
     try {
         ZarvDBCall call;
         std::vector<Record> found = rows(call);
-        const QStringList props = QString::fromLatin1(def_.properties).split(u';');
         Decimal sum;
         if (!found.empty()) {
-            const int amount = found.front().recordClass().indexOf(props[kAmountColumn]);
+            const int amount = found.front().recordClass().indexOf(QString::fromLatin1(def_.amount));
             for (const Record& r : found)
                 if (const auto v = Decimal::fromVariant(r.get(amount))) sum += *v;
         }
         const auto n = found.size();
-        list_->records()->setRows(std::move(found), props, QStringLiteral("ID"));
+        list_->fillRows(std::move(found));
         list_->fitColumns();
         count_->setText(QString::number(n));
         total_->setText(sum.toString());
@@ -118,8 +124,7 @@ void frmCZJL::CKDShowBH(const QString& number) {
 }
 
 QString frmCZJL::exportRows() {
-    return exportList(this, *list_->records(), QString::fromUtf8(def_.exportName),
-                      QString::fromUtf8(def_.exportHeaders).split(u';'));
+    return exportList(this, *list_->records(), QString::fromUtf8(def_.exportName), def_.columns);
 }
 
 ZARV_WINDOWS(member_paid_lists) {

@@ -50,10 +50,10 @@ void dealerToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(dealers) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
-    using retired::kNoRecord;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
+    using older::kNoRecord;
     pages.list({.name = "lstDealer",
                 .columns = {{"名称", "DealerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"},
                              {"联系人", "Contract"}, {"备注", "Descri"}},

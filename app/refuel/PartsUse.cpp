@@ -49,8 +49,8 @@ void useToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(uses) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     pages.list({.name = "lstFitUseHis",
                 .columns = {{"所用车辆", "SerialNumber"}, {"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"},
                              {"经销商", "DealerName"}, {"领用日期", "PutDate"}, {"经办人", "EmployeeName"},
@@ -66,7 +66,7 @@ ZARV_PAGES(uses) {
          .gate = Gate::onButton(1)},
         {.list = "lstFitUseHis", .index = 6, .kind = Kind::Delete, .needsId = true, .gate = Gate::onButton(2),
          .run =
-             [](PageHost& host, const retired::Command&) {
+             [](PageHost& host, const older::Command&) {
                  deleteSelected(host, kList, QStringLiteral("零部件领用记录"),
                                 [](ZarvDBCall& call, int id) { call.DeleteFitUse(id); });
              }},

@@ -69,9 +69,9 @@ void refuelToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(refuel) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kNoRecord;
+    using older::Gate;
+    using older::Kind;
+    using older::kNoRecord;
     pages.list({.name = "lstAddOil",
                 .columns = {{"编号", "BH"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"},
                              {"燃料类别", "OilTypeName"}, {"标号", "OilName"}, {"加油时间", "DateOn"},

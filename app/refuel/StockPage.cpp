@@ -46,9 +46,9 @@ void stockToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(stock) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     pages.list({.name = "lstFitInStore",
                 .columns = {{"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"}, {"购买日期", "DatePurchased"},
                              {"经销商", "DealerName"}, {"经办人", "EmployeeName"}, {"状态", "Status"},
@@ -66,13 +66,13 @@ ZARV_PAGES(stock) {
          .check = kEmptyList, .gate = Gate::onButton(1)},
         {.list = "lstFitInStore", .index = 6, .kind = Kind::Delete, .check = kEmptyList, .needsId = true,
          .gate = Gate::onButton(2), .refillAfterCheck = true, .run =
-             [](PageHost& host, const retired::Command&) {
+             [](PageHost& host, const older::Command&) {
                  deleteSelected(host, kList, QStringLiteral("部件库存信息"),
                                 [](ZarvDBCall& call, int id) { call.RemoveFittingItem(QString::number(id)); });
              }},
         {.list = "lstFitInStore", .index = 7, .kind = Kind::Refill, .target = "部件库存信息"},
         {.list = "lstFitInStore", .index = 8, .kind = Kind::Export, .fileName = "零部件库存表",
-         .sums = {{"价格(元)", "总金额(元)"}}, .onCancel = retired::OnCancel::Untitled},
+         .sums = {{"价格(元)", "总金额(元)"}}, .onCancel = older::OnCancel::Untitled},
     });
     pages.filler("部件库存信息", fillStock);
     pages.toolbar("Toolbar31", stockToolbarClicked);

@@ -39,8 +39,8 @@ void repairToolbarClicked(PageHost& host, int button) {
 }  // namespace
 
 ZARV_PAGES(repairs) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     // The repair number under "编号".
     pages.list({.name = "lstFixHis",
                 .columns = {col("维修编号", "BH").number(), col("车辆厂牌", "VehicleName").exportAs("车辆型号"),

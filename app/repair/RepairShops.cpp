@@ -46,9 +46,9 @@ void deleteRepairShop(PageHost& host) {
 QString exportRepairShops(PageHost& host) { return exportPage(host, kList); }
 
 ZARV_PAGES(repairShops) {
-    using retired::Gate;
-    using retired::Kind;
-    using retired::kEmptyList;
+    using older::Gate;
+    using older::Kind;
+    using older::kEmptyList;
     pages.list({.name = "lstRepair",
                 .columns = {{"名称", "RepairshopName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"},
                              {"联系人", "Contract"}},

@@ -45,7 +45,7 @@ private:
     bool mayChange_;
 };
 
-// The view of the retired list command, with its print.
+// The view of the older list command, with its print.
 class frmRepairShow : public RepairShopForm {
     Q_OBJECT
 public:

@@ -32,8 +32,10 @@ namespace zarv::app {
 
 namespace {
 
-const QStringList kVehicleColumns = {"VehicleTypeName", "VehicleName", "SerialNumber", "Status"};
-const QStringList kShopColumns = {"RepairshopName", "Address", "Phone", "Email", "Contract"};
+const std::vector<ColumnDef> kVehicleColumns = {
+    {"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"状态", "Status"}};
+const std::vector<ColumnDef> kShopColumns = {
+    {"名称", "RepairshopName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"}, {"联系人", "Contract"}};
 const QString kInRepair = QStringLiteral("修理");
 
 // The employee name of the user, "" when none.
@@ -58,8 +60,8 @@ bool notWhen(const QString& text) { return !readDateText(text); }
 
 RepairEditor::RepairEditor(const char* name, const QString& title, const WindowContext& context)
     : FormDialog(context.parent, name, title), context_(context) {
-    lstVe = new PageList(QStringLiteral("lstVe"), parseColumns("车辆厂牌;车辆型号;车牌号;状态"), true, this);
-    lstRepair = new PageList(QStringLiteral("lstRepair"), parseColumns("名称;地址;电话;邮件;联系人"), true, this);
+    lstVe = new PageList(QStringLiteral("lstVe"), kVehicleColumns, true, this);
+    lstRepair = new PageList(QStringLiteral("lstRepair"), kShopColumns, true, this);
     connect(lstVe, &QTreeView::clicked, this, &RepairEditor::vehiclePicked);
     connect(lstRepair, &QTreeView::clicked, this, &RepairEditor::shopPicked);
 }
@@ -125,14 +127,13 @@ void RepairEditor::fillVehicles(const QString* plate) {
     try {
         ZarvDBCall call;
         if (context_.session.isHeadOffice()) {
-            lstVe->records()->setRecords(plate ? call.VehicleSerachToFixBySN(*plate) : call.VehicleSearchToFix(),
-                                         kVehicleColumns);
+            lstVe->fill(plate ? call.VehicleSerachToFixBySN(*plate) : call.VehicleSearchToFix());
             return;
         }
         ConditionList conditions{{QStringLiteral("Status"), Compare::Equals, QStringLiteral("待租")},
                                  {QStringLiteral("RShopName"), Compare::Equals, context_.session.shop()}};
         if (plate) conditions.append({QStringLiteral("SerialNumber"), Compare::Equals, *plate});
-        lstVe->records()->setRecords(call.VehicleSearchWN(conditions), kVehicleColumns);
+        lstVe->fill(call.VehicleSearchWN(conditions));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -141,8 +142,7 @@ void RepairEditor::fillVehicles(const QString* plate) {
 void RepairEditor::fillShops(const QString* name) {
     try {
         ZarvDBCall call;
-        lstRepair->records()->setRecords(name ? call.RepairShopSerachByName(*name) : call.ShowRepairShop(),
-                                         kShopColumns);
+        lstRepair->fill(name ? call.RepairShopSerachByName(*name) : call.ShowRepairShop());
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -162,13 +162,13 @@ void RepairEditor::vehiclePicked() {
     const int row = lstVe->selectedRow();
     if (row < 0) return;
     vehicleId_ = fromKey(lstVe->selectedKey());
-    vehicleStatus_ = lstVe->records()->text(row, 3);
-    pickedPlate_->setText(lstVe->records()->text(row, 2));
+    vehicleStatus_ = lstVe->cell(row, "Status");
+    pickedPlate_->setText(lstVe->cell(row, "SerialNumber"));
 }
 
 void RepairEditor::shopPicked() {
     if (lstRepair->selectedRow() < 0) return;
-    shopName_ = lstRepair->selectedText(0);
+    shopName_ = lstRepair->selectedCell("RepairshopName");
     pickedShop_->setText(shopName_);
 }
 
@@ -208,7 +208,10 @@ frmVehicleFix::frmVehicleFix(const WindowContext& context) : RepairEditor("frmVe
     Label7 = pickedLabel("Label7", this);
     vv->addLayout(vehiclePart(QStringLiteral("维修车辆"), Label7));
     lstReHis = new PageList(QStringLiteral("lstReHis"),
-                            parseColumns("修理厂名;维修类别;维修内容;开始时间;结束时间;>费用(元);经办人;备注"), true, this);
+                            {{"修理厂名", "RepairshopName"}, {"维修类别", "FixTypeName"}, {"维修内容", "FixName"},
+                             {"开始时间", "DateOn"}, {"结束时间", "DateOff"}, {">费用(元)", "FeeFix"},
+                             {"经办人", "EmployeeName"}, {"备注", "Descr"}},
+                            true, this);
     vv->addWidget(lstReHis);
     QPushButton* history = button(QStringLiteral("维修纪录"), "Command1", this);
     vv->addLayout(buttonRow({history}));
@@ -254,9 +257,7 @@ frmVehicleFix::frmVehicleFix(const WindowContext& context) : RepairEditor("frmVe
 void frmVehicleFix::showHistory() {
     try {
         ZarvDBCall call;
-        lstReHis->records()->setRecords(call.FixVehicleSearchByNumber(Label7->text()),
-                                        {"RepairshopName", "FixTypeName", "FixName", "DateOn", "DateOff", "FeeFix",
-                                         "EmployeeName", "Descr"});
+        lstReHis->fill(call.FixVehicleSearchByNumber(Label7->text()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -430,13 +431,15 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
     Label7 = pickedLabel("Label7", frame);
     head->addWidget(Label7, 1);
     fv->addLayout(head);
-    lstVe = new PageList(QStringLiteral("lstVe"), parseColumns("车辆厂牌;车辆型号;车牌号;状态"), true, frame);
+    lstVe = new PageList(QStringLiteral("lstVe"), kVehicleColumns, true, frame);
     fv->addWidget(lstVe);
     auto* repairs = new QGroupBox(QStringLiteral("维修内容"), frame);
     auto* rv = new QVBoxLayout(repairs);
-    lstReHis = new PageList(
-        QStringLiteral("lstReHis"),
-        parseColumns("修理厂名称;维修类别;维修内容;开始日期;预计结束时间;经办人;>预计费用;备注;维修编号"), true, repairs);
+    lstReHis = new PageList(QStringLiteral("lstReHis"),
+                            {{"修理厂名称", "RepairshopName"}, {"维修类别", "FixTypeName"}, {"维修内容", "FixName"},
+                             {"开始日期", "DateOn"}, {"预计结束时间", "DateOffYJ"}, {"经办人", "EmployeeName"},
+                             {">预计费用", "FeeYuJi"}, {"备注", "Descr"}, {"维修编号", "BH"}},
+                            true, repairs);
     rv->addWidget(lstReHis);
     fv->addWidget(repairs);
     top->addWidget(frame);
@@ -468,9 +471,8 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
 
     try {
         ZarvDBCall call;
-        lstVe->records()->setRecords(context_.session.isHeadOffice() ? call.VehicleSearchInFix()
-                                                                     : call.VehicleSearchInFixR(context_.session.shop()),
-                                     kVehicleColumns);
+        lstVe->fill(context_.session.isHeadOffice() ? call.VehicleSearchInFix()
+                                                    : call.VehicleSearchInFixR(context_.session.shop()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -480,12 +482,10 @@ void frmFixComplete::vehiclePicked() {
     const int row = lstVe->selectedRow();
     if (row < 0) return;
     vehicleId_ = fromKey(lstVe->selectedKey());
-    Label7->setText(lstVe->records()->text(row, 2));
+    Label7->setText(lstVe->cell(row, "SerialNumber"));
     try {
         ZarvDBCall call;
-        lstReHis->records()->setRecords(call.FixVehicleSearch(Label7->text()),
-                                        {"RepairshopName", "FixTypeName", "FixName", "DateOn", "DateOffYJ",
-                                         "EmployeeName", "FeeYuJi", "Descr", "BH"});
+        lstReHis->fill(call.FixVehicleSearch(Label7->text()));
     } catch (const std::exception& e) {
         reportError(this, e);
     }

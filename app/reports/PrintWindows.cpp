@@ -1,6 +1,6 @@
 #include "app/reports/PrintWindows.h"
 
-#include "app/main/RetiredCommands.h"
+#include "app/main/OlderCommands.h"
 
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/ReportError.h"
@@ -44,7 +44,7 @@ namespace {
 
 // The older list commands show a design that has no window of its own here.
 [[maybe_unused]] const bool kListPrinterGiven =
-    (app::retired::setListPrinter([](QWidget* parent, const QString& design) { showList(parent, design); }), true);
+    (app::older::setListPrinter([](QWidget* parent, const QString& design) { showList(parent, design); }), true);
 
 }  // namespace
 

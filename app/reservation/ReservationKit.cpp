@@ -19,13 +19,23 @@ bool notMoment(const QString& text) { return !readMoment(text).isValid(); }
 
 }  // namespace
 
-const QStringList kPricedRow = {"VehicleName",     "SerialNumber",     "Color",            "RShopName",
-                                "DatePurchased",   "DailyHireCharge",  "DailyHireChargeW", "WeekHireCharge",
-                                "MonthHireCharge", "MonthHireCharge3", "MonthHireCharge6", "MonthHireCharge12",
-                                "Deposit",         "Limit",            "UnitPaiy",         "HourPaiy"};
-const char* const kPricedHeaders =
-    "型号;车牌号;颜色;位置;购买时间;>日租金(元);>周末日租金(元);>月租金(元);>二个月租金(元);>三个月租金(元);"
-    ">六个月租金(元);>十二个月租金(元);>押金(元);>日限制公里;>超出费用(元/公里);>超出费用(元/小时)";
+const std::vector<ColumnDef> kPricedColumns = {
+    {"型号", "VehicleName"},
+    {"车牌号", "SerialNumber"},
+    {"颜色", "Color"},
+    {"位置", "RShopName"},
+    {"购买时间", "DatePurchased"},
+    {">日租金(元)", "DailyHireCharge"},
+    {">周末日租金(元)", "DailyHireChargeW"},
+    {">月租金(元)", "WeekHireCharge"},
+    {">二个月租金(元)", "MonthHireCharge"},
+    {">三个月租金(元)", "MonthHireCharge3"},
+    {">六个月租金(元)", "MonthHireCharge6"},
+    {">十二个月租金(元)", "MonthHireCharge12"},
+    {">押金(元)", "Deposit"},
+    {">日限制公里", "Limit"},
+    {">超出费用(元/公里)", "UnitPaiy"},
+    {">超出费用(元/小时)", "HourPaiy"}};
 
 QString proposedNumber(const char* prefix, const QString& customerNumber) {
     return documentNumber(QString::fromLatin1(prefix), QDateTime::currentDateTime(), customerNumber);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/common/Columns.h"
 #include "app/common/Form.h"
 #include "app/main/Windows.h"
 #include "data/frame/DateText.h"
@@ -23,8 +24,7 @@ class PageList;
 QString proposedNumber(const char* prefix, const QString& customerNumber);
 
 // A vehicle with its rates, as the details and the confirmation list it (LstHire).
-extern const QStringList kPricedRow;
-extern const char* const kPricedHeaders;
+extern const std::vector<ColumnDef> kPricedColumns;
 
 // The customer list of a booking window ("客户信息", ListView1), filled with
 // the customer; returns the customer's status ("" when not found).

@@ -144,8 +144,8 @@ void candidateToolbarClicked(PageHost& host, int button) {
 }
 
 ZARV_PAGES(reservations) {
-    using retired::Gate;
-    using retired::Kind;
+    using older::Gate;
+    using older::Kind;
     pages.list({.name = "lstYuDing",
                 .columns = {{"预定编号", "YuDingNumber"}, {"客户名称", "CustomerName"}, {"车辆型号", "VehicleName"},
                              {"车牌号", "SerialNumber"}, {"取车时间", "DateOn"}, {"还车时间", "DateOff"}, {"派车地点", "PCDD"},

@@ -24,10 +24,14 @@ namespace zarv::app {
 
 namespace {
 
-const QStringList kFreeRow = {"VehicleName", "SerialNumber", "Color", "RShopName", "DatePurchased"};
-const QStringList kOnHireRow = {"VehicleName", "SerialNumber", "Color", "RShopName", "DatePurchased", "dateoffyuju"};
-const char* const kFreeHeaders = "型号;车牌号;颜色;位置;购买时间";
-const char* const kOnHireHeaders = "型号;车牌号;颜色;位置;购买时间;还车时间";
+const std::vector<ColumnDef> kFreeColumns = {
+    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"},
+    {"购买时间", "DatePurchased"}};
+const std::vector<ColumnDef> kOnHireColumns = {
+    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"},
+    {"购买时间", "DatePurchased"}, {"还车时间", "dateoffyuju"}};
+const QStringList kFreeRow = properties(kFreeColumns);
+const QStringList kOnHireRow = properties(kOnHireColumns);
 
 QLineEdit* timeBox(const char* name, QWidget* parent) {
     auto* b = named<QLineEdit>(QStringLiteral("0"), name, parent);
@@ -81,8 +85,8 @@ frmOrdCarPr::frmOrdCarPr(const WindowContext& context, const ReservationCustomer
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    free_ = pickList("LstHire", kFreeHeaders, tabs_);
-    onHire_ = new PageList(QStringLiteral("LstHire1"), parseColumns(kOnHireHeaders), false, tabs_);
+    free_ = new PageList(QStringLiteral("LstHire"), kFreeColumns, true, tabs_);
+    onHire_ = new PageList(QStringLiteral("LstHire1"), kOnHireColumns, false, tabs_);
     tabs_->addTab(free_, QStringLiteral("符合要求的待租车辆"));
     tabs_->addTab(onHire_, QStringLiteral("符合要求的在租车辆"));
     top->addWidget(tabs_, 1);
@@ -199,7 +203,7 @@ void frmOrdCarPr::listDoubleClicked(PageList* list) {
 
 void frmOrdCarPr::choose(PageList* list) {
     vehicle_->setText(fromKey(list->selectedKey()));
-    plate_->setText(list->selectedText(1));
+    plate_->setText(list->selectedCell("SerialNumber"));
 }
 
 void frmOrdCarPr::confirm() {

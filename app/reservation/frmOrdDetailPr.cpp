@@ -51,7 +51,7 @@ frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& 
 
     auto* vehicleFrame = new QGroupBox(QStringLiteral("车辆信息"));
     auto* v = new QVBoxLayout(vehicleFrame);
-    vehicle_ = pickList("LstHire", kPricedHeaders, vehicleFrame);
+    vehicle_ = new PageList(QStringLiteral("LstHire"), kPricedColumns, true, vehicleFrame);
     vehicle_->setMaximumHeight(90);
     v->addWidget(vehicle_);
     v->addWidget(new QLabel(QStringLiteral("已预定记录")));
@@ -85,7 +85,7 @@ frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& 
 
     // Load: customer, vehicle, number, the vehicle's reservations, dispatch place, hold.
     status_->setText(showCustomer(customer_, choice_.customer().id));
-    fillFrom(vehicle_, kPricedRow, [&](ZarvDBCall& call) {
+    fillFrom(vehicle_, properties(kPricedColumns), [&](ZarvDBCall& call) {
         Collection<VehicleItem> found = call.ShowVeItemByID(QString::number(choice_.vehicleId()));
         for (const VehicleItem& r : found) {
             flag->setText(r.text(QStringLiteral("Status1")));

@@ -96,8 +96,10 @@ frmYDToOK::frmYDToOK(const WindowContext& context, const hire::RentalContext& re
       contract_(this, form_, confirmationSetup(), reservation.customerId, reservation.vehicleItemId) {
     resize(800, 620);
     auto* top = new QVBoxLayout(this);
-    PageList* customer = hire::framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1", "客户名称;地址;电话;>折扣率;备注");
-    PageList* vehicle = hire::framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire", kPricedHeaders);
+    PageList* customer = hire::framedList(top, QStringLiteral("客户信息"), "Frame4", "ListView1",
+                                          {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"},
+                                           {">折扣率", "Discount"}, {"备注", "Descriptio"}});
+    PageList* vehicle = hire::framedList(top, QStringLiteral("车辆信息"), "Frame1(1)", "LstHire", kPricedColumns);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
@@ -131,7 +133,7 @@ frmYDToOK::frmYDToOK(const WindowContext& context, const hire::RentalContext& re
     // Load: the reservation's vehicle and customer, the number, the start now and the end tomorrow.
     setText(kStart.name, momentText(QDateTime::currentDateTime()));
     date(kEnd.name)->setValue(QDate::currentDate().addDays(1));
-    contract_.open({customer, {"CustomerName", "Address", "Phone", "Discount", "Descriptio"}, vehicle, kPricedRow});
+    contract_.open({customer, vehicle});
 
     connect(pay.calculate, &QPushButton::clicked, this, &frmYDToOK::calculate);
     connect(ok_, &QPushButton::clicked, this, &frmYDToOK::commit);

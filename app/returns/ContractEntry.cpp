@@ -99,12 +99,10 @@ void ContractEntry::find() {
 
 ContractFinder::ContractFinder(const WindowContext& context, QLineEdit* target, const char* name)
     : Finder(context, target, name, {QStringLiteral("客户编号"), QStringLiteral("客户名称"), QStringLiteral("车牌号")},
-             "合同编号;客户名称;车牌号", [](PageList& list, const QStringList& c, const QString& shop) {
+             {{"合同编号", "PactID"}, {"客户名称", "CustomerName"}, {"车牌号", "SerialNumber"}}, "PactID",
+             [](PageList& list, const QStringList& c, const QString& shop) {
                  ZarvDBCall call;
-                 list.records()->setRecords(call.HTSearchByWN(c[0], c[1], c[2], shop),
-                                            {QStringLiteral("PactID"), QStringLiteral("CustomerName"),
-                                             QStringLiteral("SerialNumber")},
-                                            QStringLiteral("PactID"));
+                 list.fill(call.HTSearchByWN(c[0], c[1], c[2], shop), QStringLiteral("PactID"));
              }) {
     resize(460, 380);
 }

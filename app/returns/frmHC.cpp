@@ -18,10 +18,14 @@ frmHC::frmHC(const WindowContext& context, const QString& pactId) : QDialog(cont
     customer_.pactId = pactId;
     auto* top = new QVBoxLayout(this);
     auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
-    customers_ = new PageList(QStringLiteral("ListView1"), parseColumns("客户名称;地址;电话;自驾折扣率;代驾折扣率;备注"), false);
+    customers_ = new PageList(QStringLiteral("ListView1"),
+                              {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"},
+                               {"自驾折扣率", "Discount"}, {"代驾折扣率", "DJZK"}, {"备注", "Descriptio"}},
+                              false);
     (new QVBoxLayout(customerFrame))->addWidget(customers_);
     auto* vehicleFrame = new QGroupBox(QStringLiteral("车辆信息"));
-    vehicles_ = new PageList(QStringLiteral("LstHire"), parseColumns("型号;车牌号;颜色"), false);
+    vehicles_ = new PageList(QStringLiteral("LstHire"),
+                             {{"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}}, false);
     (new QVBoxLayout(vehicleFrame))->addWidget(vehicles_);
     top->addWidget(customerFrame);
     top->addWidget(vehicleFrame);
@@ -35,8 +39,7 @@ frmHC::frmHC(const WindowContext& context, const QString& pactId) : QDialog(cont
     try {
         ZarvDBCall call;
         const Collection<Customer> found = call.ShowCustomerByPactID(pactId);
-        customers_->records()->setRecords(found,
-                                          QStringLiteral("CustomerName;Address;Phone;Discount;DJZK;Descriptio").split(u';'));
+        customers_->fill(found);
         for (const Customer& c : found) {
             customer_.discount = c.text(QStringLiteral("Discount"));
             customer_.discountD = c.text(QStringLiteral("DJZK"));
@@ -44,7 +47,7 @@ frmHC::frmHC(const WindowContext& context, const QString& pactId) : QDialog(cont
             customer_.name = c.text(QStringLiteral("CustomerName"));
         }
         const Collection<VehicleItem> vehicles = call.ShowVeItemByReHire(pactId);
-        vehicles_->records()->setRecords(vehicles, QStringLiteral("VehicleName;SerialNumber;Color").split(u';'));
+        vehicles_->fill(vehicles);
         for (const VehicleItem& v : vehicles) customer_.model = v.text(QStringLiteral("VehicleName"));
     } catch (const std::exception& e) {
         reportError(this, e);

@@ -74,12 +74,16 @@ void frmOrderEnd::build() {
 
     auto* customerFrame = new QGroupBox(QStringLiteral("客户信息"));
     customers_ = new PageList(QStringLiteral("ListView1"),
-                              parseColumns("客户名称;地址;电话;自驾折扣率;代驾折扣率;账户金额(元);客户类型;备注;客户编号"),
+                              {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"},
+                               {"自驾折扣率", "Discount"}, {"代驾折扣率", "DJZK"}, {"账户金额(元)", "Account"},
+                               {"客户类型", "CType"}, {"备注", "Descriptio"}, {"客户编号", "CustomerNumber"}},
                               false);
     customers_->setMaximumHeight(70);
     (new QVBoxLayout(customerFrame))->addWidget(customers_);
     auto* vehicleFrame = new QGroupBox(QStringLiteral("车辆信息"));
-    vehicles_ = new PageList(QStringLiteral("LstHire"), parseColumns("型号;车牌号;颜色;位置"), false);
+    vehicles_ = new PageList(
+        QStringLiteral("LstHire"),
+        {{"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"}}, false);
     vehicles_->setMaximumHeight(70);
     (new QVBoxLayout(vehicleFrame))->addWidget(vehicles_);
     top->addWidget(customerFrame);
@@ -183,9 +187,7 @@ void frmOrderEnd::load(const QString& pactId) {
         shop_->setEditText(s.shop());
 
         const Collection<Customer> customers = call.ShowCustomerByPactID(pactId);
-        customers_->records()->setRecords(
-            customers,
-            QStringLiteral("CustomerName;Address;Phone;Discount;DJZK;Account;CType;Descriptio;CustomerNumber").split(u';'));
+        customers_->fill(customers);
         for (const Customer& c : customers) {
             box("Text11")->setText(c.text(QStringLiteral("Discount")));
             setChildText(this, "Label50", c.text(QStringLiteral("CType")));
@@ -193,7 +195,7 @@ void frmOrderEnd::load(const QString& pactId) {
             setChildText(this, "Label57", c.text(QStringLiteral("CustomerName")));
         }
         const Collection<VehicleItem> vehicles = call.ShowVeItemByReHire(pactId);
-        vehicles_->records()->setRecords(vehicles, QStringLiteral("VehicleName;SerialNumber;Color;RShopName").split(u';'));
+        vehicles_->fill(vehicles);
         for (const VehicleItem& v : vehicles) {
             box("Text28")->setText(v.text(QStringLiteral("EmployeeName1")));
             box("Text10")->setText(v.text(QStringLiteral("Deposit")));

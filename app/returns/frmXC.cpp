@@ -17,8 +17,8 @@ namespace zarv::app::returns {
 
 namespace {
 
-const QStringList kColumns{QStringLiteral("VehicleName"), QStringLiteral("SerialNumber"), QStringLiteral("Color"),
-                           QStringLiteral("RShopName")};
+const std::vector<ColumnDef> kColumns = {
+    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"}};
 
 }  // namespace
 
@@ -43,7 +43,7 @@ frmXC::frmXC(const WindowContext& context, int customerId, const SwapTerms& term
     g->addWidget(makes_, 1, 1);
     g->addWidget(new QLabel(QStringLiteral("车辆型号")), 1, 2);
     g->addWidget(models_, 1, 3);
-    list_ = new PageList(QStringLiteral("ListView2"), parseColumns("型号;车牌号;颜色;位置"), false);
+    list_ = new PageList(QStringLiteral("ListView2"), kColumns, false);
     g->addWidget(list_, 2, 0, 1, 4);
     top->addWidget(frame);
     connect(makes_, qOverload<int>(&QComboBox::activated), this, &frmXC::makeChosen);
@@ -55,7 +55,7 @@ frmXC::frmXC(const WindowContext& context, int customerId, const SwapTerms& term
         ZarvDBCall call;
         for (const VehicleType& t : call.ShowVeType()) makes_->addItem(t.text(QStringLiteral("VehicleTypeName")));
         makes_->setCurrentIndex(-1);
-        list_->records()->setRecords(call.VehicleNameSearchByStatus(QStringLiteral("待租")), kColumns);
+        list_->fill(call.VehicleNameSearchByStatus(QStringLiteral("待租")));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -68,7 +68,7 @@ void frmXC::makeChosen() {
         models_->clear();
         for (const VehicleType& t : call.ShowVehicleNameList(make)) models_->addItem(t.text(QStringLiteral("VehicleName")));
         models_->setCurrentIndex(-1);
-        list_->records()->setRecords(call.VehicleSearchByTypeDZ(make), kColumns);
+        list_->fill(call.VehicleSearchByTypeDZ(make));
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -78,7 +78,7 @@ void frmXC::modelChosen() {
     try {
         ZarvDBCall call;
         const Collection<HireVehicleSearch> found = call.HireVehicleSearch(models_->currentText());
-        list_->records()->setRecords(found, kColumns);
+        list_->fill(found);
         for (const HireVehicleSearch& v : found) {
             plate_->setText(v.text(QStringLiteral("SerialNumber")));
             id_->setText(v.text(QStringLiteral("ID")));
@@ -95,7 +95,7 @@ void frmXC::clicked() {
     }
     const int vehicle = list_->selectedKey().mid(1).toInt();
     id_->setText(QString::number(vehicle));
-    plate_->setText(list_->selectedText(1));
+    plate_->setText(list_->selectedCell("SerialNumber"));
     // The vehicle's shop as the database holds it, whatever the list shows.
     QString shop;
     try {

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "data/connection/Messages.h"
 #include "data/frame/TrimField.h"
@@ -21,6 +23,21 @@ std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* list
         out.push_back({index, column, foldedHash(column)});
     }
     return out;
+}
+
+namespace {
+
+std::mutex g_watcherMutex;
+std::atomic<bool> g_watching{false};
+ReadWatcher g_watcher;
+
+}  // namespace
+
+ReadWatcher watchReads(ReadWatcher watcher) {
+    const std::lock_guard<std::mutex> lock(g_watcherMutex);
+    std::swap(g_watcher, watcher);
+    g_watching = bool(g_watcher);
+    return watcher;
 }
 
 Frame::Frame() : Frame(&ConnectionSettings::current, nullptr) {}
@@ -159,8 +176,8 @@ Frame::RowPlan Frame::rowPlan(const db::RowSet& rows, const std::vector<ColumnBi
     return plan;
 }
 
-bool Frame::readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
-                     const RowSink& sink) const {
+bool Frame::readRows(const RecordClass& cls, const MethodDef& m, const std::vector<ColumnBinding>& cols,
+                     const QVariantList& args, const RowSink& sink) const {
     if (!connected_) return true;
     const bool silent = m.flags & SilentSetup;
     std::unique_ptr<db::RowSet> rows;
@@ -172,6 +189,13 @@ bool Frame::readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols,
         throw;
     }
     const RowPlan plan = rowPlan(*rows, cols, m.flags & StrictColumns);
+    if (g_watching.load(std::memory_order_relaxed)) {  // the usual case: one load a query
+        std::vector<ColumnBinding> filled;
+        for (const RowPlan::Fill& f : plan.fills)
+            if (f.column >= 0) filled.push_back(*f.binding);
+        const std::lock_guard<std::mutex> lock(g_watcherMutex);
+        if (g_watcher) g_watcher(cls, filled);
+    }
     for (; !rows->eof(); rows->moveNext()) sink(*rows, plan);
     // A row that could not be fetched is a failure of running the command.
     if (const std::optional<db::DbError> e = rows->readError()) {

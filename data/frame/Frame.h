@@ -63,11 +63,12 @@ protected:
     template <class R>
     Collection<R> run(const Columns<R>& columns, const MethodDef& m, const QVariantList& args) const {
         Collection<R> out;
-        const bool read = readRows(m, columns.bindings(), args, [&out](const db::RowSet& rows, const RowPlan& plan) {
-            R r;
-            fillRecord(r, rows, plan);
-            out.add(std::move(r));
-        });
+        const bool read =
+            readRows(R::meta(), m, columns.bindings(), args, [&out](const db::RowSet& rows, const RowPlan& plan) {
+                R r;
+                fillRecord(r, rows, plan);
+                out.add(std::move(r));
+            });
         return read ? out : Collection<R>();
     }
     // A write: runs the command once, asking for no rows.
@@ -92,8 +93,8 @@ protected:
     using RowSink = std::function<void(const db::RowSet&, const RowPlan&)>;
     // Runs the command and hands each row to the sink. False when a method
     // whose set-up is silent failed: what it read does not count.
-    bool readRows(const MethodDef& m, const std::vector<ColumnBinding>& cols, const QVariantList& args,
-                  const RowSink& sink) const;
+    bool readRows(const RecordClass& cls, const MethodDef& m, const std::vector<ColumnBinding>& cols,
+                  const QVariantList& args, const RowSink& sink) const;
     static void fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan);
 
 private:

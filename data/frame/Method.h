@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <vector>
@@ -69,6 +70,15 @@ ZARVDLL_EXPORT size_t foldedHash(QStringView name);
 // The columns a query reads, as "Prop" (from the class's default column) or
 // "Prop=Column", separated by commas, in the order they are read.
 ZARVDLL_EXPORT std::vector<ColumnBinding> parseColumns(const RecordClass& cls, const char* list);
+
+// Who is told, for each query run, its record class and the properties it
+// fills: those of its column list whose column its rows carry, whether rows
+// come or not. A list column left out of the query's column list, or out of
+// the procedure's row, shows empty without a word; the page-list test finds
+// it so. One watcher at a time; an empty one ends the watching.
+using ReadWatcher = std::function<void(const RecordClass& cls, const std::vector<ColumnBinding>& filled)>;
+// Installs the watcher and returns the one before.
+ZARVDLL_EXPORT ReadWatcher watchReads(ReadWatcher watcher);
 
 // The columns of one record class a query reads, parsed once.
 template <class R>

@@ -1,6 +1,7 @@
 // The page lists: their columns, the list-item key, sorting by a header click
 // and what a double-click opens.
 #include <QAction>
+#include <QHash>
 #include <array>
 #include <memory>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
+#include "data/frame/Method.h"
 #include "data/records/Records.h"
 #include "platform/excel/Workbook.h"
 #include "tests/app/common/UnknownNames.h"
@@ -111,7 +113,7 @@ TEST(PageListDeclaration, TheExportFollowsTheColumnRows) {
                            .columns = {app::col("单号", "BH").number(), {"车牌号", "SerialNumber"},
                                        app::col("备注", "Descri").leftOut(),
                                        app::col(">总金额", "ZongE").exportAs("金额(元)").amount().total(),
-                                       app::col("车牌", "SerialNumber").exportedAt(0)},
+                                       app::col("车牌", "SerialNumber").exportedBefore("车牌号")},
                            .totalLabel = "合计"};
     app::RecordTableModel model(def.listColumns());
     model.setRecords(refuellings({{"N1", "京A1", "10.5"}, {"N2", "京A2", "0.25"}}), def.properties());
@@ -292,11 +294,22 @@ class PageListTest : public AppTest {};
 
 // Every page filled (with no rows, by a user at head office and one at a
 // shop): each column of its lists shows a property that its record class
-// has, and no fill looked up a name its class lacks.
-TEST_F(PageListTest, EveryPageColumnShowsAPropertyOfItsRecordClass) {
+// has and that the filler's query fills (a column declared with its query's
+// column list or its procedure's row left as they were would show empty),
+// and no fill looked up a name its class lacks.
+TEST_F(PageListTest, EveryPageColumnShowsAPropertyOfItsRecordClassThatItsQueryReads) {
     // The customer-number dialog that follows a page is not wanted here.
     const app::WindowOpener dialog =
         app::setWindowOpener(QStringLiteral("frmCuNumberInputPr"), [](const app::WindowContext&) {});
+    // The properties the page's queries fill, by record class.
+    QHash<QString, QSet<int>> read;
+    struct Watching {
+        ReadWatcher before;
+        ~Watching() { watchReads(std::move(before)); }
+    } watching{watchReads([&read](const RecordClass& cls, const std::vector<ColumnBinding>& filled) {
+        QSet<int>& properties = read[QString::fromLatin1(cls.name)];
+        for (const ColumnBinding& b : filled) properties.insert(b.property);
+    })};
     QSet<QString> walked;
     for (const char* shop : {"总部", "东城店"}) {
         SCOPED_TRACE(shop);
@@ -305,6 +318,7 @@ TEST_F(PageListTest, EveryPageColumnShowsAPropertyOfItsRecordClass) {
         ASSERT_NE(m, nullptr);
         for (const app::PageDef& p : app::pageTable()) {
             if (!app::pageFiller(QString::fromUtf8(p.name))) continue;  // a page not built yet
+            read.clear();
             m->OpenPage(QString::fromUtf8(p.name));
             for (const char* name : p.lists) {
                 const QString list = QString::fromLatin1(name);
@@ -313,12 +327,18 @@ TEST_F(PageListTest, EveryPageColumnShowsAPropertyOfItsRecordClass) {
                 EXPECT_NE(cls, nullptr) << p.name << " " << name;
                 if (!cls) continue;
                 walked.insert(list);
+                const QSet<int>& filled = read.value(QString::fromLatin1(cls->name));
                 for (int c = 0; c < model.columnCount(); ++c) {
                     const QString property = model.columnProperty(c);
-                    EXPECT_GE(cls->indexOf(property), 0)
-                        << p.name << " " << name << " column " << c << " ("
-                        << qPrintable(model.columns()[c].header) << "): " << cls->name << " has no \""
-                        << qPrintable(property) << "\"";
+                    if (property.isEmpty()) continue;  // declared to show nothing
+                    const int index = cls->indexOf(property);
+                    EXPECT_GE(index, 0) << p.name << " " << name << " column " << c << " ("
+                                        << qPrintable(model.columns()[c].header) << "): " << cls->name
+                                        << " has no \"" << qPrintable(property) << "\"";
+                    EXPECT_TRUE(index < 0 || filled.contains(index))
+                        << p.name << " " << name << " column " << c << " (" << qPrintable(model.columns()[c].header)
+                        << "): the filler's query fills no \"" << qPrintable(property) << "\" of " << cls->name
+                        << " (its column list or its procedure's row lacks it)";
                 }
             }
         }

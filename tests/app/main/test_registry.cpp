@@ -163,7 +163,7 @@ TEST(Registries, ANameGivenTwiceIsRefused) {
     EXPECT_THROW(pages.toolbar("Toolbar9", [](app::PageHost&, int) {}), std::logic_error);
     pages.list({.name = "lstVe", .columns = {{"车牌号", "SerialNumber"}}});
     EXPECT_THROW(pages.list({.name = "lstVe"}), std::logic_error);
-    using app::retired::Kind;
+    using app::older::Kind;
     pages.older({{.list = "lstVe", .index = 1, .kind = Kind::Nothing}});
     EXPECT_THROW(pages.older({{.list = "lstVe", .index = 1, .kind = Kind::Export}}), std::logic_error);
     pages.olderFiller("ShowVehicleNameM", [](app::PageHost&, const QString&) {});

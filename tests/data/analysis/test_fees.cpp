@@ -144,7 +144,7 @@ TEST_F(OtherFees, ANumberAlreadyUsedIsRefusedAndAFeeGoneCannotBeChangedOrDeleted
              [&] { call.DeleteOtherFee(99999); }}) {
         EXPECT_EQ(errorOf(write).description(), QStringLiteral("该其它费用记录已不存在。"));
     }
-    // The member alone leaves the ledger row (the retired commands delete that way).
+    // The member alone leaves the ledger row (the older commands delete that way).
     call.DeleteOtherFee(kFeeJune);
     EXPECT_EQ(ledger(kJuneBH).size(), 1);
 }

@@ -1,4 +1,4 @@
-#include "app/customers/RetiredWindows.h"
+#include "app/customers/OlderWindows.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -7,8 +7,8 @@
 
 #include "app/common/PageList.h"
 #include "app/customers/CustomerCommands.h"
+#include "app/main/OlderCommands.h"
 #include "app/main/Pages.h"
-#include "app/main/RetiredCommands.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
 #include "data/records/Records.h"
@@ -21,8 +21,8 @@ namespace {
 
 using app::frmMain;
 using app::PageList;
-using app::retired::Command;
-using app::retired::Kind;
+using app::older::Command;
+using app::older::Kind;
 
 // The sheet column of a number counted from 0 ("A", ..., "Z", "AA").
 QString sheetColumn(int n) {
@@ -42,11 +42,11 @@ void oneRow(PageList* list, const QString& id) {
     list->selectRow(0);
 }
 
-class RetiredTest : public AppTest {
+class OlderTest : public AppTest {
 protected:
     // Every window a row opens, recorded with the key it was opened over.
     void catchWindows() {
-        for (const Command& c : app::retired::commandTable())
+        for (const Command& c : app::older::commandTable())
             if (c.kind == Kind::Window || c.kind == Kind::OnHireSearch || c.kind == Kind::OnHirePrint) {
                 const QString name = QString::fromLatin1(c.target);
                 if (saved_.contains(name)) continue;
@@ -76,20 +76,20 @@ private:
     report::PreviewHandler previous_;
 };
 
-TEST_F(RetiredTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
+TEST_F(OlderTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     const QStringList registered = app::WindowRegistry::instance().names();
     catchWindows();
     int rows = 0;
-    for (const Command& c : app::retired::commandTable()) {
+    for (const Command& c : app::older::commandTable()) {
         if (c.kind != Kind::Window) continue;
         const QString target = QString::fromLatin1(c.target);
         EXPECT_TRUE(registered.contains(target)) << c.list << ' ' << c.index << ' ' << c.target;
         const QString list = QString::fromLatin1(c.list);
         if (PageList* l = m->list(list)) oneRow(l, QStringLiteral("40001"));
         opened.clear();
-        m->RunRetired(list, c.index);
+        m->RunOlder(list, c.index);
         const QString key = list.isEmpty() ? QString() : QStringLiteral("e40001");
         EXPECT_EQ(opened, QStringList{target + QLatin1Char('@') + key}) << c.list << ' ' << c.index;
         ++rows;
@@ -98,7 +98,7 @@ TEST_F(RetiredTest, EveryWindowRowOpensItsWindowOverTheSelectedRecord) {
     EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
 }
 
-TEST_F(RetiredTest, WithoutASelectedRecordARowSaysItsMessageOrNothing) {
+TEST_F(OlderTest, WithoutASelectedRecordARowSaysItsMessageOrNothing) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     catchWindows();
@@ -118,21 +118,21 @@ TEST_F(RetiredTest, WithoutASelectedRecordARowSaysItsMessageOrNothing) {
         m->list(QString::fromLatin1(c.list))->records()->clear();
         script->shown.clear();
         opened.clear();
-        m->RunRetired(QString::fromLatin1(c.list), c.index);
+        m->RunOlder(QString::fromLatin1(c.list), c.index);
         EXPECT_EQ(shown(), c.said) << c.list << ' ' << c.index;
         EXPECT_TRUE(opened.isEmpty()) << c.list << ' ' << c.index;
     }
     // A key that carries no ID is no selected record.
     oneRow(m->list(QStringLiteral("lstAddOil")), QStringLiteral("abc"));
     script->shown.clear();
-    m->RunRetired(QStringLiteral("lstAddOil"), 2);
+    m->RunOlder(QStringLiteral("lstAddOil"), 2);
     EXPECT_EQ(shown(), QStringList{"无信息记录"});
     EXPECT_TRUE(opened.isEmpty());
 }
 
 // The other fee's modify opens whether or not a row is selected; its view
 // needs a selected row and says nothing without one.
-TEST_F(RetiredTest, TheOtherFeeModifyOpensWithoutASelectedRow) {
+TEST_F(OlderTest, TheOtherFeeModifyOpensWithoutASelectedRow) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     catchWindows();
@@ -144,14 +144,14 @@ TEST_F(RetiredTest, TheOtherFeeModifyOpensWithoutASelectedRow) {
         m->list(QStringLiteral("lstOtherFee"))->records()->clear();
         opened.clear();
         script->shown.clear();
-        m->RunRetired(QStringLiteral("lstOtherFee"), c.index);
+        m->RunOlder(QStringLiteral("lstOtherFee"), c.index);
         EXPECT_EQ(opened, c.opened) << c.index;
         EXPECT_TRUE(shown().isEmpty()) << c.index << ' ' << qPrintable(shown().join(u'|'));
     }
 }
 
 // The searches that ask first: the prompt, and the title where the row gives one.
-TEST_F(RetiredTest, TheAskingSearchesTakeTheirPromptAndTitle) {
+TEST_F(OlderTest, TheAskingSearchesTakeTheirPromptAndTitle) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     const struct {
@@ -167,7 +167,7 @@ TEST_F(RetiredTest, TheAskingSearchesTakeTheirPromptAndTitle) {
     for (const auto& c : cases) {
         script->shown.clear();
         script->texts = {QStringLiteral("无此名")};
-        m->RunRetired(QString::fromLatin1(c.list), c.index);
+        m->RunOlder(QString::fromLatin1(c.list), c.index);
         ASSERT_FALSE(script->shown.isEmpty()) << c.list;
         const ui::Shown& asked = script->shown.first();
         EXPECT_EQ(asked.kind, ui::Shown::Input) << c.list;
@@ -176,7 +176,7 @@ TEST_F(RetiredTest, TheAskingSearchesTakeTheirPromptAndTitle) {
     }
 }
 
-TEST_F(RetiredTest, ACaseTheListDoesNotHaveDoesNothing) {
+TEST_F(OlderTest, ACaseTheListDoesNotHaveDoesNothing) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     catchWindows();
@@ -186,14 +186,14 @@ TEST_F(RetiredTest, ACaseTheListDoesNotHaveDoesNothing) {
                                                  {"lstEmployee", 7}, {"nosuch", 1}};
     for (const auto& [list, index] : cases) {
         oneRow(m->list(QString::fromLatin1(list)) ? m->list(QString::fromLatin1(list)) : m->list("lstJY"), "3");
-        m->RunRetired(QString::fromLatin1(list), index);
+        m->RunOlder(QString::fromLatin1(list), index);
     }
     EXPECT_TRUE(opened.isEmpty()) << qPrintable(opened.join(u' '));
     EXPECT_TRUE(shown().isEmpty()) << qPrintable(shown().join(u'|'));
 }
 
 // A list's print shows its design, as the report menu's item of the same list does.
-TEST_F(RetiredTest, EveryReportRowShowsItsDesign) {
+TEST_F(OlderTest, EveryReportRowShowsItsDesign) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     catchWindows();
@@ -216,12 +216,12 @@ TEST_F(RetiredTest, EveryReportRowShowsItsDesign) {
         oneRow(m->list(list), QStringLiteral("40001"));
         previews.clear();
         script->shown.clear();
-        m->RunRetired(list, c.index);
+        m->RunOlder(list, c.index);
         EXPECT_EQ(previews, QStringList{QString::fromLatin1(c.design)}) << c.list << ' ' << c.index;
         EXPECT_TRUE(shown().isEmpty()) << c.list << ' ' << c.index << ' ' << qPrintable(shown().join(u'|'));
         covered.insert(list + QLatin1Char(' ') + QString::number(c.index));
     }
-    for (const Command& c : app::retired::commandTable()) {
+    for (const Command& c : app::older::commandTable()) {
         if (c.kind != Kind::Report) continue;
         EXPECT_TRUE(covered.contains(QString::fromLatin1(c.list) + QLatin1Char(' ') + QString::number(c.index)))
             << c.list << ' ' << c.index;
@@ -230,7 +230,7 @@ TEST_F(RetiredTest, EveryReportRowShowsItsDesign) {
 }
 
 // Outside head office a list's print keeps to the user's shop, as its page does.
-TEST_F(RetiredTest, AReportRowPrintsTheUsersShopOutsideHeadOffice) {
+TEST_F(OlderTest, AReportRowPrintsTheUsersShopOutsideHeadOffice) {
     exec(QStringLiteral("INSERT INTO customer (CustomerID, CustomerName, CustomerNumber, MyType, Account, RShop) "
                         "VALUES (31, '张三', 'C31', '个人', 0, '东城店'), (32, '李四', 'C32', '个人', 0, '西城店')"));
     const struct {
@@ -244,7 +244,7 @@ TEST_F(RetiredTest, AReportRowPrintsTheUsersShopOutsideHeadOffice) {
         oneRow(m->list(QStringLiteral("ListView1")), QStringLiteral("31"));
         previews.clear();
         previewRows.clear();
-        m->RunRetired(QStringLiteral("ListView1"), 5);
+        m->RunOlder(QStringLiteral("ListView1"), 5);
         EXPECT_EQ(previews, QStringList{"drpCuPerSrerach"}) << c.shop;
         EXPECT_EQ(previewRows, QList<int>{c.rows}) << c.shop;
     }
@@ -252,7 +252,7 @@ TEST_F(RetiredTest, AReportRowPrintsTheUsersShopOutsideHeadOffice) {
 
 // The on-hire print and search go by the caption the page shows: due and
 // overdue today as their designs, the open contracts through their dialogs.
-TEST_F(RetiredTest, TheOnHirePrintAndSearchFollowThePagesCaption) {
+TEST_F(OlderTest, TheOnHirePrintAndSearchFollowThePagesCaption) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     catchWindows();
@@ -282,7 +282,7 @@ TEST_F(RetiredTest, TheOnHirePrintAndSearchFollowThePagesCaption) {
         previews.clear();
         opened.clear();
         script->shown.clear();
-        m->RunRetired(QStringLiteral("lstOnHire"), c.index);
+        m->RunOlder(QStringLiteral("lstOnHire"), c.index);
         EXPECT_EQ(previews, c.previews) << c.page << ' ' << c.index;
         EXPECT_EQ(opened, c.opened) << c.page << ' ' << c.index;
         EXPECT_EQ(shown(), c.said) << c.page << ' ' << c.index;
@@ -290,7 +290,7 @@ TEST_F(RetiredTest, TheOnHirePrintAndSearchFollowThePagesCaption) {
 }
 
 // The right that the page's toolbar button needs, refused where it runs.
-TEST_F(RetiredTest, ARowNeedsTheRightOfItsPagesButton) {
+TEST_F(OlderTest, ARowNeedsTheRightOfItsPagesButton) {
     struct Case {
         const char* list;
         int index;
@@ -311,24 +311,24 @@ TEST_F(RetiredTest, ARowNeedsTheRightOfItsPagesButton) {
         if (PageList* l = m->list(QString::fromLatin1(c.list))) oneRow(l, QStringLiteral("5"));
         script->shown.clear();
         opened.clear();
-        m->RunRetired(QString::fromLatin1(c.list), c.index);
+        m->RunOlder(QString::fromLatin1(c.list), c.index);
         EXPECT_TRUE(opened.isEmpty()) << c.list << ' ' << c.index;
         EXPECT_EQ(shown(), QStringList{"权限限制"}) << c.list << ' ' << c.index;
     }
 }
 
-TEST_F(RetiredTest, TheViewNeedsThePagesViewRight) {
+TEST_F(OlderTest, TheViewNeedsThePagesViewRight) {
     frmMain* m = mainFor(rightsText({77}), QStringLiteral("总部"));  // refuelling 查看
     ASSERT_NE(m, nullptr);
     catchWindows();
     oneRow(m->list(QStringLiteral("lstAddOil")), QStringLiteral("5"));
-    m->RunRetired(QStringLiteral("lstAddOil"), 1);
+    m->RunOlder(QStringLiteral("lstAddOil"), 1);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(shown(), QStringList{"权限限制"});
 }
 
 // A delete asks as the page's own delete does; No keeps the record.
-TEST_F(RetiredTest, ADeleteAsksAndNoKeepsTheRecord) {
+TEST_F(OlderTest, ADeleteAsksAndNoKeepsTheRecord) {
     exec(QStringLiteral("INSERT INTO employee (EmployeeID, EmployeeName) VALUES (9, '甲')"));
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
@@ -342,13 +342,13 @@ TEST_F(RetiredTest, ADeleteAsksAndNoKeepsTheRecord) {
     l->selectRow(row);
     script->shown.clear();
     script->buttons = {ui::No};
-    m->RunRetired(QStringLiteral("lstEmployee"), 8);
+    m->RunOlder(QStringLiteral("lstEmployee"), 8);
     EXPECT_EQ(shown(), QStringList{"您是否确定要删除该项记录"});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM employee WHERE EmployeeID = 9")).toInt(), 1);
 }
 
 // The other fee goes with its ledger row after two Yes; No at either question keeps both.
-TEST_F(RetiredTest, TheOtherFeeDeleteIsAskedTwiceAndTakesItsLedgerRow) {
+TEST_F(OlderTest, TheOtherFeeDeleteIsAskedTwiceAndTakesItsLedgerRow) {
     exec(QStringLiteral("INSERT INTO vehicletype (VehicleTypeID, VehicleTypeName) VALUES (1, '大众')"));
     exec(QStringLiteral("INSERT INTO vehicle (VehicleID, VehicleTypeID, VehicleName) VALUES (1, 1, '桑塔纳')"));
     exec(QStringLiteral("INSERT INTO vehicleitem (VehicleItemID, VehicleID, SerialNumber, Status, RShopName) "
@@ -375,7 +375,7 @@ TEST_F(RetiredTest, TheOtherFeeDeleteIsAskedTwiceAndTakesItsLedgerRow) {
         ASSERT_GE(l->selectedRow(), 0);
         script->shown.clear();
         script->buttons.assign(c.answers.begin(), c.answers.end());
-        m->RunRetired(QStringLiteral("lstOtherFee"), 8);
+        m->RunOlder(QStringLiteral("lstOtherFee"), 8);
         EXPECT_EQ(shown().size(), int(c.answers.size()));
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM otherfee WHERE BH = 'QTF20240501093000'")).toInt(), c.kept);
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM yzhs WHERE BH = 'QTF20240501093000'")).toInt(), c.kept);
@@ -383,7 +383,7 @@ TEST_F(RetiredTest, TheOtherFeeDeleteIsAskedTwiceAndTakesItsLedgerRow) {
     }
 }
 
-TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
+TEST_F(OlderTest, TheCustomerDeleteKeepsACustomerWithAContract) {
     exec(QStringLiteral("INSERT INTO customer (CustomerID, CustomerName, CustomerNumber, MyType, Account) "
                         "VALUES (21, '张三', 'C21', '个人', 0)"));
     exec(QStringLiteral("INSERT INTO hire (HireID, CustomerID, VehicleItemID, PactID, DateOn, Status) "
@@ -392,20 +392,20 @@ TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(app::customers::CanCusDeleShow(21), QStringLiteral("5"));
     EXPECT_EQ(app::customers::CanCusDeleShow(22), QString());
-    m->RunRetired(QStringLiteral("ListView1"), 7);  // ShowCustomer
+    m->RunOlder(QStringLiteral("ListView1"), 7);  // ShowCustomer
     PageList* l = m->list(QStringLiteral("ListView1"));
     ASSERT_EQ(l->records()->rowCount(), 1);
     l->selectRow(0);
     script->shown.clear();
     script->buttons = {ui::Yes, ui::Yes};
-    m->RunRetired(QStringLiteral("ListView1"), 4);
+    m->RunOlder(QStringLiteral("ListView1"), 4);
     EXPECT_EQ(shown(), QStringList{"该用户还有租车记录"});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM customer WHERE CustomerID = 21")).toInt(), 1);
 
     // The check failing lets nothing through either, and says so once.
     breakConnection();
     script->shown.clear();
-    m->RunRetired(QStringLiteral("ListView1"), 4);
+    m->RunOlder(QStringLiteral("ListView1"), 4);
     EXPECT_FALSE(shown().contains(QStringLiteral("您是否确定要删除该项记录"))) << qPrintable(shown().join(u'|'));
     ASSERT_EQ(shown().size(), 1) << qPrintable(shown().join(u'|'));
     EXPECT_TRUE(shown().first().startsWith(QStringLiteral("连接远程数据库出错"))) << qPrintable(shown().first());
@@ -414,12 +414,12 @@ TEST_F(RetiredTest, TheCustomerDeleteKeepsACustomerWithAContract) {
 // Each list into a workbook under its own headers, the total over its money;
 // the open contracts with their deposits, rents and both together from the
 // first column on.
-TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
+TEST_F(OlderTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     QTemporaryDir dir;
     int exports = 0;
-    for (const Command& e : app::retired::commandTable()) {
+    for (const Command& e : app::older::commandTable()) {
         if (e.kind != Kind::Export) continue;
         ++exports;
         const QString list = QString::fromLatin1(e.list);
@@ -428,7 +428,7 @@ TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
         const QVector<app::ListColumn> columns = app::findList(list)->listColumns();
         // Two rows: every cell its column's number, the summed ones 12.5 and 7.3.
         std::vector<int> sumColumns;
-        for (const app::retired::ExportSum& sum : e.sums) {
+        for (const app::older::ExportSum& sum : e.sums) {
             int at = -1;
             for (int i = 0; i < columns.size(); ++i)
                 if (columns[i].header == QString::fromUtf8(sum.header)) at = i;
@@ -452,7 +452,7 @@ TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
         const QString path = dir.filePath(list + QStringLiteral(".xlsx"));
         script->files = {path};
         script->shown.clear();
-        m->RunRetired(list, e.index);
+        m->RunOlder(list, e.index);
         const QHash<QString, QString> cells = readSheet(path);
         ASSERT_FALSE(cells.isEmpty()) << e.list;
         EXPECT_EQ(cells.value("A1"), QStringLiteral("编号")) << e.list;
@@ -478,7 +478,7 @@ TEST_F(RetiredTest, TheExportsWriteTheListsUnderTheirOwnHeaders) {
 
 // The open contracts' export closes with the deposits, the rents and both
 // together: "押金总额(元)", "租金总额(元)" and "总金额(元)" from column A on.
-TEST_F(RetiredTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
+TEST_F(OlderTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     PageList* l = m->list(QStringLiteral("lstOnHire"));
@@ -507,7 +507,7 @@ TEST_F(RetiredTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
         if (c.rows == 0) l->records()->clear();
         const QString path = dir.filePath(QStringLiteral("onhire%1.xlsx").arg(c.rows));
         script->files = {path};
-        m->RunRetired(QStringLiteral("lstOnHire"), 6);
+        m->RunOlder(QStringLiteral("lstOnHire"), 6);
         const QHash<QString, QString> cells = readSheet(path);
         ASSERT_FALSE(cells.isEmpty()) << c.rows;
         const QString row = QString::number(c.rows + 2);
@@ -520,7 +520,7 @@ TEST_F(RetiredTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
 
 // A cancelled file choice: the vehicle and stock exports say so without a title of
 // their own, the arrears export under the program's title, the others say nothing.
-TEST_F(RetiredTest, ACancelledFileChoiceIsSaidWhereTheExportSaysSo) {
+TEST_F(OlderTest, ACancelledFileChoiceIsSaidWhereTheExportSaysSo) {
     frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     ASSERT_NE(m, nullptr);
     const struct {
@@ -533,12 +533,12 @@ TEST_F(RetiredTest, ACancelledFileChoiceIsSaidWhereTheExportSaysSo) {
         SCOPED_TRACE(k.list);
         const QString list = QString::fromLatin1(k.list);
         const Command* c = nullptr;
-        for (const Command& r : app::retired::commandTable())
+        for (const Command& r : app::older::commandTable())
             if (r.kind == Kind::Export && list == QLatin1String(r.list)) c = &r;
         ASSERT_NE(c, nullptr);
         script->files.clear();  // the file choice is cancelled
         script->shown.clear();
-        m->RunRetired(list, c->index);
+        m->RunOlder(list, c->index);
         QVector<ui::Shown> messages;
         for (const ui::Shown& s : script->shown)
             if (s.kind == ui::Shown::Message) messages << s;
@@ -547,7 +547,7 @@ TEST_F(RetiredTest, ACancelledFileChoiceIsSaidWhereTheExportSaysSo) {
             continue;
         }
         ASSERT_EQ(messages.size(), 1);
-        EXPECT_EQ(messages[0].text, app::retired::kExportCancelled);
+        EXPECT_EQ(messages[0].text, app::older::kExportCancelled);
         EXPECT_EQ(messages[0].title, QString::fromUtf8(k.title));
         EXPECT_EQ(messages[0].buttons, int(ui::Ok));
         EXPECT_EQ(messages[0].icon, ui::Icon::None);

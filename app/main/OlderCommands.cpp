@@ -1,4 +1,4 @@
-#include "app/main/RetiredCommands.h"
+#include "app/main/OlderCommands.h"
 
 #include "app/common/Errors.h"
 #include "app/common/PageList.h"
@@ -9,8 +9,8 @@
 
 namespace zarv::app {
 
-using retired::Command;
-using retired::Kind;
+using older::Command;
+using older::Kind;
 
 namespace {
 
@@ -56,7 +56,7 @@ QString exportOwnColumns(PageHost& host, const Command& c) {
                               &cancelled);
         std::vector<ExportSumLine> line;
         std::vector<int> all;
-        for (const retired::ExportSum& sum : c.sums) {
+        for (const older::ExportSum& sum : c.sums) {
             line.push_back({u8(sum.label), {columnOf(sum.header)}});
             all.push_back(columnOf(sum.header));
         }
@@ -64,20 +64,20 @@ QString exportOwnColumns(PageHost& host, const Command& c) {
         if (line.empty()) return exportPage(w, *l->records(), file, columns, -1, {}, &cancelled);
         return excel::exportSheet(w, pageSheet(*l->records(), columns, line), file, &cancelled);
     }();
-    if (cancelled && c.onCancel != retired::OnCancel::Silent)
-        ui::service().message(w, c.onCancel == retired::OnCancel::Titled ? QStringLiteral("汽车租赁管理系统") : QString(),
-                              retired::kExportCancelled, ui::Ok, ui::Icon::None);
+    if (cancelled && c.onCancel != older::OnCancel::Silent)
+        ui::service().message(w, c.onCancel == older::OnCancel::Titled ? QStringLiteral("汽车租赁管理系统") : QString(),
+                              older::kExportCancelled, ui::Ok, ui::Icon::None);
     return path;
 }
 
-retired::ListPrinter& listPrinter() {
-    static retired::ListPrinter p;
+older::ListPrinter& listPrinter() {
+    static older::ListPrinter p;
     return p;
 }
 
 }  // namespace
 
-namespace retired {
+namespace older {
 
 const std::vector<Command>& commandTable() { return PageRegistry::instance().olderCommands(); }
 
@@ -87,7 +87,7 @@ const Command* findCommand(const QString& list, int index) {
     return nullptr;
 }
 
-RetiredFiller fillerOf(const QString& name) { return PageRegistry::instance().olderFillerOf(name); }
+OlderFiller fillerOf(const QString& name) { return PageRegistry::instance().olderFillerOf(name); }
 
 QStringList fillerNames() { return PageRegistry::instance().olderFillerNames(); }
 
@@ -101,10 +101,10 @@ int selectedId(const PageHost& host, const QString& listName) {
     return ok ? id : 0;
 }
 
-}  // namespace retired
+}  // namespace older
 
-void frmMain::RunRetired(const QString& listName, int index) {
-    const Command* c = retired::findCommand(listName, index);
+void frmMain::RunOlder(const QString& listName, int index) {
+    const Command* c = older::findCommand(listName, index);
     if (!c) return;  // a case the list does not have does nothing
     PageList* list = listName.isEmpty() ? nullptr : lists_.value(listName);
     const QString toolbar = toolbarOf(listName);
@@ -112,7 +112,7 @@ void frmMain::RunRetired(const QString& listName, int index) {
 
     // The selection, then the right, as the page's own toolbar has them.
     const bool selected = list && list->selectedRow() >= 0;
-    if ((c->check && !selected) || (c->needsId && retired::selectedId(*this, listName) == 0)) {
+    if ((c->check && !selected) || (c->needsId && older::selectedId(*this, listName) == 0)) {
         if (c->check) ui::info(this, u8(c->check));
         if (c->refillAfterCheck) {
             try {
@@ -123,7 +123,7 @@ void frmMain::RunRetired(const QString& listName, int index) {
         }
         return;
     }
-    using Of = retired::Gate::Of;
+    using Of = older::Gate::Of;
     if (c->gate.by == Of::PageView) {
         if (!open(viewGates(listName))) {
             ui::info(this, QStringLiteral("权限限制"));
@@ -154,7 +154,7 @@ void frmMain::RunRetired(const QString& listName, int index) {
             case Kind::Refill:
                 if (findPage(target))
                     refill(target);
-                else if (const retired::RetiredFiller f = retired::fillerOf(target))
+                else if (const older::OlderFiller f = older::fillerOf(target))
                     f(*this, QString());
                 break;
             case Kind::Refresh:
@@ -162,7 +162,7 @@ void frmMain::RunRetired(const QString& listName, int index) {
                 break;
             case Kind::Ask: {
                 const QString answer = ui::input(this, u8(c->prompt), u8(c->title)).value_or(QString());
-                retired::fillerOf(target)(*this, answer);
+                older::fillerOf(target)(*this, answer);
                 break;
             }
             case Kind::Export:
@@ -187,7 +187,7 @@ void frmMain::RunRetired(const QString& listName, int index) {
 
 // The main window's own.
 ZARV_PAGES(main_window_older) {
-    using retired::Gate;
+    using older::Gate;
     const struct {
         int index;
         const char* window;

@@ -1,4 +1,4 @@
-#include "app/customers/RetiredForms.h"
+#include "app/customers/OlderForms.h"
 
 #include <QComboBox>
 #include <QGridLayout>

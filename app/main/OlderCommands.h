@@ -2,7 +2,7 @@
 // The main window's older list commands: rows (list, case, selection message,
 // what the row runs, the right it needs) that the area owning the list
 // registers in its ZARV_PAGES block, and one dispatcher. No menu, toolbar or
-// list event reaches them; frmMain::RunRetired runs a row by its list and
+// list event reaches them; frmMain::RunOlder runs a row by its list and
 // case. A row runs the live action of its page where there is one, so it
 // needs the right the page's toolbar needs, asks the delete's questions and
 // refills by the user's shop.
@@ -20,7 +20,7 @@ namespace zarv::app {
 
 class PageHost;
 
-namespace retired {
+namespace older {
 
 enum class Kind {
     Window,          // opens `target` over the list
@@ -98,8 +98,8 @@ const std::vector<Command>& commandTable();
 const Command* findCommand(const QString& list, int index);
 
 // The older fillers, by name, with their one text argument ("" for none).
-using RetiredFiller = std::function<void(PageHost& host, const QString& argument)>;
-RetiredFiller fillerOf(const QString& name);
+using OlderFiller = std::function<void(PageHost& host, const QString& argument)>;
+OlderFiller fillerOf(const QString& name);
 QStringList fillerNames();
 
 // Where a list design is shown directly (the report layer gives it).
@@ -110,5 +110,5 @@ void setListPrinter(ListPrinter print);
 // key carries no ID.
 int selectedId(const PageHost& host, const QString& list);
 
-}  // namespace retired
+}  // namespace older
 }  // namespace zarv::app

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "app/common/PageList.h"
-#include "app/customers/RetiredWindows.h"
+#include "app/customers/OlderWindows.h"
 #include "app/main/frmMain.h"
 #include "tests/app/customers/CustomerTest.h"
 
@@ -16,9 +16,9 @@ namespace {
 using app::customers::frmCuPerOpen;
 using app::customers::frmCuPerSerach;
 
-class RetiredWindowTest : public CustomerTest {};
+class OlderWindowTest : public CustomerTest {};
 
-TEST_F(RetiredWindowTest, LookupUsesOnlyTheBoxOfTheChosenOption) {
+TEST_F(OlderWindowTest, LookupUsesOnlyTheBoxOfTheChosenOption) {
     addDemoCustomers();
     app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
     frmCuPerSerach w(m->context());
@@ -36,7 +36,7 @@ TEST_F(RetiredWindowTest, LookupUsesOnlyTheBoxOfTheChosenOption) {
     EXPECT_FALSE(m->list(QStringLiteral("lstDep"))->isVisibleTo(m));
 }
 
-TEST_F(RetiredWindowTest, ViewShowsTheRecordAndTheViewerReportsAMissingFile) {
+TEST_F(OlderWindowTest, ViewShowsTheRecordAndTheViewerReportsAMissingFile) {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("p.png"));
     QImage image(4, 4, QImage::Format_RGB32);
@@ -60,7 +60,7 @@ TEST_F(RetiredWindowTest, ViewShowsTheRecordAndTheViewerReportsAMissingFile) {
 }  // namespace
 }  // namespace zarv::test
 
-#include "app/customers/RetiredForms.h"
+#include "app/customers/OlderForms.h"
 
 namespace zarv::test {
 namespace {
@@ -69,7 +69,7 @@ using app::customers::DlgModifyCustomer;
 using app::customers::frmCusDepMod;
 using app::customers::frmCusEnpMod;
 
-TEST_F(RetiredWindowTest, IndividualModifyFormChecksInOrderAndStoresNothing) {
+TEST_F(OlderWindowTest, IndividualModifyFormChecksInOrderAndStoresNothing) {
     const int id = addCustomer(QStringLiteral("个人"), QStringLiteral("P0600"), QStringLiteral("旧名"),
                                QStringLiteral("东城店"),
                                {{"Delegate", "甲"}, {"Address", "地址"}, {"PostID", "100010"}, {"Phone", "139"},
@@ -108,7 +108,7 @@ TEST_F(RetiredWindowTest, IndividualModifyFormChecksInOrderAndStoresNothing) {
     EXPECT_EQ(m->list(QStringLiteral("lstDep"))->records()->rowCount(), 1);
 }
 
-TEST_F(RetiredWindowTest, CompanyModifyFormNeedsASexWhichItNeverLoads) {
+TEST_F(OlderWindowTest, CompanyModifyFormNeedsASexWhichItNeverLoads) {
     const int id = addCustomer(QStringLiteral("企业"), QStringLiteral("E0600"), QStringLiteral("公司"),
                                QStringLiteral("东城店"),
                                {{"Delegate", "甲"}, {"Address", "地址"}, {"PostID", "100010"}, {"Phone", "139"},
@@ -126,7 +126,7 @@ TEST_F(RetiredWindowTest, CompanyModifyFormNeedsASexWhichItNeverLoads) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
-TEST_F(RetiredWindowTest, ModifyDialogTestsTheNumberOnlyWhenAdding) {
+TEST_F(OlderWindowTest, ModifyDialogTestsTheNumberOnlyWhenAdding) {
     addCustomer(QStringLiteral("个人"), QStringLiteral("P0700"), QStringLiteral("有人"), QStringLiteral("东城店"));
     mainFor(rightsText(), QStringLiteral("总部"));
     app::customers::CustomerFields f;
