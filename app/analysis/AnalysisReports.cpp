@@ -25,8 +25,11 @@ Family statistics(const char* caption, const char* title, std::vector<report::Co
     Criterion c;
     const Scope scopes[] = {Scope::All, Scope::After, Scope::Between};
     for (int i = 0; i < 3; ++i)
-        c.members.push_back({scopes[i], QString::fromUtf8(members[i].command), QString::fromUtf8(members[i].procedure),
-                             QString::fromUtf8(members[i].design), QString(), QString::fromUtf8(title)});
+        c.members.push_back({.scope = scopes[i],
+                             .command = QString::fromUtf8(members[i].command),
+                             .procedure = QString::fromUtf8(members[i].procedure),
+                             .design = QString::fromUtf8(members[i].design),
+                             .title = QString::fromUtf8(title)});
     f.criteria = {c};
     return f;
 }

@@ -17,15 +17,15 @@ const Family& otherFees() {
         f.dates("dateput", "dateput1", "dateput2");
         // Text parameters as wide as the columns they are matched against.
         f.criteria = {
-            {{}, {}, {}, {{Scope::All, "OtherFeeAll", "OtherFeeSerach", "drpOtherFeeAll"}}},
-            {"SerialNumber text 50", {}, {}, {{Scope::All, "OtherFeeBySN", "OtherFeeSerachBySN", "drpOtherFeeBySN"}}},
-            {"otherfeename text 50", {}, {}, {{Scope::All, "OtherFeeByName", "OtherFeeSerachByName", "drpOtherFeeByName"}}},
-            {"employeename text 30", {}, {}, {{Scope::All, "OtherFeeByEm", "OtherFeeSerachByEm", "drpOtherFeeByEm"}}},
-            {{},
-             {},
-             {},
-             {{Scope::After, "OtherFeeByDateM", "OtherFeeSerachByDateM", "drpOtherFeeByDateM"},
-              {Scope::Between, "OtherFeeByDateIn", "OtherFeeSerachByDateIn", "drpOtherFeeByDateIn"}}},
+            {.members = {{Scope::All, "OtherFeeAll", "OtherFeeSerach", "drpOtherFeeAll"}}},
+            {.value = "SerialNumber text 50",
+             .members = {{Scope::All, "OtherFeeBySN", "OtherFeeSerachBySN", "drpOtherFeeBySN"}}},
+            {.value = "otherfeename text 50",
+             .members = {{Scope::All, "OtherFeeByName", "OtherFeeSerachByName", "drpOtherFeeByName"}}},
+            {.value = "employeename text 30",
+             .members = {{Scope::All, "OtherFeeByEm", "OtherFeeSerachByEm", "drpOtherFeeByEm"}}},
+            {.members = {{Scope::After, "OtherFeeByDateM", "OtherFeeSerachByDateM", "drpOtherFeeByDateM"},
+                         {Scope::Between, "OtherFeeByDateIn", "OtherFeeSerachByDateIn", "drpOtherFeeByDateIn"}}},
         };
         return f;
     }();

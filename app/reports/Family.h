@@ -11,9 +11,10 @@
 //   Family f{kEnv1, "车辆维修表", {column("车牌号", "SerialNumber"), ...}, {count("dateoff", "维修记录数：")}};
 //   f.dates("DateOff", "DateOff1", "DateOff2");
 //   f.criteria = {
-//       {"RepairShopName text 30", "repairshopname", "修理厂名",
-//        {{Scope::All, "FixHisByRepairShop_Grouping", "FixHisByRepairShop", "drpFixHisByRepairSop"},
-//         {Scope::After, "FixHisByRepairShopD_Grouping", "FixHisByRepairShopD", "drpFixHisByRepairSopD"}, ...}},
+//       {.value = "RepairShopName text 30", .groupField = "repairshopname", .groupCaption = "修理厂名",
+//        .members = {{Scope::All, "FixHisByRepairShop_Grouping", "FixHisByRepairShop", "drpFixHisByRepairSop"},
+//                    {Scope::After, "FixHisByRepairShopD_Grouping", "FixHisByRepairShopD", "drpFixHisByRepairSopD"},
+//                    ...}},
 //       ...};
 //   addFamily(library, f);
 #include <QString>

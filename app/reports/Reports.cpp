@@ -144,8 +144,8 @@ QString longestKey(Key key) {
             return QStringLiteral("京AD12345");
         case Key::Identity:
             return QStringLiteral("11010519881228882X");
-        case Key::Phone:  // as long as the registration, staff and shop windows take it
-            return QString(15, u'8');
+        case Key::Phone:  // as long as the customer registration takes a mobile
+            return QString(20, u'8');
     }
     return QString();
 }

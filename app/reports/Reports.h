@@ -70,7 +70,7 @@ inline constexpr int kCustomerNumberLength = 9;
 // The longest value of a key as the system makes or accepts it: the contract
 // and reservation numbers documentNumber makes with the longest prefix and
 // customer number, a document number with the longest prefix, the new-energy
-// plate, an 18-character ID or licence, a phone as long as the windows take.
+// plate, an 18-character ID or licence, a phone as long as registration takes it.
 QString longestKey(Key key);
 // The longest value a field prints: its key's, a date and time, nine digits
 // of money, or "" where no length is usual.
