@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -754,14 +755,21 @@ int removeLeftRestoreCopies(const QString& folder) {
     const QDir dir(folder.isEmpty() ? QDir::tempPath() : folder);
     static const QRegularExpression named(QStringLiteral("^") + QRegularExpression::escape(kCopyPrefix) +
                                           QStringLiteral("(\\d+)-[^/]+$"));
+    // Copies named before they carried their process: no restore runs for a day.
+    static const QRegularExpression unnamed(QStringLiteral("^") + QRegularExpression::escape(kCopyPrefix) +
+                                            QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
     int removed = 0;
-    for (const QString& file : dir.entryList({kCopyPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch m = named.match(file);
-        if (!m.hasMatch()) continue;
-        bool number = false;
-        const qint64 pid = m.captured(1).toLongLong(&number);
-        if (!number || processAlive(pid)) continue;
-        removed += QFile::remove(dir.filePath(file));
+    for (const QFileInfo& file : dir.entryInfoList({kCopyPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+        bool left = false;
+        if (const QRegularExpressionMatch m = named.match(file.fileName()); m.hasMatch()) {
+            bool number = false;
+            const qint64 pid = m.captured(1).toLongLong(&number);
+            left = number && !processAlive(pid);
+        } else {
+            left = unnamed.match(file.fileName()).hasMatch() && file.lastModified() < dayAgo;
+        }
+        if (left) removed += QFile::remove(file.absoluteFilePath());
     }
     return removed;
 }

@@ -70,8 +70,9 @@ QString defaultBackupFolder();
 
 // A restore reads a private copy of its backup, named for its process in the
 // temp folder (or `folder`). Removes the copies whose process is gone, which
-// a restore killed or cut short left behind; gives how many. Every restore
-// runs it before it copies, and the program at its start.
+// a restore killed or cut short left behind (and those of earlier versions,
+// named without their process, once a day old); gives how many. Every
+// restore runs it before it copies, and the program at its start.
 int removeLeftRestoreCopies(const QString& folder = QString());
 
 // A server's check of a backup restores it into a scratch database named

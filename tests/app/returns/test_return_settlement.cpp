@@ -22,6 +22,7 @@
 #include "app/main/Rights.h"
 #include "data/hire/Extension.h"
 #include "data/hire/RentalCommit.h"
+#include "data/members/ReminderPayment.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
 #include "platform/settings/Settings.h"
@@ -470,6 +471,59 @@ TEST_F(ReturnSettlement, AContractExtendedSinceTheWindowOpenedIsComputedAnewBefo
                       ->toString(),
                   QLatin1String(want))
             << column;
+}
+
+// A payment on the contract's reminder while the window is open: the submit finds the advance
+// moved and computes anew, and the refund holds every payment. By hand: back the same day at
+// 16:00, one day at the agreed 100; 5 h 10 min beyond 10:50 is 6 h × 20 = 120; 420 km is 120
+// beyond the 300 allowed, × 2 = 240; 460 in all. Paid 300 at renting and 250 on the reminder:
+// 550 − 460 − 50 held back = 40 refunded; the rent row of 460 on the vehicle's plate.
+TEST_F(ReturnSettlement, AReminderPaidSinceTheWindowOpenedIsInTheRefund) {
+    open(QStringLiteral("东城店"));
+    exec(QStringLiteral("INSERT INTO fktx (HTBH, JK, YK, DateOn) VALUES (?, 300, 250, '2024-05-01 09:00:00')"), {kEast});
+    const int reminder = scalar(QStringLiteral("SELECT MAX(FKTXID) FROM fktx WHERE HTBH = ?"), {kEast}).toInt();
+    auto w = window(kEast);
+    ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("210"));
+    {
+        ReminderPayment p;
+        p.reminderId = reminder;
+        p.pactId = kEast;
+        p.amount = Decimal::fromInt(250);
+        p.nextDue = QStringLiteral("2024-05-31");
+        p.paidOn = QStringLiteral("2024-05-01");
+        p.way = QStringLiteral("现金");
+        p.customerNumber = QStringLiteral("1001");
+        p.customerName = QStringLiteral("王五");
+        p.clerk = QStringLiteral("张三");
+        ZarvDBCall call;
+        payReminder(call, p, QStringLiteral("2024-05-01 12:00:00"));
+    }
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"), kStaleText}));
+    EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
+    EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("550"));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460"));
+    EXPECT_EQ(caption(*w), QStringLiteral("退款金额(元)"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("40"));
+
+    script->buttons = {ui::Yes};
+    w->submit();
+    EXPECT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
+    const auto amount = [this](const QString& sql) {
+        return Decimal::fromVariant(scalar(sql, {kEast})).value_or(Decimal()).toString();
+    };
+    const QString fee = QStringLiteral("SELECT f.%1 FROM hirefee f JOIN hire h ON h.HireID = f.HireID WHERE h.PactID = ?");
+    EXPECT_EQ(amount(fee.arg(QLatin1String("PrePay"))), QStringLiteral("550"));
+    EXPECT_EQ(amount(fee.arg(QLatin1String("SumFee"))), QStringLiteral("460"));
+    EXPECT_EQ(amount(fee.arg(QLatin1String("PatchPay"))), QStringLiteral("40"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT SUM(sk) FROM skjl WHERE BH = ?")), QStringLiteral("250"));
+    EXPECT_EQ(amount(QStringLiteral("SELECT SUM(YK) FROM fktx WHERE HTBH = ?")), QStringLiteral("0"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT y.SerialNumber FROM yzhs y WHERE y.BH = ? AND y.ZJ = 460"), {kEast}).toString(),
+              scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {east}).toString());
 }
 
 // Built directly, without the right to take a car back or to swap, the settlement windows

@@ -3,6 +3,7 @@
 // foreign files refused with the database left as it was; a kill during a
 // backup or a restore; create and delete.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -329,13 +330,22 @@ TEST_F(DbAdminTest, ACopyLeftByAKilledRestoreIsRemovedAtTheNextStartOrRestore) {
     ASSERT_TRUE(QDir().mkpath(tmp));
     const bool finished = killedAt({QStringLiteral("restore"), s.name, s.folder, database(), path}, s, 1, tmp);
     db::Connection::closeIdle();
-    if (!finished) EXPECT_EQ(restoreCopies(tmp).size(), 1) << qPrintable(restoreCopies(tmp).join(u' '));
+    if (!finished) {
+        EXPECT_EQ(restoreCopies(tmp).size(), 1) << qPrintable(restoreCopies(tmp).join(u' '));
+    }
     leaveCopy(tmp, endedPid());
     leaveCopy(tmp, QCoreApplication::applicationPid());  // a restore of a program still running
     const QString running = QStringLiteral("zarv-restore-%1-aB3xYz").arg(QCoreApplication::applicationPid());
+    // Copies named as earlier versions named them: one of two days ago, one of now.
+    for (const char* name : {"zarv-restore-Qx81Ab", "zarv-restore-Zz00Yy"}) {
+        QFile f(QDir(tmp).filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (name[13] == 'Q') f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    }
 
-    EXPECT_EQ(dbadmin::removeLeftRestoreCopies(tmp), finished ? 1 : 2);
-    EXPECT_EQ(restoreCopies(tmp), QStringList{running});
+    EXPECT_EQ(dbadmin::removeLeftRestoreCopies(tmp), finished ? 2 : 3);
+    EXPECT_EQ(restoreCopies(tmp), (QStringList{running, QStringLiteral("zarv-restore-Zz00Yy")}));
+    QFile::remove(QDir(tmp).filePath(QStringLiteral("zarv-restore-Zz00Yy")));
 
     // A restore does it too before it copies, and leaves no copy of its own.
     leaveCopy(tmp, endedPid());
