@@ -1,17 +1,18 @@
 # The installation: cmake --install build --prefix P gives
-#   P/bin/Zarv, P/bin/zarvdb           (run path $ORIGIN/../lib/zarv)
-#   P/lib/zarv/libZarvDll.so           (the programs' own library: in a folder of its
-#                                       own, off the linker's search path, so no other
-#                                       program links it and the package needs no ldconfig)
+#   P/bin/Zarv, P/bin/zarvdb           (run path $ORIGIN/../lib/zarv/lib)
+#   P/lib/zarv/lib/libZarvDll.so       (the programs' own library, in the package's own
+#                                       tree off the linker's search path: no other program
+#                                       links it, and the package runs no ldconfig, which
+#                                       cpack adds for a library in lib/ or one folder below)
 #   P/share/zarv/lookup/*.db           (made by scripts/setup.sh; the program
 #                                       reads them from ../share/zarv/lookup)
 #   P/share/applications/zarv.desktop
 #   P/share/icons/hicolor/scalable/apps/zarv.svg
 # and cpack -G DEB in the build folder packs the same tree under /usr.
 
-set_target_properties(Zarv zarvdb PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/zarv")
+set_target_properties(Zarv zarvdb PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/zarv/lib")
 install(TARGETS Zarv zarvdb RUNTIME DESTINATION bin)
-install(TARGETS ZarvDll LIBRARY DESTINATION lib/zarv)
+install(TARGETS ZarvDll LIBRARY DESTINATION lib/zarv/lib)
 
 set(ZARV_LOOKUP_BUILT ${CMAKE_BINARY_DIR}/share/zarv/lookup)
 set(ZARV_LOOKUP_FILES ${ZARV_LOOKUP_BUILT}/mobile-blocks.db ${ZARV_LOOKUP_BUILT}/id-areas.db)

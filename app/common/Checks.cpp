@@ -2,10 +2,12 @@
 
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "app/common/Errors.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/Frame.h"
+#include "deploy/schema/Schema.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
 
@@ -22,9 +24,22 @@ std::optional<Decimal> typedAmount(const QString& text) {
     return Decimal::parse(t);
 }
 
+QString moneyText(const Decimal& amount) { return amount.toFixed(2); }
+
+bool moneyColumn(const QString& column) {
+    static const QSet<QString> money = [] {
+        QSet<QString> amounts, other;
+        for (const deploy::TableDef& t : deploy::Schema::instance().tables())
+            for (const deploy::ColumnDef& c : t.columns)
+                (c.type == deploy::ColumnType::Money ? amounts : other).insert(c.name.toLower());
+        return amounts - other;
+    }();
+    return money.contains(column.toLower());
+}
+
 QString amountShown(const QString& text) {
     const std::optional<Decimal> d = typedAmount(text);
-    return d ? d->toFixed(2) : text;
+    return d ? moneyText(*d) : text;
 }
 
 bool isCustomerNumber(const QString& text) {

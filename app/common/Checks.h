@@ -33,8 +33,13 @@ bool isNumeric(const QString& text);
 // text included). Whether none counts as 0 or is refused is the caller's rule.
 std::optional<Decimal> typedAmount(const QString& text);
 
-// An amount as windows show it: with two places ("66.60") when the text reads as a
-// number, otherwise as it is.
+// An amount as every window box, list cell and total shows it: with two places ("486.00").
+QString moneyText(const Decimal& amount);
+// Whether a column of the schema holds money wherever a table has it (without case):
+// a list column or box that shows it shows it with two places.
+bool moneyColumn(const QString& column);
+// The same for an amount as text (a box's, a column's): with two places ("66.60") when
+// the text reads as a number, otherwise as it is.
 QString amountShown(const QString& text);
 
 // A customer number as registration takes it and the renting, reservation and

@@ -316,8 +316,11 @@ QString Form::text(const char* name) const {
     return QString();
 }
 
-void Form::setText(const char* name, const QString& text) {
-    QWidget* w = control(name);
+void Form::setText(const char* name, const QString& given) {
+    const Entry* entry = find(name);
+    QWidget* w = entry ? entry->control : nullptr;
+    // An amount shows with two places, whatever gave it.
+    const QString text = entry && entry->field.kind == Field::Money ? amountShown(given) : given;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         // The limit is for typing: a stored value longer than it is shown whole, never cut.
         if (text.size() > e->maxLength()) e->setMaxLength(text.size());

@@ -11,6 +11,7 @@
 #include <array>
 #include <optional>
 
+#include "app/common/Checks.h"
 #include "app/common/UnknownName.h"
 
 namespace zarv::app {
@@ -131,7 +132,7 @@ QString RecordTableModel::text(int row, int column) const {
     if (p < 0) return QString();
     QString t = at(row).text(p);
     if (columns_[column].amount)
-        if (const std::optional<Decimal> d = Decimal::parse(t)) t = d->toFixed(2);
+        if (const std::optional<Decimal> d = Decimal::parse(t)) t = moneyText(*d);
     return t;
 }
 
@@ -190,6 +191,9 @@ void RecordTableModel::setRows(std::vector<Record> rows, const QStringList& prop
         };
         for (int c = 0; c < properties_.size(); ++c)
             if (!properties_[c].isEmpty()) props_[c] = index(properties_[c]);
+        // A column filled from a money column shows its amounts with two places.
+        for (int c = 0; c < properties_.size(); ++c)
+            if (props_[c] >= 0 && moneyColumn(QString::fromLatin1(cls->props[props_[c]].column))) columns_[c].amount = true;
         if (!keyProperty.isEmpty()) keyProp_ = index(keyProperty);
     }
     order();

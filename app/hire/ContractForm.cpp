@@ -40,7 +40,7 @@ const Field kStartMinute{"", "Combo4", Field::PickOnly, nullptr, 0, {}, numbersF
 const Field kStart{"计费起始时间", "Text13"};
 const Field kStartIn{"租车时间", "Text1"};
 const Field kEnd = Field{"计费终止时间", "DTPicker1", Field::Date}.labelled("Label3");
-const Field kDailyRent = Field{"日租金", "Text2", Field::Money, nullptr, 0, QStringLiteral("0")}.labelled("Label2");
+const Field kDailyRent = Field{"日租金", "Text2", Field::Money, nullptr, 0, QStringLiteral("0.00")}.labelled("Label2");
 const Field kDays = Field{"租车天数", "Text3", Field::Number, nullptr, 0, QStringLiteral("1")}.labelled("Label6");
 const Field kOdometer{"出车公里", "Text2", Field::Number, nullptr, 10};
 const Field kFuel{"出车油量", "Text3", Field::Number, nullptr, 10};

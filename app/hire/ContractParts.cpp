@@ -27,7 +27,7 @@ struct RateBox {
     const char* unit;
     const char* unitName;
     Field field() const {
-        return Field{caption, box, Field::Number, property, 0, QStringLiteral("0")}.disabled().labelled(captionName);
+        return Field{caption, box, Field::Money, property, 0, QStringLiteral("0.00")}.disabled().labelled(captionName);
     }
 };
 const RateBox kSelfDriveRates[] = {{"1-7天", "Label54", "Text23", "DailyHireCharge", "(元/日)", "Label55"},
@@ -95,7 +95,7 @@ QWidget* rateTab(Form& form) {
     row->addWidget(rateFrame(form, QStringLiteral("自驾"), "Frame1(2)", kSelfDriveRates));
     row->addWidget(rateFrame(form, QStringLiteral("代驾"), "Frame5", kDriverRates));
     auto* model = new QVBoxLayout;
-    for (const Field& f : {Field{"押金(元)", "Text26", Field::Number, "Deposit", 0, QStringLiteral("0")}.labelled("Label60"),
+    for (const Field& f : {Field{"押金(元)", "Text26", Field::Money, "Deposit", 0, QStringLiteral("0.00")}.labelled("Label60"),
                            Field{"日限制公里数", "Text25", Field::Number, "Limit", 0, QStringLiteral("0")}.labelled("Label62")}) {
         QWidget* box = form.add(f, tab);
         model->addWidget(form.label(f.name));

@@ -30,20 +30,20 @@ frmHireHisOpen::frmHireHisOpen(const WindowContext& context)
          F{"计费终止时间", "Text7", F::Text, "DateOff"}.labelled("Label3"),
          F{"租车模式", "Text8", F::Text, "HireModal"}.labelled("Label1(7)")});
     row({F{"手工合同号", "Text9", F::Text, "Pawn"}.labelled("Label1(8)"),
-         F{"押金(元)", "Text10", F::Number, "Deposit"}.labelled("Label1(9)"),
+         F{"押金(元)", "Text10", F::Money, "Deposit"}.labelled("Label1(9)"),
          F{"派车地点", "Text24", F::Text, "PCDD"}.labelled("Label1(23)")});
     row({F{"日租金", "Text11", F::Number, "CGLS"}.labelled("Label1(10)"),
          F{"回车公里数", "Text12", F::Number, "FGLS"}.labelled("Label1(11)")});
     row({F{"租车天数", "Text13", F::Number, "CYL"}.labelled("Label1(12)"),
          F{"回车油量", "Text14", F::Number, "FYL"}.labelled("Label1(13)")});
-    row({F{"租金(元)", "Text15", F::Number, "HireFee"}.labelled("Label1(14)"),
-         F{"司机费用(元)", "Text16", F::Number, "DriverFee"}.labelled("Label1(15)")});
-    row({F{"超时费用(元)", "Text17", F::Number, "TFee"}.labelled("Label1(16)"),
-         F{"超距费用(元)", "Text18", F::Number, "DFee"}.labelled("Label1(17)")});
-    row({F{"燃料费用(元)", "Text19", F::Number, "OilFee"}.labelled("Label1(18)"),
-         F{"车损费用(元)", "Text20", F::Number, "CheSunFee"}.labelled("Label1(19)")});
-    row({F{"其他费用(元)", "Text21", F::Number, "OtherFee"}.labelled("Label1(20)"),
-         F{"费用总计(元)", "Text22", F::Number, "SumFee"}.labelled("Label1(21)")});
+    row({F{"租金(元)", "Text15", F::Money, "HireFee"}.labelled("Label1(14)"),
+         F{"司机费用(元)", "Text16", F::Money, "DriverFee"}.labelled("Label1(15)")});
+    row({F{"超时费用(元)", "Text17", F::Money, "TFee"}.labelled("Label1(16)"),
+         F{"超距费用(元)", "Text18", F::Money, "DFee"}.labelled("Label1(17)")});
+    row({F{"燃料费用(元)", "Text19", F::Money, "OilFee"}.labelled("Label1(18)"),
+         F{"车损费用(元)", "Text20", F::Money, "CheSunFee"}.labelled("Label1(19)")});
+    row({F{"其他费用(元)", "Text21", F::Money, "OtherFee"}.labelled("Label1(20)"),
+         F{"费用总计(元)", "Text22", F::Money, "SumFee"}.labelled("Label1(21)")});
     row({F{"备注", "Text23", F::Text, "Descriptio"}.labelled("Label1(22)").spanning(3)});
     top->addLayout(grid);
     QPushButton* Command2 = button(QStringLiteral("打印"), "Command2", this);

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
 #include "data/ZarvDBCall.h"
@@ -31,14 +32,15 @@ const ListDef kVehicles = {
     .name = "vehicles",
     .columns = {col("车辆类型", "VehicleTypeName").twips(950), col("车辆名称", "VehicleName").twips(1001),
                 col("车牌号", "SerialNumber").twips(1000), col("颜色", "Color").twips(650),
-                col("购买日期", "DatePurchased").twips(1000), col(">购买价格", "PurchasePrice").twips(1240),
+                col("购买日期", "DatePurchased").twips(1000), col(">购买价格", "PurchasePrice").amount().twips(1240),
                 col("发动机号", "MoID").twips(1440), col("车身号", "BodyID").twips(1440),
                 col("缴养路费日", "YSZ").twips(1440), col("保单号", "YLF").twips(1440),
                 col("营运证号", "BXK").twips(1440), col("备件", "BeiJian").twips(1440),
-                col("状态", "Status").twips(1000), col(">日租金(元)", "DailyHireCharge").twips(800),
-                col(">周租金(元)", "WeekHireCharge").twips(800), col(">月租金(元)", "MonthHireCharge").twips(800),
-                col(">押金(元)", "Deposit").twips(800), col("日限制距离(公里)", "Limit").twips(1440),
-                col(">超出金额(元/公里)", "UnitPaiy").twips(1000), col(">超时金额(元/小时)", "HourPaiy").twips(1440),
+                col("状态", "Status").twips(1000), col(">日租金(元)", "DailyHireCharge").amount().twips(800),
+                col(">周租金(元)", "WeekHireCharge").amount().twips(800),
+                col(">月租金(元)", "MonthHireCharge").amount().twips(800), col(">押金(元)", "Deposit").amount().twips(800), col("日限制距离(公里)", "Limit").twips(1440),
+                col(">超出金额(元/公里)", "UnitPaiy").amount().twips(1000),
+                col(">超时金额(元/小时)", "HourPaiy").amount().twips(1440),
                 col("销售商", "CarSaleName").twips(1440), col("位置", "RShopName").twips(1440),
                 col("经办人", "EmployeeName").twips(1440), col("年审时间", "NSSJ").twips(1440),
                 col("表公里数", "BS").twips(1440), col("下次保养公里数", "XBYS").twips(1440),
@@ -76,18 +78,18 @@ const ListDef kPlateNotes = {
 const ListDef kReceipts = {
     .name = "lstCK",
     .columns = {col("客户卡号", "CusBH").twips(1140), col("客户名称", "CusName").twips(1440),
-                col("金额", "SK").twips(1040), col("收款时间", "DateOn").twips(1440),
+                col("金额", "SK").amount().twips(1040), col("收款时间", "DateOn").twips(1440),
                 col("经办人", "Employee").twips(1040), col("合同编号", "BH").twips(1440)}};
 const ListDef kPaymentsDue = {
     .name = "ListView5",
-    .columns = {col("客户编号", "BH").twips(1040), col("客户名称", "MC").twips(2440), col("未付金额", "YK").twips(1840),
+    .columns = {col("客户编号", "BH").twips(1040), col("客户名称", "MC").twips(2440), col("未付金额", "YK").amount().twips(1840),
                 col("车牌号", "SN").twips(1440), col("合同编号", "HTBH").twips(2440), col("联系电话", "Phone").twips(1440),
                 col("付款时间", "DateOn").twips(1840), col("付款方式", "FKFS").twips(1840),
                 col("备注", "Descri").twips(1440)}};
 const ListDef kDepositsDue = {
     .name = "ListView10",
     .columns = {col("合同编号", "HTBH").twips(1040), col("客户编号", "BH").twips(1040), col("客户名称", "MC").twips(1440),
-                col("车牌号", "SN").twips(1440), col("押金金额", "YJ").twips(1440), col("租车时间", "DateOn").twips(1440),
+                col("车牌号", "SN").twips(1440), col("押金金额", "YJ").amount().twips(1440), col("租车时间", "DateOn").twips(1440),
                 col("还车时间", "DateOff").twips(1840), col("备注", "Descri").twips(1440)}};
 
 const QString kFreeCount = QStringLiteral("待租总数：");
@@ -611,7 +613,7 @@ void Home::showReceipts(const Collection<SKJL>& receipts) {
     for (const SKJL& r : receipts)
         if (const std::optional<Decimal> amount = Decimal::parse(r.text(QStringLiteral("SK")))) total += *amount;
     labels_.value(QStringLiteral("Label28"))->setText(QString::number(receipts.count()));
-    labels_.value(QStringLiteral("Label27"))->setText(total.toString());
+    labels_.value(QStringLiteral("Label27"))->setText(moneyText(total));
 }
 
 void Home::CKDShow() {

@@ -31,7 +31,8 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
         if (column == 0) return number < 0 ? QVariant(row + 1) : QVariant(list.text(row, number));
         const ExportColumn& c = columns[column - 1];
         const QString text = list.text(row, c.listColumn);
-        if (c.amount)
+        // An amount goes as a number: a column exported so, or one the list shows as money.
+        if (c.amount || list.columns().value(c.listColumn).amount)
             if (const std::optional<Decimal> a = typedAmount(text)) return QVariant::fromValue(*a);
         return text;
     };

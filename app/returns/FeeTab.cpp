@@ -41,8 +41,6 @@ const char* const kZero = "0.00";
 
 }  // namespace
 
-QString amountText(const Decimal& d) { return d.normalized().toString(); }
-
 FeeTab::FeeTab(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     auto* top = new QVBoxLayout(this);
     const QString zero = QString::fromLatin1(kZero);
@@ -84,7 +82,7 @@ QLineEdit* FeeTab::box(const char* name) const { return childBox(this, name); }
 
 Decimal FeeTab::amount(const char* name) const { return typedAmount(box(name)->text()).value_or(Decimal()); }
 
-void FeeTab::setAmount(const char* name, const Decimal& value) { box(name)->setText(amountText(value)); }
+void FeeTab::setAmount(const char* name, const Decimal& value) { box(name)->setText(moneyText(value)); }
 
 SettlementFees FeeTab::fees() const {
     SettlementFees f;
@@ -157,7 +155,7 @@ void FeeTab::followRent(const QDateTime& start, const QDateTime& end, const std:
     if (!agreed_ || rentTyped()) return;
     // The swap prices the days it used as they are.
     if (const std::optional<Decimal> rent = incurredRent(*agreed_, start, end, kind_ == Kind::Return ? until : std::nullopt)) {
-        offered_ = amountText(*rent);
+        offered_ = moneyText(*rent);
         box("Text64")->setText(offered_);
     }
 }
@@ -166,10 +164,10 @@ bool FeeTab::rentTyped() const { return box("Text64")->text() != offered_; }
 
 void FeeTab::loadAdvance(ZarvDBCall& call, const QString& pactId) {
     for (const HireComplete& f : call.ShowHireFee(pactId)) {
-        box("Text16")->setText(f.text(QStringLiteral("HireFee")));
-        box("Text29")->setText(f.text(QStringLiteral("YJ")));
-        box("Text42")->setText(f.text(QStringLiteral("XHireFee")));
-        box("Text43")->setText(f.text(QStringLiteral("FHireFee")));
+        box("Text16")->setText(amountShown(f.text(QStringLiteral("HireFee"))));
+        box("Text29")->setText(amountShown(f.text(QStringLiteral("YJ"))));
+        box("Text42")->setText(amountShown(f.text(QStringLiteral("XHireFee"))));
+        box("Text43")->setText(amountShown(f.text(QStringLiteral("FHireFee"))));
     }
 }
 

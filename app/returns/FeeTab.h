@@ -63,7 +63,4 @@ private:
     QString offered_;  // the rent last put into Text64
 };
 
-// The text of an amount as the boxes show it.
-QString amountText(const Decimal& d);
-
 }  // namespace zarv::app::returns

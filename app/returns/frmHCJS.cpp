@@ -149,7 +149,7 @@ void frmHCJS::load() {
     const Session& s = context_.session;
     try {
         ZarvDBCall call;
-        for (const YJ& r : call.ShowYJ()) fees_->box("Text34")->setText(r.text(QStringLiteral("YJ")));
+        for (const YJ& r : call.ShowYJ()) fees_->box("Text34")->setText(amountShown(r.text(QStringLiteral("YJ"))));
         box("Text12")->setText(zarv::now());
         shop_->addItems(shopNames());
         clerk_->setEditText(clerkName(s.userName()));
@@ -215,7 +215,7 @@ bool frmHCJS::calculate() {
     box("Text14")->setText(QString::number(h));
     fees_->setAmount("Text15", h > 0 ? (withDriver ? rates.perHourD : rates.perHour) * Decimal::fromInt(h) : Decimal());
     const Decimal k = back - out - rates.limitKm * Decimal::fromInt(days);
-    box("Text17")->setText(amountText(k));
+    box("Text17")->setText(k.normalized().toString());
     fees_->setAmount("Text18", k > Decimal() ? (withDriver ? rates.perKmD : rates.perKm) * k : Decimal());
     return true;
 }

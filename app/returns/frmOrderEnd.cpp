@@ -181,7 +181,7 @@ void frmOrderEnd::load(const QString& pactId) {
     try {
         ZarvDBCall call;
         for (const JFZHL& r : call.ShowJFZHL()) box("Text67")->setText(r.text(QStringLiteral("JFZHL")));
-        for (const YJ& r : call.ShowYJ()) fees_->box("Text34")->setText(r.text(QStringLiteral("YJ")));
+        for (const YJ& r : call.ShowYJ()) fees_->box("Text34")->setText(amountShown(r.text(QStringLiteral("YJ"))));
         box("Text12")->setText(zarv::now());
         clerk_->setEditText(clerkName(s.userName()));
         shop_->setEditText(s.shop());
@@ -276,7 +276,7 @@ bool frmOrderEnd::calculate() {
         const Decimal perKm = typedAmount(box("Text57")->text()).value_or(Decimal());
         if (!k.isNegative() && !k.isZero() && type != QStringLiteral("会员") && type != QStringLiteral("临时"))
             return true;
-        box("Text17")->setText(amountText(k));
+        box("Text17")->setText(k.normalized().toString());
         const bool charged = k > Decimal() && type == QStringLiteral("临时");
         fees_->setAmount("Text18", charged ? perKm * k : Decimal());
     }

@@ -16,7 +16,7 @@ namespace zarv::deploy {
 namespace {
 
 struct Car {
-    QVariant id, odometer, rent, deposit, plate;
+    QVariant id, odometer, rent, deposit, plate, limit, perKm;
 };
 
 struct Customer {
@@ -34,13 +34,14 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
     const auto cars = [&c](const QString& where, const QString& shop) {
         QVector<Car> out;
         for (QSqlQuery q = db::runStatement(c,
-                                            QStringLiteral("SELECT vi.VehicleItemID, vi.BS, v.DailyHireCharge, v.Deposit, vi.SerialNumber "
+                                            QStringLiteral("SELECT vi.VehicleItemID, vi.BS, v.DailyHireCharge, v.Deposit, vi.SerialNumber, "
+                                                           "v.\"limit\", v.UnitPaiy "
                                                            "FROM vehicleitem vi JOIN vehicle v ON v.VehicleID = vi.VehicleID "
                                                            "WHERE vi.RShopName = ? %1 ORDER BY vi.VehicleItemID")
                                                 .arg(where),
                                             {shop});
              q.next();)
-            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)});
+            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
         return out;
     };
     QVector<Customer> customers;
@@ -104,9 +105,10 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
                 "WHERE PactID = ?",
                 {momentText(QDateTime(today.addDays(-1), QTime(10, 30))), overdue});
 
-        // A settled contract of three weeks ago, back a little late, with the highway, fuel,
-        // overtime and delivery on top; its fees, advance, refund and arrears and its two
-        // ledger rows as the return stores them (no violation deposit held).
+        // A settled contract of three weeks ago, back two hours late and 20 km beyond the
+        // three days' allowance, with the highway and fuel on top; its fees (every one the
+        // settlement sheet lists), advance, refund and arrears and its two ledger rows as the
+        // return stores them (no violation deposit held).
         const Car& car = all.first();
         const QDateTime on(today.addDays(-20 - n), QTime(9, 10 + n, 2));
         const QDateTime off = on.addDays(3).addSecs(2 * 3600);
@@ -116,26 +118,29 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
         fees.overtime = Decimal::fromInt(60);
         fees.tolls = Decimal::fromInt(35);
         fees.fuel = Decimal(4550, 2);
-        fees.delivery = Decimal::fromInt(30);
+        constexpr int kBeyond = 20;
+        fees.overKm = amountOf(car.perKm) * Decimal::fromInt(kBeyond);
         const Decimal& rent = fees.rent;
         ContractSettlement settled;
         settled.fees = fees;
         settled.advance = amountOf(car.deposit) + rent;
         const Decimal odometer = amountOf(car.odometer);
+        const Decimal driven = amountOf(car.limit) * Decimal::fromInt(3) + Decimal::fromInt(kBeyond);
         run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, DateOff, DateOffYuJu1, "
-            "CGLS, CYL, FGLS, FYL, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, ZCTS, Pawn, Status, "
-            "Descriptio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '40', ?, 32, '1-7日租', '自驾', '张明', '张明', ?, ?, 3, ?, "
-            "'完成', '已结清')",
+            "CGLS, CYL, FGLS, FYL, OutD, OutT, OutOil, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, "
+            "ZCTS, Pawn, Status, Descriptio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '40', ?, 32, ?, 2, -8, '1-7日租', '自驾', "
+            "'张明', '张明', ?, ?, 3, ?, '完成', '已结清')",
             {who.id, car.id, pact, momentText(on), momentText(on.addDays(3)), momentText(on),
-             momentText(off), momentText(off), (odometer - Decimal::fromInt(640)).toString(), odometer.toString(), shop,
+             momentText(off), momentText(off), (odometer - driven).toString(), odometer.toString(), kBeyond, shop,
              amountOf(car.rent).toString(),
              QStringLiteral("S-%1").arg(103 + 3 * n)});
         // A refund is stored as what goes back, an amount owed as what was paid on it.
         const Decimal patch = settled.owes() ? settled.paidNow : settled.balance();
-        run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, OilFee, CheSunFee, OtherFee, SCF, SumFee, "
-            "PrePay, PatchPay, Arrearage) SELECT HireID, ?, ?, ?, ?, 0, ?, ?, 0, ?, ?, ?, ?, ? FROM hire WHERE PactID = ?",
+        run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, DriverFee, OilFee, CheSunFee, OtherFee, SCF, "
+            "JYF, TSF, ZJF, BZF1, BZF2, SumFee, PrePay, PatchPay, Arrearage) SELECT HireID, ?, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, "
+            "0, 0, 0, 0, ?, ?, ?, ? FROM hire WHERE PactID = ?",
             {amountOf(car.deposit).toString(), rent.toString(), settled.advance.toString(), fees.overtime.toString(),
-             fees.fuel.toString(), fees.tolls.toString(), fees.delivery.toString(), fees.total().toString(),
+             fees.overKm.toString(), fees.fuel.toString(), fees.tolls.toString(), fees.total().toString(),
              settled.advance.toString(), patch.toString(), settled.arrears().toString(), pact});
         call.AddYZHSZJ(car.plate.toString(), momentText(off), fees.earning().toString(), pact);
         call.AddYZHSQT1(car.plate.toString(), momentText(off), fees.other().toString(), pact);

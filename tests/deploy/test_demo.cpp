@@ -107,7 +107,8 @@ TEST_F(Demo, ContractsCarryTheFiguresOfThePriceListAndSettlementsAddUp) {
             continue;
         }
         ++settled;
-        // Three days at the daily rent, 60 overtime, 35 highway, 45.50 fuel and 30 delivery.
+        // Three days at the daily rent, 2 hours' overtime at 30, 20 km beyond at 1.50, 35 highway
+        // and 45.50 fuel: rent + 60 + 30 + 35 + 45.50.
         const Decimal rent = Decimal::fromInt(3 * m.daily);
         EXPECT_EQ(c.amount("HireFee"), rent);
         EXPECT_EQ(c.amount("SumFee"), rent + Decimal(17050, 2));
@@ -116,7 +117,7 @@ TEST_F(Demo, ContractsCarryTheFiguresOfThePriceListAndSettlementsAddUp) {
         EXPECT_EQ(c.amount("PrePay"), c.amount("yj"));
         EXPECT_EQ(c.amount("PatchPay"), c.amount("PrePay") - c.amount("SumFee"));
         EXPECT_EQ(c.at("Arrearage"), QStringLiteral("0.00"));
-        // Its two ledger rows: rent, overtime and delivery on the rent side; highway and fuel on the other.
+        // Its two ledger rows: rent, overtime and distance on the rent side; highway and fuel on the other.
         const QStringList ledger = f.ledger.value(it.key());
         ASSERT_EQ(ledger.size(), 3);
         EXPECT_EQ(ledger[0], plate);

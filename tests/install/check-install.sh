@@ -38,7 +38,7 @@ else
   cmake --install "$build" --prefix "$prefix" --strip >"$scratch/install.log" || { cat "$scratch/install.log"; fail "cmake --install failed"; }
 fi
 
-for f in bin/Zarv bin/zarvdb lib/zarv/libZarvDll.so share/zarv/lookup/mobile-blocks.db share/zarv/lookup/id-areas.db \
+for f in bin/Zarv bin/zarvdb lib/zarv/lib/libZarvDll.so share/zarv/lookup/mobile-blocks.db share/zarv/lookup/id-areas.db \
   share/applications/zarv.desktop share/icons/hicolor/scalable/apps/zarv.svg; do
   [[ -f "$prefix/$f" ]] || fail "$f is not installed"
 done
@@ -47,13 +47,13 @@ for f in "$prefix"/share/zarv/lookup/*.db; do
 done
 desktop-file-validate "$prefix/share/applications/zarv.desktop" || fail "the desktop entry does not validate"
 
-# No library in lib/ itself: the programs find theirs in lib/zarv through their run
-# path, not the build's.
+# No library in lib/ itself: the programs find theirs in lib/zarv/lib through their
+# run path, not the build's.
 shared="$(find "$prefix/lib" -maxdepth 1 -name '*.so*' 2>/dev/null)"
 [[ -z "$shared" ]] || fail "libraries in $prefix/lib itself: $shared"
 for p in Zarv zarvdb; do
   lib="$(ldd "$prefix/bin/$p" | awk '$1 == "libZarvDll.so" { print $3 }')"
-  [[ -n "$lib" && "$(realpath "$lib")" == "$prefix/lib/zarv/libZarvDll.so" ]] || fail "$p loads libZarvDll.so from '${lib}', not $prefix/lib/zarv"
+  [[ -n "$lib" && "$(realpath "$lib")" == "$prefix/lib/zarv/lib/libZarvDll.so" ]] || fail "$p loads libZarvDll.so from '${lib}', not $prefix/lib/zarv/lib"
 done
 
 # A fresh HOME and nothing of the caller's environment.

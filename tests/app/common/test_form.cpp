@@ -65,7 +65,7 @@ TEST(FormKit, EachKindMakesItsControlLoadsTheRecordAndHandsOnItsValue) {
         {{"账户金额(元)", "Text12", F::Money, "Account", 9, "0.00"},
          "QLineEdit",
          "0.00",
-         "1200.5",
+         "1200.50",  // an amount shows with two places
          QVariant::fromValue(Decimal(12005, 1)),
          true},
         {{"录入时间", "DTPicker4", F::Date, "LRSJ"}, "zarv::app::NullableDate", today, "2026-03-01", QDate(2026, 3, 1)},
@@ -275,7 +275,7 @@ TEST(FormKit, ANameNoFieldHasIsAFaultReportedAndReadsAsNothing) {
     EXPECT_EQ(unknown.seen, (QStringList{"frmTest:Text99", "frmTest:Text99", "frmTest:Text98", "frmTest:Text97",
                                          "frmTest:Text96", "frmTest:Text95", "frmTest:Text94"}));
     form.setText("Text1", QStringLiteral("1"));  // the fields it holds are no fault
-    EXPECT_EQ(form.text("Text1"), QStringLiteral("1"));
+    EXPECT_EQ(form.text("Text1"), QStringLiteral("1.00"));
     EXPECT_EQ(unknown.seen.size(), 7);
 }
 

@@ -116,7 +116,7 @@ TEST_F(OlderWindowTest, CompanyModifyFormNeedsASexWhichItNeverLoads) {
                                 {"Discount", "0.9"}, {"CType", "会员"}, {"Status", "使用"}, {"ShenHe", "员工u1"}});
     mainFor(rightsText(), QStringLiteral("总部"));
     frmCusEnpMod w(recordContext(id));
-    EXPECT_EQ(w.text("Text15"), QStringLiteral("0"));
+    EXPECT_EQ(w.text("Text15"), QStringLiteral("0.00"));
     w.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("性别不能为空")});
     w.setText("Combo4", QStringLiteral("女"));

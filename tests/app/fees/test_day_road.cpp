@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 #include "app/analysis/YearlyWindow.h"
@@ -184,6 +185,15 @@ TEST_F(DayRoad, EachStepMovesTheStatisticsAndTheLedgerByItsHandWorkedAmounts) {
                 contract->findChild<QComboBox*>(QStringLiteral("Combo3"))->setCurrentIndex(9);
                 contract->findChild<QComboBox*>(QStringLiteral("Combo4"))->setCurrentIndex(0);
                 contract->calculate();
+                // The boxes after the fee computation: amounts with two places, the paid the rent and deposit.
+                const auto boxText = [&](const char* name) {
+                    return contract->findChild<QLineEdit*>(QLatin1String(name))->text();
+                };
+                static const QRegularExpression twoPlaces(QStringLiteral("^\\d+\\.\\d\\d$"));
+                for (const char* name : {"Text8", "Text10", "Text9", "Text2"})
+                    EXPECT_TRUE(twoPlaces.match(boxText(name)).hasMatch()) << name << " " << qPrintable(boxText(name));
+                EXPECT_EQ(money(boxText("Text9")), money(boxText("Text8")) + money(boxText("Text10")));
+                EXPECT_GT(money(boxText("Text8")), Decimal());
                 script->buttons = {ui::Yes};
                 contract->commit();
                 committed = !contract->findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled();
@@ -211,14 +221,14 @@ TEST_F(DayRoad, EachStepMovesTheStatisticsAndTheLedgerByItsHandWorkedAmounts) {
         const Figures before = figures(latePlate);
         ASSERT_NO_FATAL_FAILURE(settleReturn(late, moment(6, 29), 500, "45.50", [&](app::returns::frmOrderEnd& w) {
             EXPECT_EQ(w.box("Text14")->text(), QStringLiteral("45"));
-            EXPECT_EQ(w.fees()->amount("Text64"), yuan("1280"));
-            EXPECT_EQ(w.fees()->amount("Text15"), yuan("1350"));
-            EXPECT_EQ(w.fees()->amount("Text23"), yuan("2675.50"));
+            EXPECT_EQ(w.fees()->box("Text64")->text(), QStringLiteral("1280.00"));
+            EXPECT_EQ(w.fees()->box("Text15")->text(), QStringLiteral("1350.00"));
+            EXPECT_EQ(w.fees()->box("Text23")->text(), QStringLiteral("2675.50"));
             // Paid ahead: the deposit 6000 and the 4 days' rent 1280, 7280; 500 held for violations:
             // 7280 - 2675.50 - 500 = 4104.50 back.
-            EXPECT_EQ(w.fees()->amount("Text29"), yuan("7280"));
-            EXPECT_EQ(w.fees()->amount("Text34"), yuan("500"));
-            EXPECT_EQ(w.fees()->amount("Text30"), yuan("4104.50"));
+            EXPECT_EQ(w.fees()->box("Text29")->text(), QStringLiteral("7280.00"));
+            EXPECT_EQ(w.fees()->box("Text34")->text(), QStringLiteral("500.00"));
+            EXPECT_EQ(w.fees()->box("Text30")->text(), QStringLiteral("4104.50"));
         }));
         EXPECT_EQ(ledger(late), (QStringList{QStringLiteral("zj 2630.00"), QStringLiteral("qt 45.50")}));
         EXPECT_EQ(ledgerRows(late), 2);
@@ -234,10 +244,10 @@ TEST_F(DayRoad, EachStepMovesTheStatisticsAndTheLedgerByItsHandWorkedAmounts) {
         const Figures before = figures(onTimePlate);
         ASSERT_NO_FATAL_FAILURE(settleReturn(onTime, moment(9, 0), 240, "0", [&](app::returns::frmOrderEnd& w) {
             EXPECT_EQ(w.box("Text14")->text(), QStringLiteral("0"));
-            EXPECT_EQ(w.fees()->amount("Text64"), yuan("960"));
-            EXPECT_EQ(w.fees()->amount("Text15"), yuan("0"));
-            EXPECT_EQ(w.fees()->amount("Text23"), yuan("960"));
-            EXPECT_EQ(w.fees()->amount("Text30"), yuan("5500"));
+            EXPECT_EQ(w.fees()->box("Text64")->text(), QStringLiteral("960.00"));
+            EXPECT_EQ(w.fees()->box("Text15")->text(), QStringLiteral("0.00"));
+            EXPECT_EQ(w.fees()->box("Text23")->text(), QStringLiteral("960.00"));
+            EXPECT_EQ(w.fees()->box("Text30")->text(), QStringLiteral("5500.00"));
         }));
         EXPECT_EQ(ledger(onTime), QStringList{QStringLiteral("zj 960.00")});
         EXPECT_EQ(ledgerRows(onTime), 2);  // the other side's row holds 0
@@ -261,9 +271,9 @@ TEST_F(DayRoad, EachStepMovesTheStatisticsAndTheLedgerByItsHandWorkedAmounts) {
         w.box("Text1")->setText(past(w.box("Text2")->text(), 150));
         w.box("Text5")->setText(w.box("Text3")->text());
         ASSERT_TRUE(w.calculate());
-        EXPECT_EQ(w.fees()->amount("Text64"), yuan("840"));
-        EXPECT_EQ(w.fees()->amount("Text15"), yuan("0"));
-        EXPECT_EQ(w.fees()->amount("Text18"), yuan("0"));
+        EXPECT_EQ(w.fees()->box("Text64")->text(), QStringLiteral("840.00"));
+        EXPECT_EQ(w.fees()->box("Text15")->text(), QStringLiteral("0.00"));
+        EXPECT_EQ(w.fees()->box("Text18")->text(), QStringLiteral("0.00"));
         script->buttons = {ui::Yes};
         w.submit();
         ASSERT_EQ(text("SELECT Status FROM hire WHERE PactID = ?", {swapped}), QStringLiteral("完成"))

@@ -3,10 +3,68 @@
 // vehicle and day, with its ledger row and the expense statistics following
 // each step, and the operating analysis. The figures expected are worked out from the contract's daily
 // rent and the amounts typed, not read from the statistics.
+#include <QFile>
+#include <QSqlQuery>
+
+#include "app/reports/Reports.h"
+#include "platform/db/Command.h"
+#include "platform/report/DataEnvironment.h"
+#include "platform/report/Renderer.h"
 #include "tests/app/fees/DemoRoad.h"
+#include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
 namespace {
+
+// Each settled demo contract's settlement sheet, printed and read back: the advance less
+// the fees total less the violation deposit is the refund, and nothing is owed; the fees
+// listed above the total add up to it. The demo settles three days at the model's daily
+// rent with 60 overtime, 30 for the distance beyond, 35 highway and 45.50 fuel, on an
+// advance of the deposit and the rent.
+TEST_F(DemoRoad, SettledContractsPrintSheetsThatAddUp) {
+    const auto c = raw();
+    QSqlQuery q = db::runStatement(*c,
+                                   QStringLiteral("SELECT h.PactID, h.RZJ, f.Deposit FROM hire h JOIN hirefee f ON "
+                                                  "f.HireID = h.HireID WHERE h.Status = '完成' ORDER BY h.HireID"),
+                                   {});
+    const report::Design* d = reports::library().design(QStringLiteral("drpHireComplete"));
+    ASSERT_NE(d, nullptr);
+    int sheets = 0;
+    while (q.next()) {
+        const QString pact = q.value(0).toString();
+        SCOPED_TRACE(qPrintable(pact));
+        const Decimal rent = money(q.value(1).toString()) * Decimal::fromInt(3);
+        const Decimal total = rent + Decimal(17050, 2);
+        const Decimal advance = money(q.value(2).toString()) + rent;
+        report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, d->environment);
+        env.run(d->command, {pact});
+        const QByteArray pdf = report::renderPdf(*d, env.rows(d->command), QDateTime::currentDateTime());
+        report::DataEnvironment::release(reports::kEnv1);
+        if (sheets == 0) {
+            QFile out(artefactPath(QStringLiteral("demo_settlement_sheet.pdf")));
+            if (out.open(QIODevice::WriteOnly)) out.write(pdf);
+            keepPagePng(pdf, QStringLiteral("demo_settlement_sheet"));
+        }
+        const QString page = squeezed(pdfPages(pdf).join(QString()));
+        const QStringList expected = {QString(QStringLiteral("费用总计") + total.toFixed(2)),
+                                      QString(QStringLiteral("预交金额") + advance.toFixed(2)),
+                                      QStringLiteral("违章押金(元)0.00"),
+                                      QString(QStringLiteral("退款金额") + (advance - total).toFixed(2)),
+                                      QStringLiteral("欠费金额0.00"),
+                                      QString(QStringLiteral("车辆租金") + rent.toFixed(2)),
+                                      QStringLiteral("超距金额30.00"),
+                                      QStringLiteral("超时金额60.00"),
+                                      QStringLiteral("高速35.00"),
+                                      QStringLiteral("燃油费用45.50"),
+                                      QStringLiteral("事故救援费0.00"),
+                                      QStringLiteral("停驶损失费0.00"),
+                                      QStringLiteral("加速折旧费0.00")};
+        for (const QString& t : expected)
+            EXPECT_TRUE(page.contains(t)) << qPrintable(t) << "\n" << qPrintable(page);
+        ++sheets;
+    }
+    EXPECT_EQ(sheets, 4);
+}
 
 TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistics) {
     // The first settled demo contract: its plate, daily rent and settlement day.

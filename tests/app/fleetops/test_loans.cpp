@@ -158,7 +158,7 @@ TEST_F(Loans, TheViewPrintsTheLoanAndTheChangeStoresItsFields) {
     change.field("Text19")->clear();
     change.save();
     EXPECT_EQ(change.result(), QDialog::Accepted) << shown().join(u'|').toStdString();
-    EXPECT_EQ(pageColumn("lstJD", 17), QStringLiteral("1800"));
+    EXPECT_EQ(pageColumn("lstJD", 17), QStringLiteral("1800.00"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT VehicleID FROM jd")).toInt(), bus);  // the model stays
 }
 

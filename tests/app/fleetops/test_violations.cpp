@@ -55,7 +55,7 @@ protected:
 TEST_F(Violations, ThePageListsEveryViolationForEveryShop) {
     openViolations(QStringLiteral("西城店"));
     EXPECT_EQ(pageColumn("lstWZ", 0), QStringLiteral("WZ20240501093000,WZ20240502100000,WZ20240503110000"));
-    EXPECT_EQ(pageColumn("lstWZ", 6), QStringLiteral("200,100,50"));
+    EXPECT_EQ(pageColumn("lstWZ", 6), QStringLiteral("200.00,100.00,50.00"));
     EXPECT_EQ(pageColumn("lstWZ", 7), QStringLiteral("张三,李四,张三丰"));
 }
 
@@ -180,7 +180,7 @@ TEST_F(Violations, AChangeMovesTheLedgerRowToItsNewPlateDateAndAmountUnderTheSam
     frmWZMo d(main->context(QStringLiteral("lstWZ")));
     EXPECT_EQ(d.number(), bh);
     EXPECT_EQ(box(&d, "Text1")->text(), kEastPlate);
-    EXPECT_EQ(box(&d, "Text6")->text(), QStringLiteral("200"));
+    EXPECT_EQ(box(&d, "Text6")->text(), QStringLiteral("200.00"));
     EXPECT_EQ(d.date("DTPicker1")->value(), QDate(2024, 5, 1));
 
     // The amounts are checked as the entry checks them, before anything is written.

@@ -195,7 +195,7 @@ TEST_F(ContractControls, ACustomerStoredWithoutARatePaysTheFullPrice) {
         const char* mode;
         bool withDriver;
         const char* rent;
-    } cases[] = {{"self-drive", false, "125"}, {"with driver", true, "300"}};
+    } cases[] = {{"self-drive", false, "125.00"}, {"with driver", true, "300.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         auto w = contract(wang);

@@ -14,8 +14,8 @@ TEST_F(ContractPages, OpenContractsByTheShopRuleWithTheAgreedRentAndDays) {
     EXPECT_EQ(column(3), QStringLiteral("京A10001,京A10002"));
     EXPECT_EQ(column(8), QStringLiteral("100,120"));  // "日租金"
     EXPECT_EQ(column(9), QStringLiteral("3,2"));      // "租车天数"
-    EXPECT_EQ(column(11), QStringLiteral("1000,1000"));
-    EXPECT_EQ(column(12), QStringLiteral("300,"));  // no rent shows an empty cell
+    EXPECT_EQ(column(11), QStringLiteral("1000.00,1000.00"));
+    EXPECT_EQ(column(12), QStringLiteral("300.00,"));  // no rent shows an empty cell
     EXPECT_EQ(main->list(QStringLiteral("lstOnHire"))->records()->key(1),
               app::toKey(scalar(QStringLiteral("SELECT HireID FROM hire WHERE PactID = 'HT20240502100000'"))));
 

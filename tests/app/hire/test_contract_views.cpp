@@ -124,8 +124,8 @@ TEST_F(ContractViews, TheViewShowsTheContractReadOnlyAndPrintsTheNumberItShows) 
     } boxes[] = {{"Text1", "HT20240301080000"}, {"Text2", "赵六"},    {"Text4", "京A10001"},
                  {"Text6", "2024-03-01 08:00:00"}, {"Text7", "2024-03-05 10:00:00"}, {"Text11", "150"},
                  {"Text12", "9100"},             {"Text13", "4"},      {"Text14", "35"},
-                 {"Text15", "600"},              {"Text19", "15.5"},   {"Text20", "20"},
-                 {"Text21", "7"},                {"Text22", "672.5"},  {"Text23", "按时归还"}};
+                 {"Text15", "600.00"},           {"Text19", "15.50"},  {"Text20", "20.00"},
+                 {"Text21", "7.00"},             {"Text22", "672.50"}, {"Text23", "按时归还"}};
     for (const auto& b : boxes) {
         EXPECT_EQ(w.text(b.box), QString::fromUtf8(b.value)) << b.box;
         EXPECT_TRUE(w.field(b.box)->isReadOnly()) << b.box;

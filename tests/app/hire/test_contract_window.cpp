@@ -63,7 +63,7 @@ TEST_F(ContractWindow, OpensOnOneSelfDriveDayWithTheCustomerVehicleAndRates) {
     EXPECT_TRUE(child<QRadioButton>(w.get(), "Option2")->isChecked());
     for (const char* amount : {"Text8", "Text10", "Text9", "Text1"}) EXPECT_EQ(text(w.get(), amount), QStringLiteral("0.00"));
     EXPECT_TRUE(child<app::NullableDate>(w.get(), "DTPicker5")->isNull());
-    EXPECT_EQ(text(w.get(), "Text23"), QStringLiteral("125"));
+    EXPECT_EQ(text(w.get(), "Text23"), QStringLiteral("125.00"));
     EXPECT_EQ(text(w.get(), "Text7"), QStringLiteral("东城店"));
     EXPECT_EQ(child<QComboBox>(w.get(), "Combo2")->currentText(), QStringLiteral("员工u1"));
     EXPECT_EQ(child<QComboBox>(w.get(), "Combo3")->count(), 24);
@@ -78,15 +78,15 @@ TEST_F(ContractWindow, OpensOnOneSelfDriveDayWithTheCustomerVehicleAndRates) {
 TEST_F(ContractWindow, TheFeeCalculationPricesByTheTierAndTheAmountsFollow) {
     auto w = window(wang);  // self-drive factor 0.5
     QTest::mouseClick(child<QPushButton>(w.get(), "Command5"), Qt::LeftButton);
-    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("62"));  // 125 x 0.5 = 62.5, to the even 62
-    EXPECT_EQ(text(w.get(), "Text10"), QStringLiteral("1000"));
-    EXPECT_EQ(text(w.get(), "Text9"), QStringLiteral("1062"));
-    EXPECT_EQ(text(w.get(), "Text1"), QStringLiteral("0"));
+    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("62.00"));  // 125 x 0.5 = 62.5, to the even 62
+    EXPECT_EQ(text(w.get(), "Text10"), QStringLiteral("1000.00"));
+    EXPECT_EQ(text(w.get(), "Text9"), QStringLiteral("1062.00"));
+    EXPECT_EQ(text(w.get(), "Text1"), QStringLiteral("0.00"));
     EXPECT_TRUE(child<app::NullableDate>(w.get(), "DTPicker5")->isNull());
 
     // A part payment leaves an amount owed and offers the next payment date.
     box(w.get(), "Text9")->setText(QStringLiteral("1000"));
-    EXPECT_EQ(text(w.get(), "Text1"), QStringLiteral("62"));
+    EXPECT_EQ(text(w.get(), "Text1"), QStringLiteral("62.00"));
     EXPECT_EQ(child<app::NullableDate>(w.get(), "DTPicker5")->value(), QDate::currentDate().addDays(30));
     EXPECT_TRUE(child<app::NullableDate>(w.get(), "DTPicker5")->isEnabled());
 
@@ -94,7 +94,7 @@ TEST_F(ContractWindow, TheFeeCalculationPricesByTheTierAndTheAmountsFollow) {
     child<QDateEdit>(w.get(), "DTPicker1")->setDate(QDate::currentDate().addDays(8));
     EXPECT_EQ(text(w.get(), "Label12"), QStringLiteral("8-29日租"));
     QTest::mouseClick(child<QPushButton>(w.get(), "Command5"), Qt::LeftButton);
-    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("400"));
+    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("400.00"));
 
     // With driver and half a day: one half-day charge whatever the days.
     child<QRadioButton>(w.get(), "Option4")->setChecked(true);
@@ -102,7 +102,7 @@ TEST_F(ContractWindow, TheFeeCalculationPricesByTheTierAndTheAmountsFollow) {
     child<QCheckBox>(w.get(), "Check3")->setChecked(true);
     EXPECT_EQ(text(w.get(), "Label12"), QStringLiteral("半日租"));
     QTest::mouseClick(child<QPushButton>(w.get(), "Command5"), Qt::LeftButton);
-    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("80"));
+    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("80.00"));
 
     // An end before the start is refused.
     child<QDateEdit>(w.get(), "DTPicker1")->setDate(QDate::currentDate().addDays(-1));
@@ -221,7 +221,7 @@ TEST_F(ContractWindow, DaysAndDailyRentFollowThePricingUntilTheClerkTypesThem) {
     daily->selectAll();
     QTest::keyClicks(daily, QStringLiteral("60"));
     QTest::keyClick(daily, Qt::Key_Return);
-    EXPECT_EQ(text(typed.get(), "Text8"), QStringLiteral("180"));
+    EXPECT_EQ(text(typed.get(), "Text8"), QStringLiteral("180.00"));
     child<QDateEdit>(typed.get(), "DTPicker1")->setDate(QDate::currentDate().addDays(3));  // a recount keeps it
     EXPECT_EQ(text(typed.get(), "Text2"), QStringLiteral("60"));
     QTest::mouseClick(child<QPushButton>(typed.get(), "Command1"), Qt::LeftButton);

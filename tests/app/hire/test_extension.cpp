@@ -200,7 +200,7 @@ TEST_F(Extension, TheContractPagesShowTheExtendedDaysAndRent) {
     main->OpenPage(QStringLiteral("在租合同信息"));
     EXPECT_EQ(column(0), kOpen + QStringLiteral(",") + kOldForm);
     EXPECT_EQ(column(9), QStringLiteral("5,2"));    // "租车天数"
-    EXPECT_EQ(column(12), QStringLiteral("1400,"));  // "租金(元)"
+    EXPECT_EQ(column(12), QStringLiteral("1400.00,"));  // "租金(元)"
 
     exec(QStringLiteral("UPDATE hire SET Status = '完成', DateOff = '2024-05-06 09:05:00' WHERE PactID = ?"), {kOpen});
     main->OpenPage(QStringLiteral("结算合同信息"));
@@ -208,7 +208,7 @@ TEST_F(Extension, TheContractPagesShowTheExtendedDaysAndRent) {
     const int row = pacts.indexOf(kOpen);
     ASSERT_GE(row, 0) << qPrintable(pacts.join(u','));
     EXPECT_EQ(column(11, "lstCusOrdHis").split(u',').value(row), QStringLiteral("5"));
-    EXPECT_EQ(column(14, "lstCusOrdHis").split(u',').value(row), QStringLiteral("1400"));
+    EXPECT_EQ(column(14, "lstCusOrdHis").split(u',').value(row), QStringLiteral("1400.00"));
 }
 
 TEST_F(Extension, TheMenuGoesFromTheFinderToTheExtensionAndNeedsTheRight) {

@@ -66,10 +66,10 @@ TEST_F(RentFromView, TheTiersPriceTheRentAndAMonthCostsTheMonthlyRentOnce) {
         const char* tier;
         const char* rent;  // wang rents at half price
     };
-    const Case cases[] = {{1, "1-7日租", "62"},      // 62.5 to the even 62
-                          {3, "1-7日租", "188"},     // 187.5 to the even 188
-                          {8, "8-29日租", "400"},
-                          {30, "月租", "1500"}};
+    const Case cases[] = {{1, "1-7日租", "62.00"},      // 62.5 to the even 62
+                          {3, "1-7日租", "188.00"},     // 187.5 to the even 188
+                          {8, "8-29日租", "400.00"},
+                          {30, "月租", "1500.00"}};
     for (const Case& c : cases) {
         auto w = form(wang);
         days(w.get(), c.days);
@@ -77,7 +77,7 @@ TEST_F(RentFromView, TheTiersPriceTheRentAndAMonthCostsTheMonthlyRentOnce) {
         EXPECT_EQ(label(w.get(), "Label12"), QString::fromUtf8(c.tier)) << c.days;
         calculate(w.get());
         EXPECT_EQ(box(w.get(), "Text8")->text(), QString::fromLatin1(c.rent)) << c.days;
-        EXPECT_EQ(box(w.get(), "Text10")->text(), QStringLiteral("1000"));
+        EXPECT_EQ(box(w.get(), "Text10")->text(), QStringLiteral("1000.00"));
     }
     auto w = form(wang);
     box(w.get(), "Text10")->setText(QStringLiteral("abc"));
@@ -132,7 +132,7 @@ TEST_F(RentFromView, ConfirmStoresTheContractWithTheDepartureReadings) {
     auto w = form(wang);
     days(w.get(), 3);
     calculate(w.get());
-    EXPECT_EQ(box(w.get(), "Text9")->text(), QStringLiteral("1188"));
+    EXPECT_EQ(box(w.get(), "Text9")->text(), QStringLiteral("1188.00"));
     box(w.get(), "Text2")->setText(QStringLiteral("8810"));
     box(w.get(), "Text3")->setText(QStringLiteral("40"));
     box(w.get(), "Text11")->setText(QStringLiteral("机场"));

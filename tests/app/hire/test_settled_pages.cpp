@@ -26,8 +26,8 @@ TEST_F(SettledPages, HeadOfficeSeesEveryShopsContractsAShopItsVehiclesOnes) {
     EXPECT_EQ(column(0, "lstCusOrdHis"), QStringLiteral("HT20240401080000,HT20240301080000"));
     EXPECT_EQ(column(9, "lstCusOrdHis"), QStringLiteral("90,150"));  // "日租金"
     EXPECT_EQ(column(11, "lstCusOrdHis"), QStringLiteral("2,4"));    // "租车天数"
-    EXPECT_EQ(column(19, "lstCusOrdHis"), QStringLiteral("20,20"));  // "高速(元)"
-    EXPECT_EQ(column(26, "lstCusOrdHis"), QStringLiteral("200,620"));
+    EXPECT_EQ(column(19, "lstCusOrdHis"), QStringLiteral("20.00,20.00"));  // "高速(元)"
+    EXPECT_EQ(column(26, "lstCusOrdHis"), QStringLiteral("200.00,620.00"));
     main->OpenPage(QStringLiteral("租金费用支付信息"));
     EXPECT_EQ(column(0, "lstZF"), QStringLiteral("HT20240501090500,HT20240502100000,HT20240401080000,HT20240301080000"));
     EXPECT_EQ(column(1, "lstZF"), QStringLiteral("1001,1002,1001,1003"));

@@ -362,14 +362,14 @@ TEST_F(HomeView, ThePeriodButtonsListTheReceiptsOfTheirHalfOpenPeriod) {
         const char *receipts, *count, *total;
     };
     const Case cases[] = {
-        {"Command5", QDate(2024, 2, 29), "R3", "1", "30.3"},
-        {"Command5", QDate(2024, 3, 1), "R4", "1", "40.4"},
-        {"Command5", QDate(2024, 2, 28), "", "0", "0"},
-        {"Command4", QDate(2024, 1, 10), "R1", "1", "10.1"},
-        {"Command4", QDate(2024, 2, 15), "R3,R7,R2", "3", "50.5"},
+        {"Command5", QDate(2024, 2, 29), "R3", "1", "30.30"},
+        {"Command5", QDate(2024, 3, 1), "R4", "1", "40.40"},
+        {"Command5", QDate(2024, 2, 28), "", "0", "0.00"},
+        {"Command4", QDate(2024, 1, 10), "R1", "1", "10.10"},
+        {"Command4", QDate(2024, 2, 15), "R3,R7,R2", "3", "50.50"},
         {"Command4", QDate(2024, 12, 31), "R5", "1", "123456.78"},
         {"Command6", QDate(2024, 6, 1), "R5,R4,R3,R7,R2,R1", "6", "123557.78"},
-        {"Command6", QDate(2025, 1, 1), "R6", "1", "60.6"},
+        {"Command6", QDate(2025, 1, 1), "R6", "1", "60.60"},
     };
     for (const Case& c : cases) {
         today = c.today;
@@ -504,7 +504,7 @@ TEST_F(HomeView, AnEmptyDatabaseShowsNoughts) {
     EXPECT_EQ(label("Label4"), QStringLiteral("租出总数：0"));
     EXPECT_EQ(label("Label3"), QStringLiteral("预订总数：0"));
     EXPECT_EQ(label("Label28"), QStringLiteral("0"));
-    EXPECT_EQ(label("Label27"), QStringLiteral("0"));
+    EXPECT_EQ(label("Label27"), QStringLiteral("0.00"));
     for (const char* name : {"ListView6", "ListView8", "ListView9", "ListView7", "lstCGNR", "lstCK", "ListView5",
                              "ListView10"})
         EXPECT_EQ(list(name)->model()->rowCount(), 0) << name;

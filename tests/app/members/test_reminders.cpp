@@ -50,7 +50,7 @@ TEST_F(ReminderTest, APaymentClosesTheReminderAndWritesItsSuccessorReceiptAndPre
         const char* paid;
         const char* owedAfter;
         bool stillOpen;
-    } cases[] = {{"300", "700", true}, {"1000", "0", false}, {"0.01", "999.99", true}};
+    } cases[] = {{"300", "700.00", true}, {"1000", "0.00", false}, {"0.01", "999.99", true}};
     for (const Case& c : cases) {
         const int id = addReminder(QStringLiteral("HT20260501"), QStringLiteral("M001"), QStringLiteral("1000"));
         auto list = listWindow("frmTiS11");
@@ -154,7 +154,7 @@ TEST_F(ReminderTest, PaymentRecordsShowWhenEachPaymentWasTaken) {
     EXPECT_TRUE(column(*reminders, 6).first().startsWith(due)) << qPrintable(column(*reminders, 6).first());
     // The payment records give the day it was paid; the row stored without that time shows its date.
     auto records = listWindow("frmTiS12");
-    ASSERT_EQ(column(*records, 3), (QStringList{"200", "0"}));
+    ASSERT_EQ(column(*records, 3), (QStringList{"200.00", "0.00"}));
     const QStringList when = column(*records, 4);
     EXPECT_TRUE(when.value(0).startsWith(before) || when.value(0).startsWith(after)) << qPrintable(when.join(u','));
     EXPECT_TRUE(when.value(1).startsWith(QStringLiteral("2026-06-01"))) << qPrintable(when.join(u','));

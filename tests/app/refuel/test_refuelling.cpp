@@ -159,7 +159,7 @@ TEST_F(Refuelling, EntryStoresTheTotalInRecordAndLedgerAndRefillsTheShopsPage) {
               QStringLiteral("京A10002"));
     EXPECT_EQ(amount(QStringLiteral("SELECT BGLS FROM AddOil WHERE BH = ?"), {bh}), QStringLiteral("12345"));
     EXPECT_EQ(pageColumn("lstAddOil", 0), QStringLiteral("JY20240501093000,JY20240503110000,") + bh);
-    EXPECT_EQ(pageColumn("lstAddOil", 8).section(u',', 2), QStringLiteral("85"));
+    EXPECT_EQ(pageColumn("lstAddOil", 8).section(u',', 2), QStringLiteral("85.00"));
 }
 
 // The entry stores, then refills the refuelling page: a refill that fails is
@@ -217,7 +217,7 @@ TEST_F(Refuelling, HistoryAndItsPrintNeedARow) {
     auto* l = d.findChild<app::PageList*>(QStringLiteral("lstVe"));
     l->selectRow(0);
     d.showHistory();
-    EXPECT_EQ(column(&d, "lstAddOilHis", 2), QStringLiteral("70"));
+    EXPECT_EQ(column(&d, "lstAddOilHis", 2), QStringLiteral("70.00"));
 }
 
 TEST_F(Refuelling, DeleteAsksTwiceTakesTheLedgerRowsAndRefillsByShop) {

@@ -328,10 +328,10 @@ TEST_F(Changes, TheConfirmationFormStoresItsContractThroughTheConversion) {
     EXPECT_EQ(f.labelText("Label12"), QStringLiteral("日租"));
     f.findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate::currentDate().addDays(10));
     f.calculate();
-    EXPECT_EQ(f.box("Text8")->text(), QStringLiteral("625"));  // 125 a day, 王五's discount 0.5
-    EXPECT_EQ(f.box("Text10")->text(), QStringLiteral("1000"));
-    EXPECT_EQ(f.box("Text9")->text(), QStringLiteral("1625"));
-    EXPECT_EQ(f.box("Text1")->text(), QStringLiteral("0"));
+    EXPECT_EQ(f.box("Text8")->text(), QStringLiteral("625.00"));  // 125 a day, 王五's discount 0.5
+    EXPECT_EQ(f.box("Text10")->text(), QStringLiteral("1000.00"));
+    EXPECT_EQ(f.box("Text9")->text(), QStringLiteral("1625.00"));
+    EXPECT_EQ(f.box("Text1")->text(), QStringLiteral("0.00"));
     script->buttons = {ui::Yes};
     f.commit();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("出车公里数不能为空")});

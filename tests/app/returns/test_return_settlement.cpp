@@ -32,6 +32,9 @@
 namespace zarv::test {
 namespace {
 
+// An amount of a case as the fee boxes show it: with two places.
+QString places(const char* amount) { return Decimal::parse(QString::fromLatin1(amount))->toFixed(2); }
+
 using app::returns::frmOrderEnd;
 
 // The text as pdftotext gives it back, some ideographs as their radicals: both
@@ -96,24 +99,24 @@ TEST_F(ReturnSettlement, TheBalanceAndArrearsFollowEveryChange) {
     open(QStringLiteral("东城店"));
     // Advance 300, violation deposit 50.
     const Totals cases[] = {
-        {"100", nullptr, "退款金额(元)", "150", false, "0"},
-        {"280", nullptr, "补交金额(元)", "30", true, "0"},
-        {"280", "0", "补交金额(元)", "0", true, "30"},
-        {"400", nullptr, "补交金额(元)", "150", true, "0"},
-        {"400", "100", "补交金额(元)", "100", true, "50"},
+        {"100", nullptr, "退款金额(元)", "150.00", false, "0.00"},
+        {"280", nullptr, "补交金额(元)", "30.00", true, "0.00"},
+        {"280", "0", "补交金额(元)", "0", true, "30.00"},  // the amount paid as typed
+        {"400", nullptr, "补交金额(元)", "150.00", true, "0.00"},
+        {"400", "100", "补交金额(元)", "100", true, "50.00"},
     };
     for (const Totals& c : cases) {
         SCOPED_TRACE(std::string(c.rent) + "/" + (c.paid ? c.paid : "-"));
         auto w = window(kEast);
-        EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("300"));
-        EXPECT_EQ(boxText(w->fees(), "Text34"), QStringLiteral("50"));
+        EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("300.00"));
+        EXPECT_EQ(boxText(w->fees(), "Text34"), QStringLiteral("50.00"));
         type(*w, "Text64", c.rent);
         if (c.paid) type(*w, "Text30", c.paid);
-        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.rent));
+        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.rent) + QStringLiteral(".00"));
         EXPECT_EQ(caption(*w), QString::fromUtf8(c.caption));
         EXPECT_EQ(boxText(w->fees(), "Text30"), QString::fromLatin1(c.balance));
         EXPECT_EQ(w->fees()->box("Text30")->isEnabled(), c.typedOver);
-        EXPECT_EQ(boxText(w->fees(), "Text66"), QString::fromLatin1(c.arrears));
+        EXPECT_EQ(boxText(w->fees(), "Text66"), places(c.arrears));
     }
 }
 
@@ -164,16 +167,15 @@ TEST_F(ReturnSettlement, TheFeeComputationPricesOvertimeAndDistance) {
         w->box("Text5")->setText(QStringLiteral("30"));
         w->calculate();
         EXPECT_EQ(w->box("Text14")->text(), QString::fromLatin1(c.hours));
-        EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
+        EXPECT_EQ(boxText(w->fees(), "Text15"), places(c.overtime));
         EXPECT_EQ(w->box("Text17")->text(), QString::fromLatin1(c.beyond));
-        EXPECT_EQ(boxText(w->fees(), "Text18"), QString::fromLatin1(c.fee));
-        EXPECT_EQ(boxText(w->fees(), "Text64"), QString::fromLatin1(c.rent));
+        EXPECT_EQ(boxText(w->fees(), "Text18"), places(c.fee));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), places(c.rent));
         const Decimal driverFee = *Decimal::parse(boxText(w->fees(), "Text25"));
         EXPECT_EQ(boxText(w->fees(), "Text23"),
                   (*Decimal::parse(QString::fromLatin1(c.overtime)) + *Decimal::parse(QString::fromLatin1(c.fee)) +
                    *Decimal::parse(QString::fromLatin1(c.rent)) + driverFee)
-                      .normalized()
-                      .toString());
+                      .toFixed(2));
     }
 }
 
@@ -275,6 +277,7 @@ TEST_F(ReturnSettlement, BothSettlementsStartTheRentAtTheAgreedRateAndKeepOneThe
         w.box("Text1")->setText(QStringLiteral("9000"));
         w.box("Text5")->setText(QStringLiteral("30"));
         QLineEdit* rent = w.fees()->box("Text64");
+        bool typed = false;
         for (const Incurred& c : steps) {
             SCOPED_TRACE(std::string(c.back ? c.back : "") + "/" + (c.typed ? c.typed : ""));
             if (c.back) w.box("Text12")->setText(QString::fromLatin1(c.back));
@@ -282,7 +285,10 @@ TEST_F(ReturnSettlement, BothSettlementsStartTheRentAtTheAgreedRateAndKeepOneThe
                 rent->selectAll();
                 QTest::keyClicks(rent, QString::fromLatin1(c.typed));
             }
-            const QString want = QString::fromLatin1(swap && c.swapRent ? c.swapRent : c.rent);
+            // The rent offered shows with two places; one the clerk typed stays as typed.
+            if (c.typed) typed = true;
+            const char* rentText = swap && c.swapRent ? c.swapRent : c.rent;
+            const QString want = typed ? QString::fromLatin1(rentText) : places(rentText);
             EXPECT_EQ(rent->text(), want);
             ASSERT_TRUE(w.calculate()) << qPrintable(shown().join(u'|'));
             EXPECT_EQ(rent->text(), want);
@@ -338,12 +344,12 @@ TEST_F(ReturnSettlement, AThreeDayContractAtAnAgreedRateSettlesAsItsFiguresGive)
         w->box("Text5")->setText(QStringLiteral("30"));
         ASSERT_TRUE(w->calculate()) << qPrintable(shown().join(u'|'));
         EXPECT_EQ(w->box("Text14")->text(), QString::fromLatin1(c.hours));
-        EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
-        EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("840"));
-        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.total));
+        EXPECT_EQ(boxText(w->fees(), "Text15"), places(c.overtime));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("840.00"));
+        EXPECT_EQ(boxText(w->fees(), "Text23"), places(c.total));
         EXPECT_EQ(caption(*w), QString::fromUtf8(c.caption));
-        EXPECT_EQ(boxText(w->fees(), "Text30"), QString::fromLatin1(c.balance));
-        EXPECT_EQ(boxText(w->fees(), "Text66"), QStringLiteral("0"));
+        EXPECT_EQ(boxText(w->fees(), "Text30"), places(c.balance));
+        EXPECT_EQ(boxText(w->fees(), "Text66"), QStringLiteral("0.00"));
         script->buttons = {ui::Yes};
         w->submit();
         ASSERT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
@@ -398,11 +404,11 @@ TEST_F(ReturnSettlement, ALateReturnPaysItsLateHoursAsOvertimeOnlyOnce) {
         auto w = window(pact);
         ASSERT_TRUE(computedAt(*w, c.back, "8800", "40")) << qPrintable(shown().join(u'|'));
         EXPECT_EQ(w->box("Text14")->text(), QString::fromLatin1(c.hours));
-        EXPECT_EQ(boxText(w->fees(), "Text64"), QString::fromLatin1(c.rent));
-        EXPECT_EQ(boxText(w->fees(), "Text15"), QString::fromLatin1(c.overtime));
-        EXPECT_EQ(boxText(w->fees(), "Text23"), QString::fromLatin1(c.total));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), places(c.rent));
+        EXPECT_EQ(boxText(w->fees(), "Text15"), places(c.overtime));
+        EXPECT_EQ(boxText(w->fees(), "Text23"), places(c.total));
         EXPECT_EQ(caption(*w), QStringLiteral("退款金额(元)"));
-        EXPECT_EQ(boxText(w->fees(), "Text30"), QString::fromLatin1(c.refund));
+        EXPECT_EQ(boxText(w->fees(), "Text30"), places(c.refund));
         script->buttons = {ui::Yes};
         w->submit();
         ASSERT_FALSE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled()) << qPrintable(shown().join(u'|'));
@@ -429,9 +435,9 @@ TEST_F(ReturnSettlement, AContractExtendedSinceTheWindowOpenedIsComputedAnewBefo
     auto w = window(kEast);
     ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
     // 100 rent + 6 h × 20 + 120 km × 2 = 460; 300 − 460 − 50: 210 to pay.
-    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460"));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460.00"));
     EXPECT_EQ(caption(*w), QStringLiteral("补交金额(元)"));
-    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("210"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("210.00"));
     {
         RentalExtension e;
         e.pactId = kEast;
@@ -453,11 +459,11 @@ TEST_F(ReturnSettlement, AContractExtendedSinceTheWindowOpenedIsComputedAnewBefo
     EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
     // Due back 05-03 09:00 now, paid 500: 100 rent, no overtime, 240 distance; 500 − 340 − 50: 110 back.
     EXPECT_EQ(w->box("Text8")->text(), QStringLiteral("2024-05-03 09:00:00"));
-    EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("500"));
-    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("0"));
-    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("340"));
+    EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("500.00"));
+    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("0.00"));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("340.00"));
     EXPECT_EQ(caption(*w), QStringLiteral("退款金额(元)"));
-    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("110"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("110.00"));
     EXPECT_EQ(w->tabs()->currentIndex(), 2);
 
     script->buttons = {ui::Yes};
@@ -590,12 +596,12 @@ TEST_F(ReturnSettlement, AChangeSinceTheComputationIsComputedAnewBeforeAnythingI
     open(QStringLiteral("东城店"));
     auto w = window(kEast);
     ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
-    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("120"));
+    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("120.00"));
     w->tabs()->setCurrentIndex(1);
     w->box("Text12")->setText(QStringLiteral("2024-05-01 12:00:00"));  // two hours over
     submitStops(*w, "Command6", app::returns::kRecomputed);
     EXPECT_EQ(w->box("Text14")->text(), QStringLiteral("2"));
-    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("40"));
+    EXPECT_EQ(boxText(w->fees(), "Text15"), QStringLiteral("40.00"));
     EXPECT_EQ(w->tabs()->currentIndex(), 2);
 
     // Submitted again, the new figures are stored.

@@ -80,7 +80,7 @@ TEST_F(Swap, TheSettlementShowsTheTierOfTheDaysUsedAndPricesThemAtTheAgreedRate)
         w->box("Text5")->setText(QStringLiteral("30"));
         w->calculate();
         EXPECT_EQ(label(*w, "Label97"), QString::fromUtf8(c.tier));
-        EXPECT_EQ(boxText(w->fees(), "Text64"), QString::fromLatin1(c.rent));
+        EXPECT_EQ(boxText(w->fees(), "Text64"), Decimal::parse(QString::fromLatin1(c.rent))->toFixed(2));
     }
 }
 
@@ -110,11 +110,11 @@ TEST_F(Swap, AChangeSinceTheComputationIsComputedAnewBeforeAnythingIsStored) {
     w->box("Text1")->setText(QStringLiteral("9000"));
     w->box("Text5")->setText(QStringLiteral("30"));
     ASSERT_TRUE(w->calculate());
-    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("100"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("100.00"));
     w->box("Text12")->setText(QStringLiteral("2024-05-03 09:00:00"));  // a day more
     submitStops(*w, "Command1", app::returns::kRecomputed);
     EXPECT_EQ(label(*w, "Label102"), QStringLiteral("2"));
-    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("200"));
+    EXPECT_EQ(boxText(w->fees(), "Text64"), QStringLiteral("200.00"));
 
     script->buttons = {ui::Yes};
     w->submit();
@@ -159,8 +159,8 @@ TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {
             contract->box("Text2")->setText(QStringLiteral("5000"));
             contract->box("Text3")->setText(QStringLiteral("35"));
             contract->calculate();  // 3 days at 125, half price; the model's deposit 1000
-            EXPECT_EQ(contract->box("Text8")->text(), QStringLiteral("188"));
-            EXPECT_EQ(contract->box("Text9")->text(), QStringLiteral("1188"));
+            EXPECT_EQ(contract->box("Text8")->text(), QStringLiteral("188.00"));
+            EXPECT_EQ(contract->box("Text9")->text(), QStringLiteral("1188.00"));
             script->buttons = {ui::Yes};
             contract->commit();
             stored = contract->box("Text5")->text();
@@ -220,7 +220,7 @@ TEST_F(SwapContract, ItCarriesTheModeAndPlannedReturnOfTheOldContractAndTakesADr
     EXPECT_EQ(label(w, "Label9"), QStringLiteral("4"));
     EXPECT_EQ(label(w, "Label12"), QStringLiteral("日租"));
     w.calculate();
-    EXPECT_EQ(w.box("Text8")->text(), QStringLiteral("1200"));  // 300 a day with driver, factor 1
+    EXPECT_EQ(w.box("Text8")->text(), QStringLiteral("1200.00"));  // 300 a day with driver, factor 1
 
     // Without a driver nothing is stored.
     script->shown.clear();
@@ -276,7 +276,7 @@ TEST_F(SwapContract, ASameDaySwapCountsOneDayAndAnEndBeforeTheStartIsRefused) {
         EXPECT_EQ(label(w, "Label9"), QString::fromLatin1(c.days));
         script->shown.clear();
         w.calculate();
-        EXPECT_EQ(w.box("Text8")->text(), QString::fromLatin1(c.rent));
+        EXPECT_EQ(w.box("Text8")->text(), Decimal::parse(QString::fromLatin1(c.rent))->toFixed(2));
         w.commit();
         if (c.refused) {
             EXPECT_EQ(shown(), QStringList({QString::fromUtf8(c.refused), QStringLiteral("您是否确定要提交该项记录"),
