@@ -16,6 +16,7 @@
 #include "app/common/PageList.h"
 #include "app/insurance/AccidentWindows.h"
 #include "app/main/frmMain.h"
+#include "platform/db/Decimal.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
@@ -307,7 +308,11 @@ TEST_F(AccidentWindows, PageListsByShopDeletesWithTheLedgerRowsAndExports) {
     for (int i = 0; i < headers.size(); ++i) {
         const QString col(QChar(u'A' + i));
         EXPECT_EQ(cells.value(col + u'1'), headers[i]);
-        EXPECT_EQ(cells.value(col + u'2'), rows.text(0, i)) << qPrintable(col);
+        // An amount the list shows with two places goes as its number.
+        if (rows.columns()[i].amount)
+            EXPECT_EQ(Decimal::parse(cells.value(col + u'2')), Decimal::parse(rows.text(0, i))) << qPrintable(col);
+        else
+            EXPECT_EQ(cells.value(col + u'2'), rows.text(0, i)) << qPrintable(col);
     }
     EXPECT_EQ(cells.value("K2"), QStringLiteral("东四路口"));
     EXPECT_FALSE(cells.contains("A4"));

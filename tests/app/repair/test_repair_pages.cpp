@@ -77,7 +77,9 @@ TEST_F(RepairPages, ExportsWriteTheRepairNumberAndTheShopsUnderTheirHeaders) {
     for (int i = 0; i < headers.size(); ++i) EXPECT_EQ(c.value(QString(QChar(u'A' + i)) + u'1'), headers[i]);
     EXPECT_EQ(c.value("A2"), QStringLiteral("WX20240503090705"));
     EXPECT_EQ(c.value("C2"), QStringLiteral("京A00001"));
-    EXPECT_EQ(c.value("I2"), main->list(QStringLiteral("lstFixHis"))->records()->text(0, 8));
+    // The amount the list shows with two places goes as its number.
+    EXPECT_EQ(main->list(QStringLiteral("lstFixHis"))->records()->text(0, 8), QStringLiteral("350.00"));
+    EXPECT_EQ(c.value("I2"), QStringLiteral("350"));
     EXPECT_EQ(c.value("B3"), QStringLiteral("GL8"));
     EXPECT_FALSE(c.contains("A4"));
 
