@@ -107,8 +107,9 @@ class PageList : public QTreeView {
     Q_OBJECT
 public:
     PageList(const QString& name, QVector<ListColumn> columns, bool sorts, QWidget* parent = nullptr);
-    // A window's list declared by its column rows, filled by `fill` and read
-    // by the properties its columns show:
+    // A list declared by its column rows (a page's, made by makeList, or a
+    // window's own), filled by `fill` and read by the properties its columns
+    // show:
     //   new PageList("lstVe", {{"车牌号", "SerialNumber"}, {"状态", "Status"}}, true, this);
     //   lstVe->fill(call.VehicleSearchToFix());  lstVe->cell(row, "Status");
     PageList(const QString& name, const std::vector<ColumnDef>& columns, bool sorts, QWidget* parent = nullptr);

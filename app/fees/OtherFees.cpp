@@ -192,7 +192,7 @@ void OtherFeeForm::fillNames() {
 }
 
 void OtherFeeForm::load() {
-    if (PageList* list = context_.hostList(kList); list && list->selectedRow() >= 0) number_ = list->selectedText(0);
+    if (PageList* list = context_.hostList(kList); list && list->selectedRow() >= 0) number_ = list->selectedCell("BH");
     try {
         ZarvDBCall call;
         for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {

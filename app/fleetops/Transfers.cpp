@@ -64,7 +64,7 @@ void deleteTransfer(PageHost& host) {
     QWidget* w = host.hostWidget();
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     if (!confirm(w, question) || !confirm(w, question)) return;
-    if (list->selectedText(5).trimmed().isEmpty()) {
+    if (list->selectedCell("DateOff").trimmed().isEmpty()) {
         ui::info(w, QStringLiteral("无法删除，操作未完成，您可以取消该调配操作。"));
         return;
     }

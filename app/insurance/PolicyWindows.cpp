@@ -275,7 +275,7 @@ frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
     connect(Command3, &QPushButton::clicked, this, &frmBuySafetyModify::save);
 
     if (PageList* list = context_.hostList(QStringLiteral("lstSafetyHis")); list && list->selectedRow() >= 0)
-        number_ = list->selectedText(0);
+        number_ = list->selectedCell("BH");
     try {
         ZarvDBCall call;
         for (const BuySafety& p : call.ShowBuySafeSerachByID(QString::number(context_.id()))) {

@@ -335,7 +335,7 @@ const ListDef& listDef(const QString& name) {
 }
 
 PageList* makeList(const ListDef& def, QWidget* parent) {
-    return new PageList(QString::fromLatin1(def.name), def.listColumns(), def.sorts, parent);
+    return new PageList(QString::fromLatin1(def.name), def.columns, def.sorts, parent);
 }
 
 const PageDef* findPage(const QString& name) {

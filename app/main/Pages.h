@@ -155,7 +155,8 @@ const std::vector<TreeNodeDef>& treeTable();
 const ListDef* findList(const QString& name);
 // The declared list, whose absence is a fault of the program (it throws).
 const ListDef& listDef(const QString& name);
-// A page list built from its declaration.
+// A page list built from its declaration; `cell` and `selectedCell` read its
+// rows by the properties its columns show.
 PageList* makeList(const ListDef& def, QWidget* parent = nullptr);
 // Fills the list with the records under its declared columns and key.
 template <class R>
