@@ -1,4 +1,20 @@
-# zarv_add_test(<name> SOURCES ... [LIBS ...] [ENGINES] [SHARDS n])
+# zarv_test_batches(<target> [ALONE ...])
+# Test code compiles as a unity build (ZARV_UNITY_TESTS): the target's sources
+# in batches of ZARV_TEST_BATCH, each batch one compile that reads the
+# precompiled header once and instantiates the shared GoogleTest and Qt
+# templates once. ALONE: sources kept out of the batches. For programs only:
+# a program takes from a library's archive just the objects it needs, which
+# batches would blur.
+function(zarv_test_batches target)
+  cmake_parse_arguments(B "" "" "ALONE" ${ARGN})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZARV_UNITY_TESTS}
+                        UNITY_BUILD_BATCH_SIZE ${ZARV_TEST_BATCH})
+  if(B_ALONE)
+    set_source_files_properties(${B_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
+
+# zarv_add_test(<name> SOURCES ... [ALONE ...] [LIBS ...] [ENGINES] [SHARDS n])
 # One test program, registered once per database engine when ENGINES is given:
 # <name> runs on a fresh SQLite file, <name>_pg on the PostgreSQL server that
 # scripts/pg-test.sh starts (its coordinates come in ZARV_TEST_PG_* variables).
@@ -6,10 +22,13 @@
 # through GoogleTest's sharding, so that ctest -j spreads it over the cores;
 # every process has its own database. A window test (one that links
 # zarv_apptest) reuses the window tests' precompiled headers, any other the
-# data tests'.
+# data tests'. The sources compile in batches (zarv_test_batches); ALONE names
+# those of SOURCES whose file-local names clash with another's, each compiled
+# by itself.
 function(zarv_add_test name)
-  cmake_parse_arguments(T "ENGINES" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ENGINES" "SHARDS" "SOURCES;ALONE;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  zarv_test_batches(${name} ALONE ${T_ALONE})
   target_link_libraries(${name} PRIVATE zarv_testsupport ${T_LIBS} GTest::gtest GTest::gmock)
   if(zarv_apptest IN_LIST T_LIBS)
     target_precompile_headers(${name} REUSE_FROM zarv_apptest)
@@ -51,6 +70,7 @@ endfunction()
 function(zarv_add_screens name)
   cmake_parse_arguments(S "ZARVDB" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${S_SOURCES})
+  zarv_test_batches(${name})
   target_link_libraries(${name} PRIVATE zarv_screens_main zarv_apptest zarv_app Qt6::Test ${S_LIBS})
   target_precompile_headers(${name} REUSE_FROM zarv_apptest)
   if(S_ZARVDB)
