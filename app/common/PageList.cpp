@@ -347,7 +347,6 @@ int PageList::selectedRow() const {
 
 QString PageList::selectedKey() const { return model_->key(selectedRow()); }
 
-QString PageList::selectedText(int column) const { return model_->text(selectedRow(), column); }
 
 void PageList::selectRow(int row) {
     const QModelIndex i = model_->index(row, 0);

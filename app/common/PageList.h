@@ -136,7 +136,6 @@ public:
     RecordTableModel* records() const { return model_; }
     int selectedRow() const;          // -1 when no row is selected
     QString selectedKey() const;      // "" when no row is selected
-    QString selectedText(int column = 0) const;
     void selectRow(int row);
     // Sizes the columns not resized by the user to their header and texts.
     void fitColumns();

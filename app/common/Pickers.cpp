@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/common/Form.h"
 
@@ -10,21 +11,42 @@
 
 namespace zarv::app {
 
-const QStringList kVehicleRow = {"VehicleTypeName", "VehicleName", "SerialNumber", "Color",
-                                 "DatePurchased",   "Status",      "CarSaleName",  "Descri"};
-const QStringList kEmployeeRow = {"EmployeeName", "Sex", "Age", "Card", "License", "Address", "Phone", "PyTime"};
-const QStringList kDealerRow = {"DealerName", "Address", "Phone", "Email", "Contract", "Descri"};
-const QStringList kItemRow = {"FittingsTypeName", "FittingsName", "DatePurchased", "DealerName", "EmployeeName",
-                              "Status",           "Price",        "Description",   "Tag"};
-const QStringList kItemStatuses = {"可用", "使用中", "不可用"};
+namespace {
 
-PageList* pickList(const char* name, const char* headers, QWidget* parent) {
-    return new PageList(QString::fromLatin1(name), parseColumns(headers), true, parent);
+std::vector<ColumnDef> vehicleColumns(const char* make, const char* model, const char* plate) {
+    return {{make, "VehicleTypeName"},   {model, "VehicleName"}, {plate, "SerialNumber"},
+            {"颜色", "Color"},           {"购买日期", "DatePurchased"}, {"状态", "Status"},
+            {"销售商", "CarSaleName"},   {"备注", "Descri"}};
 }
 
-void fillShopVehicles(PageList* list, const QStringList& columns, bool everyShop, const QString& shop,
-                      const QString* plate, Compare compare) {
-    fillFrom(list, columns, [&](ZarvDBCall& call) {
+std::vector<ColumnDef> employeeColumns(const char* age) {
+    return {{"姓名", "EmployeeName"}, {"性别", "Sex"},     {age, "Age"},      {"身份证号", "Card"},
+            {"驾照号", "License"},    {"地址", "Address"}, {"电话", "Phone"}, {"聘用时间", "PyTime"}};
+}
+
+}  // namespace
+
+const std::vector<ColumnDef> kVehicleColumns = vehicleColumns("车辆厂牌", "车辆型号", "车牌号");
+const std::vector<ColumnDef> kVehicleNameColumns = vehicleColumns("车辆类型", "车名", "车号");
+const std::vector<ColumnDef> kEmployeeColumns = employeeColumns("年龄");
+const std::vector<ColumnDef> kClerkColumns = employeeColumns("邮编");
+const std::vector<ColumnDef> kItemColumns = {
+    {"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"}, {"购买日期", "DatePurchased"},
+    {"经销商", "DealerName"},         {"经办人", "EmployeeName"},   {"状态", "Status"},
+    {">价格", "Price"},               {"备注", "Description"},      {"标签", "Tag"},
+};
+const QStringList kItemStatuses = {"可用", "使用中", "不可用"};
+
+std::vector<ColumnDef> leading(const std::vector<ColumnDef>& columns, int n) {
+    return {columns.begin(), columns.begin() + std::min<int>(n, int(columns.size()))};
+}
+
+PageList* pickList(const char* name, const std::vector<ColumnDef>& columns, QWidget* parent) {
+    return new PageList(QString::fromLatin1(name), columns, true, parent);
+}
+
+void fillShopVehicles(PageList* list, bool everyShop, const QString& shop, const QString* plate, Compare compare) {
+    fillFrom(list, [&](ZarvDBCall& call) {
         if (everyShop && !plate) return call.VehicleSearch();
         ConditionList conditions;
         if (!everyShop) conditions.append({QStringLiteral("RShopName"), Compare::Equals, shop});
@@ -35,11 +57,12 @@ void fillShopVehicles(PageList* list, const QStringList& columns, bool everyShop
 
 void fillShopEmployees(PageList* list, bool everyShop, const QString& shop, const QString& name) {
     const QString posi = everyShop ? QString() : shop;
-    fillFrom(list, kEmployeeRow, [&](ZarvDBCall& call) { return call.ShowEmployeeByWN(name, QString(), posi); });
+    fillFrom(list, [&](ZarvDBCall& call) { return call.ShowEmployeeByWN(name, QString(), posi); });
 }
 
-Choice::Choice(PageList* list, int textColumn, QLabel* shown)
-    : QObject(list), list_(list), column_(textColumn), shown_(shown) {
+Choice::Choice(PageList* list, const char* property, QLabel* shown)
+    : QObject(list), list_(list), property_(property), shown_(shown) {
+    list->column(property);  // a property the list does not show is a fault of the program
     connect(list, &QTreeView::clicked, this, &Choice::pick);
 }
 
@@ -47,7 +70,7 @@ void Choice::pick() {
     const int row = list_->selectedRow();
     if (row < 0) return;
     id_ = fromKey(list_->records()->key(row));
-    text_ = list_->records()->text(row, column_);
+    text_ = list_->cell(row, property_);
     if (shown_) shown_->setText(text_);
     Q_EMIT picked();
 }
@@ -66,14 +89,14 @@ Choice* employeePicker(QWidget* parent, QBoxLayout* layout, const char* caption,
     QPushButton* find = button(QString::fromUtf8(buttonCaption), buttonName, parent);
     head->addWidget(find);
     layout->addLayout(head);
-    PageList* list = pickList("lstEmployee", kEmployeeHeaders, parent);
+    PageList* list = pickList("lstEmployee", kEmployeeColumns, parent);
     layout->addWidget(list, 1);
-    fillFrom(list, kEmployeeRow, [](ZarvDBCall& call) { return call.ShowEmployee(); });
+    fillFrom(list, [](ZarvDBCall& call) { return call.ShowEmployee(); });
     QObject::connect(find, &QPushButton::clicked, list, [list, prompt] {
         const QString name = askText(list->window(), prompt);
-        fillFrom(list, kEmployeeRow, [&name](ZarvDBCall& call) { return call.ShowEmployeeByName(name); });
+        fillFrom(list, [&name](ZarvDBCall& call) { return call.ShowEmployeeByName(name); });
     });
-    return new Choice(list, 0, shown);
+    return new Choice(list, "EmployeeName", shown);
 }
 
 QStringList modelNames() { return namesOf(ZarvDBCall().ShowVehicleName1(), "VehicleName"); }

@@ -1,13 +1,15 @@
 #pragma once
-// What the windows pick from: lists of vehicles, employees, dealers and stock
-// items, each with its columns, filled on a data-access object of their own
-// (the vehicles and employees of one shop among them), the choice a click on a
-// row makes, the names a list box offers and the input box that asks for one.
+// What the windows pick from: lists declared by their column rows (those of
+// vehicles, employees and stock items here), filled on a data-access object of
+// their own (the vehicles and employees of one shop among them), the choice a
+// click on a row makes, read by property, the names a list box offers and the
+// input box that asks for one.
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <vector>
 
 #include "app/common/Errors.h"
 #include "app/common/PageList.h"
@@ -19,25 +21,30 @@ class QLabel;
 
 namespace zarv::app {
 
-// The properties each kind of row shows, in the order of its columns.
-extern const QStringList kVehicleRow;   // make, model, plate, colour, bought, status, seller, note
-extern const QStringList kEmployeeRow;  // name, sex, age, ID card, licence, address, phone, hired
-extern const QStringList kDealerRow;    // name, address, phone, e-mail, contact, note
-extern const QStringList kItemRow;      // type, part, bought, dealer, operator, status, price, note, tag
+// The columns the pick lists show: vehicles (make, model, plate, colour,
+// bought, status, seller, note) under 厂牌/型号/车牌号 or 类型/车名/车号,
+// employees with their age under 年龄 or, as the clerk lists have it, 邮编,
+// and stock items.
+extern const std::vector<ColumnDef> kVehicleColumns;
+extern const std::vector<ColumnDef> kVehicleNameColumns;
+extern const std::vector<ColumnDef> kEmployeeColumns;
+extern const std::vector<ColumnDef> kClerkColumns;
+extern const std::vector<ColumnDef> kItemColumns;
+// The first n of the columns.
+std::vector<ColumnDef> leading(const std::vector<ColumnDef>& columns, int n);
 extern const QStringList kItemStatuses;  // what a stock item's status is picked from
 
-inline const char* const kItemHeaders = "部件类别;部件名称;购买日期;经销商;经办人;状态;>价格;备注;标签";
-inline const char* const kEmployeeHeaders = "姓名;性别;年龄;身份证号;驾照号;地址;电话;聘用时间";
+// A list to pick from, sorted by a header click, declared by its column rows.
+PageList* pickList(const char* name, const std::vector<ColumnDef>& columns, QWidget* parent);
 
-PageList* pickList(const char* name, const char* headers, QWidget* parent);
-
-// Fills the list from the query on a new data-access object; a failure is
-// shown over the list's window and leaves the list as it was.
+// Fills the list under its declared columns from the query on a new
+// data-access object; a failure is shown over the list's window and leaves
+// the list as it was.
 template <class Query>
-void fillFrom(PageList* list, const QStringList& columns, Query query) {
+void fillFrom(PageList* list, Query query) {
     try {
         ZarvDBCall call;
-        list->records()->setRecords(query(call), columns);
+        list->fill(query(call));
     } catch (const std::exception& e) {
         reportError(list->window(), e);
     }
@@ -45,23 +52,24 @@ void fillFrom(PageList* list, const QStringList& columns, Query query) {
 
 // Every vehicle (with its status) of every shop (head office) or of `shop`;
 // with a plate given, those whose plate `compare`s with it.
-void fillShopVehicles(PageList* list, const QStringList& columns, bool everyShop, const QString& shop,
-                      const QString* plate = nullptr, Compare compare = Compare::Contains);
+void fillShopVehicles(PageList* list, bool everyShop, const QString& shop, const QString* plate = nullptr,
+                      Compare compare = Compare::Contains);
 // The employees whose name contains `name` (every one for ""), of every shop
 // (head office) or of `shop` by their Posi.
 void fillShopEmployees(PageList* list, bool everyShop, const QString& shop, const QString& name = QString());
 
-// The row a click picked: its record ID and the text of one of its columns,
-// shown in a label. A click on no row changes nothing; refilling the list
+// The row a click picked: its record ID and the text it shows of one
+// property, shown in a label. A click on no row changes nothing; refilling the list
 // keeps the choice.
 class Choice : public QObject {
     Q_OBJECT
 public:
-    Choice(PageList* list, int textColumn, QLabel* shown);
+    Choice(PageList* list, const char* property, QLabel* shown);
     PageList* list() const { return list_; }
     bool chosen() const { return !id_.isEmpty(); }
     const QString& id() const { return id_; }
     const QString& text() const { return text_; }
+    const char* property() const { return property_; }
     void pick();  // the list's selected row
     void clear();
 
@@ -70,7 +78,7 @@ Q_SIGNALS:
 
 private:
     PageList* list_;
-    int column_;
+    const char* property_;
     QLabel* shown_;
     QString id_, text_;
 };

@@ -81,12 +81,14 @@ void modifyCustomer(PageHost& host, const older::Command&) {
     QWidget* w = host.hostWidget();
     const PageList& list = *host.list(kAllKinds);
     const int id = older::selectedId(host, kAllKinds);
-    const RecordTableModel& rows = *list.records();
     const int row = list.selectedRow();
-    const auto at = [&rows, row](int column) { return rows.text(row, column); };
-    CustomerFields f{at(0),  at(4),  at(5),  at(6),  at(8),  at(9),  at(13), at(27), QString(), at(1),
-                     at(12), at(17), at(18), at(14), at(2),  at(3),  at(7),  at(11), at(10), at(19),
-                     at(20), at(21), at(22), at(23), at(24), at(25), at(26), at(15), at(16)};
+    const auto at = [&list, row](const char* property) { return list.cell(row, property); };
+    CustomerFields f{at("CustomerName"), at("Address"), at("Licence"), at("Card"),     at("Phone"),
+                     at("Email"),        at("Discount"), at("Descriptio"), QString(),  at("CustomerNumber"),
+                     at("CType"),        at("Status"),  at("ShenHe"),  at("Account"),  at("Sex"),
+                     at("Age"),          at("Dphone"),  at("MDate"),   at("BDate"),    at("DBRName"),
+                     at("DBRSFZ"),       at("DBRMP"),   at("DBRPhone"), at("Image1"),  at("Image2"),
+                     at("Image3"),       at("Image4"),  at("LJGLS"),   at("JF")};
     DlgModifyCustomer dialog(w);
     if (!dialog.ShowDialog(f)) return;
     if (!storeWith(w, [&](ZarvDBCall& call) {

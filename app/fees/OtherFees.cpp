@@ -28,8 +28,6 @@ namespace zarv::app {
 namespace {
 
 const QString kList = QStringLiteral("lstOtherFee");
-const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
-const char* const kClerkHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
 
 // What a filtered fill of the page takes; every fee when nothing is set.
 struct FeeFilter {
@@ -121,7 +119,7 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     // "修改为", its 查询 and its list.
     const auto picker = [this, top](const char* frame, const char* captionName, const char* caption, const char* shown,
                                     const char* changed,
-                                    const char* find, const char* list, const char* headers, QLabel** shownLabel,
+                                    const char* find, const char* list, const std::vector<ColumnDef>& columns, QLabel** shownLabel,
                                     QLabel** changedLabel, PageList** rows) {
         auto* f = new QGroupBox(this);
         f->setObjectName(QLatin1String(frame));
@@ -142,7 +140,7 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
         QPushButton* b = button(QStringLiteral("查询"), find, f);
         head->addWidget(b);
         v->addLayout(head);
-        *rows = pickList(list, headers, f);
+        *rows = pickList(list, columns, f);
         v->addWidget(*rows, 1);
         top->addWidget(f, 1);
         return b;
@@ -150,11 +148,11 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     PageList* lstVe = nullptr;
     PageList* lstEmployee = nullptr;
     QPushButton* Command2 = picker("Frame2", "Label1", changing_ ? "车辆" : "选择车辆", "Label7", "Label10", "Command2",
-                                   "lstVe", kVehicleHeaders, &Label7, &Label10, &lstVe);
+                                   "lstVe", kVehicleColumns, &Label7, &Label10, &lstVe);
     QPushButton* Command9 = picker("Frame3", "Label9", "经办人:", "Label13", "Label14", "Command9", "lstEmployee",
-                                   kClerkHeaders, &Label13, &Label14, &lstEmployee);
-    vehicle_ = new Choice(lstVe, 2, changing_ ? Label10 : Label7);
-    clerk_ = new Choice(lstEmployee, 0, changing_ ? Label14 : Label13);
+                                   kClerkColumns, &Label13, &Label14, &lstEmployee);
+    vehicle_ = new Choice(lstVe, "SerialNumber", changing_ ? Label10 : Label7);
+    clerk_ = new Choice(lstEmployee, "EmployeeName", changing_ ? Label14 : Label13);
 
     auto* notes = new QHBoxLayout;
     form_.line(notes, {{"备注", "Text3", Field::Text, "Descr", 100}});
@@ -167,7 +165,7 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     fillNames();
     const Session& s = context_.session;
     fillShopEmployees(lstEmployee, s.isHeadOffice(), s.shop());
-    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop());
+    fillShopVehicles(lstVe, s.isHeadOffice(), s.shop());
     if (changing_) {
         mayChange_ = context_.session.holds(Right::OtherFeeModify);
         load();
@@ -218,7 +216,7 @@ QString OtherFeeForm::plate() const { return changing_ && vehicle_->chosen() ? v
 void OtherFeeForm::searchVehicles() {
     const QString plate = askText(this, QStringLiteral("请输入车牌号："));
     const Session& s = context_.session;
-    fillShopVehicles(vehicle_->list(), kVehicleRow, s.isHeadOffice(), s.shop(), &plate);
+    fillShopVehicles(vehicle_->list(), s.isHeadOffice(), s.shop(), &plate);
 }
 
 void OtherFeeForm::searchClerks() {

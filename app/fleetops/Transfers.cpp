@@ -34,7 +34,10 @@ const QString kList = QStringLiteral("lstMove");
 constexpr int kDeleteTransferButton = 7;
 // The employee pickers: the licence text under 身份证号 and the card under 驾照号, as the
 // employee windows store them.
-const QStringList kPickerRow = {"EmployeeName", "Sex", "Age", "License", "Card", "Address", "Phone", "PyTime"};
+const std::vector<ColumnDef> kPickerColumns = {
+    {"姓名", "EmployeeName"}, {"性别", "Sex"},     {"年龄", "Age"},   {"身份证号", "License"},
+    {"驾照号", "Card"},       {"地址", "Address"}, {"电话", "Phone"}, {"聘用时间", "PyTime"},
+};
 
 // An hour or minute of whole digits within its range; -1 otherwise.
 int timePart(const QString& text, int high) {
@@ -53,7 +56,7 @@ void fillTransfers(const FillContext& c) {
 }
 
 void transfersOfPlate(PageHost& host, const QString& plate) {
-    fillFrom(host.list(kList), listDef(kList).properties(), [&plate](ZarvDBCall& call) { return call.ShowMoveBySN(plate); });
+    fillFrom(host.list(kList), [&plate](ZarvDBCall& call) { return call.ShowMoveBySN(plate); });
 }
 
 QString exportTransfers(PageHost& host) { return exportPage(host, kList); }
@@ -169,7 +172,7 @@ frmMove::frmMove(const WindowContext& context)
     head->addWidget(Combo1, 1);
     head->addWidget(Command8);
     v->addLayout(head);
-    lstVe = pickList("lstVe", "车辆类型;车名;车号;颜色;购买日期;状态;销售商;备注", vehicle);
+    lstVe = pickList("lstVe", kVehicleNameColumns, vehicle);
     v->addWidget(lstVe, 1);
     top->addWidget(vehicle, 0, 0, 1, 2);
 
@@ -205,7 +208,7 @@ frmMove::frmMove(const WindowContext& context)
     QPushButton* Command4 = button(QStringLiteral("选择"), "Command4", people);
     dhead->addWidget(Command4);
     p->addLayout(dhead);
-    PageList* lstDriver = pickList("lstDriver", kEmployeeHeaders, people);
+    PageList* lstDriver = pickList("lstDriver", kPickerColumns, people);
     p->addWidget(lstDriver, 1);
     auto* ehead = new QHBoxLayout;
     ehead->addWidget(new QLabel(QStringLiteral("经办人"), people));
@@ -213,40 +216,40 @@ frmMove::frmMove(const WindowContext& context)
     QPushButton* Command5 = button(QStringLiteral("选择"), "Command5", people);
     ehead->addWidget(Command5);
     p->addLayout(ehead);
-    PageList* lstEmployee = pickList("lstEmployee", kEmployeeHeaders, people);
+    PageList* lstEmployee = pickList("lstEmployee", kPickerColumns, people);
     p->addWidget(lstEmployee, 1);
     top->addWidget(people, 1, 1, 2, 1);
 
     auto* buttons = new QVBoxLayout;
     QPushButton* Command1 = okCancel(this, buttons, "Command1", "Command2");
     top->addLayout(buttons, 3, 0, 1, 2);
-    driver_ = new Choice(lstDriver, 0, Label12);
-    employee_ = new Choice(lstEmployee, 0, Label13);
+    driver_ = new Choice(lstDriver, "EmployeeName", Label12);
+    employee_ = new Choice(lstEmployee, "EmployeeName", Label13);
 
     connect(Command1, &QPushButton::clicked, this, &frmMove::save);
     connect(lstVe, &QTreeView::clicked, this, &frmMove::chooseVehicle);
     connect(Command8, &QPushButton::clicked, this, [this] {
         const QString plate = askText(this, QStringLiteral("请输入车牌号："));
-        fillFrom(lstVe, kVehicleRow, [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
+        fillFrom(lstVe, [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
     });
     connect(Command4, &QPushButton::clicked, this, [this, lstDriver] {
         const QString name = askText(this, QStringLiteral("请输入司机姓名："));
-        fillFrom(lstDriver, kPickerRow, [&name](ZarvDBCall& call) { return call.ShowEmployeeByName(name); });
+        fillFrom(lstDriver, [&name](ZarvDBCall& call) { return call.ShowEmployeeByName(name); });
     });
     connect(Command5, &QPushButton::clicked, this, [this, lstEmployee] {
         const QString name = askText(this, QStringLiteral("请输入经办人姓名："));
-        fillFrom(lstEmployee, kPickerRow, [&name](ZarvDBCall& call) { return call.ShowEmployeeByName(name); });
+        fillFrom(lstEmployee, [&name](ZarvDBCall& call) { return call.ShowEmployeeByName(name); });
     });
 
-    fillFrom(lstEmployee, kPickerRow, [](ZarvDBCall& call) { return call.ShowEmployee(); });
-    fillFrom(lstDriver, kPickerRow, [](ZarvDBCall& call) { return call.ShowDriver(); });
+    fillFrom(lstEmployee, [](ZarvDBCall& call) { return call.ShowEmployee(); });
+    fillFrom(lstDriver, [](ZarvDBCall& call) { return call.ShowDriver(); });
     try {
         Combo1->addItems(shopNames());
         Combo1->setCurrentIndex(-1);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    fillFrom(lstVe, kVehicleRow, [](ZarvDBCall& call) { return call.VehicleSearch(); });
+    fillFrom(lstVe, [](ZarvDBCall& call) { return call.VehicleSearch(); });
 }
 
 QString frmMove::plate() const { return Label1->text(); }
@@ -263,7 +266,7 @@ void frmMove::chooseVehicle() {
             Label11->setText(item.getRShopName().toString());
         }
         // The status the list showed when it was filled.
-        status_ = lstVe->records()->text(row, 5);
+        status_ = lstVe->cell(row, "Status");
     } catch (const std::exception&) {
         // A click that finds nothing changes nothing.
     }

@@ -13,6 +13,7 @@
 #include "app/common/PageList.h"
 #include "app/common/PeriodBar.h"
 #include "app/main/PageButtons.h"
+#include "app/main/PageDialogs.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
@@ -151,18 +152,13 @@ frmWZMo::frmWZMo(const WindowContext& context)
 void frmWZMo::save() {
     if (!context_.allows(Right::ViolationModify, this) || context_.id() == 0) return;
     if (!passesAndConfirms(QStringLiteral("您是否确定要修改该项记录"))) return;
-    try {
-        ZarvDBCall call;
-        if (!connectedForSave(this, call)) return;
-        // A plate left as it was loaded is written as the vehicle's plate now: a plate change
-        // since the window opened has carried the violation to it.
-        modifyViolation(call, QString::number(context_.id()), values(), loadedPlate_);
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
-    context_.refill(this, kViolationPage);
-    accept();
+    // A plate left as it was loaded is written as the vehicle's plate now: a plate change
+    // since the window opened has carried the violation to it.
+    storeThenRefill(this, context_, QString(),
+                    [this](ZarvDBCall& call) {
+                        modifyViolation(call, QString::number(context_.id()), values(), loadedPlate_);
+                    },
+                    kViolationPage);
 }
 
 // --- 查询 ----------------------------------------------------------------------------

@@ -14,7 +14,6 @@ QString accidentList(AccidentKind kind) {
     return kind == AccidentKind::Employee ? QStringLiteral("lstAccE") : QStringLiteral("lstAccC");
 }
 
-QStringList accidentColumns(AccidentKind kind) { return listDef(accidentList(kind)).properties(); }
 
 void fillAccidentList(PageList& list, AccidentKind kind, const Session& session) {
     ZarvDBCall call;

@@ -18,7 +18,6 @@ inline const QString kAccidentPage = QStringLiteral("事故救援记录");
 
 // The page list of the kind and the columns its rows show.
 QString accidentList(AccidentKind kind);
-QStringList accidentColumns(AccidentKind kind);
 // The list of the kind filled again by the shop rule of the session.
 void fillAccidentList(PageList& list, AccidentKind kind, const Session& session);
 

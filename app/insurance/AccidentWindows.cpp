@@ -49,10 +49,6 @@ const char* boxOf(const char* property) {
     return nullptr;
 }
 
-const char* const kVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态";
-// make, model, plate, colour, bought, status
-QStringList accidentVehicleRow() { return kVehicleRow.mid(0, 6); }
-const QStringList kCustomerRow = {"CustomerName", "Address", "Phone", "Email"};
 
 QString personProperty(AccidentKind kind) {
     return kind == AccidentKind::Employee ? QStringLiteral("EmployeeName") : QStringLiteral("CustomerName");
@@ -91,9 +87,9 @@ AccidentForm::AccidentForm(const char* name, const WindowContext& context, Accid
     QLabel* plate = pickedLabel(labels.plate, Frame1);
     QLabel* newPlate = changing_ ? pickedLabel(labels.newPlate, Frame1) : nullptr;
     QPushButton* Command3 = head(Frame1, v1, QStringLiteral("事故(违章)车辆"), plate, newPlate, "Command3");
-    lstVe = pickList("lstVe", kVehicleHeaders, Frame1);
+    lstVe = pickList("lstVe", leading(kVehicleColumns, 6), Frame1);
     v1->addWidget(lstVe, 1);
-    vehicle_ = new Choice(lstVe, 2, changing_ ? newPlate : plate);
+    vehicle_ = new Choice(lstVe, "SerialNumber", changing_ ? newPlate : plate);
     if (changing_) storedPlate_ = plate;
     pickers->addWidget(Frame1, 1);
 
@@ -104,14 +100,17 @@ AccidentForm::AccidentForm(const char* name, const WindowContext& context, Accid
     QLabel* newWho = changing_ ? pickedLabel(labels.newPerson, Frame2) : nullptr;
     QPushButton* Command4 = head(Frame2, v2, QString::fromUtf8(labels.personCaption), who, newWho, "Command4");
     if (kind_ == AccidentKind::Employee) {
-        people_ = pickList("lstEmployee", "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间", Frame2);
+        people_ = pickList("lstEmployee", kClerkColumns, Frame2);
         fillShopEmployees(people_, context_.session.isHeadOffice(), context_.session.shop());
     } else {
-        people_ = pickList("lstCus", "客户名称;地址;电话;邮件", Frame2);
-        fillFrom(people_, kCustomerRow, [](ZarvDBCall& call) { return call.ShowACustomer(); });
+        people_ = pickList("lstCus",
+                           {{"客户名称", "CustomerName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"}},
+                           Frame2);
+        fillFrom(people_, [](ZarvDBCall& call) { return call.ShowACustomer(); });
     }
     v2->addWidget(people_, 1);
-    person_ = new Choice(people_, 0, changing_ ? newWho : who);
+    person_ = new Choice(people_, kind_ == AccidentKind::Employee ? "EmployeeName" : "CustomerName",
+                         changing_ ? newWho : who);
     if (changing_) storedPerson_ = who;
     pickers->addWidget(Frame2, 1);
     top->addLayout(pickers, 1);
@@ -135,7 +134,7 @@ AccidentForm::AccidentForm(const char* name, const WindowContext& context, Accid
     }
     box("Combo1")->installEventFilter(this);
 
-    fillShopVehicles(lstVe, accidentVehicleRow(), context_.session.isHeadOffice(), context_.session.shop());
+    fillShopVehicles(lstVe, context_.session.isHeadOffice(), context_.session.shop());
     refreshInsurers();
     if (changing_) {
         mayChange_ = context_.session.holds(Right::AccidentModify);
@@ -276,9 +275,9 @@ Accident AccidentForm::record() const {
 void AccidentForm::searchVehicles() {
     const QString plate = askText(this, QStringLiteral("请输入事故车辆车牌号："));
     if (context_.session.isHeadOffice())
-        fillFrom(lstVe, accidentVehicleRow(), [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
+        fillFrom(lstVe, [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
     else
-        fillShopVehicles(lstVe, accidentVehicleRow(), false, context_.session.shop(), &plate, Compare::Equals);
+        fillShopVehicles(lstVe, false, context_.session.shop(), &plate, Compare::Equals);
 }
 
 void AccidentForm::searchPeople() {
@@ -288,7 +287,7 @@ void AccidentForm::searchPeople() {
         return;
     }
     const QString name = askText(this, QStringLiteral("请输入责任人人姓名："));
-    fillFrom(people_, kCustomerRow, [&name](ZarvDBCall& call) { return call.ShowACustomerByName(name); });
+    fillFrom(people_, [&name](ZarvDBCall& call) { return call.ShowACustomerByName(name); });
 }
 
 void AccidentForm::save() {
@@ -414,7 +413,7 @@ void AccidentSearch::search() {
     const QVariant from = period_->fromDay(), to = period_->toDay();
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     list->records()->clear();
-    fillFrom(list, accidentColumns(kind_), [&](ZarvDBCall& call) {
+    fillFrom(list, [&](ZarvDBCall& call) {
         return kind_ == AccidentKind::Employee
                    ? call.ShowAccidentEByWN(false, byDate, from, to, text("Combo1"), text("Text1"), text("Text3"), shop)
                    : call.ShowAccidentCWN(byDate, from, to, text("Text3"), text("Text1"), text("Combo1"), shop);

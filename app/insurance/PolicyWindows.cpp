@@ -27,10 +27,10 @@ namespace zarv::app {
 namespace {
 
 const QString kPage = QStringLiteral("保险记录");
-const QStringList kInsurerRow = {"SafetyName", "Address", "PostID", "Phone", "Fax", "Email", "Contract", "Descri"};
-const char* const kInsurerHeaders = "名称;地址;邮编;电话;传真;邮件;联系人;备注";
-const char* const kPolicyVehicleHeaders = "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注";
-const char* const kPolicyEmployeeHeaders = "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间";
+const std::vector<ColumnDef> kInsurerColumns = {
+    {"名称", "SafetyName"}, {"地址", "Address"}, {"邮编", "PostID"},   {"电话", "Phone"},
+    {"传真", "Fax"},        {"邮件", "Email"},   {"联系人", "Contract"}, {"备注", "Descri"},
+};
 const QString kTypeError = QStringLiteral("类型错误");
 
 QString isoDay(const QVariant& day) { return day.toDate().toString(Qt::ISODate); }
@@ -48,9 +48,9 @@ PolicyEditor::PolicyEditor(const char* name, const QString& title, const WindowC
     employeeTab_ = new QWidget(SSTab1);
     SSTab1->addTab(insurerTab_, QString::fromUtf8(insurerTab));
     SSTab1->addTab(employeeTab_, QString::fromUtf8(employeeTab));
-    lstSafety = pickList("lstSafety", kInsurerHeaders, insurerTab_);
-    lstEmployee = pickList("lstEmployee", kPolicyEmployeeHeaders, employeeTab_);
-    fillFrom(lstSafety, kInsurerRow, [](ZarvDBCall& call) { return call.ShowSafety(); });
+    lstSafety = pickList("lstSafety", kInsurerColumns, insurerTab_);
+    lstEmployee = pickList("lstEmployee", kClerkColumns, employeeTab_);
+    fillFrom(lstSafety, [](ZarvDBCall& call) { return call.ShowSafety(); });
     fillShopEmployees(lstEmployee, context_.session.isHeadOffice(), context_.session.shop());
 }
 
@@ -76,18 +76,18 @@ Choice* PolicyEditor::pickerTab(QWidget* tab, PageList* list, const QString& cap
     v->addLayout(pickerHead(caption, shown, changed, find));
     v->addWidget(list, 1);
     connect(find, &QPushButton::clicked, this, insurers ? &PolicyEditor::searchInsurers : &PolicyEditor::searchEmployees);
-    return new Choice(list, 0, changed ? changed : shown);
+    return new Choice(list, insurers ? "SafetyName" : "EmployeeName", changed ? changed : shown);
 }
 
 QVBoxLayout* PolicyEditor::vehicleFrame(QWidget* frame, const QString& caption, QLabel* current, QLabel* picked) {
     auto* v = new QVBoxLayout(frame);
     QPushButton* Command8 = button(QStringLiteral("选择"), "Command8", frame);
     v->addLayout(pickerHead(caption, current, current == picked ? nullptr : picked, Command8));
-    lstVe = pickList("lstVe", kPolicyVehicleHeaders, frame);
+    lstVe = pickList("lstVe", kVehicleColumns, frame);
     v->addWidget(lstVe, 1);
-    vehicle_ = new Choice(lstVe, 2, picked);
+    vehicle_ = new Choice(lstVe, "SerialNumber", picked);
     connect(Command8, &QPushButton::clicked, this, &PolicyEditor::searchVehicles);
-    fillShopVehicles(lstVe, kVehicleRow, context_.session.isHeadOffice(), context_.session.shop());
+    fillShopVehicles(lstVe, context_.session.isHeadOffice(), context_.session.shop());
     return v;
 }
 
@@ -132,7 +132,7 @@ void PolicyEditor::addKind() {
 
 void PolicyEditor::searchInsurers() {
     const QString name = askText(this, QStringLiteral("请输入保险公司名称："));
-    fillFrom(lstSafety, kInsurerRow, [&name](ZarvDBCall& call) { return call.ShowSafetyByName(name); });
+    fillFrom(lstSafety, [&name](ZarvDBCall& call) { return call.ShowSafetyByName(name); });
 }
 
 void PolicyEditor::searchEmployees() {
@@ -143,7 +143,7 @@ void PolicyEditor::searchEmployees() {
 void PolicyEditor::searchVehicles() {
     const QString plate = askText(this, QStringLiteral("请输入车牌号："));
     const Session& s = context_.session;
-    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop(), &plate);
+    fillShopVehicles(lstVe, s.isHeadOffice(), s.shop(), &plate);
 }
 
 std::vector<FieldCheck> PolicyEditor::detailChecks(const QString& kindMessage) const {
@@ -188,7 +188,16 @@ frmBuySafety::frmBuySafety(const WindowContext& context)
     QVBoxLayout* fv = vehicleFrame(frame, QStringLiteral("投保车辆"), Label1, Label1);
     QPushButton* Command1 = button(QStringLiteral("保险记录"), "Command1", frame);
     fv->addLayout(buttonRow({Command1}));
-    lstSafetyHis = pickList("lstSafetyHis", "投保公司;保单号;险种;投保日期;终止日期;>金额;经办人;备注", frame);
+    lstSafetyHis = pickList("lstSafetyHis",
+                            {{"投保公司", "SafetyName"},
+                             {"保单号", "BaoDanID"},
+                             {"险种", "SafetyTypeName"},
+                             {"投保日期", "DateOn"},
+                             {"终止日期", "DateOff"},
+                             {">金额", "Price"},
+                             {"经办人", "EmployeeName"},
+                             {"备注", "Description"}},
+                            frame);
     fv->addWidget(lstSafetyHis, 1);
     middle->addWidget(frame, 1);
     top->addLayout(middle, 1);
@@ -210,9 +219,7 @@ frmBuySafety::frmBuySafety(const WindowContext& context)
 void frmBuySafety::showHistory() {
     if (!vehicle_->chosen()) return;
     const QString id = vehicle_->id();
-    fillFrom(lstSafetyHis,
-             {"SafetyName", "BaoDanID", "SafetyTypeName", "DateOn", "DateOff", "Price", "EmployeeName", "Description"},
-             [&id](ZarvDBCall& call) { return call.ShowBuySafeSerachByVehicleItem(id); });
+    fillFrom(lstSafetyHis, [&id](ZarvDBCall& call) { return call.ShowBuySafeSerachByVehicleItem(id); });
 }
 
 void frmBuySafety::historyClicked() {

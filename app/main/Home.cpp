@@ -18,6 +18,7 @@
 #include "app/common/Checks.h"
 #include "app/common/Errors.h"
 #include "app/common/Form.h"
+#include "app/common/UnknownName.h"
 #include "data/ZarvDBCall.h"
 #include "platform/db/Decimal.h"
 
@@ -222,6 +223,14 @@ VehicleList::VehicleList(const QString& name, const QIcon& picture, Arrange arra
 void VehicleList::setDetails(bool details) { setCurrentWidget(details ? static_cast<QWidget*>(details_) : list_); }
 
 int VehicleList::selectedRow() const { return details_->selectedRow(); }
+
+QString VehicleList::cell(int row, const char* property) const {
+    const QString name = QString::fromLatin1(property);
+    for (int c = 0; c < records_->columnCount(); ++c)
+        if (records_->columnProperty(c) == name) return text(row, c);
+    unknownName(objectName(), name);
+    return QString();
+}
 
 QIcon VehicleList::picture(int row) const {
     return shown_->index(row, 0).data(Qt::DecorationRole).value<QIcon>();
@@ -491,19 +500,19 @@ void Home::ShowVehicle1() {
 void Home::freeClicked() {
     const int row = free_->selectedRow();
     if (row < 0) return;
-    labels_.value(QStringLiteral("Label7"))->setText(free_->text(row, 2));
-    labels_.value(QStringLiteral("Label10"))->setText(free_->text(row, 4));
-    labels_.value(QStringLiteral("Label11"))->setText(free_->text(row, 3));
+    labels_.value(QStringLiteral("Label7"))->setText(free_->cell(row, "SerialNumber"));
+    labels_.value(QStringLiteral("Label10"))->setText(free_->cell(row, "DatePurchased"));
+    labels_.value(QStringLiteral("Label11"))->setText(free_->cell(row, "Color"));
 }
 
 void Home::rentedClicked() {
     const int row = rented_->selectedRow();
-    if (row >= 0) ShowOnHire1(rented_->text(row, 0));
+    if (row >= 0) ShowOnHire1(rented_->cell(row, "SerialNumber"));
 }
 
 void Home::reservedClicked() {
     const int row = reserved_->selectedRow();
-    if (row >= 0) YuDingShowWN(reserved_->text(row, 0));
+    if (row >= 0) YuDingShowWN(reserved_->cell(row, "SerialNumber"));
 }
 
 void Home::ShowOnHire1(const QString& plate) {

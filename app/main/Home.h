@@ -68,6 +68,10 @@ public:
     bool details() const { return currentWidget() == details_; }
     int selectedRow() const;  // -1 when no item is selected
     QString text(int row, int column) const { return details_->text(row, column); }
+    // The text a row shows under the first column the last fill gave the
+    // property; a property that fill did not show is a fault of the program
+    // (app/common/UnknownName.h) and gives "".
+    QString cell(int row, const char* property) const;
     QIcon picture(int row) const;
 
 Q_SIGNALS:

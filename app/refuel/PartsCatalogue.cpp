@@ -22,8 +22,6 @@ namespace zarv::app {
 
 namespace {
 
-const QStringList kPartRow = {"FittingsName", "Standard", "FitVehicle", "Description"};
-
 // The list's first row becomes its current one.
 void selectFirst(PageList* list) {
     if (list->records()->rowCount() > 0) list->selectRow(0);
@@ -56,7 +54,9 @@ frmFitAdd::frmFitAdd(const WindowContext& context)
 
     auto* parts = new QGroupBox(QStringLiteral("零部件名称"), choose);
     auto* pl = new QVBoxLayout(parts);
-    lstFit = pickList("lstFit", "名称;规格;适用车型;备注", parts);
+    lstFit = pickList("lstFit",
+                      {{"名称", "FittingsName"}, {"规格", "Standard"}, {"适用车型", "FitVehicle"}, {"备注", "Description"}},
+                      parts);
     pl->addWidget(lstFit, 1);
     QPushButton* addPart = button(QStringLiteral("添加"), "Command3", parts);
     QPushButton* modifyPart = button(QStringLiteral("修改"), "Command4", parts);
@@ -68,7 +68,7 @@ frmFitAdd::frmFitAdd(const WindowContext& context)
 
     auto* stock = new QGroupBox(QStringLiteral("零部件信息"), this);
     auto* sl = new QVBoxLayout(stock);
-    lstFitInStore = pickList("lstFitInStore", kItemHeaders, stock);
+    lstFitInStore = pickList("lstFitInStore", kItemColumns, stock);
     sl->addWidget(lstFitInStore);
     top->addWidget(stock, 1);
     stockIn_ = button(QStringLiteral("添加"), "Command7", this);
@@ -131,7 +131,7 @@ void frmFitAdd::fillParts() {
         lstFit->records()->clear();
     } else {
         const int id = typeId_.toInt();
-        fillFrom(lstFit, kPartRow, [id](ZarvDBCall& call) { return call.ShowFitByType(id); });
+        fillFrom(lstFit, [id](ZarvDBCall& call) { return call.ShowFitByType(id); });
         selectFirst(lstFit);
     }
     updateStockIn();
@@ -193,7 +193,7 @@ void frmFitAdd::partClicked() {
     if (lstFit->selectedRow() < 0) return;
     partId_ = QString::number(fromKey(lstFit->selectedKey()).toInt());
     const int id = partId_.toInt();
-    fillFrom(lstFitInStore, kItemRow, [id](ZarvDBCall& call) { return call.ShowInStoreByFittingID(id); });
+    fillFrom(lstFitInStore, [id](ZarvDBCall& call) { return call.ShowInStoreByFittingID(id); });
     selectFirst(lstFitInStore);
     updateStockIn();
 }
@@ -302,10 +302,16 @@ frmFitNew::frmFitNew(const WindowContext& context)
     Label9->setObjectName(QStringLiteral("Label9"));
     head->addWidget(Label9, 1);
     top->addLayout(head);
-    PageList* dealers = pickList("lstDealer", "名称;地址;电话;邮件;联系人", this);
+    PageList* dealers = pickList("lstDealer",
+                                 {{"名称", "DealerName"},
+                                  {"地址", "Address"},
+                                  {"电话", "Phone"},
+                                  {"邮件", "Email"},
+                                  {"联系人", "Contract"}},
+                                 this);
     top->addWidget(dealers, 1);
-    fillFrom(dealers, kDealerRow, [](ZarvDBCall& call) { return call.ShowDealer(); });
-    dealer_ = new Choice(dealers, 0, Label9);
+    fillFrom(dealers, [](ZarvDBCall& call) { return call.ShowDealer(); });
+    dealer_ = new Choice(dealers, "DealerName", Label9);
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     connect(ok, &QPushButton::clicked, this, &frmFitNew::save);
 }

@@ -90,10 +90,10 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     left->addLayout(boxes);
     auto* items = new QGroupBox(QStringLiteral("零部件信息"), this);
     auto* il = new QVBoxLayout(items);
-    PageList* lstFitInStore = pickList("lstFitInStore", kItemHeaders, items);
+    PageList* lstFitInStore = pickList("lstFitInStore", kItemColumns, items);
     il->addWidget(lstFitInStore);
     left->addWidget(items, 1);
-    item_ = new Choice(lstFitInStore, 0, hiddenLabel("Label2", this));
+    item_ = new Choice(lstFitInStore, "FittingsTypeName", hiddenLabel("Label2", this));
 
     auto* vehicles = new QGroupBox(this);
     auto* vl = new QVBoxLayout(vehicles);
@@ -104,10 +104,10 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
     QPushButton* Command1 = button(QStringLiteral("选择"), "Command1", vehicles);
     vh->addWidget(Command1);
     vl->addLayout(vh);
-    PageList* lstVe = pickList("lstVe", "车辆类型;车名;车号;颜色;购买日期;状态", vehicles);
+    PageList* lstVe = pickList("lstVe", leading(kVehicleNameColumns, 6), vehicles);
     vl->addWidget(lstVe, 1);
     left->addWidget(vehicles, 1);
-    vehicle_ = new Choice(lstVe, 2, plate);
+    vehicle_ = new Choice(lstVe, "SerialNumber", plate);
     top->addLayout(left, 3);
 
     side_ = new QVBoxLayout;
@@ -115,7 +115,7 @@ IssueForm::IssueForm(const char* name, const QString& title, const WindowContext
                                QStringLiteral("请输入经办人名称:"));
     top->addLayout(side_, 2);
 
-    fillFrom(lstVe, kVehicleRow, [](ZarvDBCall& call) { return call.VehicleSearch(); });
+    fillFrom(lstVe, [](ZarvDBCall& call) { return call.VehicleSearch(); });
     try {
         form_.setItems("Combo1", namesOf(ZarvDBCall().ShowFitType(), "FittingsTypeName"));
     } catch (const std::exception& e) {
@@ -136,13 +136,12 @@ void IssueForm::typePicked() {
 
 void IssueForm::namePicked() {
     const QString name = text("Combo2");
-    fillFrom(item_->list(), kItemRow, [&name](ZarvDBCall& call) { return call.ShowFittingInStoreByName(name); });
+    fillFrom(item_->list(), [&name](ZarvDBCall& call) { return call.ShowFittingInStoreByName(name); });
 }
 
 void IssueForm::searchVehicles() {
     const QString plate = askText(this, QStringLiteral("请输入车牌号:"));
-    fillFrom(vehicle_->list(), kVehicleRow,
-             [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
+    fillFrom(vehicle_->list(), [&plate](ZarvDBCall& call) { return call.VehicleNameSearchByNumber(plate); });
 }
 
 // --- 部件领用 ---------------------------------------------------------------------------------
@@ -320,7 +319,7 @@ void frmFitUseSerach::search() {
     const int i = checked - 1;  // 0 plate, 1 type, 2 name, 3 employee
     if (!form_.passes({{kUseBoxes[i], rule::empty, QString::fromUtf8(messages[i])}})) return;
     const QString value = text(kUseBoxes[i]);
-    fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
+    fillFrom(list, [&](ZarvDBCall& call) {
         switch (i) {
             case 0:
                 return call.ShowFittingUseBySN(value);

@@ -115,11 +115,17 @@ frmOilAdd::frmOilAdd(const WindowContext& context)
     head->addWidget(Label7, 1);
     head->addWidget(Command5);
     left->addLayout(head);
-    lstVe = pickList("lstVe", "车辆厂牌;车辆型号;车牌号;颜色;购买日期;状态;销售商;备注", Frame1);
+    lstVe = pickList("lstVe", kVehicleColumns, Frame1);
     left->addWidget(lstVe, 2);
     QPushButton* Command1 = button(QStringLiteral("加油记录"), "Command1", Frame1);
     left->addLayout(buttonRow({Command1}));
-    lstAddOilHis = pickList("lstAddOilHis", ">加油量;>单价(升/元);>总金额(元);加油时间;经办人", Frame1);
+    lstAddOilHis = pickList("lstAddOilHis",
+                            {{">加油量", "Quentity"},
+                             {">单价(升/元)", "Price"},
+                             {">总金额(元)", "ZongE"},
+                             {"加油时间", "DateOn"},
+                             {"经办人", "EmployeeName"}},
+                            Frame1);
     left->addWidget(lstAddOilHis, 1);
     top->addWidget(Frame1, 3);
 
@@ -174,7 +180,7 @@ QString frmOilAdd::plate() const { return Label7->text(); }
 
 void frmOilAdd::fillVehicles(const QString& plate) {
     const Session& s = context_.session;
-    fillShopVehicles(lstVe, kVehicleRow, s.isHeadOffice(), s.shop(), plate.isEmpty() ? nullptr : &plate);
+    fillShopVehicles(lstVe, s.isHeadOffice(), s.shop(), plate.isEmpty() ? nullptr : &plate);
 }
 
 void frmOilAdd::search() { fillVehicles(askText(this, QStringLiteral("请输入车牌号："))); }
@@ -198,8 +204,7 @@ void frmOilAdd::choose() {
 void frmOilAdd::showHistory() {
     if (lstVe->selectedRow() < 0) return;
     const int id = fromKey(lstVe->selectedKey()).toInt();
-    fillFrom(lstAddOilHis, {"Quentity", "Price", "ZongE", "DateOn", "EmployeeName"},
-             [id](ZarvDBCall& call) { return call.ShowAddOilHis(id); });
+    fillFrom(lstAddOilHis, [id](ZarvDBCall& call) { return call.ShowAddOilHis(id); });
 }
 
 void frmOilAdd::historyClicked() {
@@ -267,7 +272,7 @@ void frmAddOilSerach::search() {
     PageList* list = context_.hostList(kList);
     if (!list) return;
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
-    fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
+    fillFrom(list, [&](ZarvDBCall& call) {
         return call.ShowAddOilWN(period_->from(), period_->to(), text("Combo1"), text("Text3"), shop);
     });
 }

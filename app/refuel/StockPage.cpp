@@ -232,7 +232,7 @@ void frmFittimgItemSerach::search() {
     if (option < 4) {
         const QString value = text(boxes[option]);
         if (!form_.passes({{boxes[option], rule::empty, QString::fromUtf8(messages[option])}})) return;
-        fillFrom(list, listDef(kList).properties(), [&](ZarvDBCall& call) {
+        fillFrom(list, [&](ZarvDBCall& call) {
             switch (option) {
                 case 0:
                     return call.ShowFittingInStoreByType(value);
@@ -246,7 +246,7 @@ void frmFittimgItemSerach::search() {
         });
         return;
     }
-    fillFrom(list, listDef(kList).properties(), [this](ZarvDBCall& call) {
+    fillFrom(list, [this](ZarvDBCall& call) {
         if (scopes_[0]->isChecked()) return call.ShowFittingInStoreByDateD(pickers_[0]->date());
         if (scopes_[1]->isChecked()) return call.ShowFittingInStoreByDateX(pickers_[1]->date());
         return call.ShowFittingInStoreByDateIn(pickers_[2]->date(), pickers_[3]->date());

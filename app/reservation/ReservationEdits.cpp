@@ -120,8 +120,8 @@ frmYDHWZ::frmYDHWZ(const WindowContext& context)
     : CandidateDialog(context, "frmYDHWZ", QStringLiteral("查询车辆"), false) {
     auto* top = qobject_cast<QVBoxLayout*>(layout());
     auto* tabs = new QTabWidget(this);
-    free_ = pickList("LstHire", "型号;车牌号;颜色;位置;购买时间", tabs);
-    onHire_ = pickList("LstHire1", "型号;车牌号;颜色;位置;购买时间;还车时间", tabs);
+    free_ = pickList("LstHire", kFreeColumns, tabs);
+    onHire_ = pickList("LstHire1", kOnHireColumns, tabs);
     tabs->addTab(free_, QStringLiteral("符合要求的待租车辆"));
     tabs->addTab(onHire_, QStringLiteral("符合要求的在租车辆"));
     top->addWidget(tabs, 1);
@@ -137,11 +137,10 @@ frmYDHWZ::frmYDHWZ(const WindowContext& context)
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     connect(ok, &QPushButton::clicked, this, &CandidateDialog::save);
 
-    static const QStringList row = {"VehicleName", "SerialNumber", "Color", "RShopName", "DatePurchased", "dateoffyuju"};
     const QString on = text("Text3"), shop = text("Combo3");
     if (!on.isEmpty())
-        fillFrom(onHire_, row, [&](ZarvDBCall& call) { return call.VehicleSearchByNGH(on); });
-    fillFrom(free_, row.mid(0, 5), [&](ZarvDBCall& call) { return call.VehicleSearchYD(shop); });
+        fillFrom(onHire_, [&](ZarvDBCall& call) { return call.VehicleSearchByNGH(on); });
+    fillFrom(free_, [&](ZarvDBCall& call) { return call.VehicleSearchYD(shop); });
     for (PageList* list : {free_, onHire_})
         connect(list, &QAbstractItemView::clicked, this, [this, list] { listClicked(list); });
 }
@@ -152,7 +151,7 @@ void frmYDHWZ::listClicked(PageList* list) {
         return;
     }
     vehicle_->setText(fromKey(list->selectedKey()));
-    plate_->setText(list->selectedText(1));
+    plate_->setText(list->selectedCell("SerialNumber"));
     if (app::confirm(this, QStringLiteral("有符合要求的车辆,是否确定要将该候选预定添加至正式预定？")))
         book(vehicle_->text().toInt());
 }

@@ -13,8 +13,6 @@ namespace zarv::app {
 
 namespace {
 
-const QStringList kCustomerRow = {"CustomerName", "Address", "Phone", "Discount", "Account", "CType", "Status", "Descriptio"};
-
 bool notMoment(const QString& text) { return !readMoment(text).isValid(); }
 
 }  // namespace
@@ -37,19 +35,35 @@ const std::vector<ColumnDef> kPricedColumns = {
     {">超出费用(元/公里)", "UnitPaiy"},
     {">超出费用(元/小时)", "HourPaiy"}};
 
+const std::vector<ColumnDef> kFreeColumns = {
+    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"},
+    {"购买时间", "DatePurchased"}};
+const std::vector<ColumnDef> kOnHireColumns = {
+    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"},
+    {"购买时间", "DatePurchased"}, {"还车时间", "dateoffyuju"}};
+
 QString proposedNumber(const char* prefix, const QString& customerNumber) {
     return documentNumber(QString::fromLatin1(prefix), QDateTime::currentDateTime(), customerNumber);
 }
 
 PageList* customerList(QWidget* parent) {
-    auto* list = pickList("ListView1", "客户名称;地址;电话;>折扣率;>账户金额(元);客户类型;状态;备注", parent);
+    auto* list = pickList("ListView1",
+                          {{"客户名称", "CustomerName"},
+                           {"地址", "Address"},
+                           {"电话", "Phone"},
+                           {">折扣率", "Discount"},
+                           {">账户金额(元)", "Account"},
+                           {"客户类型", "CType"},
+                           {"状态", "Status"},
+                           {"备注", "Descriptio"}},
+                          parent);
     list->setMaximumHeight(list->sizeHintForRow(0) * 3 + 60);
     return list;
 }
 
 QString showCustomer(PageList* list, int customerId) {
     QString status;
-    fillFrom(list, kCustomerRow, [&](ZarvDBCall& call) {
+    fillFrom(list, [&](ZarvDBCall& call) {
         Collection<Customer> found = call.ShowCustomerByID(customerId);
         for (const Customer& c : found) status = c.text(QStringLiteral("Status"));
         return found;
@@ -68,7 +82,7 @@ Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext&
     head->addWidget(chosen, 1);
     head->addWidget(find);
     layout->addLayout(head);
-    PageList* list = pickList("lstEmployee", "姓名;性别;邮编;身份证号;驾照号;地址;电话;聘用时间", parent);
+    PageList* list = pickList("lstEmployee", kClerkColumns, parent);
     layout->addWidget(list, 1);
     const bool everyShop = context.session.isHeadOffice();
     const QString shop = context.session.shop();
@@ -77,7 +91,7 @@ Choice* employeeChoice(QWidget* parent, QBoxLayout* layout, const WindowContext&
     QObject::connect(find, &QPushButton::clicked, list, [list, fill] {
         fill(askText(list->window(), QStringLiteral("请输入经办人姓名：")));
     });
-    return new Choice(list, 0, chosen);
+    return new Choice(list, "EmployeeName", chosen);
 }
 
 QDateTime readMoment(const QString& text) {

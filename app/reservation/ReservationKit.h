@@ -25,6 +25,10 @@ QString proposedNumber(const char* prefix, const QString& customerNumber);
 
 // A vehicle with its rates, as the details and the confirmation list it (LstHire).
 extern const std::vector<ColumnDef> kPricedColumns;
+// The vehicles a booking may take: those free (LstHire) and those on hire
+// with their return time (LstHire1).
+extern const std::vector<ColumnDef> kFreeColumns;
+extern const std::vector<ColumnDef> kOnHireColumns;
 
 // The customer list of a booking window ("客户信息", ListView1), filled with
 // the customer; returns the customer's status ("" when not found).

@@ -24,14 +24,6 @@ namespace zarv::app {
 
 namespace {
 
-const std::vector<ColumnDef> kFreeColumns = {
-    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"},
-    {"购买时间", "DatePurchased"}};
-const std::vector<ColumnDef> kOnHireColumns = {
-    {"型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"位置", "RShopName"},
-    {"购买时间", "DatePurchased"}, {"还车时间", "dateoffyuju"}};
-const QStringList kFreeRow = properties(kFreeColumns);
-const QStringList kOnHireRow = properties(kOnHireColumns);
 
 QLineEdit* timeBox(const char* name, QWidget* parent) {
     auto* b = named<QLineEdit>(QStringLiteral("0"), name, parent);
@@ -149,7 +141,7 @@ bool frmOrdCarPr::timeAccepted(QLineEdit* box, int bound) {
 
 void frmOrdCarPr::ShowVehicleNameByStatus() {
     const QString shop = context_.session.isHeadOffice() ? shop_->currentText() : context_.session.shop();
-    fillFrom(free_, kFreeRow, [&](ZarvDBCall& call) { return call.VehicleSearchYD(shop); });
+    fillFrom(free_, [&](ZarvDBCall& call) { return call.VehicleSearchYD(shop); });
 }
 
 void frmOrdCarPr::typeChosen() {
@@ -158,27 +150,27 @@ void frmOrdCarPr::typeChosen() {
     models_->addItems(namesOf(ZarvDBCall().ShowVehicleNameList(type), "VehicleName"));
     models_->setCurrentIndex(-1);
     const QString own = ownShop(), at = momentText(start());
-    fillFrom(free_, kFreeRow, [&](ZarvDBCall& call) {
+    fillFrom(free_, [&](ZarvDBCall& call) {
         return own.isEmpty() ? call.VehicleSearchByTypeDZ1(type) : call.VehicleSearchByTypeDZ1R(type, own);
     });
-    fillFrom(onHire_, kOnHireRow, [&](ZarvDBCall& call) {
+    fillFrom(onHire_, [&](ZarvDBCall& call) {
         return own.isEmpty() ? call.VehicleSearchByNGHty(type, at) : call.VehicleSearchByNGHtyR(type, at, own);
     });
 }
 
 void frmOrdCarPr::modelChosen() {
     const QString model = models_->currentText(), own = ownShop(), at = momentText(start());
-    fillFrom(free_, kFreeRow, [&](ZarvDBCall& call) {
+    fillFrom(free_, [&](ZarvDBCall& call) {
         return own.isEmpty() ? call.HireVehicleSearch1(model) : call.HireVehicleSearch1R(model, own);
     });
-    fillFrom(onHire_, kOnHireRow, [&](ZarvDBCall& call) {
+    fillFrom(onHire_, [&](ZarvDBCall& call) {
         return own.isEmpty() ? call.VehicleSearchByNGHNa(model, at) : call.VehicleSearchByNGHNaR(model, at, own);
     });
 }
 
 void frmOrdCarPr::startChanged() {
     const QString own = ownShop(), at = momentText(start());
-    fillFrom(onHire_, kOnHireRow, [&](ZarvDBCall& call) {
+    fillFrom(onHire_, [&](ZarvDBCall& call) {
         return own.isEmpty() ? call.VehicleSearchByNGH(at) : call.VehicleSearchByNGHR(at, own);
     });
 }

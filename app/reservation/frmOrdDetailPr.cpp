@@ -22,9 +22,11 @@ namespace zarv::app {
 
 namespace {
 
-const QStringList kReservationRow = {"YuDingNumber", "CustomerName", "SerialNumber", "DateOn",       "DateOff", "RShopName",
-                                     "Position2",    "Driver",       "Status",       "EmployeeName", "Descr"};
-const char* const kReservationHeaders = "预定编号;客户名称;车牌号;取车时间;还车时间;当前位置;取车位置;司机;状态;经办人;备注";
+const std::vector<ColumnDef> kReservationColumns = {
+    {"预定编号", "YuDingNumber"}, {"客户名称", "CustomerName"}, {"车牌号", "SerialNumber"}, {"取车时间", "DateOn"},
+    {"还车时间", "DateOff"},      {"当前位置", "RShopName"},    {"取车位置", "Position2"},  {"司机", "Driver"},
+    {"状态", "Status"},           {"经办人", "EmployeeName"},   {"备注", "Descr"},
+};
 
 const QString kTaken = QStringLiteral("对不起，该车在所选时间段已被预定。");
 
@@ -55,7 +57,7 @@ frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& 
     vehicle_->setMaximumHeight(90);
     v->addWidget(vehicle_);
     v->addWidget(new QLabel(QStringLiteral("已预定记录")));
-    reservations_ = pickList("lstYuDing", kReservationHeaders, vehicleFrame);
+    reservations_ = pickList("lstYuDing", kReservationColumns, vehicleFrame);
     v->addWidget(reservations_);
     auto* boxes = new QFormLayout;
     boxes->addRow(QStringLiteral("预定编号"), textBox("Text5", reservation::kNumber, vehicleFrame));
@@ -85,7 +87,7 @@ frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& 
 
     // Load: customer, vehicle, number, the vehicle's reservations, dispatch place, hold.
     status_->setText(showCustomer(customer_, choice_.customer().id));
-    fillFrom(vehicle_, properties(kPricedColumns), [&](ZarvDBCall& call) {
+    fillFrom(vehicle_, [&](ZarvDBCall& call) {
         Collection<VehicleItem> found = call.ShowVeItemByID(QString::number(choice_.vehicleId()));
         for (const VehicleItem& r : found) {
             flag->setText(r.text(QStringLiteral("Status1")));
@@ -95,7 +97,7 @@ frmOrdDetailPr::frmOrdDetailPr(const WindowContext& context, const frmOrdCarPr& 
         return found;
     });
     box("Text5")->setText(proposedNumber("YD", choice_.customer().number));
-    fillFrom(reservations_, kReservationRow, [&](ZarvDBCall& call) { return call.ShowYuDingBySN(choice_.plate()); });
+    fillFrom(reservations_, [&](ZarvDBCall& call) { return call.ShowYuDingBySN(choice_.plate()); });
     try {
         ZarvDBCall call;
         for (const RShop& s : call.RShopSearchByWN(choice_.shop(), QString(), QString()))
@@ -115,10 +117,10 @@ QLineEdit* frmOrdDetailPr::box(const char* name) const { return childBox(this, n
 
 QString frmOrdDetailPr::overlapping() const {
     const QDateTime start = choice_.start(), end = choice_.end();
-    const RecordTableModel* m = reservations_->records();
-    for (int r = 0; r < m->rowCount(); ++r) {
-        const QDateTime on = readMoment(m->text(r, 3)), off = readMoment(m->text(r, 4));
-        if ((start <= on && on <= end) || (on <= start && start <= off)) return m->text(r, 0);
+    for (int r = 0; r < reservations_->records()->rowCount(); ++r) {
+        const QDateTime on = readMoment(reservations_->cell(r, "DateOn"));
+        const QDateTime off = readMoment(reservations_->cell(r, "DateOff"));
+        if ((start <= on && on <= end) || (on <= start && start <= off)) return reservations_->cell(r, "YuDingNumber");
     }
     return {};
 }

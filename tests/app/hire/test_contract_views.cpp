@@ -133,7 +133,7 @@ TEST_F(ContractViews, TheViewShowsTheContractReadOnlyAndPrintsTheNumberItShows) 
     // "车损费用(元)" holds what the page shows under "高速(元)".
     main->OpenPage(QStringLiteral("结算合同信息"));
     select("lstCusOrdHis", kSettledEast);
-    EXPECT_EQ(main->list(QStringLiteral("lstCusOrdHis"))->selectedText(19), w.text("Text20"));
+    EXPECT_EQ(main->list(QStringLiteral("lstCusOrdHis"))->selectedCell("CheSunFee"), w.text("Text20"));
 
     ASSERT_TRUE(w.print());
     const QString page = printed();

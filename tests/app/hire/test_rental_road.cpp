@@ -86,7 +86,7 @@ TEST_F(RentalRoad, AVehicleOfAnotherShopIsRefusedAndTheChoiceStaysAsLeft) {
     d->ok();
     EXPECT_EQ(shown().last(), QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
     ASSERT_EQ(d->vehicleChoice(), choice);
-    EXPECT_EQ(choice->list()->selectedText(1), QStringLiteral("京A10001"));
+    EXPECT_EQ(choice->list()->selectedCell("SerialNumber"), QStringLiteral("京A10001"));
 
     // An empty choice says so.
     choice->list()->records()->clear();

@@ -50,10 +50,10 @@ void InsuranceAppTest::refuseWrites(const QString& table) {
     refused_ << table;
 }
 
-bool InsuranceAppTest::pick(app::Choice* choice, int column, const QString& text) {
+bool InsuranceAppTest::pick(app::Choice* choice, const QString& text) {
     app::PageList* list = choice->list();
     for (int r = 0; r < list->records()->rowCount(); ++r)
-        if (list->records()->text(r, column) == text) {
+        if (list->cell(r, choice->property()) == text) {
             list->selectRow(r);
             choice->pick();
             return true;

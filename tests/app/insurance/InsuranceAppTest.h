@@ -20,8 +20,8 @@ protected:
     void TearDown() override;
     // Every insert and update of the table is refused until the test ends.
     void refuseWrites(const QString& table);
-    // Selects the row whose column shows the text and picks it; false when none does.
-    static bool pick(app::Choice* choice, int column, const QString& text);
+    // Selects the row that shows the text under the choice's property and picks it; false when none does.
+    static bool pick(app::Choice* choice, const QString& text);
     // The amount as the engines give it back, without trailing zeros.
     QString amount(const QString& sql, const QVariantList& values = {}) const;
     // The PDF of the report a print shows.

@@ -85,8 +85,8 @@ TEST_F(AccidentWindows, TotalsFollowEveryChangeExactly) {
         EXPECT_EQ(shown(), k.refused ? QStringList{QStringLiteral("类型错误")} : QStringList()) << k.value;
         if (k.refused) { EXPECT_EQ(f->text(k.box), QStringLiteral("0")); }
     }
-    ASSERT_TRUE(pick(f->vehicle(), 2, QStringLiteral("京A00002")));
-    ASSERT_TRUE(pick(f->person(), 0, QStringLiteral("李四")));
+    ASSERT_TRUE(pick(f->vehicle(), QStringLiteral("京A00002")));
+    ASSERT_TRUE(pick(f->person(), QStringLiteral("李四")));
     script->buttons = {ui::Yes};
     f->save();
     ASSERT_EQ(f->result(), QDialog::Accepted);
@@ -111,7 +111,7 @@ TEST_F(AccidentWindows, EntryChecksThePicksAndStoresTheAccidentWithItsLedgerRow)
             const char* message;
         } checks[] = {
             {[] {}, "车辆不能为空"},
-            {[&] { ASSERT_TRUE(pick(f->vehicle(), 2, QStringLiteral("京A00003"))); }, "责任人不能为空"},
+            {[&] { ASSERT_TRUE(pick(f->vehicle(), QStringLiteral("京A00003"))); }, "责任人不能为空"},
         };
         for (const auto& k : checks) {
             k.step();
@@ -120,7 +120,7 @@ TEST_F(AccidentWindows, EntryChecksThePicksAndStoresTheAccidentWithItsLedgerRow)
             EXPECT_EQ(shown(), QStringList{QString::fromUtf8(k.message)}) << customer;
         }
         const QString person = customer ? QStringLiteral("赵六") : QStringLiteral("张三");
-        ASSERT_TRUE(pick(f->person(), 0, person));
+        ASSERT_TRUE(pick(f->person(), person));
         f->setText("DTPicker1", QStringLiteral("2024-07-08"));
         f->setText("Text2", QStringLiteral("100"));
         f->setText("Text13", QStringLiteral("300"));
@@ -155,8 +155,8 @@ TEST_F(AccidentWindows, ARefusedLedgerRowLeavesNoAccidentAndKeepsTheWindow) {
     const app::WindowContext c = page(QStringLiteral("总部"), "lstAccC");
     refuseWrites(QStringLiteral("yzhs"));
     std::unique_ptr<AccidentForm> f = form("frmAccidentCAdd", c);
-    ASSERT_TRUE(pick(f->vehicle(), 2, QStringLiteral("京A00001")));
-    ASSERT_TRUE(pick(f->person(), 0, QStringLiteral("王五")));
+    ASSERT_TRUE(pick(f->vehicle(), QStringLiteral("京A00001")));
+    ASSERT_TRUE(pick(f->person(), QStringLiteral("王五")));
     f->setText("Text8", QStringLiteral("西单"));
     script->buttons = {ui::Yes};
     script->shown.clear();
@@ -262,8 +262,8 @@ TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenA
         main->list(QLatin1String(listOf(customer)))->selectRow(0);
         std::unique_ptr<AccidentForm> again = form(customer ? "frmAccidentCModify" : "frmAccidentEModify",
                                                    main->context(QLatin1String(listOf(customer))));
-        ASSERT_TRUE(pick(again->vehicle(), 2, QStringLiteral("京A00003")));
-        ASSERT_TRUE(pick(again->person(), 0, customer ? QStringLiteral("赵六") : QStringLiteral("张三")));
+        ASSERT_TRUE(pick(again->vehicle(), QStringLiteral("京A00003")));
+        ASSERT_TRUE(pick(again->person(), customer ? QStringLiteral("赵六") : QStringLiteral("张三")));
         script->buttons = {ui::Yes};
         again->save();
         ASSERT_EQ(again->result(), QDialog::Accepted);

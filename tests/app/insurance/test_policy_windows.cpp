@@ -30,9 +30,9 @@ protected:
     }
     // A purchase ready to be saved: vehicle, insurer, employee and details.
     static void fill(app::frmBuySafety& d) {
-        ASSERT_TRUE(pick(d.vehicle(), 2, QStringLiteral("京A00001")));
-        ASSERT_TRUE(pick(d.insurer(), 0, QStringLiteral("平安保险")));
-        ASSERT_TRUE(pick(d.employee(), 0, QStringLiteral("张三")));
+        ASSERT_TRUE(pick(d.vehicle(), QStringLiteral("京A00001")));
+        ASSERT_TRUE(pick(d.insurer(), QStringLiteral("平安保险")));
+        ASSERT_TRUE(pick(d.employee(), QStringLiteral("张三")));
         d.setText("Combo1", QStringLiteral("交强险"));
         d.setText("DTPicker1", QStringLiteral("2024-05-03"));
         d.setText("DTPicker2", QStringLiteral("2025-05-02"));
@@ -59,9 +59,9 @@ TEST_F(PolicyWindows, PurchaseChecksInOrderWithFocus) {
         const char* focus;
     } cases[] = {
         {[] {}, "投保车辆不能为空", "lstVe"},
-        {[&] { pick(d.vehicle(), 2, QStringLiteral("京A00001")); }, "保险公司不能为空", "lstSafety"},
-        {[&] { pick(d.insurer(), 0, QStringLiteral("平安保险")); }, "经办人不能为空", "lstEmployee"},
-        {[&] { pick(d.employee(), 0, QStringLiteral("张三")); }, "险种不能为空", "Combo1"},
+        {[&] { pick(d.vehicle(), QStringLiteral("京A00001")); }, "保险公司不能为空", "lstSafety"},
+        {[&] { pick(d.insurer(), QStringLiteral("平安保险")); }, "经办人不能为空", "lstEmployee"},
+        {[&] { pick(d.employee(), QStringLiteral("张三")); }, "险种不能为空", "Combo1"},
         {[&] { d.setText("Combo1", QStringLiteral("交强险")); }, "金额不能为空", "Text1"},
         {[&] { d.setText("Text1", QStringLiteral("12a")); }, "类型错误", "Text1"},
         {[&] { d.setText("Text1", QStringLiteral("1e3")); }, "类型错误", "Text1"},
@@ -154,7 +154,7 @@ TEST_F(PolicyWindows, HistoryListsTheVehiclesPoliciesAndPrintsTheOneClicked) {
     script->shown.clear();
     EXPECT_FALSE(d.print());
     EXPECT_EQ(shown(), QStringList{QStringLiteral("请选择要打印的车辆投保内容")});
-    ASSERT_TRUE(pick(d.vehicle(), 2, QStringLiteral("京A00001")));
+    ASSERT_TRUE(pick(d.vehicle(), QStringLiteral("京A00001")));
     EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("京A00001"));
     d.showHistory();
     EXPECT_EQ(column(&d, "lstSafetyHis", 1), QStringLiteral("RB-9"));
@@ -216,7 +216,7 @@ TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(message)});
         d.setText(box, was);
     }
-    ASSERT_TRUE(pick(d.vehicle(), 2, QStringLiteral("京A00003")));
+    ASSERT_TRUE(pick(d.vehicle(), QStringLiteral("京A00003")));
     d.setText("DTPicker1", QStringLiteral("2024-05-10"));
     d.setText("Text1", QStringLiteral("990.25"));
     script->buttons = {ui::Yes};

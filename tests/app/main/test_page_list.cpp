@@ -200,7 +200,7 @@ TEST(PageListSort, NumbersAndDatesByValueAndASecondClickReverses) {
     // The order holds across a refill, and keys travel with their rows.
     l.selectRow(3);
     EXPECT_EQ(l.selectedKey(), QStringLiteral("e1"));
-    EXPECT_EQ(l.selectedText(0), QStringLiteral("乙"));
+    EXPECT_EQ(l.records()->text(l.selectedRow(), 0), QStringLiteral("乙"));
     l.records()->setRecords(people({{"戊", "1"}}), {QStringLiteral("EmployeeName"), QStringLiteral("Phone")});
     EXPECT_EQ(column(l, 0), QStringList{"戊"});
     EXPECT_EQ(l.records()->key(0), QStringLiteral("e1"));

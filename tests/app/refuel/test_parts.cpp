@@ -31,11 +31,12 @@ QLineEdit* box(QWidget* d, const char* name) { return d->findChild<QLineEdit*>(Q
 QComboBox* combo(QWidget* d, const char* name) { return d->findChild<QComboBox*>(QString::fromLatin1(name)); }
 app::PageList* list(QWidget* d, const char* name) { return d->findChild<app::PageList*>(QString::fromLatin1(name)); }
 
-// Picks the row whose column shows the text, then clicks it.
-void click(app::Choice* c, int column, const QString& text) {
+// Picks the row that shows the text under the property (the choice's own
+// when none is given), then clicks it.
+void click(app::Choice* c, const QString& text, const char* property = nullptr) {
     app::PageList* l = c->list();
     for (int r = 0; r < l->records()->rowCount(); ++r)
-        if (l->records()->text(r, column) == text) l->selectRow(r);
+        if (l->cell(r, property ? property : c->property()) == text) l->selectRow(r);
     c->pick();
 }
 
@@ -205,13 +206,13 @@ TEST_F(Parts, StockInChecksInOrderStoresThePieceAndRefillsTheStockPage) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.message);
         if (k.field) box(&d, k.field)->setText(QString::fromUtf8(k.value));
-        if (!k.field) click(d.employee(), 0, QStringLiteral("员工u1"));
+        if (!k.field) click(d.employee(), QStringLiteral("员工u1"));
         script->shown.clear();
         d.save();
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(k.message)});
         EXPECT_TRUE(list(&d, k.focus) ? list(&d, k.focus)->hasFocus() : box(&d, k.focus)->hasFocus());
     }
-    click(d.dealer(), 0, QStringLiteral("汽配中心"));
+    click(d.dealer(), QStringLiteral("汽配中心"));
     d.date("DTPicker1")->setValue(QDate(2024, 7, 1));
     // The note: several lines, no hundred-and-first character.
     const QString typed = typePastLimit(d, "Text2", 100);
@@ -283,13 +284,13 @@ TEST_F(Parts, IssueChecksInOrderRefusesASecondIssueAndAMoveFreesTheFirstItem) {
     EXPECT_EQ(combo(&d, "Combo2")->count(), 2);
     pickIn(combo(&d, "Combo2"), QStringLiteral("机油滤清器"));
     EXPECT_EQ(column(&d, "lstFitInStore", 8), QStringLiteral("RK001,RK002"));
-    click(d.item(), 8, QStringLiteral("RK001"));
+    click(d.item(), QStringLiteral("RK001"), "Tag");
     script->shown.clear();
     d.save();
-    click(d.vehicle(), 2, QStringLiteral("京B20001"));  // any shop's vehicle
+    click(d.vehicle(), QStringLiteral("京B20001"));  // any shop's vehicle
     d.save();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("所用车辆不能为空"), QStringLiteral("领用人不能为空")}));
-    click(d.employee(), 0, QStringLiteral("员工u1"));
+    click(d.employee(), QStringLiteral("员工u1"));
     box(&d, "Text1")->setText(QStringLiteral("更换"));
     script->shown.clear();
     d.save();
@@ -305,9 +306,9 @@ TEST_F(Parts, IssueChecksInOrderRefusesASecondIssueAndAMoveFreesTheFirstItem) {
     app::frmFitUse again(main->context());
     pickIn(combo(&again, "Combo1"), QStringLiteral("发动机"));
     pickIn(combo(&again, "Combo2"), QStringLiteral("机油滤清器"));
-    click(again.item(), 8, QStringLiteral("RK001"));
-    click(again.vehicle(), 2, QStringLiteral("京A10001"));
-    click(again.employee(), 0, QStringLiteral("员工u1"));
+    click(again.item(), QStringLiteral("RK001"), "Tag");
+    click(again.vehicle(), QStringLiteral("京A10001"));
+    click(again.employee(), QStringLiteral("员工u1"));
     again.save();
     EXPECT_EQ(shown().size(), 1);
     EXPECT_FALSE(again.saved());
@@ -319,7 +320,7 @@ TEST_F(Parts, IssueChecksInOrderRefusesASecondIssueAndAMoveFreesTheFirstItem) {
     EXPECT_EQ(m.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("京B20001"));
     EXPECT_EQ(combo(&m, "Combo2")->currentText(), QStringLiteral("机油滤清器"));
     EXPECT_EQ(column(&m, "lstFitInStore", 8), QStringLiteral("RK001,RK002"));
-    click(m.item(), 8, QStringLiteral("RK002"));
+    click(m.item(), QStringLiteral("RK002"), "Tag");
     m.save();
     EXPECT_EQ(m.result(), QDialog::Accepted);
     EXPECT_EQ(scalar(QStringLiteral("SELECT FittingsItemID FROM fittingsuse")).toInt(), itemB);
