@@ -490,8 +490,8 @@ TEST_F(ReturnSettlement, AReminderPaidSinceTheWindowOpenedIsInTheRefund) {
     const int reminder = scalar(QStringLiteral("SELECT MAX(FKTXID) FROM fktx WHERE HTBH = ?"), {kEast}).toInt();
     auto w = window(kEast);
     ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
-    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460"));
-    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("210"));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460.00"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("210.00"));
     {
         ReminderPayment p;
         p.reminderId = reminder;
@@ -511,10 +511,10 @@ TEST_F(ReturnSettlement, AReminderPaidSinceTheWindowOpenedIsInTheRefund) {
     w->submit();
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"), kStaleText}));
     EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
-    EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("550"));
-    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460"));
+    EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("550.00"));
+    EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460.00"));
     EXPECT_EQ(caption(*w), QStringLiteral("退款金额(元)"));
-    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("40"));
+    EXPECT_EQ(boxText(w->fees(), "Text30"), QStringLiteral("40.00"));
 
     script->buttons = {ui::Yes};
     w->submit();
