@@ -20,7 +20,7 @@ frmDriverFee::frmDriverFee(const WindowContext& context)
     : FormDialog(context.parent, "frmDriverFee", QStringLiteral("司机费用更改")) {
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    FormGrid(form_, grid, 1).add({"司机费用(元/天)", "Text1", Field::Number, "DriverFee", 3});
+    FormGrid(form_, grid, 1).add({"司机费用(元/天)", "Text1", Field::Money, "DriverFee", 3});
     top->addLayout(grid);
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     connect(ok, &QPushButton::clicked, this, &frmDriverFee::save);

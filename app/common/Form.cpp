@@ -70,7 +70,8 @@ void pick(QComboBox* c, const QString& text) {
 }
 
 QWidget* lineEdit(const Field& f, QWidget* parent) {
-    auto* e = new QLineEdit(f.value, parent);
+    // An amount opens with two places as a load shows it.
+    auto* e = new QLineEdit(f.kind == Field::Money ? amountShown(f.value) : f.value, parent);
     if (f.maxLength > 0) {
         e->setMaxLength(f.maxLength);
         fitBox(e, f.maxLength);
@@ -240,6 +241,26 @@ QPushButton* okCancel(QDialog* dialog, QBoxLayout* layout, const char* okName, c
 }
 
 // --- Form ----------------------------------------------------------------------------------------------
+
+namespace {
+// The forms alive, for declaredFields.
+std::vector<const Form*>& liveForms() {
+    static std::vector<const Form*> forms;
+    return forms;
+}
+}  // namespace
+
+Form::Form(QWidget* window) : window_(window) { liveForms().push_back(this); }
+
+Form::~Form() { std::erase(liveForms(), this); }
+
+std::vector<Field> declaredFields(const QWidget* window) {
+    std::vector<Field> out;
+    for (const Form* f : liveForms())
+        if (f->window_ == window || window->isAncestorOf(f->window_))
+            for (const Form::Entry& e : f->entries_) out.push_back(e.field);
+    return out;
+}
 
 QWidget* Form::add(const Field& f, QWidget* parent) {
     if (!parent) parent = window_;

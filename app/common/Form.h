@@ -149,7 +149,8 @@ QPushButton* okCancel(QDialog* dialog, QBoxLayout* layout, const char* okName, c
 
 class Form {
 public:
-    explicit Form(QWidget* window) : window_(window) {}
+    explicit Form(QWidget* window);
+    ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -229,7 +230,12 @@ private:
 
     QWidget* window_;
     std::vector<Entry> entries_;
+    friend std::vector<Field> declaredFields(const QWidget* window);
 };
+
+// The fields the forms of a window and of the widgets inside it declared, in
+// the order of their declaration: for checks over every window's fields.
+std::vector<Field> declaredFields(const QWidget* window);
 
 // Caption and control pairs placed left to right in a grid, `pairs` to a
 // row: a field takes its span of pairs, and one that does not fit starts the

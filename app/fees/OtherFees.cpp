@@ -112,7 +112,7 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     }
     fields->addRow(nameRow);
     form_.rows(fields, {{"产生时间", "DTPicker1", Field::Date, "DatePut"},
-                        {"金额(元)", "Text2", Field::Number, "Fee", 7}});
+                        {"金额(元)", "Text2", Field::Money, "Fee", 7}});
     top->addWidget(Frame1);
 
     // A picker's frame: its caption, the value shown, in a change the new one beside
@@ -195,9 +195,6 @@ void OtherFeeForm::load() {
         ZarvDBCall call;
         for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {
             form_.load(f);
-            // Two places where the box holds them; a longer amount stays whole as it came.
-            if (const QString shown = amountShown(text("Text2")); shown.size() <= field("Text2")->maxLength())
-                setText("Text2", shown);
             Label7->setText(f.text(QStringLiteral("SerialNumber")));
             Label13->setText(f.text(QStringLiteral("EmployeeName")));
             storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
@@ -315,14 +312,12 @@ frmOtherFeeShow::frmOtherFeeShow(const WindowContext& context)
                      Field{"车牌号", "Text1", Field::Text, "SerialNumber"}.labelled("Label1(0)").spanning(2),
                      Field{"费用名称", "Text2", Field::Text, "OtherFeeName"}.labelled("Label1(1)"),
                      Field{"产生时间", "Text3", Field::Text, "DatePut"}.labelled("Label1(2)"),
-                     Field{"金额(元)", "Text4", Field::Number, "Fee"}.labelled("Label1(3)").spanning(2),
+                     Field{"金额(元)", "Text4", Field::Money, "Fee"}.labelled("Label1(3)").spanning(2),
                      Field{"经办人", "Text5", Field::Text, "EmployeeName"}.labelled("Label1(4)").spanning(2),
                      Field{"备注", "Text6", Field::Lines, "Descr"}.labelled("Label1(5)").spanning(2),
                  },
                  "Command1", "Command2", QStringLiteral("drpOtherFeeByID"), context.id(),
-                 [](ZarvDBCall& call, int id) { return call.OtherFeeSearchByID(id); }) {
-    setText("Text4", amountShown(text("Text4")));
-}
+                 [](ZarvDBCall& call, int id) { return call.OtherFeeSearchByID(id); }) {}
 
 ZARV_WINDOWS(other_fees) {
     windows.add<frmOtherFeeAdd>("frmOtherFeeAdd");

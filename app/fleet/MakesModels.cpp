@@ -221,20 +221,20 @@ frmUpdateVehicle::frmUpdateVehicle(int modelId, const QString& modelName, QWidge
     auto* rates = new QHBoxLayout;
     top->addLayout(rates);
     rates->addWidget(group(QStringLiteral("自驾"),
-                           {{{"1-7天", "Text2", F::Text, "DailyHireCharge", 7, "0"}, "(元/日)"},
-                            {{"8-29天", "Text10", F::Text, "DailyHireChargeW", 7, "0"}, "(元/日)"},
-                            {{"30天以上（月租）", "Text4", F::Text, "MonthHireCharge", 0, "0"}, "(元/月)"},
-                            {{"超时罚金(小时/元)", "Text7", F::Text, "HourPaiy", 0, "0"}, ""},
-                            {{"超距罚金(公里/元)", "Text8", F::Text, "UnitPaiy", 0, "0"}, ""}}));
+                           {{{"1-7天", "Text2", F::Money, "DailyHireCharge", 7, "0"}, "(元/日)"},
+                            {{"8-29天", "Text10", F::Money, "DailyHireChargeW", 7, "0"}, "(元/日)"},
+                            {{"30天以上（月租）", "Text4", F::Money, "MonthHireCharge", 0, "0"}, "(元/月)"},
+                            {{"超时罚金(小时/元)", "Text7", F::Money, "HourPaiy", 0, "0"}, ""},
+                            {{"超距罚金(公里/元)", "Text8", F::Money, "UnitPaiy", 0, "0"}, ""}}));
     rates->addWidget(group(QStringLiteral("代驾"),
-                           {{{"半日租", "Text11", F::Text, "MonthHireCharge3", 0, "0"}, "(元/半日)"},
-                            {{"日租", "Text12", F::Text, "MonthHireCharge6", 0, "0"}, "(元/日)"},
-                            {{"月租", "Text13", F::Text, "MonthHireCharge12", 0, "0"}, "(元/月)"},
-                            {{"超时罚金(小时/元)", "Text15", F::Text, "HourPaiyD", 0, "0"}, ""},
-                            {{"超距罚金(公里/元)", "Text14", F::Text, "UnitPaiyD", 0, "0"}, ""}}));
+                           {{{"半日租", "Text11", F::Money, "MonthHireCharge3", 0, "0"}, "(元/半日)"},
+                            {{"日租", "Text12", F::Money, "MonthHireCharge6", 0, "0"}, "(元/日)"},
+                            {{"月租", "Text13", F::Money, "MonthHireCharge12", 0, "0"}, "(元/月)"},
+                            {{"超时罚金(小时/元)", "Text15", F::Money, "HourPaiyD", 0, "0"}, ""},
+                            {{"超距罚金(公里/元)", "Text14", F::Money, "UnitPaiyD", 0, "0"}, ""}}));
     auto* rest = new QGridLayout;
     top->addLayout(rest);
-    FormGrid(form_, rest, 2).addAll({{"押金(元)", "Text6", F::Text, "Deposit", 0, "0"},
+    FormGrid(form_, rest, 2).addAll({{"押金(元)", "Text6", F::Money, "Deposit", 0, "0"},
                                      {"日限制公里数", "Text5", F::Text, "Limit", 0, "0"},
                                      F{"备注", "Text9", F::Text, "Description", 100}.spanning(2)});
     // The weekly rent goes back as loaded.
@@ -280,13 +280,13 @@ frmVeFeeC::frmVeFeeC(QWidget* parent) : FormDialog(parent) {
     top->addWidget(choose);
     auto* fees = new QGroupBox(QStringLiteral("租赁费用"), this);
     FormGrid(form_, new QGridLayout(fees), 2).addAll({
-        {"押金(元)", "Text1", F::Text, "Deposit"},
+        {"押金(元)", "Text1", F::Money, "Deposit"},
         {"日限制距离(天/公里)", "Text2", F::Text, "Limit"},
-        {"超距罚金(元/公里)", "Text3", F::Text, "UnitPaiy"},
-        {"超时罚金(元/小时)", "Text4", F::Text, "HourPaiy"},
-        {"日租金(元)", "Text5", F::Text, "DailyHireCharge"},
-        {"周租金(元)", "Text6", F::Text, "WeekHireCharge"},
-        {"月租金(元)", "Text7", F::Text, "MonthHireCharge"},
+        {"超距罚金(元/公里)", "Text3", F::Money, "UnitPaiy"},
+        {"超时罚金(元/小时)", "Text4", F::Money, "HourPaiy"},
+        {"日租金(元)", "Text5", F::Money, "DailyHireCharge"},
+        {"周租金(元)", "Text6", F::Money, "WeekHireCharge"},
+        {"月租金(元)", "Text7", F::Money, "MonthHireCharge"},
         {"备注", "Text8"},
     });
     top->addWidget(fees);

@@ -56,7 +56,7 @@ frmVeSerachByID::frmVeSerachByID(const WindowContext& context) : QDialog(context
         F::of("审行驶证时间", "NSSJ").spanning(2),
         F::of("表公里数", "BS"),
         F::of("二级保养公里数", "XBYS").spanning(2),
-        F::of("购买价格", "PurchasePrice"),
+        F::of("购买价格", "PurchasePrice", F::Money),
         F::of("随车备件", "BeiJian").spanning(2),
         money("日租金(元)", "DailyHireCharge"),
         money("日租金(周六至周日)", "DailyHireChargeW").spanning(2),

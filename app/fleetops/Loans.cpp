@@ -238,7 +238,7 @@ std::vector<Field> loanFields(bool change) {
         {"借用时间", "Text15", Field::Text, "DateOn", 30},
         {"归还时间", "Text14", Field::Text, "DateOff", 20},
         Field{"随车备件", "Text16", Field::Text, "BeiJian", 100}.spanning(2),
-        {"借调金额", "Text17", Field::Number, "jdje", 10},
+        {"借调金额", "Text17", Field::Money, "jdje", 10},
         {"经办人", "Combo5", Field::Editable, "Employee", 30},
         Field{"备注", "Text11", Field::Text, "Descri", 100}.spanning(2),
     };

@@ -137,7 +137,7 @@ frmYJ::frmYJ(const WindowContext& context)
     : FormDialog(context.parent, "frmYJ", QStringLiteral("电子警察押金")), context_(context) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    form_.rows(fields, {{"电子警察押金", "Text1", Field::Number, nullptr, 14, QStringLiteral("0")}});
+    form_.rows(fields, {{"电子警察押金", "Text1", Field::Money, nullptr, 14, QStringLiteral("0")}});
     top->addLayout(fields);
     QPushButton* Command1 = okCancel(this, top, "Command1", "Command2");
     connect(Command1, &QPushButton::clicked, this, &frmYJ::save);

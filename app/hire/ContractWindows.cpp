@@ -58,10 +58,10 @@ frmOnHireShow::frmOnHireShow(const WindowContext& context)
                                Field{"租车模式", "Text8", Field::Text, "HireModal"}.readOnly(),
                                Field{"派车地点", "Text12", Field::Text, "PCDD"}.readOnly(),
                                Field{"手工合同号", "Text9", Field::Text, "Pawn"}.readOnly(),
-                               Field{"押金(元)", "Text10", Field::Text, "Deposit"}.readOnly(),
+                               Field{"押金(元)", "Text10", Field::Money, "Deposit"}.readOnly(),
                                Field{"日租金", "Text11", Field::Text, "CGLS"}.readOnly(),
                                Field{"租车天数", "Text15", Field::Text, "CYL"}.readOnly(),
-                               Field{"已交金额", "Text13", Field::Text, "YJ"}.readOnly(),
+                               Field{"已交金额", "Text13", Field::Money, "YJ"}.readOnly(),
                                Field{"备注", "Text23", Field::Text, "Descriptio"}.readOnly().spanning(2)});
     QPushButton* giveBackButton = button(QStringLiteral("还车"), "Command3");
     QPushButton* printButton = button(QStringLiteral("打印"), "Command1");
@@ -102,11 +102,11 @@ frmOnHireModify::frmOnHireModify(const WindowContext& context)
                                {"租车模式", "Text8", Field::Text, "HireModal"},
                                {"派车地点", "Text12", Field::Text, "PCDD", 100},
                                {"手工合同号", "Text9", Field::Text, "Pawn", 20},
-                               {"押金(元)", "Text10", Field::Number, "Deposit", 7},
+                               {"押金(元)", "Text10", Field::Money, "Deposit", 7},
                                {"日租金", "Text11", Field::Number, "CGLS", 7},
                                {"租车天数", "Text14", Field::Number, "CYL"},
-                               {"租金(元)", "Text15", Field::Number, "HireFee", 7},
-                               {"已交金额", "Text13", Field::Number, "YJ", 7},
+                               {"租金(元)", "Text15", Field::Money, "HireFee", 7},
+                               {"已交金额", "Text13", Field::Money, "YJ", 7},
                                Field{"备注", "Text23", Field::Text, "Descriptio", 100}.spanning(2)});
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     ok->setDefault(false);
@@ -163,7 +163,11 @@ const char* const kCheckedWhileTyping[] = {"Text22", "Text41", "Text44", "Text45
 const char* const kFreeFees[] = {"Text45", "Text41", "Text47", "Text46", "Text44", "Text48"};
 
 Field fee(const char* caption, const char* name, const char* property, int limit, bool free = false) {
-    return {caption, name, Field::Number, property, limit, free ? QStringLiteral("0.00") : QString()};
+    return {caption, name, Field::Money, property, limit, free ? QStringLiteral("0.00") : QString()};
+}
+// The daily rent and the day count beside the fees, as they are stored.
+Field figure(const char* caption, const char* name, const char* property, int limit) {
+    return {caption, name, Field::Number, property, limit};
 }
 
 }  // namespace
@@ -182,10 +186,10 @@ frmHireHisModify::frmHireHisModify(const WindowContext& context)
          {"租车模式", "Combo1", Field::Editable, "HireModal"},
          fee("押金(元)", "Text10", "Deposit", 6),
          {"派车地点", "Text24", Field::Text, "PCDD", 100},
-         fee("日租金", "Text11", "CGLS", 7),
+         figure("日租金", "Text11", "CGLS", 7),
          {"", "Text12", Field::Hidden, "FGLS"},
          {"手工合同号", "Text9", Field::Text, "Pawn", 15},
-         fee("租车天数", "Text13", "CYL", 3),
+         figure("租车天数", "Text13", "CYL", 3),
          {"", "Text14", Field::Hidden, "FYL"},
          fee("租金(元)", "Text15", "HireFee", 7),
          fee("司机费用(元)", "Text16", "DriverFee", 6),

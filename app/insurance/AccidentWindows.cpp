@@ -157,23 +157,23 @@ QWidget* AccidentForm::accidentSheet() {
         Field{"车损(违章)情况", "Text4", Field::Text, "VLossLevel", 50}.spanning(2),
         Field{"事故原因", "Text9", Field::Text, "Reason", 100}.spanning(2),
         {"人员情况", "Text6", Field::Text, "PLossLevel", 50},
-        {"医疗费用(元)", "Text7", Field::Number, "PLossMoney", 7, "0.00"},
+        {"医疗费用(元)", "Text7", Field::Money, "PLossMoney", 7, "0.00"},
         {"第三者情况", "Text1", Field::Text, "DSZQK", 50},
-        {"第三者费用(元)", "Text2", Field::Number, "DSZFY", 7, "0.00"},
+        {"第三者费用(元)", "Text2", Field::Money, "DSZFY", 7, "0.00"},
         {"其他情况", "Text3", Field::Text, "QTQK", 50},
-        {"其他费用(元)", "Text12", Field::Number, "QTFY", 7, "0.00"},
+        {"其他费用(元)", "Text12", Field::Money, "QTFY", 7, "0.00"},
     });
     g.nextRow();
     g.addAll({
-        Field{"费用总额(元)", "Text5", Field::Number}.disabled(),
+        Field{"费用总额(元)", "Text5", Field::Money}.disabled(),
     });
     g.nextRow();
     g.addAll({
         {"交警意见", "Text10", Field::Text, "PoliceSlant", 50},
         {"法院意见", "Text11", Field::Text, "CountSlant", 50},
         Field{"投保公司", "Combo1", insurer, "SafetyName", 30}.spanning(2),
-        {"赔付金额(元)", "Text13", Field::Number, "PFJE", 7, "0.00"},
-        Field{"结算差额(元)", "Text15", Field::Number}.disabled(),
+        {"赔付金额(元)", "Text13", Field::Money, "PFJE", 7, "0.00"},
+        Field{"结算差额(元)", "Text15", Field::Money}.disabled(),
     });
     return w;
 }
@@ -181,13 +181,13 @@ QWidget* AccidentForm::accidentSheet() {
 QWidget* AccidentForm::rescueSheet() {
     auto* w = new QWidget(this);
     form_.rows(new QFormLayout(w), {
-                                       {"出车服务费(元)", "Text16", Field::Number, "CCF", 7, "0"},
-                                       {"拖车费(元)", "Text17", Field::Number, "TCF", 7, "0"},
-                                       {"现场抢修费(元)", "Text18", Field::Number, "QXF", 7, "0"},
-                                       {"备胎更换费(元)", "Text19", Field::Number, "BTF", 7, "0"},
-                                       {"送油费(元)", "Text20", Field::Number, "SYF", 7, "0"},
-                                       {"其它费用(元)", "Text21", Field::Number, "QTF", 7, "0"},
-                                       Field{"总金额(元)", "Text22", Field::Number}.disabled(),
+                                       {"出车服务费(元)", "Text16", Field::Money, "CCF", 7, "0"},
+                                       {"拖车费(元)", "Text17", Field::Money, "TCF", 7, "0"},
+                                       {"现场抢修费(元)", "Text18", Field::Money, "QXF", 7, "0"},
+                                       {"备胎更换费(元)", "Text19", Field::Money, "BTF", 7, "0"},
+                                       {"送油费(元)", "Text20", Field::Money, "SYF", 7, "0"},
+                                       {"其它费用(元)", "Text21", Field::Money, "QTF", 7, "0"},
+                                       Field{"总金额(元)", "Text22", Field::Money}.disabled(),
                                    });
     return w;
 }
@@ -355,14 +355,14 @@ std::vector<Field> accidentViewFields(AccidentKind kind) {
         Field{"投保公司", "Text15", Field::Text, "SafetyName"}.spanning(2),
         Field{"发生时间", "Text3", Field::Text, "HappenDate"}.spanning(2),
         {"人员情况", "Text6", Field::Text, "PLossLevel"},
-        {"医疗费用(元)", "Text7", Field::Number, "PLossMoney"},
+        {"医疗费用(元)", "Text7", Field::Money, "PLossMoney"},
         {"车损(违章)情况", "Text4", Field::Text, "VLossLevel"},
-        {"金额(元)", "Text5", Field::Number, "VLossMoney"},
+        {"金额(元)", "Text5", Field::Money, "VLossMoney"},
         Field{"发生地点", "Text9", Field::Text, "Site"}.spanning(2),
         Field{"原因", "Text10", Field::Text, "Reason"}.spanning(2),
         Field{"交警意见", "Text11", Field::Text, "PoliceSlant"}.spanning(2),
         Field{"法院意见", "Text12", Field::Text, "CountSlant"}.spanning(2),
-        Field{"赔付金额(元)", "Text13", Field::Number, "Damage"}.spanning(2),
+        Field{"赔付金额(元)", "Text13", Field::Money, "Damage"}.spanning(2),
         Field{"备注", "Text14", Field::Text, "Descri"}.spanning(2),
     };
 }

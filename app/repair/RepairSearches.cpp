@@ -250,7 +250,7 @@ frmFixHisShow::frmFixHisShow(const WindowContext& context)
         {"维修内容", "Text5", Field::Text, "FixName"},
         {"开始时间", "Text6", Field::Text, "DateOn"},
         {"结束时间", "Text7", Field::Text, "DateOff"},
-        Field{"费用总计(元)", "Text8", Field::Text, "FeeFix"}.spanning(2),
+        Field{"费用总计(元)", "Text8", Field::Money, "FeeFix"}.spanning(2),
         Field{"经办人", "Text9", Field::Text, "EmployeeName"}.spanning(2),
         Field{"备注", "Text10", Field::Text, "Descr"}.spanning(2),
     });

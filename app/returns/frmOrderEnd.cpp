@@ -99,7 +99,7 @@ void frmOrderEnd::build() {
     // 原始信息: the contract as it was made.
     QWidget* original = originalTab(form_,
                                     {{"合同编号", "Text6"}, {"租车时间", "Text7"}, {"还车时间", "Text8"}, {"手写合同编号", "Text9"},
-                                     {"押金(元)", "Text10"}, {"自驾折扣率", "Text11"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"},
+                                     {"押金(元)", "Text10", Field::Money}, {"自驾折扣率", "Text11"}, {"出车公里数", "Text2"}, {"出车油量", "Text3"},
                                      {"租车模式", "Text13"}, {"租车位置", "Text27"}, {"备注", "Text4"}},
                                     3);
 
@@ -198,7 +198,7 @@ void frmOrderEnd::load(const QString& pactId) {
         vehicles_->fill(vehicles);
         for (const VehicleItem& v : vehicles) {
             box("Text28")->setText(v.text(QStringLiteral("EmployeeName1")));
-            box("Text10")->setText(v.text(QStringLiteral("Deposit")));
+            form_.setText("Text10", v.text(QStringLiteral("Deposit")));
             box("Text27")->setText(v.text(QStringLiteral("RShopName")));
             setChildText(this, "Label19", v.text(QStringLiteral("HourPaiy")));
             setChildText(this, "Label35", v.text(QStringLiteral("Driver")));
@@ -208,7 +208,7 @@ void frmOrderEnd::load(const QString& pactId) {
         for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(this, h, *fees_);
         fees_->loadAdvance(call, pactId);
         if (!text("Label35").isEmpty() || text("Label67") == QStringLiteral("代驾"))
-            for (const DriverFee& d : call.ShowDriverFee()) fees_->box("Text25")->setText(d.text(QStringLiteral("DriverFee")));
+            for (const DriverFee& d : call.ShowDriverFee()) fees_->box("Text25")->setText(amountShown(d.text(QStringLiteral("DriverFee"))));
         if (box("Text6")->text().isEmpty()) {
             calc_->setEnabled(false);
             submit_->setEnabled(false);

@@ -51,7 +51,9 @@ TEST_F(Settings, DriverFeeShowsTheStoredFeeAndChecksIt) {
     exec(QStringLiteral("INSERT INTO DriverFee (DriverFee) VALUES (60)"));
     app::frmDriverFee d(context());
     EXPECT_EQ(d.text("Text1").toDouble(), 60.0);
-    EXPECT_EQ(d.field("Text1")->maxLength(), 3);
+    // Shown with two places: the limit of three figures gives way to the stored amount shown whole.
+    EXPECT_EQ(d.text("Text1"), QStringLiteral("60.00"));
+    EXPECT_EQ(d.field("Text1")->maxLength(), 5);
     for (const auto& [value, message] : {std::pair{"", "司机费用不能为空"}, std::pair{"abc", "类型错误"}}) {
         script->shown.clear();
         d.setText("Text1", QString::fromUtf8(value));

@@ -68,6 +68,9 @@ TEST(FormKit, EachKindMakesItsControlLoadsTheRecordAndHandsOnItsValue) {
          "1200.50",  // an amount shows with two places
          QVariant::fromValue(Decimal(12005, 1)),
          true},
+        // An amount opens with two places too.
+        {{"押金(元)", "Text13", F::Money, "Account", 0, "0"}, "QLineEdit", "0.00", "1200.50",
+         QVariant::fromValue(Decimal(12005, 1)), true},
         {{"录入时间", "DTPicker4", F::Date, "LRSJ"}, "zarv::app::NullableDate", today, "2026-03-01", QDate(2026, 3, 1)},
         // Nothing stored: the box stays empty and hands on a null value, not today.
         {{"结婚纪念日", "DTPicker2", F::NullableDate, "MDate"}, "zarv::app::NullableDate", "", "", QVariant()},

@@ -187,7 +187,7 @@ TEST_F(MakesModels, PriceBoxesCheckWhileTypedAndAModelWithoutVehiclesIsRefused) 
     frmUpdateVehicle d(red, QStringLiteral("H9"));
     d.show();
     EXPECT_TRUE(text(&d, 1)->text().isEmpty());
-    EXPECT_EQ(text(&d, 2)->text(), QStringLiteral("0"));
+    EXPECT_EQ(text(&d, 2)->text(), QStringLiteral("0.00"));
     text(&d, 2)->clear();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("类型错误")});
     script->shown.clear();

@@ -149,7 +149,7 @@ TEST_F(Loans, TheViewPrintsTheLoanAndTheChangeStoresItsFields) {
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
 
     app::frmJDUpdate change(main->context(QStringLiteral("lstJD")));
-    EXPECT_EQ(change.field("Text17")->text(), QStringLiteral("1500.5"));
+    EXPECT_EQ(change.field("Text17")->text(), QStringLiteral("1500.50"));
     change.field("Text17")->setText(QStringLiteral("abc"));
     script->shown.clear();
     change.save();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include "app/common/Checks.h"
 #include "app/common/NullableDate.h"
 #include "app/common/PageList.h"
 #include "app/fleetops/PlateNotes.h"
@@ -127,7 +128,7 @@ TEST_F(Deposit, TheAmountIsStoredExactlyAndWhatIsNoAmountIsRefused) {
         SCOPED_TRACE(c.typed);
         const QString before = stored();
         frmYJ d(main->context());
-        EXPECT_EQ(d.field("Text1")->text(), before);
+        EXPECT_EQ(d.field("Text1")->text(), app::amountShown(before));
         d.field("Text1")->setText(QString::fromUtf8(c.typed));
         script->shown.clear();
         d.save();

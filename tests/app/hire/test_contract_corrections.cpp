@@ -60,7 +60,7 @@ TEST_F(ContractCorrections, TheViewShowsTheContractReadOnlyAndPrintsIt) {
     });
     main->listDoubleClicked(list);
     EXPECT_EQ(seen, (QStringList{"HT20240501090500", "王五", "2024-05-01 09:05:00", "2024-05-04 09:05:00", "100", "3",
-                                 "S-1", "1000", ""}));
+                                 "S-1", "1000.00", ""}));
     EXPECT_TRUE(readOnly);
 
     // The on-hire sheet of the contract shown.

@@ -63,7 +63,7 @@ protected:
 TEST_F(AccidentWindows, TotalsFollowEveryChangeExactly) {
     const app::WindowContext c = page(QStringLiteral("总部"), "lstAccE");
     std::unique_ptr<AccidentForm> f = form("frmAccidentEAdd", c);
-    EXPECT_EQ(totals(*f), QStringLiteral("0|0|0"));
+    EXPECT_EQ(totals(*f), QStringLiteral("0.00|0.00|0.00"));
     // 费用总额 | 结算差额 | 总金额 after each change.
     const struct {
         const char* box;
@@ -71,12 +71,12 @@ TEST_F(AccidentWindows, TotalsFollowEveryChangeExactly) {
         const char* totals;
         bool refused;
     } cases[] = {
-        {"Text2", "100", "100|-100|0", false},  {"Text7", "50", "150|-150|0", false},
-        {"Text12", "25", "175|-175|0", false},  {"Text13", "200", "175|25|0", false},
-        {"Text16", "0.1", "175|25|0.1", false}, {"Text17", "0.2", "175|25|0.3", false},
-        {"Text16", "30", "175|25|30.2", false}, {"Text17", "20", "175|25|50", false},
-        {"Text12", "2a", "150|50|50", true},    {"Text12", "", "150|50|50", true},
-        {"Text12", "25", "175|25|50", false},
+        {"Text2", "100", "100.00|-100.00|0.00", false},  {"Text7", "50", "150.00|-150.00|0.00", false},
+        {"Text12", "25", "175.00|-175.00|0.00", false},  {"Text13", "200", "175.00|25.00|0.00", false},
+        {"Text16", "0.1", "175.00|25.00|0.10", false}, {"Text17", "0.2", "175.00|25.00|0.30", false},
+        {"Text16", "30", "175.00|25.00|30.20", false}, {"Text17", "20", "175.00|25.00|50.00", false},
+        {"Text12", "2a", "150.00|50.00|50.00", true},    {"Text12", "", "150.00|50.00|50.00", true},
+        {"Text12", "25", "175.00|25.00|50.00", false},
     };
     for (const auto& k : cases) {
         script->shown.clear();
@@ -230,8 +230,8 @@ TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenA
         std::unique_ptr<AccidentForm> f = form(customer ? "frmAccidentCModify" : "frmAccidentEModify",
                                                main->context(QLatin1String(listOf(customer))));
         // The stored totals (999) give way to the sums of their parts; an empty fee shows 0, silently.
-        EXPECT_EQ(totals(*f), QStringLiteral("175|25|50"));
-        EXPECT_EQ(f->text("Text18"), QStringLiteral("0"));
+        EXPECT_EQ(totals(*f), QStringLiteral("175.00|25.00|50.00"));
+        EXPECT_EQ(f->text("Text18"), QStringLiteral("0.00"));
         EXPECT_TRUE(shown().isEmpty());
         EXPECT_EQ(f->text("Combo1"), QStringLiteral("平安保险"));
         f->refreshInsurers();  // what entering the box does

@@ -3,11 +3,16 @@
 #include <QHash>
 #include <QSet>
 
+#include "app/common/Form.h"
 #include "app/common/PageList.h"
+#include "app/desk/Driving.h"
+#include "app/fleet/MakesModels.h"
 #include "app/common/UnknownName.h"
 #include "app/main/Home.h"
 #include "app/main/Pages.h"
+#include "app/main/Windows.h"
 #include "app/main/frmMain.h"
+#include "data/records/Records.h"
 #include "deploy/schema/Schema.h"
 #include "tests/app/main/AppTest.h"
 
@@ -54,6 +59,22 @@ protected:
         return true;
     }
 
+    // The record properties some class fills from a column of the kind and none from a column
+    // of the other (lower case); a statistics query's own column names count for neither.
+    QSet<QString> propertiesOf(bool money) const {
+        QSet<QString> amounts, other;
+        int count = 0;
+        const RecordClass* const* classes = allRecordClasses(&count);
+        for (int i = 0; i < count; ++i)
+            for (int p = 0; p < classes[i]->count; ++p) {
+                const QString column = QString::fromLatin1(classes[i]->props[p].column).toLower();
+                const QString property = QString::fromLatin1(classes[i]->props[p].name).toLower();
+                if (kMoney.contains(column)) amounts.insert(property);
+                if (kOther.contains(column)) other.insert(property);
+            }
+        return money ? amounts - other : other - amounts;
+    }
+
     const QSet<QString> kMoney = columnsOf(true);
     const QSet<QString> kOther = columnsOf(false);  // counts, rates, texts: as they are
     int moneySeen = 0;
@@ -90,6 +111,40 @@ TEST_F(MoneyColumns, EveryHomeListShowsItsAmountsWithTwoPlaces) {
         if (check(*it.key(), it.value())) ++lists;
     EXPECT_GE(lists, 8);
     EXPECT_GE(moneySeen, 10);
+}
+
+// Every registered window built: a field its form loads from a money column of the schema is a
+// money field, and a field of a count, a rate or a text is none.
+TEST_F(MoneyColumns, EveryWindowFieldOfAMoneyColumnIsAMoneyField) {
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    ASSERT_NE(m, nullptr);
+    std::vector<std::unique_ptr<QDialog>> windows;
+    for (const QString& name : app::WindowRegistry::instance().names()) {
+        windows.push_back(app::createWindow(name, m->context()));
+        ASSERT_NE(windows.back(), nullptr) << qPrintable(name);
+    }
+    // The windows only another window opens.
+    windows.push_back(std::make_unique<app::frmUpdateVehicle>(0, QString(), m));
+    windows.push_back(std::make_unique<app::frmXSJS>(m->context(), nullptr));
+    windows.push_back(std::make_unique<app::frmXSOK>(m->context(), nullptr));
+    const QSet<QString> money = propertiesOf(true);
+    const QSet<QString> plain = propertiesOf(false);
+    for (const std::unique_ptr<QDialog>& w : windows) {
+        const QString name = w->objectName();
+        for (const app::Field& f : app::declaredFields(w.get())) {
+            if (!f.property || f.kind == app::Field::Hidden) continue;
+            const QString property = QString::fromLatin1(f.property).toLower();
+            const bool isMoney = f.kind == app::Field::Money;
+            if (money.contains(property)) {
+                ++moneySeen;
+                EXPECT_TRUE(isMoney) << qPrintable(name) << ' ' << f.name << " (" << f.property << ") is no money field";
+            } else if (plain.contains(property)) {
+                EXPECT_FALSE(isMoney) << qPrintable(name) << ' ' << f.name << " (" << f.property << ") is a money field";
+            }
+        }
+    }
+    // The vehicle, model, contract, fee and insurance windows' amounts.
+    EXPECT_GT(moneySeen, 40);
 }
 
 }  // namespace

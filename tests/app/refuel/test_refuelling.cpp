@@ -344,7 +344,7 @@ TEST_F(Refuelling, WithoutTheChangeRightTheDoubleClickShowsTheRecordOnly) {
     selectNumber(QStringLiteral("JY20240501093000"));
     app::frmAddOilHisModify d(main->context(QStringLiteral("lstAddOil")));
     EXPECT_FALSE(d.mayChange());
-    EXPECT_EQ(box(&d, "Text9")->text(), QStringLiteral("70"));
+    EXPECT_EQ(box(&d, "Text9")->text(), QStringLiteral("70.00"));
     EXPECT_TRUE(box(&d, "Text9")->isReadOnly());
     EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command2"))->isEnabled());
     box(&d, "Text9")->setText(QStringLiteral("1"));
