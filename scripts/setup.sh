@@ -7,7 +7,7 @@ ZARV_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export ZARV_ROOT
 
 ZARV_PACKAGES=(
-  cmake ninja-build g++ ccache pkg-config
+  cmake ninja-build g++ ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   qt6-charts-dev libqt6charts6-dev libqt6opengl6-dev libxkbcommon-dev libgl-dev
   libqt6svg6 qtkeychain-qt6-dev qt6-translations-l10n
