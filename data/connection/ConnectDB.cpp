@@ -94,6 +94,22 @@ KeptSettings& keptFor(const QString& app) {
     return app == settings::kApp ? *main : *exchange;
 }
 
+// The password of usePassword, when one was given.
+struct GivenPassword {
+    QMutex mutex;
+    std::optional<QString> password;
+};
+GivenPassword& givenPassword() {
+    static GivenPassword* given = new GivenPassword;  // used by every thread to the end of the process
+    return *given;
+}
+
+std::optional<QString> passwordGiven() {
+    GivenPassword& g = givenPassword();
+    QMutexLocker lock(&g.mutex);
+    return g.password;
+}
+
 bool sameOptions(const db::ConnectionOptions& a, const db::ConnectionOptions& b) {
     return a.engine == b.engine && a.host == b.host && a.port == b.port && a.database == b.database &&
            a.user == b.user && a.password == b.password && a.sslMode == b.sslMode;
@@ -106,7 +122,8 @@ ConnectionSettings ConnectionSettings::fromStored() {
     const QString port = setting(QStringLiteral("DB_Port"), QStringLiteral("1433"));
     const QString name = setting(QStringLiteral("DB_Nam"), QStringLiteral("Zarv"));
     const QString uid = setting(QStringLiteral("DB_Uid"), QStringLiteral("sa"));
-    const QString pwd = setting(QStringLiteral("DB_Pwd"), QString());
+    const std::optional<QString> given = passwordGiven();
+    const QString pwd = given ? *given : setting(QStringLiteral("DB_Pwd"), QString());
     const QString lx = setting(QStringLiteral("DB_lx"), QString()).trimmed().toUpper();
     const QString erji = setting(QStringLiteral("DB_erji"), QString());
 
@@ -171,6 +188,17 @@ ConnectionSettings ConnectionSettings::kept(const QString& app, SettingsReader r
         if (k.stamp && *k.stamp == stamp) return k.settings;
     }
     return readAndKeep(app, read);
+}
+
+void ConnectionSettings::usePassword(const QString& password) {
+    {
+        GivenPassword& g = givenPassword();
+        QMutexLocker lock(&g.mutex);
+        g.password = password;
+    }
+    KeptSettings& k = keptFor(settings::kApp);
+    QMutexLocker lock(&k.mutex);
+    k.stamp.reset();  // the next reading takes it
 }
 
 ConnectionSettings ConnectionSettings::current() { return kept(settings::kApp, &ConnectionSettings::fromStored); }

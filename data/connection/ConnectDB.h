@@ -20,6 +20,10 @@ struct ZARVDLL_EXPORT ConnectionSettings {
     static ConnectionSettings current();
     // A reading of the settings file of `app` by `read`, kept the same way.
     static ConnectionSettings kept(const QString& app, ConnectionSettings (*read)());
+    // The password this process's connections to the main database use instead
+    // of the stored one (the database tool's, from its caller); held in memory
+    // only, never stored, never read from the secret store meanwhile.
+    static void usePassword(const QString& password);
 
     // The two kinds of database, as both connections build them: the
     // PostgreSQL server (a stored port 1433, empty or not a port means the

@@ -14,7 +14,9 @@
 //                                   offline geocoder of libphonenumber
 //   zarvdb lookup areas DIR FILE    makes the ID-area file of the ID lookup from the division
 //                                   tables (provinces.csv, cities.csv, areas.csv) in DIR
-// The database is the one the user's connection settings name.
+// The database is the one the user's connection settings name. A server's
+// password comes from ZARV_DB_PASSWORD, else the secret store, else (when the
+// server asks for one and a terminal is there) a prompt; zarvdb stores none.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -27,6 +29,7 @@
 
 #include "data/ZarvDBCall.h"
 #include "data/connection/ConnectDB.h"
+#include "data/connection/ServerDatabase.h"
 #include "data/exchange/ConnectDB1.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/Demo.h"
@@ -41,35 +44,16 @@ using namespace zarv;
 
 constexpr int kExitAdminExists = 3;
 
-std::unique_ptr<db::Connection> openSettings(ConnectionSettings s, bool create) {
-    if (s.options.engine == db::Engine::Sqlite && create) {
-        s.options.createIfMissing = true;
-        QDir().mkpath(QFileInfo(s.options.database).absolutePath());
-    }
-    return db::Connection::open(s.options);
-}
-
-// The database the settings name, as a user finds it again: the file, or the server's database.
-QString databaseName(const ConnectionSettings& s) {
-    const db::ConnectionOptions& o = s.options;
-    if (o.engine == db::Engine::Sqlite) return o.database;
-    return QStringLiteral("%1（%2:%3）").arg(o.database, o.host).arg(o.port);
-}
-
 // What init did to the database, in one line.
 void reportInit(const char* what, const ConnectionSettings& s, int from) {
     const int to = deploy::Schema::instance().currentVersion();
-    const QString name = databaseName(s);
+    const QString name = db::databasePlace(s.options);
     if (from == 0)
         std::fprintf(stderr, "%s %s 已建立（版本 %d）。\n", what, qPrintable(name), to);
     else if (from == to)
         std::fprintf(stderr, "%s %s 已是版本 %d。\n", what, qPrintable(name), to);
     else
         std::fprintf(stderr, "%s %s 已从版本 %d 升级到 %d。\n", what, qPrintable(name), from, to);
-}
-
-std::unique_ptr<db::Connection> openConfigured(bool create) {
-    return openSettings(ConnectionSettings::fromStored(), create);
 }
 
 QString readPassword(const char* prompt) {
@@ -90,6 +74,64 @@ QString readPassword(const char* prompt) {
     return line;
 }
 
+const char* const kPasswordVariable = "ZARV_DB_PASSWORD";
+const QString kInit = QStringLiteral("zarvdb init");
+const QString kExchangeInit = QStringLiteral("zarvdb exchange init");
+
+QString givenPassword() { return qEnvironmentVariable(kPasswordVariable); }
+
+// Opens the database of the settings; with `create`, makes it when missing (a
+// file, or on the server when the login may). `makeCommand` is the command the
+// messages of a missing database name. A password typed at the prompt is put
+// in `typed`.
+std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString& makeCommand, bool create,
+                                             QString* typed = nullptr) {
+    db::ConnectionOptions& o = s.options;
+    const bool server = o.engine == db::Engine::Postgres;
+    if (server && !givenPassword().isEmpty()) o.password = givenPassword();
+    if (!server && create) {
+        o.createIfMissing = true;
+        QDir().mkpath(QFileInfo(o.database).absolutePath());
+    }
+    bool prompted = false, created = false;
+    for (;;) {
+        try {
+            return db::Connection::open(o);
+        } catch (const db::DbError& e) {
+            if (e.number() == db::errc::PasswordMissing && !prompted && givenPassword().isEmpty() &&
+                isatty(STDIN_FILENO)) {
+                prompted = true;
+                o.password =
+                    readPassword(qPrintable(QStringLiteral("数据库登录“%1”的密码: ").arg(o.user)));
+                if (typed) *typed = o.password;
+                if (!o.password.isEmpty()) continue;
+            }
+            if (e.number() == db::errc::PasswordMissing)
+                throw db::DbError(e.number(), e.description() +
+                                                  QStringLiteral("请在环境变量 %1 中给出数据库登录密码，"
+                                                                 "或在终端上运行 zarvdb 输入。")
+                                                      .arg(QLatin1String(kPasswordVariable)));
+            if (e.number() == db::errc::DatabaseMissing && create && server && !created) {
+                created = true;
+                createServerDatabase(o, makeCommand);
+                continue;
+            }
+            if (e.number() == db::errc::DatabaseMissing)
+                throw db::DbError(e.number(), db::missingDatabaseMessage(o, makeCommand));
+            throw;
+        }
+    }
+}
+
+// The main database; a password typed at the prompt serves the data-access
+// objects of this run too.
+std::unique_ptr<db::Connection> openConfigured(bool create) {
+    QString typed;
+    auto c = openDatabase(ConnectionSettings::fromStored(), kInit, create, &typed);
+    if (!typed.isEmpty()) ConnectionSettings::usePassword(typed);
+    return c;
+}
+
 // An administrator: a login that holds the rights editor's right, and so can
 // give every other right. The demo users are ordinary users.
 constexpr int kRightsEditorRight = 54;
@@ -103,7 +145,7 @@ bool hasAdmin(db::Connection& c) {
 
 int cmdInit() {
     const ConnectionSettings s = ConnectionSettings::fromStored();
-    auto c = openSettings(s, true);
+    auto c = openConfigured(true);
     const int from = deploy::Schema::versionOf(*c);
     deploy::Schema::instance().init(*c);
     reportInit("数据库", s, from);
@@ -158,6 +200,7 @@ QString demoPassword() {
 
 // Demo data for a look at the program: loaded into a database without vehicles only.
 int cmdDemo() {
+    openConfigured(false);  // a missing database or password said as the other commands say it
     ZarvDBCall call;
     if (!call.DBConnected()) {
         std::fprintf(stderr, "数据库连接不成功，未载入演示数据。\n");
@@ -177,14 +220,14 @@ int cmdDemo() {
     if (!loaded->memberPassword.isEmpty())
         std::fprintf(stderr, "会员 %s 的帐户密码：%s（只显示这一次）。\n", qPrintable(loaded->member),
                      qPrintable(loaded->memberPassword));
-    std::fprintf(stderr, "演示数据已载入 %s：%d 辆车。\n", qPrintable(databaseName(ConnectionSettings::fromStored())),
+    std::fprintf(stderr, "演示数据已载入 %s：%d 辆车。\n", qPrintable(db::databasePlace(ConnectionSettings::fromStored().options)),
                  loaded->vehicles);
     return 0;
 }
 
 int cmdExchangeInit() {
     const ConnectionSettings s = ConnectDB1::settings();
-    auto c = openSettings(s, true);
+    auto c = openDatabase(s, kExchangeInit, true);
     const int from = deploy::Schema::versionOf(*c);
     deploy::Schema::instance().init(*c);
     reportInit("共享数据库", s, from);
@@ -198,7 +241,7 @@ int cmdExchangeCompany(const QString& company, const QString& shop) {
         std::fprintf(stderr, "公司名称（至多 50 字）和网点名称（至多 30 字）不能为空。\n");
         return 2;
     }
-    auto c = openSettings(ConnectDB1::settings(), false);
+    auto c = openDatabase(ConnectDB1::settings(), kExchangeInit, false);
     db::Unit unit(*c);
     if (db::runStatement(*c, QStringLiteral("SELECT 1 FROM DCCompany WHERE CompanyName = ?"), {name}).next()) {
         std::fprintf(stderr, "公司“%s”已在共享网上。\n", qPrintable(name));
@@ -212,7 +255,7 @@ int cmdExchangeCompany(const QString& company, const QString& shop) {
 }
 
 int cmdExchangeDemo() {
-    auto c = openSettings(ConnectDB1::settings(), false);
+    auto c = openDatabase(ConnectDB1::settings(), kExchangeInit, false);
     QSqlQuery any = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM DCCompany"), {});
     if (any.next() && any.value(0).toInt() > 0) {
         std::fprintf(stderr, "共享网上已有公司，未载入演示数据。\n");
@@ -248,6 +291,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return usage();
+    // Before any reading of the settings: the secret store is not asked.
+    if (!givenPassword().isEmpty()) ConnectionSettings::usePassword(givenPassword());
     try {
         const QString cmd = args[0];
         if (cmd == QLatin1String("init")) return cmdInit();

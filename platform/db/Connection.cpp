@@ -146,6 +146,41 @@ void configureSession(QSqlDatabase& db, Engine engine) {
     }
 }
 
+// Why the server would not open the session, said plainly where the server or
+// libpq named the cause (by SQLSTATE when the driver passes it, else by libpq's text);
+// any other failure as the engine's error.
+DbError refusedAtOpen(const QSqlError& error, const ConnectionOptions& o) {
+    const QString code = error.nativeErrorCode();
+    const QString text = error.databaseText() + u' ' + error.driverText();
+    // Compiled at each failure only: opens fail seldom, on any thread.
+    const auto says = [&](const char* state, const char* pattern) {
+        return (!code.isEmpty() && code == QLatin1String(state)) ||
+               QRegularExpression(QLatin1String(pattern)).match(text).hasMatch();
+    };
+    if (says("3D000", "database \".*\" does not exist"))
+        return DbError(errc::DatabaseMissing, missingDatabaseMessage(o));
+    if (says("", "no password supplied"))
+        return DbError(errc::PasswordMissing,
+                       QStringLiteral("服务器要求数据库登录“%1”的密码，但没有给出密码。").arg(o.user));
+    if (says("28P01", "password authentication failed"))
+        return DbError(errc::LoginRefused,
+                       QStringLiteral("服务器拒绝了数据库登录“%1”：密码不对，或服务器上没有这个登录。").arg(o.user));
+    if (says("", "no pg_hba\\.conf entry"))
+        return DbError(errc::LoginRefused,
+                       QStringLiteral("服务器不接受从这台计算机以数据库登录“%1”连接数据库“%2”"
+                                      "（服务器的 pg_hba.conf 中没有相应的一行）。")
+                           .arg(o.user, o.database));
+    if (says("", "role \".*\" does not exist"))
+        return DbError(errc::LoginRefused, QStringLiteral("服务器上没有数据库登录“%1”。").arg(o.user));
+    if (says("", "is not permitted to log in"))
+        return DbError(errc::LoginRefused, QStringLiteral("数据库登录“%1”没有登录的权利（LOGIN）。").arg(o.user));
+    if (says("42501", "permission denied for database"))
+        return DbError(errc::LoginRefused,
+                       QStringLiteral("数据库登录“%1”无权连接数据库“%2”（CONNECT）。").arg(o.user, o.database));
+    const DbError e = toDbError(error);
+    return DbError(errc::ConnectionFailed, e.description());
+}
+
 bool pingable(QSqlDatabase& db) {
     if (!db.isOpen()) return false;
     QSqlQuery q(db);
@@ -182,13 +217,16 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
 
     const QString name = QStringLiteral("zarv-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QString failure;
+    int failureNumber = errc::ConnectionFailed;
     {
         QSqlDatabase db;
         if (o.engine == Engine::Sqlite) {
             if (o.database.isEmpty())
                 failure = QStringLiteral("未指定数据库文件。");
-            else if (!o.createIfMissing && !QFileInfo::exists(o.database))
-                failure = QStringLiteral("数据库文件不存在：%1（请先用 zarvdb init 建立数据库）").arg(o.database);
+            else if (!o.createIfMissing && !QFileInfo::exists(o.database)) {
+                failure = missingDatabaseMessage(o);
+                failureNumber = errc::DatabaseMissing;
+            }
             if (failure.isEmpty()) {
                 db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
                 db.setDatabaseName(o.database);
@@ -214,8 +252,10 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
             if (!db.isValid()) {
                 failure = QStringLiteral("数据库驱动不可用：%1").arg(db.driverName());
             } else if (!db.open()) {
-                const DbError e = toDbError(db.lastError());
+                const DbError e = o.engine == Engine::Postgres ? refusedAtOpen(db.lastError(), o)
+                                                               : toDbError(db.lastError());
                 failure = e.description();
+                if (o.engine == Engine::Postgres) failureNumber = e.number();
             } else {
                 configureSession(db, o.engine);
             }
@@ -223,11 +263,20 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
     }
     if (!failure.isEmpty()) {
         if (QSqlDatabase::contains(name)) QSqlDatabase::removeDatabase(name);
-        throw DbError(errc::ConnectionFailed, failure);
+        throw DbError(failureNumber, failure);
     }
     std::unique_ptr<Connection> c(new Connection(name, key, o.engine));
     if (o.engine == Engine::Sqlite) c->prepared_ = std::make_shared<PreparedStatements>();
     return c;
+}
+
+QString databasePlace(const ConnectionOptions& o) {
+    if (o.engine == Engine::Sqlite) return o.database;
+    return QStringLiteral("%1（%2:%3）").arg(o.database, o.host).arg(o.port);
+}
+
+QString missingDatabaseMessage(const ConnectionOptions& o, const QString& makeCommand) {
+    return QStringLiteral("数据库 %1 不存在，请先用 %2 建立数据库。").arg(databasePlace(o), makeCommand);
 }
 
 void Connection::closeIdle() {

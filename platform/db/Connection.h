@@ -47,7 +47,9 @@ public:
     // Opens a connection, reusing an idle pooled one of this thread with the
     // same options. One that was idle for long is checked first; one given
     // back a moment ago is trusted, and opened again should its first
-    // statement find it lost. Throws DbError when the database cannot be reached.
+    // statement find it lost. Throws DbError when the database cannot be reached:
+    // errc::DatabaseMissing, PasswordMissing or LoginRefused with a clear text
+    // where the engine said so, else errc::ConnectionFailed.
     static std::unique_ptr<Connection> open(const ConnectionOptions& options);
     // Closes every idle pooled connection of this thread (the files and
     // sessions they hold). Those of other threads close when their thread ends.
@@ -142,5 +144,13 @@ private:
 // The error of a failed statement, with the engine's number where it has one
 // and a clear text for the refusals the schema makes (length, duplicates).
 DbError toDbError(const QSqlError& error);
+
+// The database the options name, as a user finds it again: the file, or the
+// server's database with its host and port.
+QString databasePlace(const ConnectionOptions& options);
+// What is said of a database that is not there, on either engine, with the
+// command that makes it.
+QString missingDatabaseMessage(const ConnectionOptions& options,
+                               const QString& makeCommand = QStringLiteral("zarvdb init"));
 
 }  // namespace zarv::db

@@ -24,6 +24,10 @@ inline constexpr int ValueMissing = 50010;   // a required value left empty
 inline constexpr int ValueRefused = 50011;   // a reference or rule of the schema not met
 inline constexpr int Busy = 50012;           // another desk held the data too long
 inline constexpr int UnitFailed = 50013;     // an earlier step of the unit failed
+// Refusals at connect (Connection::open).
+inline constexpr int DatabaseMissing = 50014;   // no database of that name (file or server)
+inline constexpr int PasswordMissing = 50015;   // the server asks for a password none gave
+inline constexpr int LoginRefused = 50016;      // the server refused the login (password, pg_hba.conf, role)
 inline constexpr int ConnectionFailed = -2147467259;  // the driver's generic failure
 }  // namespace errc
 
