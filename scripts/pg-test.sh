@@ -111,11 +111,12 @@ EOF
   done
   "$BIN/pg_isready" -q -h 127.0.0.1 -p "$PGPORT_" || die "server is not ready"
 
+  # CREATEROLE: the set-up tests make logins of their own (with and without CREATEDB).
   psql_super postgres <<EOF
 DO \$\$
 BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$TEST_ROLE') THEN
-    CREATE ROLE $TEST_ROLE LOGIN CREATEDB PASSWORD '$TEST_PASSWORD';
+    CREATE ROLE $TEST_ROLE LOGIN CREATEDB CREATEROLE PASSWORD '$TEST_PASSWORD';
   END IF;
 END
 \$\$;

@@ -19,15 +19,22 @@ QString identifier(const QString& name) {
 
 [[noreturn]] void refuse(const QString& message) { throw db::DbError(db::errc::ProcedureRefused, message); }
 
-std::unique_ptr<db::Connection> openMaintenance(db::ConnectionOptions o) {
+// The server's maintenance database, "postgres", else "template1"; when neither
+// opens, the first one's refusal, said as the reason.
+std::unique_ptr<db::Connection> openMaintenance(db::ConnectionOptions o, const QString& place) {
     o.database = QStringLiteral("postgres");
     try {
         return db::Connection::open(o);
-    } catch (const db::DbError& e) {
-        if (e.number() != db::errc::DatabaseMissing) throw;
+    } catch (const db::DbError& first) {
+        o.database = QStringLiteral("template1");
+        try {
+            return db::Connection::open(o);
+        } catch (const db::DbError&) {
+            throw db::DbError(first.number(), QStringLiteral("数据库 %1 不存在；为建立它需要连接服务器的数据库 postgres"
+                                                             "（或 template1），但未能连接：%2")
+                                                  .arg(place, first.description()));
+        }
     }
-    o.database = QStringLiteral("template1");
-    return db::Connection::open(o);
 }
 
 }  // namespace
@@ -44,7 +51,7 @@ void createServerDatabase(const db::ConnectionOptions& o, const QString& makeCom
     const QString statement = createDatabaseStatement(o.database, o.user);
     const QString ask = QStringLiteral("请数据库管理员在服务器上运行：\n  %1\n然后再运行 %2。").arg(statement, makeCommand);
 
-    auto c = openMaintenance(o);
+    auto c = openMaintenance(o, place);
     QSqlQuery may = db::runStatement(
         *c, QStringLiteral("SELECT rolsuper OR rolcreatedb FROM pg_roles WHERE rolname = current_user"), {});
     if (!may.next() || !may.value(0).toBool())

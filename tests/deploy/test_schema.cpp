@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 
 #include "data/ZarvDBCall.h"
+#include "data/connection/ConnectDB.h"
+#include "data/connection/ServerDatabase.h"
+#include "data/exchange/ConnectDB1.h"
 #include "data/exchange/ZarvDBCall1.h"
 #include "data/users/PasswordHash.h"
 #include "deploy/demo/ExchangeDemo.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
 #include "platform/db/Decimal.h"
+#include "platform/settings/Settings.h"
 #include "tests/support/DbTest.h"
 
 namespace zarv::test {
@@ -243,13 +249,22 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!password.isNull()) env.insert(QStringLiteral("ZARV_ADMIN_PASSWORD"), QString::fromUtf8(password));
         if (!demoPassword.isNull()) env.insert(QStringLiteral("ZARV_DEMO_PASSWORD"), QString::fromUtf8(demoPassword));
+        for (auto it = moreEnv.cbegin(); it != moreEnv.cend(); ++it) {
+            if (it.value().isNull())
+                env.remove(it.key());
+            else
+                env.insert(it.key(), it.value());
+        }
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZARVDB_PATH), args);
         p.closeWriteChannel();
         p.waitForFinished(120000);
         if (err) *err = QString::fromUtf8(p.readAllStandardError());
+        out = QString::fromUtf8(p.readAllStandardOutput());
         return p.exitCode();
     }
+    QHash<QString, QString> moreEnv;  // set in the tool's environment; a null value removes the variable
+    QString out;                      // what the last run printed
 };
 
 TEST_F(ZarvdbTest, MakesTheFirstAdministratorWithEveryRightAndAHashedPassword) {
@@ -511,6 +526,163 @@ TEST_F(ZarvdbTest, ExchangeDemoLoadsOnceAndNewRequestsFollowIt) {
                  "请求", "", Demo::kEastCo, Demo::kEast2);
     EXPECT_GT(scalar(QStringLiteral("SELECT MAX(DCSQID) FROM DCSQ")).toInt(), Demo::kEast2ToSouth);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DCSQ")).toInt(), 4);
+}
+
+// Every command names a database that is not there as missing, with the command that makes
+// it, never with the engine's own text; the exchange's commands name the exchange's.
+TEST_F(ZarvdbTest, AMissingDatabaseIsNamedAsMissingByEveryCommand) {
+    pointExchangeHere();
+    breakConnection();
+    settings::saveSetting(settings::kApp1, settings::kSection, QStringLiteral("DB_Nam"),
+                          isPostgres() ? QStringLiteral("zarv_no_such_exchange")
+                                       : QFileInfo(options.database).absolutePath() + QStringLiteral("/absent/exchange.db"));
+    const QString main = db::missingDatabaseMessage(ConnectionSettings::fromStored().options);
+    const QString exchange =
+        db::missingDatabaseMessage(ConnectDB1::settings().options, QStringLiteral("zarvdb exchange init"));
+    struct Case {
+        QStringList args;
+        QString says;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("version")}, main},
+        {{QStringLiteral("has-admin")}, main},
+        {{QStringLiteral("admin"), QStringLiteral("boss")}, main},
+        {{QStringLiteral("demo")}, main},
+        {{QStringLiteral("exchange"), QStringLiteral("demo")}, exchange},
+        {{QStringLiteral("exchange"), QStringLiteral("company"), QStringLiteral("东方"), QStringLiteral("一店")}, exchange},
+    };
+    for (const Case& c : cases) {
+        QString err;
+        EXPECT_EQ(run(c.args, "Pw-1", &err), 1) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << c.args.join(u' ').toStdString() << ": " << err.toStdString();
+        EXPECT_FALSE(err.contains(QStringLiteral("does not exist"))) << err.toStdString();
+    }
+    if (!isPostgres()) EXPECT_FALSE(QFileInfo::exists(ConnectionSettings::fromStored().options.database));
+}
+
+// A login of the test's own, with a password the server asks for over TCP, and the
+// database it is to own, with a name that only quoting keeps whole; both go after the test.
+class ZarvdbLoginTest : public ZarvdbTest {
+protected:
+    static constexpr const char* kPassword = "Login-pw 7";
+
+    void SetUp() override {
+        ZarvdbTest::SetUp();
+        if (!isPostgres()) GTEST_SKIP() << "the embedded file has no login";
+        const qint64 pid = QCoreApplication::applicationPid();
+        role = QStringLiteral("zarv_login_%1").arg(pid);
+        target = QStringLiteral("Zarv \"Shop\" %1").arg(pid);
+        settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Uid"), role);
+        settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), target);
+        settings::deleteSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Pwd"));
+        moreEnv.insert(QStringLiteral("ZARV_DB_PASSWORD"), QString::fromLatin1(kPassword));
+    }
+    void TearDown() override {
+        if (isPostgres() && !role.isEmpty()) {
+            db::Connection::closeIdle();
+            try {
+                if (exists()) {
+                    db::ConnectionOptions owner = asRole(QStringLiteral("postgres"));
+                    db::Connection::open(owner)->execDirect(QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(quoted(target)));
+                }
+            } catch (const DbError& e) {
+                ADD_FAILURE() << e.what();
+            }
+            db::Connection::closeIdle();
+            raw()->execDirect(QStringLiteral("DROP ROLE IF EXISTS %1").arg(role));
+        }
+        ZarvdbTest::TearDown();
+    }
+    void makeRole(bool mayCreate) const {
+        raw()->execDirect(QStringLiteral("CREATE ROLE %1 LOGIN %2 PASSWORD '%3'")
+                 .arg(role, mayCreate ? QStringLiteral("CREATEDB") : QString(), QString::fromLatin1(kPassword)));
+    }
+    db::ConnectionOptions asRole(const QString& database) const {
+        db::ConnectionOptions o = options;
+        o.user = role;
+        o.password = QString::fromLatin1(kPassword);
+        o.database = database;
+        return o;
+    }
+    bool exists() const {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {target}).toInt() == 1;
+    }
+    static QString quoted(QString name) { return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+    QString role, target;
+};
+
+TEST_F(ZarvdbLoginTest, InitMakesTheMissingDatabaseForALoginThatMayAndPutsTheSchemaIn) {
+    makeRole(true);
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    ASSERT_TRUE(exists());
+    QSqlQuery made = db::runStatement(
+        *raw(), QStringLiteral("SELECT pg_encoding_to_char(encoding), pg_get_userbyid(datdba) FROM pg_database WHERE datname = ?"),
+        {target});
+    ASSERT_TRUE(made.next());
+    EXPECT_EQ(made.value(0).toString().toStdString(), "UTF8");
+    EXPECT_EQ(made.value(1).toString().toStdString(), role.toStdString());
+    made.finish();
+    {
+        auto c = db::Connection::open(asRole(target));
+        EXPECT_EQ(Schema::versionOf(*c), Schema::instance().currentVersion());
+        // citext came from the schema, made by the owning login: nothing of template1 came along.
+        QSqlQuery ext = db::runStatement(
+            *c, QStringLiteral("SELECT pg_get_userbyid(extowner) FROM pg_extension WHERE extname = 'citext'"), {});
+        ASSERT_TRUE(ext.next());
+        EXPECT_EQ(ext.value(0).toString().toStdString(), role.toStdString());
+    }
+    db::Connection::closeIdle();
+    EXPECT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("已是版本"))) << err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("version")}), 0);
+    EXPECT_EQ(out.trimmed(), QStringLiteral("%1 %1").arg(Schema::instance().currentVersion()));
+}
+
+TEST_F(ZarvdbLoginTest, InitWithoutTheRightNamesTheDatabaseAndTheStatementAndMakesNothing) {
+    makeRole(false);
+    QString err;
+    EXPECT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("数据库 %1（").arg(target))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("无权建立数据库"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(createDatabaseStatement(target, role))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("CREATE DATABASE \"Zarv \"\"Shop\"\" "))) << err.toStdString();
+    EXPECT_FALSE(exists());
+}
+
+// The password: the variable before the secret store; none anywhere and no terminal to ask
+// at is refused with the variable's name; a wrong one is said plainly; none is ever printed.
+TEST_F(ZarvdbLoginTest, PasswordComesFromTheVariableBeforeTheStoreAndAMissingOneNamesIt) {
+    makeRole(true);
+    QString err;
+    ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+    const QString right = QString::fromLatin1(kPassword);
+    struct Case {
+        QString stored, variable;  // null: none
+        int rc;
+        QString says;
+    };
+    const Case cases[] = {
+        {QString(), right, 0, QString()},
+        {QStringLiteral("stored-wrong-1"), right, 0, QString()},
+        {right, QString(), 0, QString()},
+        {QString(), QString(), 1, QStringLiteral("ZARV_DB_PASSWORD")},
+        {QString(), QStringLiteral("typed-wrong-2"), 1, QStringLiteral("密码不对")},
+    };
+    for (const Case& c : cases) {
+        const std::string label = QString(c.stored + u'|' + c.variable).toStdString();
+        if (c.stored.isNull())
+            settings::deleteSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Pwd"));
+        else
+            settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Pwd"), c.stored);
+        moreEnv.insert(QStringLiteral("ZARV_DB_PASSWORD"), c.variable);
+        EXPECT_EQ(run({QStringLiteral("version")}, QByteArray(), &err), c.rc) << label << ": " << err.toStdString();
+        if (c.rc == 0) EXPECT_EQ(out.trimmed(), QStringLiteral("%1 %1").arg(Schema::instance().currentVersion())) << label;
+        EXPECT_TRUE(err.contains(c.says)) << label << ": " << err.toStdString();
+        for (const char* raw : {"fe_sendauth", "password authentication failed", "stored-wrong-1", "typed-wrong-2"})
+            EXPECT_FALSE(err.contains(QLatin1String(raw))) << label << ": " << err.toStdString();
+    }
 }
 
 }  // namespace

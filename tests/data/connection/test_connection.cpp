@@ -131,6 +131,10 @@ TEST_F(ConnectDBTest, FailureIsShownOnceWithNumberAndDescription) {
     messages[0].mid(prefix.size(), typeAt - prefix.size()).toInt(&numeric);
     EXPECT_TRUE(numeric) << messages[0].toStdString();
     EXPECT_GT(messages[0].size(), typeAt + 10);  // the engine's description follows
+    // The settings name a database that is not there: said so, on both engines, never in the engine's words.
+    EXPECT_TRUE(messages[0].endsWith(db::missingDatabaseMessage(ConnectionSettings::fromStored().options)))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("does not exist"))) << messages[0].toStdString();
     c.DBConnClose();
     EXPECT_EQ(messages.size(), 1);
 }
@@ -143,6 +147,8 @@ TEST_F(ConnectDBTest, WrongPasswordIsRefusedAndNeverShown) {
     EXPECT_TRUE(c.ErrConnect());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_FALSE(messages[0].contains(QStringLiteral("wrong-pass-xyz")));
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("密码不对"))) << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("password authentication failed"))) << messages[0].toStdString();
 }
 
 TEST_F(ConnectDBTest, SslModeReachesTheServerConnection) {
