@@ -15,7 +15,8 @@ bin="$ZARV_ROOT/build/bin"
 
 # A database that does not exist yet (or has no tables) is new: it gets the demo data.
 new_db=0
-version="$("$bin/zarvdb" version 2>/dev/null)" || new_db=1
+# Without a terminal: its messages go unseen, so it must not ask for the database password.
+version="$("$bin/zarvdb" version 2>/dev/null </dev/null)" || new_db=1
 [[ "${version%% *}" == "0" ]] && new_db=1
 # Creates or upgrades the database named by the connection settings.
 "$bin/zarvdb" init
