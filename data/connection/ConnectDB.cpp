@@ -244,9 +244,13 @@ void ConnectDB::Connect() {
         errConnect_ = false;
     } catch (const db::DbError& e) {
         errConnect_ = true;
+        // The program's password is the one the settings window stores.
+        const QString where = e.number() == db::errc::PasswordMissing
+                                  ? QStringLiteral("请在“设置”中填写数据库登录密码。")
+                                  : QString();
         libraryMessage(QStringLiteral("连接远程数据库出错    错误代号： %1    错误类型： %2")
                            .arg(e.number())
-                           .arg(e.description()));
+                           .arg(e.description() + where));
     }
 }
 

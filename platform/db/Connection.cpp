@@ -139,6 +139,8 @@ void configureSession(QSqlDatabase& db, Engine engine) {
     } else {
         q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
         q.exec(QStringLiteral("SET standard_conforming_strings TO on"));
+        // The server's notices ("... does not exist, skipping") would go to stderr through libpq.
+        q.exec(QStringLiteral("SET client_min_messages TO warning"));
         // The library's statements are short reads and writes. Where a grown fleet lifts a
         // plan's cost over the server's thresholds, compiling it takes longer than it saves:
         // a quarter of a second of the yearly figures at 5,000 vehicles, to save a tenth.

@@ -151,6 +151,18 @@ TEST_F(ConnectDBTest, WrongPasswordIsRefusedAndNeverShown) {
     EXPECT_FALSE(messages[0].contains(QStringLiteral("password authentication failed"))) << messages[0].toStdString();
 }
 
+TEST_F(ConnectDBTest, MissingPasswordSendsTheUserToTheSettingsWindow) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded file has no login";
+    settings::deleteSetting(kApp, kSection, QStringLiteral("DB_Pwd"));
+    ConnectDB c;
+    c.Connect();
+    EXPECT_TRUE(c.ErrConnect());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("没有给出密码。请在“设置”中填写数据库登录密码。")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("fe_sendauth"))) << messages[0].toStdString();
+}
+
 TEST_F(ConnectDBTest, SslModeReachesTheServerConnection) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded file has no TLS";
     // The test server offers no TLS: "disable" connects, "require" is refused by libpq.
