@@ -101,8 +101,7 @@ std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString
             if (e.number() == db::errc::PasswordMissing && !prompted && givenPassword().isEmpty() &&
                 isatty(STDIN_FILENO)) {
                 prompted = true;
-                o.password =
-                    readPassword(qPrintable(QStringLiteral("数据库登录“%1”的密码: ").arg(o.user)));
+                o.password = readPassword(qPrintable(QStringLiteral("数据库登录“%1”的密码: ").arg(o.user)));
                 if (typed) *typed = o.password;
                 if (!o.password.isEmpty()) continue;
             }
@@ -220,8 +219,8 @@ int cmdDemo() {
     if (!loaded->memberPassword.isEmpty())
         std::fprintf(stderr, "会员 %s 的帐户密码：%s（只显示这一次）。\n", qPrintable(loaded->member),
                      qPrintable(loaded->memberPassword));
-    std::fprintf(stderr, "演示数据已载入 %s：%d 辆车。\n", qPrintable(db::databasePlace(ConnectionSettings::fromStored().options)),
-                 loaded->vehicles);
+    std::fprintf(stderr, "演示数据已载入 %s：%d 辆车。\n",
+                 qPrintable(db::databasePlace(ConnectionSettings::fromStored().options)), loaded->vehicles);
     return 0;
 }
 
