@@ -27,6 +27,10 @@ inline constexpr int UnitFailed = 50013;     // an earlier step of the unit fail
 inline constexpr int ConnectionFailed = -2147467259;  // the driver's generic failure
 }  // namespace errc
 
+// What a failed statement was doing: a lost connection loses a write's
+// changes, a read's rows only.
+enum class Access { Read, Write };
+
 class DbError : public std::exception {
 public:
     DbError(int number, QString description)
