@@ -417,7 +417,8 @@ public:
         QString host = s.name;
         int port = 5432;
         static const QRegularExpression withPort(QStringLiteral("^(.*):(\\d{1,5})$"));
-        if (const auto m = withPort.match(host); m.hasMatch() && !host.startsWith(QLatin1Char('/'))) {
+        // A socket folder takes a port too: the server's socket in it is named for its port.
+        if (const auto m = withPort.match(host); m.hasMatch()) {
             host = m.captured(1);
             port = m.captured(2).toInt();
         }
@@ -479,6 +480,10 @@ public:
         const Rights r = rights(*c, name);
         if (!r.exists) fail(missingMessage(name));
         if (!r.owns) fail(QStringLiteral("登录“%1”不是数据库“%2”的所有者，不能删除它。").arg(r.login, name));
+        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {name});
+        if (q.next() && q.value(0).toInt() > 0)
+            fail(QStringLiteral("数据库“%1”正在使用中（%2 个连接），不能删除。请先关闭连接它的程序。").arg(name).arg(q.value(0).toInt()));
+        q.finish();
         c->execDirect(QStringLiteral("DROP DATABASE ") + quoted(name));
     }
 

@@ -19,7 +19,7 @@ class Connection;
 namespace zarv::dbadmin {
 
 struct Server {
-    QString name;          // "": the embedded files; else a PostgreSQL host, "host:port" or a socket folder
+    QString name;          // "": the embedded files; else a PostgreSQL host or socket folder, either with ":port"
     bool osLogin = true;   // PostgreSQL: the operating-system account over the local socket
     QString user;          // with osLogin false
     QString password;      // with osLogin false; handed to the tools in their environment only

@@ -389,9 +389,26 @@ TEST_F(DbAdminTest, CreateListAndDelete) {
             EXPECT_FALSE(d.location.isEmpty());
         }
     }
+    if (isPostgres()) {
+        // A session still on it: refused in plain words, and the database stays.
+        std::unique_ptr<db::Connection> held = admin->open(name);
+        try {
+            admin->drop(name);
+            ADD_FAILURE() << "deleted a database in use";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description(),
+                      QStringLiteral("数据库“%1”正在使用中（1 个连接），不能删除。请先关闭连接它的程序。").arg(name));
+        }
+        EXPECT_TRUE(listed());
+    }
     admin->drop(name);
     EXPECT_FALSE(listed());
-    EXPECT_THROW(admin->drop(name), db::DbError);
+    try {
+        admin->drop(name);
+        ADD_FAILURE() << "deleted a database that is not there";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("数据库“%1”不存在。").arg(name));
+    }
 }
 
 // A restore into a name that is not there makes the database and fills it; one
