@@ -11,6 +11,10 @@ PGPORT_="${ZARV_PG_PORT:-55432}"
 TEST_ROLE=zarvtest
 TEST_PASSWORD=zarvtest   # throw-away test server password
 TEST_DB=zarvtest
+# A login with no right of its own beyond what it owns (no CREATEDB); the test
+# role is a member of it, so the tests may make databases it owns.
+PLAIN_ROLE=zarvtest_plain
+PLAIN_PASSWORD=zarvtest_plain   # throw-away test server password
 
 log() { printf 'pg-test: %s\n' "$*" >&2; }
 die() { log "$*"; exit 1; }
@@ -44,6 +48,8 @@ export ZARV_TEST_PG_PORT=$PGPORT_
 export ZARV_TEST_PG_USER=$TEST_ROLE
 export ZARV_TEST_PG_PASSWORD=$TEST_PASSWORD
 export ZARV_TEST_PG_DB=$TEST_DB
+export ZARV_TEST_PG_PLAIN_USER=$PLAIN_ROLE
+export ZARV_TEST_PG_PLAIN_PASSWORD=$PLAIN_PASSWORD
 EOF
 }
 
@@ -117,6 +123,10 @@ DO \$\$
 BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$TEST_ROLE') THEN
     CREATE ROLE $TEST_ROLE LOGIN CREATEDB CREATEROLE PASSWORD '$TEST_PASSWORD';
+  END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$PLAIN_ROLE') THEN
+    CREATE ROLE $PLAIN_ROLE LOGIN NOCREATEDB PASSWORD '$PLAIN_PASSWORD';
+    GRANT $PLAIN_ROLE TO $TEST_ROLE;
   END IF;
 END
 \$\$;

@@ -338,18 +338,32 @@ void BackupWindow::restore() {
     if (name.isEmpty()) return;
     const QString path = path_->text();
     const dbadmin::SystemSchema schema = systemSchema();
+    // What the login may not do is said before the file is checked.
+    dbadmin::RestoreTarget target;
     QString refused;
-    if (adminFails([&] { refused = admin_->refusal(path, schema); })) return;
+    if (adminFails([&] {
+            target = admin_->restoreTarget(name);
+            refused = target.refusal;
+            if (refused.isEmpty()) refused = admin_->refusal(path, schema);
+        }))
+        return;
     if (!refused.isEmpty()) {
         ui::error(this, refused, kProgram);
         return;
     }
-    if (!ui::ask(this, QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name), kProgram)) return;
+    const QString question =
+        target.exists ? QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name)
+                      : QStringLiteral("数据库“%1”不存在。还原将建立这个数据库并载入备份文件的数据，是否继续？").arg(name);
+    if (!ui::ask(this, question, kProgram)) return;
     if (!mayReplace(name)) return;
-    adminFails([&] {
+    const bool failed = adminFails([&] {
         admin_->restore(name, path, schema,
                         [this](const dbadmin::Progress& p) { line(progressLine("oRestoreEvent", p)); });
     });
+    if (failed || target.exists) return;
+    // The database made by the restore joins the lists; the file stays chosen.
+    fillDatabases(name);
+    path_->setText(path);
 }
 
 bool BackupWindow::mayReplace(const QString& name) {

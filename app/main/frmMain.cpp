@@ -664,6 +664,8 @@ void frmMain::OpenPage(const QString& name) {
             for (const char* l : page->lists) lists_.value(QString::fromLatin1(l))->records()->clear();
             fill(*page);
         } catch (const std::exception& e) {
+            // The page stays shown as laid out, and the status bar names it.
+            setPanelText(kViewPanel, u8(page->status));
             reportError(this, e);
             return;
         }

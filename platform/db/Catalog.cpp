@@ -128,15 +128,6 @@ Catalog& Catalog::named(const QString& name) {
     return *c;
 }
 
-namespace {
-
-bool isQuery(const QString& sql) {
-    const QString head = sql.trimmed().left(6).toLower();
-    return head == QLatin1String("select") || sql.trimmed().left(4).toLower() == QLatin1String("with");
-}
-
-}  // namespace
-
 void Catalog::add(Procedure p) {
     Entry e;
     e.readOnly = p.body ? p.bodyOnlyReads

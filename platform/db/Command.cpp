@@ -180,7 +180,7 @@ QSqlQuery run(Connection& c, const QString& sql, const QVariantList& values, boo
         ok = prepareAndRun(q, c, sql, values, forwardOnly);
     }
     if (!ok) {
-        const DbError e = toDbError(q.lastError());
+        const DbError e = c.failure(q.lastError(), sql);
         if (c.depth() > 0) c.failedInUnit(std::move(q));
         throw e;
     }

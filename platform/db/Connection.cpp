@@ -332,11 +332,20 @@ void Connection::execDirect(const QString& sql) {
         ok = q.exec(sql);
     }
     if (!ok) {
-        const DbError e = toDbError(q.lastError());
+        const DbError e = failure(q.lastError(), sql);
         if (depth_ > 0) failedInUnit(std::move(q));
         throw e;
     }
     statementDone();
+}
+
+DbError Connection::failure(const QSqlError& error, const QString& sql) const {
+    return toDbError(error, depth_ == 0 && isQuery(sql) ? Access::Read : Access::Write);
+}
+
+bool isQuery(const QString& sql) {
+    const QString head = sql.trimmed().left(6).toLower();
+    return head == QLatin1String("select") || head.left(4) == QLatin1String("with");
 }
 
 bool Connection::reopenIfLost() {

@@ -77,6 +77,10 @@ public:
 
     // Runs one statement without parameters; throws DbError on failure.
     void execDirect(const QString& sql);
+    // The error of a statement `sql` that failed here. A lost connection is a
+    // lost write inside a unit (units are how the layer writes) or for a
+    // statement that is no query, a lost read otherwise.
+    DbError failure(const QSqlError& error, const QString& sql) const;
 
     // For the statements run on the connection. After one failed: true when
     // the connection had been handed out unchecked, turns out lost and is open
@@ -143,7 +147,10 @@ private:
 
 // The error of a failed statement, with the engine's number where it has one
 // and a clear text for the refusals the schema makes (length, duplicates).
-DbError toDbError(const QSqlError& error);
+DbError toDbError(const QSqlError& error, Access access = Access::Write);
+
+// Whether a statement only returns rows: it begins with SELECT or WITH.
+bool isQuery(const QString& sql);
 
 // The database the options name, as a user finds it again: the file, or the
 // server's database with its host and port.

@@ -31,6 +31,10 @@ inline constexpr int LoginRefused = 50016;      // the server refused the login 
 inline constexpr int ConnectionFailed = -2147467259;  // the driver's generic failure
 }  // namespace errc
 
+// What a failed statement was doing: a lost connection loses a write's
+// changes, a read's rows only.
+enum class Access { Read, Write };
+
 class DbError : public std::exception {
 public:
     DbError(int number, QString description)

@@ -41,6 +41,7 @@ const QString kRule = QStringLiteral("内容不符合数据库的要求，未保
 const QString kBusy = QStringLiteral("数据库正忙（其他用户正在保存），未能完成，请稍后再试。");
 const QString kAborted = QStringLiteral("本次操作中先前的一步已经失败，其后的操作都未保存。");
 const QString kDisconnected = QStringLiteral("与数据库的连接已中断，未保存。");
+const QString kDisconnectedRead = QStringLiteral("与数据库的连接已中断，未能读取数据。");
 const QString kReadOnly = QStringLiteral("数据库文件只读，未保存。");
 const QString kFull = QStringLiteral("磁盘空间不足，未保存。");
 
@@ -123,7 +124,7 @@ bool lostConnection(const QString& text) {
 
 }  // namespace
 
-DbError engineError(const QString& code, const QString& text) {
+DbError engineError(const QString& code, const QString& text, Access access) {
     // Columns are declared with named length checks: len_<column>_<size>.
     static const QRegularExpression lenCheck(QStringLiteral("len_([A-Za-z0-9_]+)_(\\d+)"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -135,19 +136,21 @@ DbError engineError(const QString& code, const QString& text) {
     const int n = code.toInt(&numeric);
     // SQLite's codes are small numbers; PostgreSQL's are five characters.
     const std::optional<Mapped> mapped = numeric && code.size() < 5 ? sqlite(n, text) : postgres(code);
+    const bool lost = mapped ? mapped->message == kDisconnected : !numeric && lostConnection(text);
+    if (lost) return DbError(errc::ConnectionFailed, access == Access::Read ? kDisconnectedRead : kDisconnected);
     if (mapped) return DbError(mapped->number, mapped->message);
     if (text.contains(QLatin1String("database is locked"))) return DbError(errc::Busy, kBusy);
-    if (!numeric && lostConnection(text)) return DbError(errc::ConnectionFailed, kDisconnected);
     return DbError(numeric ? n : -2147217900, text);
 }
 
-DbError toDbError(const QSqlError& error) {
+DbError toDbError(const QSqlError& error, Access access) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) text = error.driverText().trimmed();
     if (text.isEmpty()) text = error.text().trimmed();
     // The driver refuses a statement without a word only when its connection is no longer open.
-    if (text.isEmpty() && error.nativeErrorCode().isEmpty()) return DbError(errc::ConnectionFailed, kDisconnected);
-    return engineError(error.nativeErrorCode(), text);
+    if (text.isEmpty() && error.nativeErrorCode().isEmpty())
+        return DbError(errc::ConnectionFailed, access == Access::Read ? kDisconnectedRead : kDisconnected);
+    return engineError(error.nativeErrorCode(), text, access);
 }
 
 }  // namespace zarv::db

@@ -11,8 +11,9 @@
 namespace zarv::db {
 
 // The error for an engine's code (PostgreSQL's SQLSTATE, SQLite's result code,
-// either as text) and its message. toDbError (Connection.h) reads both from a
-// failed statement and gives them here.
-DbError engineError(const QString& code, const QString& text);
+// either as text) and its message; a lost connection is told by `access` as a
+// lost write (nothing saved) or a lost read. toDbError (Connection.h) reads
+// both from a failed statement and gives them here.
+DbError engineError(const QString& code, const QString& text, Access access = Access::Write);
 
 }  // namespace zarv::db

@@ -45,7 +45,7 @@ QueryRowSet::~QueryRowSet() {
 
 void QueryRowSet::fetch() {
     eof_ = !q_.next();
-    if (eof_ && q_.lastError().isValid()) error_ = toDbError(q_.lastError());
+    if (eof_ && q_.lastError().isValid()) error_ = toDbError(q_.lastError(), Access::Read);
 }
 
 void QueryRowSet::moveNext() {

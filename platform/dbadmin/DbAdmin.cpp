@@ -48,6 +48,9 @@ void requireGoodName(const QString& name) {
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
+QString existsMessage(const QString& name) { return QStringLiteral("数据库“%1”已存在。").arg(name); }
+QString missingMessage(const QString& name) { return QStringLiteral("数据库“%1”不存在。").arg(name); }
+
 // Where a finished backup is written before it takes the file's place.
 QString partPath(const QString& path) { return path + QStringLiteral(".part"); }
 
@@ -315,7 +318,7 @@ public:
     void create(const QString& name) override {
         requireGoodName(name);
         const QString path = fileOf(name);
-        if (QFileInfo::exists(path)) fail(QStringLiteral("数据库“%1”已存在。").arg(name));
+        if (QFileInfo::exists(path)) fail(existsMessage(name));
         SqliteHandle h(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         char* err = nullptr;
         sqlite3_exec(h.get(), "PRAGMA user_version = 0; VACUUM;", nullptr, nullptr, &err);
@@ -325,7 +328,7 @@ public:
     void drop(const QString& name) override {
         requireGoodName(name);
         const QString path = fileOf(name);
-        if (!QFileInfo::exists(path)) fail(QStringLiteral("数据库“%1”不存在。").arg(name));
+        if (!QFileInfo::exists(path)) fail(missingMessage(name));
         db::Connection::closeIdle();
         if (!QFile::remove(path)) fail(QStringLiteral("数据库“%1”无法删除。").arg(name));
         removeFiles(path);
@@ -334,7 +337,7 @@ public:
     void backup(const QString& name, const QString& path, const ProgressHandler& progress) override {
         requireGoodName(name);
         const QString source = fileOf(name);
-        if (!QFileInfo::exists(source)) fail(QStringLiteral("数据库“%1”不存在。").arg(name));
+        if (!QFileInfo::exists(source)) fail(missingMessage(name));
         writeBeside(name, path, progress, [&](const QString& part) {
             SqliteHandle from(source, SQLITE_OPEN_READONLY);
             SqliteHandle to(part, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -357,6 +360,7 @@ public:
                  const ProgressHandler& progress) override {
         requireGoodName(name);
         requireSchema(schema);
+        if (const QString why = restoreTarget(name).refusal; !why.isEmpty()) fail(why);
         if (!hasSqliteHeader(path)) notABackup(path);
         const std::unique_ptr<QTemporaryFile> copy = privateCopy(path);
         SqliteHandle from(copy->fileName(), 0, SqliteHandle::Backup);
@@ -374,6 +378,16 @@ public:
             throw;
         }
         if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
+    }
+
+    RestoreTarget restoreTarget(const QString& name) override {
+        requireGoodName(name);
+        RestoreTarget out;
+        out.exists = QFileInfo::exists(fileOf(name));
+        const QFileInfo folder(folder_);
+        if (!folder.isDir() || !folder.isWritable() || (out.exists && !QFileInfo(fileOf(name)).isWritable()))
+            out.refusal = QStringLiteral("数据库“%1”所在的文件夹“%2”或其文件不可写入，未还原。").arg(name, folder_);
+        return out;
     }
 
     std::unique_ptr<db::Connection> open(const QString& name) override {
@@ -403,7 +417,8 @@ public:
         QString host = s.name;
         int port = 5432;
         static const QRegularExpression withPort(QStringLiteral("^(.*):(\\d{1,5})$"));
-        if (const auto m = withPort.match(host); m.hasMatch() && !host.startsWith(QLatin1Char('/'))) {
+        // A socket folder takes a port too: the server's socket in it is named for its port.
+        if (const auto m = withPort.match(host); m.hasMatch()) {
             host = m.captured(1);
             port = m.captured(2).toInt();
         }
@@ -452,6 +467,9 @@ public:
     void create(const QString& name) override {
         requireGoodName(name);
         auto c = db::Connection::open(options_);
+        const Rights r = rights(*c, name);
+        if (r.exists) fail(existsMessage(name));
+        if (!r.mayCreate) fail(QStringLiteral("登录“%1”没有建立数据库的权限（CREATEDB），数据库“%2”未建立。").arg(r.login, name));
         c->execDirect(QStringLiteral("CREATE DATABASE ") + quoted(name));
     }
 
@@ -459,6 +477,13 @@ public:
         requireGoodName(name);
         db::Connection::closeIdle();
         auto c = db::Connection::open(options_);
+        const Rights r = rights(*c, name);
+        if (!r.exists) fail(missingMessage(name));
+        if (!r.owns) fail(QStringLiteral("登录“%1”不是数据库“%2”的所有者，不能删除它。").arg(r.login, name));
+        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {name});
+        if (q.next() && q.value(0).toInt() > 0)
+            fail(QStringLiteral("数据库“%1”正在使用中（%2 个连接），不能删除。请先关闭连接它的程序。").arg(name).arg(q.value(0).toInt()));
+        q.finish();
         c->execDirect(QStringLiteral("DROP DATABASE ") + quoted(name));
     }
 
@@ -475,6 +500,16 @@ public:
                                "'information_schema')"),
                 {});
             if (q.next()) tables = q.value(0).toInt();
+            // The dump reads every table: a login that may not is told so before it starts.
+            QSqlQuery closed = db::runStatement(
+                *c,
+                QStringLiteral("SELECT current_user, tablename FROM pg_tables WHERE schemaname NOT IN ('pg_catalog', "
+                               "'information_schema') AND NOT has_table_privilege(format('%I.%I', schemaname, "
+                               "tablename), 'SELECT') ORDER BY tablename"),
+                {});
+            if (closed.next())
+                fail(QStringLiteral("登录“%1”不能读取数据库“%2”的表 %3，未备份：备份要有数据库所有者的权限或读取每个表的权限。")
+                         .arg(closed.value(0).toString(), name, closed.value(1).toString()));
         }
         const auto done = [](const QString& line) { return line.contains(QLatin1String("dumping contents of table")); };
         writeBeside(name, path, progress, [&](const QString& part) {
@@ -494,12 +529,51 @@ public:
                  const ProgressHandler& progress) override {
         requireGoodName(name);
         requireSchema(schema);
+        const RestoreTarget target = restoreTarget(name);
+        if (!target.refusal.isEmpty()) fail(target.refusal);
         const std::unique_ptr<QTemporaryFile> copy = privateCopy(path);
         if (const QString why = checked(copy->fileName(), path, schema); !why.isEmpty()) fail(why);
         const Contents toc = contents(copy->fileName());
         db::Connection::closeIdle();
-        restoreInto(name, copy->fileName(), toc, {QStringLiteral("--clean"), QStringLiteral("--if-exists")}, progress);
+        if (!target.exists) create(name);
+        // What the restore makes belongs to the database's owner, as what it
+        // replaces did, whichever login with the owner's rights restores it.
+        QString owner;
+        {
+            auto c = db::Connection::open(options_);
+            owner = rights(*c, name).owner;
+        }
+        QStringList extra{QStringLiteral("--clean"), QStringLiteral("--if-exists")};
+        if (!owner.isEmpty()) extra << QStringLiteral("--role=") + owner;
+        try {
+            restoreInto(name, copy->fileName(), toc, extra, progress);
+        } catch (...) {
+            // A database made for this restore goes with it.
+            if (!target.exists) {
+                try {
+                    drop(name);
+                } catch (const std::exception&) {
+                }
+            }
+            throw;
+        }
         if (progress) progress({Event::Complete, QStringLiteral("数据库“%1”已从 %2 还原").arg(name, path)});
+    }
+
+    RestoreTarget restoreTarget(const QString& name) override {
+        requireGoodName(name);
+        auto c = db::Connection::open(options_);
+        const Rights r = rights(*c, name);
+        RestoreTarget out;
+        out.exists = r.exists;
+        if (!r.exists && !r.mayCreate)
+            out.refusal = QStringLiteral("数据库“%1”不存在，登录“%2”没有建立数据库的权限（CREATEDB），未还原。")
+                              .arg(name, r.login);
+        else if (!r.mayCreate)
+            out.refusal = noScratchMessage(r.login);
+        else if (r.exists && !r.owns)
+            out.refusal = QStringLiteral("登录“%1”不是数据库“%2”的所有者，不能还原它，未还原。").arg(r.login, name);
+        return out;
     }
 
     std::unique_ptr<db::Connection> open(const QString& name) override {
@@ -515,6 +589,38 @@ public:
     }
 
 private:
+    // What the login may do with a database.
+    struct Rights {
+        QString login;           // the server's name of the login
+        bool mayCreate = false;  // CREATEDB, or a superuser
+        bool exists = false;
+        bool owns = false;       // the owner's rights: its owner, a member of the owning role, a superuser
+        QString owner;           // the owning role
+    };
+
+    static Rights rights(db::Connection& c, const QString& name) {
+        Rights out;
+        QSqlQuery q = db::runStatement(
+            c,
+            QStringLiteral("SELECT current_user, rolcreatedb OR rolsuper, d.datname IS NOT NULL, "
+                           "COALESCE(pg_has_role(d.datdba, 'USAGE'), false), pg_get_userbyid(d.datdba) FROM pg_roles r "
+                           "LEFT JOIN pg_database d ON d.datname = ? WHERE r.rolname = current_user"),
+            {name});
+        if (!q.next()) return out;
+        out.login = q.value(0).toString();
+        out.mayCreate = q.value(1).toBool();
+        out.exists = q.value(2).toBool();
+        out.owns = q.value(3).toBool();
+        out.owner = q.value(4).toString();
+        return out;
+    }
+
+    static QString noScratchMessage(const QString& login) {
+        return QStringLiteral("登录“%1”没有建立数据库的权限（CREATEDB），未还原：还原前要在一个临时数据库中检查备份文件。"
+                              "请以有 CREATEDB 权限的登录连接。")
+            .arg(login);
+    }
+
     struct Contents {
         bool listed = false;      // a custom-format archive the tool reads
         bool ours = false;        // holding this system's marker table
@@ -565,6 +671,7 @@ private:
                                     .arg(QRandomGenerator::global()->bounded(1000000));
         // The check's own session holds its scratch database until it is dropped.
         const std::unique_ptr<db::Connection> holder = db::Connection::open(options_);
+        if (const Rights r = rights(*holder, scratch); !r.mayCreate) fail(noScratchMessage(r.login));
         dropLeftScratch(*holder);
         db::runStatement(*holder, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {kScratchLock, scratch});
         struct Dropped {

@@ -19,7 +19,7 @@ class Connection;
 namespace zarv::dbadmin {
 
 struct Server {
-    QString name;          // "": the embedded files; else a PostgreSQL host, "host:port" or a socket folder
+    QString name;          // "": the embedded files; else a PostgreSQL host or socket folder, either with ":port"
     bool osLogin = true;   // PostgreSQL: the operating-system account over the local socket
     QString user;          // with osLogin false
     QString password;      // with osLogin false; handed to the tools in their environment only
@@ -50,6 +50,12 @@ struct SystemSchema {
 struct DatabaseInfo {
     QString name;
     QString location;  // the file, or where the server keeps it
+};
+
+// What a restore into a database would meet, known before any work.
+struct RestoreTarget {
+    bool exists = true;  // false: the restore creates it
+    QString refusal;     // why this login cannot restore into it ("" when it can)
 };
 
 // How a typed database name fares: empty or a number stops without a word,
@@ -86,7 +92,8 @@ class Admin {
 public:
     virtual ~Admin() = default;
     virtual std::vector<DatabaseInfo> databases() = 0;
-    // Throws db::DbError on a bad name, an existing or missing database, or
+    // Throws db::DbError on a bad name, an existing or missing database, a
+    // login without the right (creating: CREATEDB; deleting: the owner's), or
     // the server's refusal.
     virtual void create(const QString& name) = 0;
     virtual void drop(const QString& name) = 0;
@@ -97,10 +104,15 @@ public:
     // it, the schema's tables, a version not newer than the schema's.
     virtual QString refusal(const QString& path, const SystemSchema& schema) = 0;
     bool isBackup(const QString& path, const SystemSchema& schema) { return refusal(path, schema).isEmpty(); }
-    // Checks the file as refusal does and throws db::DbError with its answer
-    // before anything is touched; then replaces the database in one step
-    // that leaves the old one on any failure or interruption. Closes the
-    // pooled connections first.
+    // Whether this login may restore into `name` and whether it is there. A
+    // server's restore needs a login that may create databases (the check's
+    // scratch database, and a target that is not there yet) and owns the target.
+    virtual RestoreTarget restoreTarget(const QString& name) = 0;
+    // Refuses as restoreTarget does, then checks the file as refusal does,
+    // throwing db::DbError with the answer before anything is touched; then
+    // replaces the database in one step that leaves the old one on any
+    // failure or interruption. A target that is not there is created, and
+    // removed again when the restore fails. Closes the pooled connections first.
     virtual void restore(const QString& name, const QString& path, const SystemSchema& schema,
                          const ProgressHandler& progress) = 0;
     // A connection to the named database; nullptr when there is none.

@@ -1,6 +1,7 @@
 // The backup window on both engines: the layouts, connect, backup with its
 // progress lines, an existing file replaced only after Yes, a foreign file
-// refused, restore bringing the data back, disconnect asked first; the
+// refused, restore bringing the data back, a restore into a new name making its
+// database, a login without CREATEDB refused up front, disconnect asked first; the
 // initialisation window's create and delete, and the login it asks for
 // before it replaces a database that has users.
 #include <QApplication>
@@ -12,15 +13,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "app/admin/BackupWindow.h"
 #include "data/users/PasswordHash.h"
 #include "data/users/mPower.h"
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/dbadmin/DbAdmin.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/platform/dbadmin/SystemSchema.h"
 
 namespace zarv::test {
 namespace {
@@ -179,6 +184,77 @@ TEST_F(Backup, BackupChangeRestoreWithTheProgressLines) {
     EXPECT_TRUE(w.status().isEmpty());
     EXPECT_TRUE(child<QLineEdit>(w, "txtDataFileName")->text().isEmpty());
     EXPECT_TRUE(child<QPushButton>(w, "cmdConnect")->isEnabled());
+}
+
+// A name typed that is not there: the restore says it will make the database,
+// makes it, fills it and lists it. A login that may not create databases is
+// refused before the file is checked or anything is asked.
+TEST_F(Backup, RestoreIntoANewNameCreatesTheDatabase) {
+    const dbadmin::Server server = serverFor(options);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zarv.bak"));
+    const QString fresh = QStringLiteral("zarv_fresh_%1").arg(QCoreApplication::applicationPid());
+    {
+        app::frmBackup w;
+        logIn(w);
+        pickTestDatabase(w);
+        script->files = {path};
+        w.backup();
+        ASSERT_TRUE(QFileInfo::exists(path)) << shown().join(u'|').toStdString();
+
+        auto* box = child<QComboBox>(w, "cmbDatabaseName");
+        box->setEditText(fresh);
+        script->files = {path};
+        w.browse();
+        script->shown.clear();
+        script->buttons = {ui::No};
+        w.restore();
+        const QString question =
+            QStringLiteral("数据库“%1”不存在。还原将建立这个数据库并载入备份文件的数据，是否继续？").arg(fresh);
+        EXPECT_EQ(shown(), QStringList{question});
+        EXPECT_EQ(dbadmin::connect(server)->open(fresh), nullptr);
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        w.restore();
+        EXPECT_EQ(shown(), QStringList{question});
+        EXPECT_GE(box->findText(fresh), 0);
+        EXPECT_EQ(box->currentText(), fresh);
+        EXPECT_EQ(child<QLineEdit>(w, "txtDataFileName")->text(), path);
+        EXPECT_TRUE(w.status().split(u'\n').last().startsWith(QStringLiteral("oRestoreEvent_Complete -- ")));
+    }
+    {
+        auto admin = dbadmin::connect(server);
+        {
+            std::unique_ptr<db::Connection> c = admin->open(fresh);
+            ASSERT_NE(c, nullptr);
+            QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopName <> '总部'"), {});
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toInt(), shops());
+        }
+        admin->drop(fresh);
+    }
+
+    const QString plainUser = qEnvironmentVariable("ZARV_TEST_PG_PLAIN_USER");
+    if (!isPostgres() || plainUser.isEmpty()) return;
+    db::ConnectionOptions plain = options;
+    plain.user = plainUser;
+    plain.password = qEnvironmentVariable("ZARV_TEST_PG_PLAIN_PASSWORD");
+    app::frmBackup w;
+    connectBackup(w, plain);
+    ASSERT_TRUE(w.connected()) << shown().join(u'|').toStdString();
+    for (const QString& target : {name, fresh}) {
+        SCOPED_TRACE(target.toStdString());
+        child<QComboBox>(w, "cmbDatabaseName")->setEditText(target);
+        script->files = {path};
+        w.browse();
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        w.restore();
+        ASSERT_EQ(shown().size(), 1);
+        EXPECT_TRUE(shown().first().contains(QStringLiteral("CREATEDB"))) << shown().first().toStdString();
+        EXPECT_TRUE(w.status().isEmpty());
+    }
+    EXPECT_EQ(dbadmin::connect(server)->open(fresh), nullptr);
 }
 
 TEST_F(Backup, WrongLoginIsRefusedByTheServer) {

@@ -14,6 +14,7 @@
 #include "app/main/Pages.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
+#include "platform/db/Command.h"
 #include "tests/app/main/AppTest.h"
 
 namespace zarv::test {
@@ -228,7 +229,9 @@ TEST_F(MainWindowTest, FillersGetTheShopExactlyAsStored) {
     }
 }
 
-TEST_F(MainWindowTest, FillerErrorIsReportedAndLeavesTheStatusText) {
+// A filler that fails leaves its page shown as laid out: the status bar names that
+// page, not the one shown before.
+TEST_F(MainWindowTest, FillerErrorIsReportedAndTheStatusNamesThePageShown) {
     PluggedFiller plug(QStringLiteral("维修记录"),
                        [](const app::FillContext&) { throw db::DbError(40001, QStringLiteral("读不到")); });
     frmMain* m = mainFor(rightsText());
@@ -237,8 +240,39 @@ TEST_F(MainWindowTest, FillerErrorIsReportedAndLeavesTheStatusText) {
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().first().contains(QStringLiteral("40001")));
     EXPECT_TRUE(shown().first().contains(QStringLiteral("读不到")));
-    EXPECT_EQ(m->panelText(3), QStringLiteral("车辆管理"));
+    EXPECT_EQ(m->panelText(3), QStringLiteral("车辆维修信息"));
     EXPECT_EQ(visibleFrames(m), QStringList{QStringLiteral("Frame12")});
+}
+
+// The server ends the desks' sessions and takes no new one: filling a page says
+// nothing could be read, never that something was not saved, and the status bar
+// names the page that is shown.
+TEST_F(MainWindowTest, APageFilledWithoutTheServerSaysItCouldNotRead) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded file has no server to lose";
+    frmMain* m = mainFor(rightsText());
+    clickNode(m, QStringLiteral("车辆管理"));
+    script->shown.clear();
+    db::ConnectionOptions server = options;
+    server.database = QStringLiteral("postgres");
+    auto admin = db::Connection::open(server);
+    const auto allow = [&](bool on) {
+        admin->execDirect(QStringLiteral("ALTER DATABASE \"%1\" ALLOW_CONNECTIONS %2")
+                              .arg(options.database, on ? QStringLiteral("true") : QStringLiteral("false")));
+    };
+    allow(false);
+    db::runStatement(*admin,
+                     QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ? AND pid <> "
+                                    "pg_backend_pid()"),
+                     {options.database});
+    clickNode(m, QStringLiteral("待租车辆信息"));
+    allow(true);
+    ASSERT_FALSE(shown().isEmpty());
+    for (const QString& text : shown()) {
+        EXPECT_TRUE(text.contains(QStringLiteral("与数据库的连接已中断，未能读取数据。"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("未保存"))) << text.toStdString();
+    }
+    EXPECT_EQ(m->panelText(3), QStringLiteral("待租车辆信息"));
+    EXPECT_EQ(visibleFrames(m), QStringList{QStringLiteral("fraVehicle")});
 }
 
 TEST_F(MainWindowTest, IconListHintsGroupsAndPages) {

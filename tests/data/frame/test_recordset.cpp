@@ -86,7 +86,8 @@ TEST_F(RecordsetTest, AFailedStatementIsReportedAndLeavesItClosed) {
     EXPECT_EQ(call.SqlResultRs().recordCount(), 3);
 }
 
-// The server ends the object's session: the next free statement says the connection was lost.
+// The server ends the object's session: the next free query says the connection was lost
+// and nothing could be read (no word of anything unsaved).
 TEST_F(RecordsetTest, ASessionTheServerEndedIsReportedAsALostConnection) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded engine has no server";
     PeopleCall call;
@@ -95,7 +96,7 @@ TEST_F(RecordsetTest, ASessionTheServerEndedIsReportedAsALostConnection) {
     exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
     const DbError e = errorOf([&] { call.ExecuteSql(QStringLiteral("SELECT id FROM t_people")); });
     EXPECT_EQ(e.number(), db::errc::ConnectionFailed);
-    EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未保存。"));
+    EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未能读取数据。"));
     EXPECT_FALSE(call.SqlResultRs().isOpen());
 }
 

@@ -73,27 +73,68 @@ TEST_F(EngineErrors, ADeskThatWaitsTooLongForAnotherIsToldTheDatabaseIsBusy) {
     waiter->execDirect(isPostgres() ? QStringLiteral("RESET lock_timeout") : QStringLiteral("PRAGMA busy_timeout = 10000"));
 }
 
-// The server ends a desk's session (a restart, an administrator): the next
-// statement, in a unit or not, says the connection was lost, never the engine's text.
-TEST_F(EngineErrors, ASessionTheServerEndsIsToldAsALostConnection) {
-    if (!isPostgres()) GTEST_SKIP() << "the embedded engine has no server to end a session";
-    for (const bool inUnit : {false, true}) {
-        SCOPED_TRACE(inUnit ? "in a unit" : "alone");
-        auto desk = raw();
-        auto admin = raw();
-        QSqlQuery q = db::runStatement(*desk, QStringLiteral("SELECT pg_backend_pid()"), {});
+// A desk's connection is lost (the server ends its session, or the embedded
+// file's handle is gone): a read says nothing could be read, a write, or any
+// statement of a unit, says nothing was saved; never the engine's text.
+TEST_F(EngineErrors, ALostConnectionIsToldAsALostReadOrALostWrite) {
+    const QString lostRead = QStringLiteral("与数据库的连接已中断，未能读取数据。");
+    const QString lostWrite = QStringLiteral("与数据库的连接已中断，未保存。");
+    const struct {
+        const char* what;
+        bool inUnit;
+        QString sql;
+        QString message;
+    } cases[] = {
+        {"a read", false, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), lostRead},
+        {"a read of a common table", false,
+         QStringLiteral("WITH v AS (SELECT ID FROM vehicleitem) SELECT COUNT(*) FROM v"), lostRead},
+        {"a write", false, QStringLiteral("UPDATE jd SET address = address WHERE JDID = 43001"), lostWrite},
+        {"a read inside a unit", true, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), lostWrite},
+        {"a write inside a unit", true, QStringLiteral("UPDATE jd SET address = address WHERE JDID = 43001"), lostWrite},
+    };
+    auto admin = raw();
+    // Loses the desk's connection after a first statement, which tells the pool's
+    // own check of a connection handed out unchecked apart.
+    const auto lose = [&](db::Connection& desk, bool inUnit) {
+        QSqlQuery q = db::runStatement(
+            desk, isPostgres() ? QStringLiteral("SELECT pg_backend_pid()") : QStringLiteral("SELECT 1"), {});
         ASSERT_TRUE(q.next());
         const int pid = q.value(0).toInt();
         q.finish();
-        if (inUnit) desk->begin();
-        db::runStatement(*admin, QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
-        const db::DbError e = errorOf([&] { db::runStatement(*desk, QStringLiteral("SELECT 1"), {}); });
+        if (inUnit) desk.begin();
+        if (isPostgres())
+            db::runStatement(*admin, QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+        else
+            desk.database().close();
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        db::DbError e(0, QString());
+        {
+            auto desk = raw();
+            lose(*desk, k.inUnit);
+            e = errorOf([&] { db::runStatement(*desk, k.sql, {}); });
+        }
         EXPECT_EQ(e.number(), db::errc::ConnectionFailed) << qPrintable(e.description());
-        EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未保存。"));
+        EXPECT_EQ(e.description(), k.message);
     }
+    // Direct statements follow the same split, and nothing was written.
+    for (const bool write : {false, true}) {
+        db::DbError e(0, QString());
+        {
+            auto desk = raw();
+            lose(*desk, false);
+            e = errorOf([&] { desk->execDirect(write ? QStringLiteral("DELETE FROM jd") : QStringLiteral("SELECT 1")); });
+        }
+        EXPECT_EQ(e.description(), write ? lostWrite : lostRead);
+    }
+    EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM jd")).toInt(), 0);
 }
 
 TEST(EngineErrorTexts, ALostConnectionWithoutItsCodeIsToldAsOne) {
+    EXPECT_EQ(db::engineError(QString(), QStringLiteral("server closed the connection unexpectedly"), db::Access::Read)
+                  .description(),
+              QStringLiteral("与数据库的连接已中断，未能读取数据。"));
     for (const char* text : {"FATAL:  terminating connection due to administrator command\nserver closed the connection "
                              "unexpectedly\n\tThis probably means the server terminated abnormally",
                              "server closed the connection unexpectedly", "no connection to the server",

@@ -1,7 +1,8 @@
 // Backing up, changing, restoring and reading the data back; the progress
 // events; the name rule; a failed backup that keeps the old file; damaged and
 // foreign files refused with the database left as it was; a kill during a
-// backup or a restore; create and delete.
+// backup or a restore; create and delete; a restore into a database that is
+// not there, and the rights a restore needs.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -24,18 +25,7 @@ using dbadmin::NameCheck;
 
 class DbAdminTest : public DbTest {
 protected:
-    dbadmin::Server server() const {
-        dbadmin::Server s;
-        if (isPostgres()) {
-            s.name = QStringLiteral("%1:%2").arg(options.host).arg(options.port);
-            s.osLogin = false;
-            s.user = options.user;
-            s.password = options.password;
-        } else {
-            s.folder = QFileInfo(options.database).absolutePath();
-        }
-        return s;
-    }
+    dbadmin::Server server() const { return serverFor(options); }
     // The test database's name on its server.
     QString database() const {
         return isPostgres() ? options.database : QFileInfo(options.database).completeBaseName();
@@ -399,9 +389,174 @@ TEST_F(DbAdminTest, CreateListAndDelete) {
             EXPECT_FALSE(d.location.isEmpty());
         }
     }
+    if (isPostgres()) {
+        // A session still on it: refused in plain words, and the database stays.
+        std::unique_ptr<db::Connection> held = admin->open(name);
+        try {
+            admin->drop(name);
+            ADD_FAILURE() << "deleted a database in use";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description(),
+                      QStringLiteral("数据库“%1”正在使用中（1 个连接），不能删除。请先关闭连接它的程序。").arg(name));
+        }
+        EXPECT_TRUE(listed());
+    }
     admin->drop(name);
     EXPECT_FALSE(listed());
-    EXPECT_THROW(admin->drop(name), db::DbError);
+    try {
+        admin->drop(name);
+        ADD_FAILURE() << "deleted a database that is not there";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("数据库“%1”不存在。").arg(name));
+    }
+}
+
+// A restore into a name that is not there makes the database and fills it; one
+// that fails (a foreign file) makes nothing.
+TEST_F(DbAdminTest, RestoreIntoAMissingDatabaseCreatesIt) {
+    exec(QStringLiteral("INSERT INTO RShop (RShopName) VALUES ('西城店'), ('东城店')"));
+    const int before = shops();
+    auto admin = dbadmin::connect(server());
+    const QString path = file("zarv.bak");
+    admin->backup(database(), path, {});
+    const QString foreign = file("notes.bak");
+    {
+        QFile f(foreign);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no backup");
+    }
+    const QString name = scratch();
+    ASSERT_FALSE(admin->restoreTarget(name).exists);
+    EXPECT_EQ(admin->restoreTarget(name).refusal, QString());
+    EXPECT_TRUE(admin->restoreTarget(database()).exists);
+
+    EXPECT_THROW(admin->restore(name, foreign, schema, record), db::DbError);
+    EXPECT_FALSE(admin->restoreTarget(name).exists);
+    EXPECT_EQ(admin->open(name), nullptr);
+
+    admin->restore(name, path, schema, record);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().event, Event::Complete);
+    {
+        std::unique_ptr<db::Connection> c = admin->open(name);
+        ASSERT_NE(c, nullptr);
+        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM RShop"), {});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), before);
+    }
+    db::Connection::closeIdle();
+    admin->drop(name);
+}
+
+// A login that owns its database but may not create one: a restore is refused
+// before any work, naming the right it needs, into its own database as into a
+// name that is not there; creating is refused, and deleting or backing up what
+// it does not own.
+TEST_F(DbAdminTest, ALoginWithoutCreatedbIsRefusedBeforeAnyWork) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded files have no logins";
+    const QString plainUser = qEnvironmentVariable("ZARV_TEST_PG_PLAIN_USER");
+    if (plainUser.isEmpty()) GTEST_SKIP() << "no login without CREATEDB in ZARV_TEST_PG_PLAIN_*";
+    auto admin = dbadmin::connect(server());
+    const QString path = file("zarv.bak");
+    admin->backup(database(), path, {});
+    // Its own database, made by the test role, which is a member of it.
+    const QString own = scratch();
+    {
+        db::ConnectionOptions o = options;
+        o.database = QStringLiteral("postgres");
+        db::Connection::open(o)->execDirect(QStringLiteral("CREATE DATABASE \"%1\" OWNER \"%2\"").arg(own, plainUser));
+    }
+    dbadmin::Server s = server();
+    s.user = plainUser;
+    s.password = qEnvironmentVariable("ZARV_TEST_PG_PLAIN_PASSWORD");
+    auto plain = dbadmin::connect(s);
+    {
+        std::unique_ptr<db::Connection> c = plain->open(own);
+        ASSERT_NE(c, nullptr);
+        c->execDirect(QStringLiteral("CREATE TABLE kept (n INTEGER)"));
+        c->execDirect(QStringLiteral("INSERT INTO kept VALUES (7)"));
+    }
+    const QString missing = own + QStringLiteral("_new");
+    const struct {
+        QString target;
+        bool exists;
+        QString says;
+    } cases[] = {
+        {own, true, QStringLiteral("登录“%1”没有建立数据库的权限（CREATEDB），未还原").arg(plainUser)},
+        {missing, false, QStringLiteral("数据库“%1”不存在，登录“%2”没有建立数据库的权限（CREATEDB），未还原。")
+                             .arg(missing, plainUser)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.target.toStdString());
+        const dbadmin::RestoreTarget t = plain->restoreTarget(k.target);
+        EXPECT_EQ(t.exists, k.exists);
+        EXPECT_TRUE(t.refusal.startsWith(k.says)) << t.refusal.toStdString();
+        events.clear();
+        try {
+            plain->restore(k.target, path, schema, record);
+            ADD_FAILURE() << "restored without CREATEDB";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.description(), t.refusal);
+        }
+        EXPECT_TRUE(events.empty());
+    }
+    // The check alone says the same, never the server's English.
+    try {
+        plain->refusal(path, schema);
+        ADD_FAILURE() << "checked without CREATEDB";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("CREATEDB"))) << e.what();
+    }
+    {
+        std::unique_ptr<db::Connection> c = plain->open(own);
+        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT n FROM kept"), {});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 7);
+    }
+    EXPECT_EQ(plain->open(missing), nullptr);
+
+    try {
+        plain->create(missing);
+        ADD_FAILURE() << "created without CREATEDB";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("登录“%1”没有建立数据库的权限（CREATEDB），数据库“%2”未建立。").arg(plainUser, missing));
+    }
+    try {
+        plain->drop(database());
+        ADD_FAILURE() << "deleted a database it does not own";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("登录“%1”不是数据库“%2”的所有者，不能删除它。").arg(plainUser, database()));
+    }
+    // A backup needs to read every table: the owner's own database backs up, another's
+    // is refused before the dump starts.
+    plain->backup(own, file("own.bak"), {});
+    EXPECT_TRUE(QFileInfo::exists(file("own.bak")));
+    try {
+        plain->backup(database(), file("other.bak"), {});
+        ADD_FAILURE() << "backed up tables it may not read";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.description().startsWith(
+            QStringLiteral("登录“%1”不能读取数据库“%2”的表 ").arg(plainUser, database())))
+            << e.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file("other.bak")));
+    // A login that may create databases restores only into one it owns.
+    EXPECT_EQ(admin->restoreTarget(QStringLiteral("postgres")).refusal,
+              QStringLiteral("登录“%1”不是数据库“postgres”的所有者，不能还原它，未还原。").arg(options.user));
+    // A login with the owner's rights and CREATEDB restores it, and what it makes
+    // belongs to the owner: the owning login reads it afterwards.
+    const int before = shops();
+    admin->restore(own, path, schema, {});
+    {
+        std::unique_ptr<db::Connection> c = plain->open(own);
+        QSqlQuery q = db::runStatement(
+            *c, QStringLiteral("SELECT tableowner, (SELECT COUNT(*) FROM RShop) FROM pg_tables WHERE tablename = 'rshop'"), {});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), plainUser);
+        EXPECT_EQ(q.value(1).toInt(), before);
+    }
+    plain->drop(own);  // its owner may delete it
 }
 
 // A check killed during its scratch restore leaves its scratch database: the next
