@@ -13,6 +13,11 @@ function(zarv_unity_batches target)
   cmake_parse_arguments(U "" "" "ALONE" ${ARGN})
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZARV_UNITY}
                         UNITY_BUILD_BATCH_SIZE ${ZARV_UNITY_BATCH})
+  # A batch includes its sources as headers are included; the warning about a
+  # type in a header using a file-local one is then about the sources, wrongly.
+  if(ZARV_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(U_ALONE)
     get_target_property(dir ${target} SOURCE_DIR)
     set_source_files_properties(${U_ALONE} DIRECTORY ${dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
