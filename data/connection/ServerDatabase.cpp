@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "platform/db/Command.h"
+#include "platform/db/Identifier.h"
 
 namespace zarv {
 
@@ -10,12 +11,6 @@ namespace {
 
 // The server keeps names of up to 63 bytes and cuts longer ones short.
 constexpr int kMaxNameBytes = 63;
-
-QString identifier(const QString& name) {
-    QString inner = name;
-    inner.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + inner + u'"';
-}
 
 [[noreturn]] void refuse(const QString& message) { throw db::DbError(db::errc::ProcedureRefused, message); }
 
@@ -41,7 +36,7 @@ std::unique_ptr<db::Connection> openMaintenance(db::ConnectionOptions o, const Q
 
 QString createDatabaseStatement(const QString& name, const QString& owner) {
     return QStringLiteral("CREATE DATABASE %1 OWNER %2 ENCODING 'UTF8' TEMPLATE template0;")
-        .arg(identifier(name), identifier(owner));
+        .arg(db::quotedIdentifier(name), db::quotedIdentifier(owner));
 }
 
 void createServerDatabase(const db::ConnectionOptions& o, const QString& makeCommand) {

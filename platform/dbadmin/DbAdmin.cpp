@@ -28,6 +28,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Identifier.h"
 #include "platform/settings/Settings.h"
 
 namespace zarv::dbadmin {
@@ -45,8 +46,6 @@ constexpr int kMinPages = 64;
 void requireGoodName(const QString& name) {
     if (checkName(name) != NameCheck::Good) fail(refusedNameMessage(name));
 }
-
-QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 QString existsMessage(const QString& name) { return QStringLiteral("数据库“%1”已存在。").arg(name); }
 QString missingMessage(const QString& name) { return QStringLiteral("数据库“%1”不存在。").arg(name); }
@@ -470,7 +469,7 @@ public:
         const Rights r = rights(*c, name);
         if (r.exists) fail(existsMessage(name));
         if (!r.mayCreate) fail(QStringLiteral("登录“%1”没有建立数据库的权限（CREATEDB），数据库“%2”未建立。").arg(r.login, name));
-        c->execDirect(QStringLiteral("CREATE DATABASE ") + quoted(name));
+        c->execDirect(QStringLiteral("CREATE DATABASE ") + db::quotedIdentifier(name));
     }
 
     void drop(const QString& name) override {
@@ -484,7 +483,7 @@ public:
         if (q.next() && q.value(0).toInt() > 0)
             fail(QStringLiteral("数据库“%1”正在使用中（%2 个连接），不能删除。请先关闭连接它的程序。").arg(name).arg(q.value(0).toInt()));
         q.finish();
-        c->execDirect(QStringLiteral("DROP DATABASE ") + quoted(name));
+        c->execDirect(QStringLiteral("DROP DATABASE ") + db::quotedIdentifier(name));
     }
 
     void backup(const QString& name, const QString& path, const ProgressHandler& progress) override {
@@ -639,7 +638,7 @@ private:
             auto c = db::Connection::open(o);
             for (const QString& e : toc.extensions) {
                 QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = ?"), {e});
-                if (!q.next()) c->execDirect(QStringLiteral("CREATE EXTENSION ") + quoted(e));
+                if (!q.next()) c->execDirect(QStringLiteral("CREATE EXTENSION ") + db::quotedIdentifier(e));
             }
         }
         QTemporaryFile list;
@@ -680,7 +679,7 @@ private:
             ~Dropped() {
                 try {
                     db::Connection::closeIdle();
-                    holder.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+                    holder.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + db::quotedIdentifier(name));
                 } catch (const std::exception&) {
                 }
                 try {
@@ -690,7 +689,7 @@ private:
             }
         } dropped{*holder, scratch};
         try {
-            holder->execDirect(QStringLiteral("CREATE DATABASE ") + quoted(scratch));
+            holder->execDirect(QStringLiteral("CREATE DATABASE ") + db::quotedIdentifier(scratch));
         } catch (const db::DbError& e) {
             fail(QStringLiteral("无法建立检查备份用的临时数据库：%1").arg(e.description()));
         }
@@ -730,7 +729,7 @@ private:
                 if (!q.next() || !q.value(0).toBool()) continue;
                 q.finish();
                 try {
-                    c.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+                    c.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + db::quotedIdentifier(name));
                 } catch (const db::DbError&) {
                 }
                 db::runStatement(c, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {kScratchLock, name});
