@@ -26,13 +26,6 @@ const char* const kUsedCarOne = ZARV_USED_CAR ", Image1";
 const char* const kOrder = ZARV_ORDER;
 const char* const kOrderOne = ZARV_ORDER ", JG";
 
-// The days from `from` to `to`, both whole, while the search's date box is ticked.
-void addDays(ConditionList& conditions, bool ticked, const char* column, const QVariant& from, const QVariant& to) {
-    if (!ticked) return;
-    addWhenGiven(conditions, column, Compare::NotBefore, from);
-    addWhenGiven(conditions, column, Compare::NotAfter, to);
-}
-
 // One condition per text given; `fields` pairs each search column with its parameter and size.
 struct TextField {
     const char* column;
@@ -77,7 +70,7 @@ Collection<JiuYuan> DeskAccess::ShowJiuYuanByWN(bool bByDate, const QVariant& sD
         "ORDER BY JYID"};
     if (!DBConnected()) return {};
     ConditionList conditions;
-    addDays(conditions, bByDate, "SLSJ", sDateFrom, sDateTo);
+    addDaysWhenTicked(conditions, bByDate, "SLSJ", sDateFrom, sDateTo);
     addContains(conditions, {{"Customer", "@Customer", 50, sCustomer},
                              {"Phone", "@Phone", 50, sPhone},
                              {"SerialNumber", "@SerialNumber", 50, sSerialNumber}});
@@ -97,7 +90,7 @@ Collection<TS> DeskAccess::TSSearchByWN(bool bByDate, const QVariant& sDateFrom,
         "ORDER BY TSID"};
     if (!DBConnected()) return {};
     ConditionList conditions;
-    addDays(conditions, bByDate, "SLSJ", sDateFrom, sDateTo);
+    addDaysWhenTicked(conditions, bByDate, "SLSJ", sDateFrom, sDateTo);
     addContains(conditions,
                 {{"Customer", "@Customer", 50, sCustomer}, {"Phone", "@Phone", 50, sPhone}, {"TSNR", "@tsnr", 100, stsnr}});
     const BuiltSearch s = buildSearch(def, conditions);
@@ -152,7 +145,7 @@ Collection<ZX> DeskAccess::ShowZXWN(bool bByDate, const QVariant& sDateFrom, con
         "ORDER BY zxid"};
     if (!DBConnected()) return {};
     ConditionList conditions;
-    addDays(conditions, bByDate, "DateOn", sDateFrom, sDateTo);
+    addDaysWhenTicked(conditions, bByDate, "DateOn", sDateFrom, sDateTo);
     addContains(conditions, {{"LX", "@lx", 120, sLX},
                              {"MC", "@mc", 120, sMC},
                              {"ZXR", "@zxr", 15, sZXR},
@@ -162,3 +155,7 @@ Collection<ZX> DeskAccess::ShowZXWN(bool bByDate, const QVariant& sDateFrom, con
 }
 
 }  // namespace zarv
+
+#undef ZARV_SEEKER
+#undef ZARV_USED_CAR
+#undef ZARV_ORDER

@@ -28,30 +28,30 @@ struct Registrar {
 
 }  // namespace
 
-#define ZARV_EXCHANGE_QUERY(Name, Record, Command, Columns, ...)                                           \
-    namespace {                                                                                            \
-    namespace methods {                                                                                    \
-    const Query<Record> Name{tableMethod(Command, {ZARV_LIST(ZARV_ARG_PARAM, __VA_ARGS__)}), Columns};     \
-    }                                                                                                      \
-    const Registrar Name##Registered{ExchangeMethod{#Name, MethodKind::Query, &methods::Name.method,       \
-                                                    &Record::meta(), Columns,                              \
-                                                    invokerOn<ZarvDBCall1>(&ZarvDBCall1::Name)}};          \
-    }                                                                                                      \
-    std::optional<Collection<Record>> ZarvDBCall1::Name(ZARV_LIST(ZARV_ARG_DECL, __VA_ARGS__)) {           \
-        return query(methods::Name, {ZARV_LIST(ZARV_ARG_VALUE, __VA_ARGS__)});                             \
+#define ZARV_EXCHANGE_QUERY(Name, Record, Command, Columns, ...)                                              \
+    namespace {                                                                                               \
+    namespace exchange {                                                                                      \
+    const Query<Record> Name{tableMethod(Command, {ZARV_LIST(ZARV_ARG_PARAM, __VA_ARGS__)}), Columns};        \
+    }                                                                                                         \
+    const Registrar Name##ExchangeEntry{ExchangeMethod{#Name, MethodKind::Query, &exchange::Name.method,      \
+                                                       &Record::meta(), Columns,                              \
+                                                       invokerOn<ZarvDBCall1>(&ZarvDBCall1::Name)}};          \
+    }                                                                                                         \
+    std::optional<Collection<Record>> ZarvDBCall1::Name(ZARV_LIST(ZARV_ARG_DECL, __VA_ARGS__)) {              \
+        return query(exchange::Name, {ZARV_LIST(ZARV_ARG_VALUE, __VA_ARGS__)});                               \
     }
 
-#define ZARV_EXCHANGE_WRITE(Name, Result, Command, ...)                                                    \
-    namespace {                                                                                            \
-    namespace methods {                                                                                    \
-    const MethodDef Name = tableMethod(Command, {ZARV_LIST(ZARV_ARG_PARAM, __VA_ARGS__)});                 \
-    }                                                                                                      \
-    const Registrar Name##Registered{ExchangeMethod{#Name, MethodKind::Write, &methods::Name, nullptr,     \
-                                                    nullptr, invokerOn<ZarvDBCall1>(&ZarvDBCall1::Name)}}; \
-    }                                                                                                      \
-    Result ZarvDBCall1::Name(ZARV_LIST(ZARV_ARG_DECL, __VA_ARGS__)) {                                      \
-        execute(methods::Name, {ZARV_LIST(ZARV_ARG_VALUE, __VA_ARGS__)});                                  \
-        return writeResult<Result>();                                                                      \
+#define ZARV_EXCHANGE_WRITE(Name, Result, Command, ...)                                                       \
+    namespace {                                                                                               \
+    namespace exchange {                                                                                      \
+    const MethodDef Name = tableMethod(Command, {ZARV_LIST(ZARV_ARG_PARAM, __VA_ARGS__)});                    \
+    }                                                                                                         \
+    const Registrar Name##ExchangeEntry{ExchangeMethod{#Name, MethodKind::Write, &exchange::Name, nullptr,    \
+                                                       nullptr, invokerOn<ZarvDBCall1>(&ZarvDBCall1::Name)}}; \
+    }                                                                                                         \
+    Result ZarvDBCall1::Name(ZARV_LIST(ZARV_ARG_DECL, __VA_ARGS__)) {                                         \
+        execute(exchange::Name, {ZARV_LIST(ZARV_ARG_VALUE, __VA_ARGS__)});                                    \
+        return writeResult<Result>();                                                                         \
     }
 
 namespace {
@@ -63,5 +63,7 @@ const char* const kVehicle = "ID, CP, XH, SN, Color, Status, RShop, DateOff";
 
 #define ZARV_EXCHANGE_DEFINE
 #include "data/exchange/Exchange.def"
+#undef ZARV_EXCHANGE_QUERY
+#undef ZARV_EXCHANGE_WRITE
 
 }  // namespace zarv

@@ -10,7 +10,7 @@ namespace zarv {
 
 namespace {
 
-[[noreturn]] void refuse(const QString& text) { throw db::DbError(db::errc::ProcedureRefused, text); }
+[[noreturn]] void refusePlate(const QString& text) { throw db::DbError(db::errc::ProcedureRefused, text); }
 
 db::Connection& connectionOf(ZarvDBCall& call) {
     db::Connection* c = call.connection();
@@ -45,12 +45,12 @@ std::optional<QString> lockedNumber(ZarvDBCall& call, const char* table, const c
 QString lockedPlate(ZarvDBCall& call, const QVariant& vehicleItemID, const QString& given) {
     bool isNumber = false;
     const int id = vehicleItemID.toString().trimmed().toInt(&isNumber);
-    if (!isNumber) refuse(QStringLiteral("所选车辆不存在。"));
+    if (!isNumber) refusePlate(QStringLiteral("所选车辆不存在。"));
     const std::optional<QVariantList> r = lockedRow(call, "vehicleitem", "VehicleItemID", id, {QStringLiteral("SerialNumber")});
-    if (!r) refuse(QStringLiteral("所选车辆不存在。"));
+    if (!r) refusePlate(QStringLiteral("所选车辆不存在。"));
     const QString plate = r->at(0).toString().trimmed();
     if (!given.trimmed().isEmpty() && given.trimmed().compare(plate, Qt::CaseInsensitive) != 0)
-        refuse(QStringLiteral("车牌号“%1”不是所选车辆的车牌号（%2），未能保存。").arg(given.trimmed(), plate));
+        refusePlate(QStringLiteral("车牌号“%1”不是所选车辆的车牌号（%2），未能保存。").arg(given.trimmed(), plate));
     return plate;
 }
 

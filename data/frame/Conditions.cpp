@@ -25,15 +25,15 @@ const char* compareName(Compare c) {
     return "?";
 }
 
-[[noreturn]] void refuse(const QString& text) { throw db::DbError(db::errc::TypeMismatch, text); }
+[[noreturn]] void refuseSearch(const QString& text) { throw db::DbError(db::errc::TypeMismatch, text); }
 
 const SearchColumn& allowedColumn(const SearchDef& def, const Condition& c) {
     const auto it = std::find_if(def.columns.begin(), def.columns.end(), [&](const SearchColumn& s) {
         return c.column.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0;
     });
-    if (it == def.columns.end()) refuse(QStringLiteral("查询条件的列“%1”不在可查询的列中。").arg(c.column));
+    if (it == def.columns.end()) refuseSearch(QStringLiteral("查询条件的列“%1”不在可查询的列中。").arg(c.column));
     if (std::find(it->compares.begin(), it->compares.end(), c.compare) == it->compares.end())
-        refuse(QStringLiteral("查询条件的列“%1”不能按“%2”比较。").arg(c.column, QLatin1String(compareName(c.compare))));
+        refuseSearch(QStringLiteral("查询条件的列“%1”不能按“%2”比较。").arg(c.column, QLatin1String(compareName(c.compare))));
     return *it;
 }
 
@@ -48,7 +48,7 @@ BuiltSearch buildSearch(const SearchDef& def, const ConditionList& conditions) {
         QVariant value;
         if (col.date) {
             const std::optional<DateText> d = readDateText(c.value);
-            if (!d) refuse(QStringLiteral("查询条件“%1”的值“%2”不是有效的日期。").arg(c.column, c.value.toString()));
+            if (!d) refuseSearch(QStringLiteral("查询条件“%1”的值“%2”不是有效的日期。").arg(c.column, c.value.toString()));
             if (c.compare == Compare::NotAfter) {
                 sql += QStringLiteral(" AND %1 < ?").arg(column);
                 value = rangeEnd(*d);
@@ -80,6 +80,13 @@ void addWhenGiven(ConditionList& list, const char* column, Compare compare, cons
 
 void addWhenTyped(ConditionList& list, const char* column, Compare compare, const QString& value) {
     if (!value.isEmpty()) list << Condition{QString::fromLatin1(column), compare, value};
+}
+
+void addDaysWhenTicked(ConditionList& list, bool ticked, const char* column, const QVariant& from,
+                       const QVariant& to) {
+    if (!ticked) return;
+    addWhenGiven(list, column, Compare::NotBefore, from);
+    addWhenGiven(list, column, Compare::NotAfter, to);
 }
 
 void requireFits(const char* param, int size, const QString& value) {

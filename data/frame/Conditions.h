@@ -59,6 +59,10 @@ ZARVDLL_EXPORT void addWhenGiven(ConditionList& list, const char* column, Compar
 // Adds the condition for any text typed, blanks alone included (searches whose
 // blanks still search); only an empty text adds none.
 ZARVDLL_EXPORT void addWhenTyped(ConditionList& list, const char* column, Compare compare, const QString& value);
+// The days from `from` to `to`, both whole (each bound when given), while the
+// search's date box is ticked.
+ZARVDLL_EXPORT void addDaysWhenTicked(ConditionList& list, bool ticked, const char* column, const QVariant& from,
+                                      const QVariant& to);
 
 // Refuses a text longer than the column it is matched against, naming the parameter.
 ZARVDLL_EXPORT void requireFits(const char* param, int size, const QString& value);

@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::int64_t kWholeLimit = 10'000'000'000;  // the first whole number no column keeps
 
-[[noreturn]] void refuse(const QString& message) { throw db::DbError(db::errc::ProcedureRefused, message); }
+[[noreturn]] void refuseNumber(const QString& message) { throw db::DbError(db::errc::ProcedureRefused, message); }
 
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+bool isBlankNumber(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 // Digits a decimal cannot hold are a number all the same, only too large.
 bool looksNumeric(const QString& text) {
@@ -38,23 +38,23 @@ bool hugeDouble(const QVariant& v) {
 Decimal readExact(const QVariant& value, const QString& caption, int places, Sign sign) {
     const QString given = value.toString().trimmed();
     const QString range = QStringLiteral("%1超出允许的范围（-%2 至 %2）：“%3”。").arg(caption, bound(places), given);
-    if (hugeDouble(value)) refuse(range);
+    if (hugeDouble(value)) refuseNumber(range);
     const std::optional<Decimal> d = Decimal::fromVariant(value);
-    if (!d && !looksNumeric(given)) refuse(QStringLiteral("%1必须是数字：“%2”。").arg(caption, given));
-    if (!d || *d >= Decimal::fromInt(kWholeLimit) || *d <= Decimal::fromInt(-kWholeLimit)) refuse(range);
+    if (!d && !looksNumeric(given)) refuseNumber(QStringLiteral("%1必须是数字：“%2”。").arg(caption, given));
+    if (!d || *d >= Decimal::fromInt(kWholeLimit) || *d <= Decimal::fromInt(-kWholeLimit)) refuseNumber(range);
     if (sign == Sign::NotNegative && d->isNegative())
-        refuse(QStringLiteral("%1不能为负数：“%2”。").arg(caption, given));
+        refuseNumber(QStringLiteral("%1不能为负数：“%2”。").arg(caption, given));
     return d->normalized();
 }
 
 }  // namespace
 
 std::optional<Decimal> readNumber(const QVariant& value, const QString& caption, int places, Sign sign) {
-    if (isBlank(value)) return std::nullopt;
+    if (isBlankNumber(value)) return std::nullopt;
     const Decimal d = readExact(value, caption, places, sign);
     // More places than the column keeps would be rounded away without a word.
     if (d.scale() > places)
-        refuse(QStringLiteral("%1最多只能有 %2 位小数：“%3”。").arg(caption).arg(places).arg(value.toString().trimmed()));
+        refuseNumber(QStringLiteral("%1最多只能有 %2 位小数：“%3”。").arg(caption).arg(places).arg(value.toString().trimmed()));
     return d;
 }
 
@@ -64,13 +64,13 @@ QVariant storedNumber(const QVariant& value, const QString& caption, int places,
 }
 
 std::optional<int> readInteger(const QVariant& value, const QString& caption, Sign sign) {
-    if (isBlank(value)) return std::nullopt;
+    if (isBlankNumber(value)) return std::nullopt;
     const Decimal d = readExact(value, caption, 0, sign);
     const QString given = value.toString().trimmed();
-    if (d.scale() > 0) refuse(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given));
+    if (d.scale() > 0) refuseNumber(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given));
     const std::int64_t whole = d.units();
     if (whole > std::numeric_limits<int>::max() || whole < std::numeric_limits<int>::min())
-        refuse(QStringLiteral("%1超出允许的范围（-2147483648 至 2147483647）：“%2”。").arg(caption, given));
+        refuseNumber(QStringLiteral("%1超出允许的范围（-2147483648 至 2147483647）：“%2”。").arg(caption, given));
     return int(whole);
 }
 

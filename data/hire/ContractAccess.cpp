@@ -9,8 +9,7 @@ namespace zarv {
 
 namespace {
 
-// Contract numbers: "HT", fourteen digits of date and time, a customer number of up to 50.
-constexpr int kPactID = 66;
+using hire::kPactID;
 
 // The 34 settled-contract columns.
 const char* const kSettled =

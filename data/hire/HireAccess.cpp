@@ -9,8 +9,7 @@ namespace zarv {
 
 namespace {
 
-// Contract numbers: "HT", fourteen digits of date and time, a customer number of up to 50.
-constexpr int kPactID = 66;
+using hire::kPactID;
 
 // The on-hire lists and the finders by due date (with the dispatch place).
 const char* const kOnHireList =

@@ -8,6 +8,10 @@
 
 namespace zarv::hire {
 
+// How wide a contract number's parameter is: "HT", fourteen digits of date and
+// time, a customer number of up to 50.
+constexpr int kPactID = 66;
+
 // "and <column> >= ?" for the start and "and <column> < ?" for the end of the
 // period (rangeStart, rangeEnd), each when given. Throws DbError for a value
 // that is no date.

@@ -45,13 +45,6 @@ const char* const kAccidentReminder =
     "VLossLevel, VLossMoney, SafetyName, Site, Damage, Reason, Descri, PoliceSlant, Status";
 const char* const kAccidentCustomer = "ID, CustomerName, Address, Phone, Email";
 
-// The days from `from` to `to`, both whole, while the window's box for them is ticked.
-void addDays(ConditionList& conditions, bool ticked, const char* column, const QVariant& from, const QVariant& to) {
-    if (!ticked) return;
-    addWhenGiven(conditions, column, Compare::NotBefore, from);
-    addWhenGiven(conditions, column, Compare::NotAfter, to);
-}
-
 }  // namespace
 
 #define ZARV_CLASS InsuranceAccess
@@ -108,7 +101,7 @@ Collection<::zarv::BuySafety> InsuranceAccess::ShowBuySafeSerachWN(bool bByDate,
     requireFits("@SerialNumber", 50, sSerialNumber);
     requireFits("@RshopName", 50, sRshopName);
     ConditionList conditions;
-    addDays(conditions, bByDate, "DateOn", sDateOn1, sDateOn2);
+    addDaysWhenTicked(conditions, bByDate, "DateOn", sDateOn1, sDateOn2);
     addWhenGiven(conditions, "VehicleName", Compare::Contains, sVehicleName);
     addWhenGiven(conditions, "SerialNumber", Compare::Contains, sSerialNumber);
     addWhenGiven(conditions, "RShopName", Compare::Equals, sRshopName);
@@ -143,7 +136,7 @@ Collection<Accident> InsuranceAccess::accidentsWhere(const Columns<Accident>& co
     requireFits("@SerialNumber", 50, plate);
     requireFits("@RshopName", 50, shop);
     ConditionList conditions;
-    addDays(conditions, byDate, "HappenDate", from, to);
+    addDaysWhenTicked(conditions, byDate, "HappenDate", from, to);
     addWhenGiven(conditions, "SafetyName", Compare::Contains, safetyName);
     addWhenGiven(conditions, "Name", Compare::Contains, name);
     addWhenGiven(conditions, "SerialNumber", Compare::Contains, plate);
@@ -173,3 +166,8 @@ Collection<Accident> InsuranceAccess::ShowAccidentEByWN(bool bCustomer, bool bBy
 }
 
 }  // namespace zarv
+
+#undef ZARV_ACCIDENT_LIST
+#undef ZARV_ACCIDENT_DETAIL
+#undef ZARV_ACCIDENT_CLAIM
+#undef ZARV_ACCIDENT_FOUND

@@ -11,8 +11,7 @@ namespace zarv {
 
 namespace {
 
-// Contract numbers: "HT", fourteen digits of date and time, a customer number of up to 50.
-constexpr int kPactID = 66;
+using hire::kPactID;
 
 // The columns of each list in the order of the record's properties, which a record
 // stores in that order.
@@ -44,11 +43,11 @@ namespace {
 
 const Columns<FKTX> reminderColumns{kReminder};
 
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+bool isBlankDate(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 // The day a due date falls on, as its ISO date; none for an empty value, which matches no row.
 QVariant dueDay(const QVariant& value) {
-    if (isBlank(value)) return QVariant();
+    if (isBlankDate(value)) return QVariant();
     const std::optional<DateText> d = readDateText(value);
     if (!d)
         throw db::DbError(db::errc::TypeMismatch,
@@ -58,7 +57,7 @@ QVariant dueDay(const QVariant& value) {
 
 // A bound of a period that must be given.
 QVariant requiredWhen(const QVariant& value, const QString& caption) {
-    if (isBlank(value)) throw db::DbError(db::errc::TypeMismatch, QStringLiteral("%1不能为空。").arg(caption));
+    if (isBlankDate(value)) throw db::DbError(db::errc::TypeMismatch, QStringLiteral("%1不能为空。").arg(caption));
     return hire::storedWhen(value, caption);
 }
 
@@ -71,12 +70,6 @@ ConditionSearch numberContains(const char* head, const QString& typed, const cha
            containsPattern(typed));
     s.text(order);
     return s;
-}
-
-QString withoutTrailingBlanks(const QString& s) {
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ') --n;
-    return s.left(n);
 }
 
 // The initial password of new accounts, a setting without a default.

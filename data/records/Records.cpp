@@ -376,6 +376,8 @@ RecordRef Record::getRef(int index) const {
 #undef ZARV_RECORD_BEGIN
 #undef ZARV_PROP
 #undef ZARV_RECORD_END
+#undef ZARV_REF_LSG
+#undef ZARV_REF_LG
 
 const RecordClass* const* allRecordClasses(int* count) {
 #define ZARV_RECORD_BEGIN(Class) &Class::meta(),

@@ -7,7 +7,7 @@ namespace zarv {
 
 namespace {
 
-const char* const kShop = "ID, RepairshopName, Address, Phone, Email, Contract";
+const char* const kRepairShop = "ID, RepairshopName, Address, Phone, Email, Contract";
 // The repair page's rows, with the repair number.
 const char* const kFixListed =
     "ID, VehicleName, SerialNumber, RepairshopName, FixTypeName, FixName, DateOn, DateOff, FeeFix, EmployeeName, Descr, "
@@ -23,7 +23,7 @@ const char* const kInFix = "ID=VehicleItemID, VehicleTypeName, VehicleName, Seri
 #include "data/repair/Repair.def"
 
 Collection<RepairShop> RepairAccess::RepairShopSerachByWN(const QString& sRepairShopName, const QString& sPhone) {
-    static const Columns<RepairShop> cols{kShop};
+    static const Columns<RepairShop> cols{kRepairShop};
     static const SearchDef def{
         "SELECT RepairShopID, RepairShopName, Address, Phone, Email, Contract FROM repairshop WHERE RepairShopID > 0",
         {{"RepairShopName", "RepairShopName", {Compare::Contains}}, {"Phone", "Phone", {Compare::Contains}}},

@@ -17,7 +17,7 @@ std::optional<FixHis> storedRepair(ZarvDBCall& call, int fixID) {
     return found.item(1);
 }
 
-QString textOf(const QVariant& v) { return v.toString().trimmed(); }
+QString trimmedValue(const QVariant& v) { return v.toString().trimmed(); }
 
 }  // namespace
 
@@ -26,8 +26,9 @@ void completeRepair(ZarvDBCall& call, const QString& fixID, const QString& vehic
     inOneUnit(call, [&] {
         call.FixComplete(fixID, vehicleItemID, dateOff, feeFix, descr);
         const std::optional<FixHis> r = storedRepair(call, fixID.trimmed().toInt());
-        if (!r || textOf(r->getBH()).isEmpty()) return;
-        call.AddYZHSWX(lockedPlate(call, r->getVehicleItemID()), r->getDateOff(), r->getFeeFix(), textOf(r->getBH()));
+        if (!r || trimmedValue(r->getBH()).isEmpty()) return;
+        call.AddYZHSWX(lockedPlate(call, r->getVehicleItemID()), r->getDateOff(), r->getFeeFix(),
+                       trimmedValue(r->getBH()));
     });
 }
 
@@ -39,8 +40,9 @@ void modifyRepair(ZarvDBCall& call, const QString& fixID, const QString& vehicle
         call.ModifyFix(fixID, vehicleItemID, repairShopName, employeeName, fixTypeName, fixName, dateOn, dateOffYJ,
                        feeFix, descr);
         const std::optional<FixHis> r = storedRepair(call, fixID.trimmed().toInt());
-        if (!r || textOf(r->getBH()).isEmpty() || textOf(r->getDateOff()).isEmpty()) return;
-        call.ModifyYZHSWX(lockedPlate(call, r->getVehicleItemID()), r->getDateOff(), r->getFeeFix(), textOf(r->getBH()));
+        if (!r || trimmedValue(r->getBH()).isEmpty() || trimmedValue(r->getDateOff()).isEmpty()) return;
+        call.ModifyYZHSWX(lockedPlate(call, r->getVehicleItemID()), r->getDateOff(), r->getFeeFix(),
+                          trimmedValue(r->getBH()));
     });
 }
 

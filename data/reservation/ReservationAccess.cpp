@@ -23,8 +23,8 @@ const char* const kCandidate =
     "ID, YuDingNumber, Employee, DateOn, DateOff, Descri, Status, Driver, RShop, CustomerID, CustomerName, VehicleName, "
     "DFSJ";
 
-// The full vehicle row of the fleet lists.
-const char* const kVehicleRow =
+// The full vehicle row of the fleet lists, for the vehicles offered for a reservation.
+const char* const kOfferedVehicleRow =
     "ID=VehicleitemID, VehicleTypeName, VehicleName, SerialNumber, Color, DatePurchased, PurchasePrice, Status, "
     "RShopName, DailyHireCharge, WeekHireCharge, MonthHireCharge, Deposit, Limit, UnitPaiy, HourPaiy, MoID, BodyID, "
     "CarSaleName, Descri, EmployeeName, YSZ, YLF, BXK, BeiJian, NSSJ, BS, XBYS, Image1, Image2, Image3, Image4, Image5, "

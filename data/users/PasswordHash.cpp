@@ -8,11 +8,7 @@ namespace zarv {
 
 namespace {
 
-QByteArray withoutTrailingBlanks(const QString& s) {
-    int n = s.size();
-    while (n > 0 && s[n - 1] == u' ') --n;
-    return s.left(n).toUtf8();
-}
+QByteArray passwordBytes(const QString& s) { return withoutTrailingBlanks(s).toUtf8(); }
 
 void ensureSodium() {
     static const int ready = sodium_init();
@@ -21,13 +17,19 @@ void ensureSodium() {
 
 }  // namespace
 
+QString withoutTrailingBlanks(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return s.left(n);
+}
+
 bool isHashedPassword(const QString& stored) {
     return stored.startsWith(QLatin1String(crypto_pwhash_argon2id_STRPREFIX));
 }
 
 QString hashPassword(const QString& password) {
     ensureSodium();
-    const QByteArray pw = withoutTrailingBlanks(password);
+    const QByteArray pw = passwordBytes(password);
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(out, pw.constData(), pw.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                               crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
@@ -38,12 +40,12 @@ QString hashPassword(const QString& password) {
 bool passwordMatches(const QString& stored, const QString& typed) {
     // An empty stored password is no password: nothing matches it.
     if (!isHashedPassword(stored)) {
-        const QByteArray clear = withoutTrailingBlanks(stored);
-        return !clear.isEmpty() && clear == withoutTrailingBlanks(typed);
+        const QByteArray clear = passwordBytes(stored);
+        return !clear.isEmpty() && clear == passwordBytes(typed);
     }
     ensureSodium();
     const QByteArray s = stored.trimmed().toLatin1();
-    const QByteArray pw = withoutTrailingBlanks(typed);
+    const QByteArray pw = passwordBytes(typed);
     return crypto_pwhash_str_verify(s.constData(), pw.constData(), pw.size()) == 0;
 }
 

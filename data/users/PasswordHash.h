@@ -19,5 +19,8 @@ ZARVDLL_EXPORT bool needsRehash(const QString& stored);
 // Spends the time of one check against a stored hash, matching nothing: a
 // login for a user name that is not there takes as long as a wrong password.
 ZARVDLL_EXPORT void checkAgainstNothing(const QString& typed);
+// The text less the spaces at its end, which count neither in a password nor in
+// a user name.
+ZARVDLL_EXPORT QString withoutTrailingBlanks(const QString& s);
 
 }  // namespace zarv

@@ -15,13 +15,6 @@ namespace zarv {
 
 namespace {
 
-QString withoutTrailingBlanks(QString s) {
-    int n = s.size();
-    while (n > 0 && s[n - 1] == u' ') --n;
-    s.truncate(n);
-    return s;
-}
-
 // User names compare as the database compares them: no trailing blanks, Latin letters without case.
 bool sameUser(const QString& a, const QString& b) {
     return withoutTrailingBlanks(a).compare(withoutTrailingBlanks(b), Qt::CaseInsensitive) == 0;
@@ -31,18 +24,18 @@ void sleepFor(int ms) { QThread::msleep(ms); }
 QDateTime systemNow() { return QDateTime::currentDateTime(); }
 
 std::mutex hooksLock;
-mPower::Wait wait = &sleepFor;
-mPower::Clock clock = &systemNow;
+mPower::Wait loginWait = &sleepFor;
+mPower::Clock loginClock = &systemNow;
 
 mPower::Wait waitHook() {
     std::lock_guard<std::mutex> lock(hooksLock);
-    return wait;
+    return loginWait;
 }
 QDateTime nowOnClock() {
     mPower::Clock c;
     {
         std::lock_guard<std::mutex> lock(hooksLock);
-        c = clock;
+        c = loginClock;
     }
     return c();
 }
@@ -132,15 +125,15 @@ private:
 
 mPower::Wait mPower::setWait(Wait w) {
     std::lock_guard<std::mutex> lock(hooksLock);
-    Wait before = wait;
-    wait = w ? w : &sleepFor;
+    Wait before = loginWait;
+    loginWait = w ? w : &sleepFor;
     return before;
 }
 
 mPower::Clock mPower::setClock(Clock c) {
     std::lock_guard<std::mutex> lock(hooksLock);
-    Clock before = clock;
-    clock = c ? c : &systemNow;
+    Clock before = loginClock;
+    loginClock = c ? c : &systemNow;
     return before;
 }
 

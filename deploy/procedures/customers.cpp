@@ -25,7 +25,7 @@ const QString kOpenAccount = QStringLiteral(
 
 // How a written value is kept in its column.
 // Amounts, rates and counts are numbers the column keeps, none negative.
-enum class Kind {
+enum class ValueKind {
     Text,   // as given; an empty text stays empty
     Money,  // an amount; none given is 0
     Rate,   // a number typed as text; an empty text is none
@@ -40,14 +40,16 @@ struct Field {
 
 struct ColumnRule {
     const char* column;
-    Kind kind;
+    ValueKind kind;
     const char* caption;  // for the refusal of a value that does not fit
 };
 
 const ColumnRule kRules[] = {
-    {"Account", Kind::Money, "账户金额"}, {"Discount", Kind::Rate, "折扣率"}, {"DJZK", Kind::Rate, "代驾折扣率"},
-    {"LJGLS", Kind::Count, "累计公里数"}, {"JF", Kind::Count, "积分"},         {"MDate", Kind::Date, "结婚纪念日"},
-    {"BDate", Kind::Date, "生日"},        {"LRSJ", Kind::Date, "录入时间"},     {"RHSJ", Kind::Date, "入会时间"},
+    {"Account", ValueKind::Money, "账户金额"}, {"Discount", ValueKind::Rate, "折扣率"},
+    {"DJZK", ValueKind::Rate, "代驾折扣率"},   {"LJGLS", ValueKind::Count, "累计公里数"},
+    {"JF", ValueKind::Count, "积分"},          {"MDate", ValueKind::Date, "结婚纪念日"},
+    {"BDate", ValueKind::Date, "生日"},        {"LRSJ", ValueKind::Date, "录入时间"},
+    {"RHSJ", ValueKind::Date, "入会时间"},
 };
 
 const ColumnRule* ruleOf(const char* column) {
@@ -64,22 +66,22 @@ void prepareValues(ProcedureCall& call, const std::vector<Field>& fields) {
         const QString name = QString::fromLatin1(f.param);
         const QVariant value = call.arg(name);
         const QString text = value.isNull() ? QString() : value.toString().trimmed();
-        switch (rule ? rule->kind : Kind::Text) {
-            case Kind::Text:
+        switch (rule ? rule->kind : ValueKind::Text) {
+            case ValueKind::Text:
                 if (value.isNull() || value.toString().isNull()) call.setArg(name, QStringLiteral(""));
                 break;
-            case Kind::Money:
-            case Kind::Rate:
-            case Kind::Count: {
+            case ValueKind::Money:
+            case ValueKind::Rate:
+            case ValueKind::Count: {
                 const std::optional<Decimal> d =
-                    readNumber(value, QString::fromUtf8(rule->caption), rule->kind == Kind::Money ? 2 : 4);
+                    readNumber(value, QString::fromUtf8(rule->caption), rule->kind == ValueKind::Money ? 2 : 4);
                 if (d)
                     call.setArg(name, QVariant::fromValue(*d));
                 else
-                    call.setArg(name, rule->kind == Kind::Rate ? QVariant() : QVariant::fromValue(Decimal()));
+                    call.setArg(name, rule->kind == ValueKind::Rate ? QVariant() : QVariant::fromValue(Decimal()));
                 break;
             }
-            case Kind::Date: {
+            case ValueKind::Date: {
                 if (text.isEmpty()) {
                     call.setArg(name, QVariant());
                     break;

@@ -23,7 +23,7 @@ namespace {
 const QString kRequestRow = QStringLiteral(
     "SELECT DCSQID, CP, XH, SN, Color, FCF, JSF, SQSJ, YCSJ, YCTS, QTYQ, Status, Descri FROM DCSQ");
 const QString kRequestOrder = QStringLiteral(" ORDER BY SQSJ DESC, DCSQID DESC");
-const QString kVehicleRow =
+const QString kDCVehicleRow =
     QStringLiteral("SELECT DCVehicleID, CP, XH, SN, Color, Status, RShop, DateOff FROM DCVehicle");
 
 // "JSF = :JSF AND SN = :SN" for the parameters named.
@@ -59,7 +59,7 @@ void timeSearch(Catalog& catalog, const char* name, const char* party) {
 
 void vehicleSearch(Catalog& catalog, const char* name, const char* param, const char* column) {
     catalog.add({QLatin1String(name), names({param}),
-                 {{kVehicleRow + QStringLiteral(" WHERE %1 = :%2 ORDER BY DCVehicleID").arg(QLatin1String(column),
+                 {{kDCVehicleRow + QStringLiteral(" WHERE %1 = :%2 ORDER BY DCVehicleID").arg(QLatin1String(column),
                                                                                           QLatin1String(param))}}});
 }
 
@@ -245,7 +245,7 @@ ZARV_PROCEDURES_OF(QLatin1String(kExchangeCatalog), exchange) {
     vehicleSearch(catalog, "VehicleSerachByCOLOR", "COLOR", "Color");
     vehicleSearch(catalog, "VehicleSerachByXH", "XH", "XH");
     vehicleSearch(catalog, "VehicleSerachByCP", "cp", "CP");
-    catalog.add({QStringLiteral("VehicleSerach"), {}, {{kVehicleRow + QStringLiteral(" ORDER BY DCVehicleID")}}});
+    catalog.add({QStringLiteral("VehicleSerach"), {}, {{kDCVehicleRow + QStringLiteral(" ORDER BY DCVehicleID")}}});
     addWrites(catalog);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // Look-ahead of the due-date reminders: a date counts as due when it lies on or
 // before the reference day plus these days (dates already past stay due).
 // Annual review of the vehicle licence: due a month ahead.
-constexpr int kLicenceReviewDays = 30;
+constexpr int kVehicleReviewDays = 30;
 // Road-maintenance fee: due two weeks ahead of its payment date.
 constexpr int kRoadFeeDays = 14;
 // Insurance policy: due a month before it expires.
@@ -31,20 +31,19 @@ constexpr int kMaintenanceDays = 14;
 // Service by mileage: due when the odometer is this many km short of the next service, or past it.
 constexpr int kServiceMarginKm = 500;
 
-const QString kFree = QStringLiteral("'待租'");
 const QString kInTransfer = QStringLiteral("调配中");
-const QString kHeadOffice = QStringLiteral("总部");
+const QString kHeadOfficeName = QStringLiteral("总部");
 
-const QString kVehicleFrom = QStringLiteral(
+const QString kVehicleJoins = QStringLiteral(
     " FROM vehicleitem vi LEFT JOIN vehicle v ON v.VehicleID = vi.VehicleID "
     "LEFT JOIN vehicletype t ON t.VehicleTypeID = v.VehicleTypeID");
 // A vehicle with its model's self-drive prices and its make.
-const QString kVehicleRow = QStringLiteral(
+const QString kPricedVehicleRow = QStringLiteral(
     "SELECT vi.VehicleItemID AS VehicleitemID, t.VehicleTypeName, v.VehicleName, vi.SerialNumber, vi.Color, "
     "vi.DatePurchased, vi.PurchasePrice, vi.Status, vi.RShopName, v.DailyHireCharge, v.WeekHireCharge, "
     "v.MonthHireCharge, v.Deposit, v.\"limit\", v.UnitPaiy, v.HourPaiy, vi.MoID, vi.BodyID, vi.CarSaleName, vi.Descri, "
     "vi.EmployeeName, vi.YSZ, vi.YLF, vi.BXK, vi.BeiJian, vi.NSSJ, vi.BS, vi.XBYS, vi.Image1, vi.Image2, vi.Image3, "
-    "vi.Image4, vi.Image5, vi.Image6, vi.YGF, vi.YSZSJ, vi.EJWH, vi.ZWS") + kVehicleFrom;
+    "vi.Image4, vi.Image5, vi.Image6, vi.YGF, vi.YSZSJ, vi.EJWH, vi.ZWS") + kVehicleJoins;
 
 const QString kMoveRow = QStringLiteral(
     "SELECT MoveID, EmployeeName, SerialNumber, PositionNow, PositionTo, DateOn, DateOffYJ, DateOff, Driver, Descri, "
@@ -141,7 +140,7 @@ QString reminder(const char* dueColumns, const char* dueColumn) {
                "SELECT vi.VehicleItemID AS VehicleitemID, t.VehicleTypeName, v.VehicleName, vi.SerialNumber, vi.Status, "
                "vi.RShopName, %1, vi.Descri, vi.EmployeeName")
                .arg(QLatin1String(dueColumns)) +
-           kVehicleFrom +
+           kVehicleJoins +
            QStringLiteral(" WHERE vi.TY = 0 AND vi.%1 IS NOT NULL AND vi.%1 <> '' AND vi.%1 <= :Until "
                           "ORDER BY vi.%1, vi.VehicleItemID")
                .arg(QLatin1String(dueColumn));
@@ -168,7 +167,7 @@ QSqlRecord openTransfer(ProcedureCall& call) {
 void requireActingShop(const ProcedureCall& call, const QSqlRecord& t) {
     const QString to = t.value(QStringLiteral("PositionTo")).toString().trimmed();
     const QString acting = text(call, "RShop");
-    if (acting != kHeadOffice && acting.compare(to, Qt::CaseInsensitive) != 0)
+    if (acting != kHeadOfficeName && acting.compare(to, Qt::CaseInsensitive) != 0)
         call.refuse(QStringLiteral("该调配由“%1”处理，其他店面不能操作。").arg(to));
 }
 
@@ -230,7 +229,7 @@ ZARV_PROCEDURES(fleet) {
     // --- Vehicles awaiting hire: free vehicles in service, in the order they were entered; a
     //     vehicle held by a reservation window is listed (the hold only turns away a second reservation).
 
-    const QString awaiting = kVehicleRow + QStringLiteral(" WHERE vi.TY = 0 AND vi.Status = %1").arg(kFree);
+    const QString awaiting = kPricedVehicleRow + QStringLiteral(" WHERE vi.TY = 0 AND vi.Status = '待租'");
     catalog.add({QStringLiteral("VehicleItemSearchByDZYD"), {},
                  {{awaiting + QStringLiteral(" ORDER BY vi.VehicleItemID")}}});
     catalog.add({QStringLiteral("VehicleItemSearchByDZYDR"), names({"Rshopname"}),
@@ -242,7 +241,8 @@ ZARV_PROCEDURES(fleet) {
     // --- Vehicles of a shop (in service), in the order they were entered; one vehicle by plate ---
 
     catalog.add({QStringLiteral("VehicleItemSearchByRShop"), names({"RShopName"}),
-                 {{kVehicleRow + QStringLiteral(" WHERE vi.TY = 0 AND vi.RShopName = :RShopName ORDER BY vi.VehicleItemID")}}});
+                 {{kPricedVehicleRow +
+                   QStringLiteral(" WHERE vi.TY = 0 AND vi.RShopName = :RShopName ORDER BY vi.VehicleItemID")}}});
 
     // --- Model prices -------------------------------------------------------------------
 
@@ -375,7 +375,7 @@ ZARV_PROCEDURES(fleet) {
     // --- Due-date reminders: vehicles in service, soonest due first ----------------------
 
     catalog.add({.name = QStringLiteral("VehicleSerachByNS"), .params = names({"YDSJ"}),
-                 .body = [](ProcedureCall& call) { return dueBy(call, reminder("vi.NSSJ", "NSSJ"), kLicenceReviewDays); }});
+                 .body = [](ProcedureCall& call) { return dueBy(call, reminder("vi.NSSJ", "NSSJ"), kVehicleReviewDays); }});
     catalog.add({.name = QStringLiteral("VehicleSerachByYLF"), .params = names({"YDSJ"}),
                  .body = [](ProcedureCall& call) { return dueBy(call, reminder("vi.YSZ", "YSZ"), kRoadFeeDays); }});
     catalog.add({.name = QStringLiteral("VehicleSerachByYG"), .params = names({"YDSJ"}),
@@ -405,7 +405,7 @@ ZARV_PROCEDURES(fleet) {
     catalog.add({QStringLiteral("VehicleSerachByBY"), {},
                  {{QStringLiteral("SELECT vi.VehicleItemID AS VehicleitemID, t.VehicleTypeName, v.VehicleName, "
                                   "vi.SerialNumber, vi.Status, vi.RShopName, vi.BS, vi.XBYS, vi.Descri, vi.EmployeeName") +
-                   kVehicleFrom +
+                   kVehicleJoins +
                    QStringLiteral(" WHERE vi.TY = 0 AND vi.BS IS NOT NULL AND vi.XBYS IS NOT NULL AND vi.BS >= vi.XBYS - %1 "
                                   "ORDER BY vi.XBYS - vi.BS, vi.VehicleItemID")
                        .arg(kServiceMarginKm)}}});

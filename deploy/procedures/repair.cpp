@@ -17,7 +17,7 @@ namespace zarv::db {
 namespace {
 
 const QString kInRepair = QStringLiteral("修理");
-const QString kFree = QStringLiteral("待租");
+const QString kFreeAfterRepair = QStringLiteral("待租");
 
 const QString kShopRow =
     QStringLiteral("SELECT RepairShopID, RepairShopName, Address, Phone, Email, Contract FROM repairshop");
@@ -53,7 +53,7 @@ QString shopTaken(const ProcedureCall& call) {
 void takeVehicle(ProcedureCall& call, const QString& param) {
     const QVariantHash at{{QStringLiteral("TakeVehicle"), call.arg(param)},
                           {QStringLiteral("InRepair"), kInRepair},
-                          {QStringLiteral("Free"), kFree}};
+                          {QStringLiteral("Free"), kFreeAfterRepair}};
     if (call.execCount(QStringLiteral("UPDATE vehicleitem SET Status = :InRepair WHERE VehicleItemID = :TakeVehicle "
                                       "AND TY = 0 AND Status = :Free"),
                        at) > 0)
@@ -72,7 +72,7 @@ void freeVehicle(ProcedureCall& call, const QVariant& vehicle) {
     call.exec(QStringLiteral("UPDATE vehicleitem SET Status = :Free WHERE VehicleItemID = :FreeVehicle "
                              "AND Status = :InRepair AND NOT EXISTS (SELECT 1 FROM fix f WHERE "
                              "f.VehicleItemID = :FreeVehicle AND f.DateOff IS NULL)"),
-              {{QStringLiteral("FreeVehicle"), vehicle}, {QStringLiteral("Free"), kFree},
+              {{QStringLiteral("FreeVehicle"), vehicle}, {QStringLiteral("Free"), kFreeAfterRepair},
                {QStringLiteral("InRepair"), kInRepair}});
 }
 

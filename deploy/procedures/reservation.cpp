@@ -18,7 +18,7 @@ namespace zarv::db {
 
 namespace {
 
-const QString kOpen = QStringLiteral("h.Status IS NULL");
+const QString kOpenHire = QStringLiteral("h.Status IS NULL");
 
 // A moment, stored as yyyy-MM-dd HH:mm:ss (a date alone at midnight); what is stored, "" for none.
 QString asMoment(ProcedureCall& call, const char* param, const QString& caption, bool required) {
@@ -67,7 +67,7 @@ void refuseOverlap(ProcedureCall& call, const QVariant& vehicle, int own) {
         call.refuse(kTaken);
     // Starting now or earlier, any open contract is in the way; later, one planned to end then or after.
     const bool fromNow = call.arg(QStringLiteral("DateOn")).toString() <= now();
-    const QString contract = QStringLiteral("SELECT 1 FROM hire h WHERE h.VehicleItemID = :Vehicle AND ") + kOpen +
+    const QString contract = QStringLiteral("SELECT 1 FROM hire h WHERE h.VehicleItemID = :Vehicle AND ") + kOpenHire +
                              (fromNow ? QString() : QStringLiteral(" AND h.DateOffYuJu >= :DateOn"));
     if (!firstRow(call, contract, key).isEmpty()) call.refuse(kTaken);
 }
@@ -171,7 +171,7 @@ void candidateFields(ProcedureCall& call, const QString& action) {
 
 // --- Vehicles offered for a reservation -----------------------------------------------------
 
-const QString kVehicleRow = QStringLiteral(
+const QString kOfferedVehicleRow = QStringLiteral(
     "SELECT vi.VehicleItemID AS VehicleitemID, t.VehicleTypeName, v.VehicleName, vi.SerialNumber, vi.Color, "
     "vi.DatePurchased, vi.PurchasePrice, vi.Status, vi.RShopName, v.DailyHireCharge, v.WeekHireCharge, "
     "v.MonthHireCharge, v.Deposit, v.\"limit\", v.UnitPaiy, v.HourPaiy, vi.MoID, vi.BodyID, vi.CarSaleName, vi.Descri, "
@@ -236,25 +236,25 @@ void closeContract(ProcedureCall& call) {
                    QStringLiteral("该合同已经结算，不能再次结算。"));
 }
 
-struct Fee {
+struct SettledFee {
     const char* column;
     const char* caption;
     Sign sign = Sign::NotNegative;
 };
-const Fee kHireFee{"HireFee", "实际产生租金"}, kTFee{"TFee", "超时费用"}, kDFee{"DFee", "超公里费用"},
+const SettledFee kHireFee{"HireFee", "实际产生租金"}, kTFee{"TFee", "超时费用"}, kDFee{"DFee", "超公里费用"},
     kDriverFee{"DriverFee", "司机费用"}, kCheSunFee{"CheSunFee", "高速费用"}, kOtherFee{"OtherFee", "其他费用"},
     kOilFee{"OilFee", "欠油费用"}, kSumFee{"SumFee", "费用合计"}, kPrePay{"PrePay", "预交总金额"},
     kSCF{"SCF", "上门送车费用"}, kJYF{"JYF", "事故救援费"}, kTSF{"TSF", "停驶损失费"}, kZJF{"ZJF", "加速折旧费"},
     kBZF1{"BZF1", "备注费用1"}, kBZF2{"BZF2", "备注费用2"}, kPatchPay{"PatchPay", "退款金额", Sign::Any},
     kArrearage{"Arrearage", "欠费金额", Sign::Any};  // the two differences of a settlement: either sign
-const Fee kMS1{"MS1", nullptr}, kMS2{"MS2", nullptr};  // texts
+const SettledFee kMS1{"MS1", nullptr}, kMS2{"MS2", nullptr};  // texts
 
 // The settled fees of an open contract, in place of those its fee row holds (one is made if
 // it has none).
-void settleFees(ProcedureCall& call, std::initializer_list<Fee> fees) {
+void settleFees(ProcedureCall& call, std::initializer_list<SettledFee> fees) {
     asRecordId(call, "HireID", QStringLiteral("合同ID"));
     QStringList sets;
-    for (const Fee& fee : fees) {
+    for (const SettledFee& fee : fees) {
         if (fee.caption) asMoney(call, fee.column, QString::fromUtf8(fee.caption), false, fee.sign);
         sets << QStringLiteral("%1 = :%1").arg(QLatin1String(fee.column));
     }
@@ -313,7 +313,7 @@ void returnVehicle(ProcedureCall& call) {
 }
 
 // A whole settlement in one unit, in the order the settlement window writes it.
-std::unique_ptr<RowSet> settleAtOnce(ProcedureCall& call, std::initializer_list<Fee> fees, bool points) {
+std::unique_ptr<RowSet> settleAtOnce(ProcedureCall& call, std::initializer_list<SettledFee> fees, bool points) {
     // The rows in the order every writer takes them: the member account, the customer, the
     // vehicle, the fee row, the contract.
     if (points) addPoints(call);
@@ -425,7 +425,7 @@ ZARV_PROCEDURES(reservation) {
     // --- Vehicles offered for a reservation ----------------------------------------------------
 
     catalog.add({QStringLiteral("VehicleSerachYD"), names({"RShop"}),
-                 {{kVehicleRow + QStringLiteral(" WHERE vi.TY = 0 AND vi.Status IN ('待租', '预定') "
+                 {{kOfferedVehicleRow + QStringLiteral(" WHERE vi.TY = 0 AND vi.Status IN ('待租', '预定') "
                                                 "AND vi.RShopName = :RShop ORDER BY vi.VehicleItemID")}}});
     // The one-shop lists compare the vehicle's shop.
     catalog.add({.name = QStringLiteral("OnHireSerachNGH"), .params = names({"d1"}), .body = dueBackBy("")});
@@ -454,7 +454,7 @@ ZARV_PROCEDURES(reservation) {
                                   "h.CustomerID, f.PrePay, h.HireModal1, h.EmployeeName1 AS EmployeeName, vi.SerialNumber, "
                                   "h.RZJ, h.ZCTS")
                            .arg(kDriverId) +
-                   kHireFrom + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpen)}}});
+                   kHireFrom + QStringLiteral(" WHERE %1 AND h.PactID = :PactID").arg(kOpenHire)}}});
 
     // The settlement sheet of a contract, open or settled: its customer, vehicle, model, days and fees.
     catalog.add({QStringLiteral("HireCompleteDrp"), names({"pactid"}),
@@ -574,18 +574,19 @@ ZARV_PROCEDURES(reservation) {
                      return call.rows(kHireShort + kHireFrom +
                                       QStringLiteral(" WHERE %1 AND h.EmployeeName1 = (SELECT e.EmployeeName FROM "
                                                      "Employee e WHERE e.EmployeeID = :CustomerName) ORDER BY h.HireID")
-                                          .arg(kOpen));
+                                          .arg(kOpenHire));
                  }});
     catalog.add({.name = QStringLiteral("HuanCheSerach"),
                  .params = names({"CustomerID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
                      return call.rows(kHireShort + kHireFrom +
-                                      QStringLiteral(" WHERE %1 AND h.CustomerID = :CustomerID ORDER BY h.HireID").arg(kOpen));
+                                      QStringLiteral(" WHERE %1 AND h.CustomerID = :CustomerID ORDER BY h.HireID")
+                                          .arg(kOpenHire));
                  }});
     const auto withPrices = [](const char* mode, const char* key) {
         return Step{kHireWithPrices + QStringLiteral(" WHERE %1 AND h.HireModal1 = '%2' AND h.%3 = :%3 ORDER BY h.HireID")
-                                          .arg(kOpen, QString::fromUtf8(mode), QLatin1String(key))};
+                                          .arg(kOpenHire, QString::fromUtf8(mode), QLatin1String(key))};
     };
     catalog.add({QStringLiteral("HireCalVeSearchByID"), names({"CustomerID"}), {withPrices("代驾", "CustomerID")}});
     catalog.add({QStringLiteral("HireCalVeSearchByHireID"), names({"HireID"}), {withPrices("代驾", "HireID")}});

@@ -26,7 +26,7 @@ const QString kVehicleMore = QStringLiteral(
 
 const QString kInService = QStringLiteral("vi.TY = 0");
 const QString kWithdrawn = QStringLiteral("vi.TY = 1");
-const QString kFree = QStringLiteral("'待租'");
+const QString kForHire = QStringLiteral("'待租'");
 
 // The columns of a model of a make, by the make's name.
 const QString kModelsOfMake = QStringLiteral(
@@ -364,11 +364,12 @@ ZARV_PROCEDURES(vehicles) {
 
     catalog.add({QStringLiteral("VehicleSerachToFix"), {},
                  {{kVehicleRowFrom +
-                   QStringLiteral(" WHERE %1 AND vi.Status = %2 ORDER BY vi.VehicleItemID").arg(kInService, kFree)}}});
+                   QStringLiteral(" WHERE %1 AND vi.Status = %2 ORDER BY vi.VehicleItemID")
+                       .arg(kInService, kForHire)}}});
     // The plate typed matches anywhere in the plate.
     catalog.add({QStringLiteral("VehicleSerachToFixBySN"), names({"SerialNumber"}),
                  {{kVehicleRowFrom + QStringLiteral(" WHERE %1 AND vi.Status = %2 AND %3 ORDER BY vi.VehicleItemID")
-                                         .arg(kInService, kFree,
+                                         .arg(kInService, kForHire,
                                               containsSql(QStringLiteral("vi.SerialNumber"), QStringLiteral(":SerialNumber")))}}});
 
     // --- Withdrawn vehicles: the withdrawal date where the front photo stands, in the order entered ---

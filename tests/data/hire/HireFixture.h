@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/ZarvDBCall.h"
+#include "platform/db/Decimal.h"
 #include "tests/support/DataFixture.h"
 
 namespace zarv::test {
@@ -59,5 +60,8 @@ QStringList texts(const Collection<R>& c, const char* property) {
 // every other property of the record is empty. "" when so, else the differences.
 QString differences(const Record& r, const Expected& values, const QStringList& read);
 QStringList split(const char* properties);
+
+// An amount written as in the tests' tables ("112.5").
+inline Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
 
 }  // namespace zarv::test

@@ -13,8 +13,6 @@
 namespace zarv::test {
 namespace {
 
-Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
-
 class Extensions : public HireFixture {
 protected:
     static RentalExtension extension(const char* extra, const QDate& until = QDate(2024, 4, 20)) {

@@ -12,8 +12,6 @@
 namespace zarv::test {
 namespace {
 
-Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
-
 const QString kPact = QStringLiteral("HT20240503101520C0801");
 const QDateTime kNow(QDate(2024, 5, 3), QTime(10, 15, 20));
 

@@ -25,8 +25,6 @@
 namespace zarv::test {
 namespace {
 
-Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
-
 const QDateTime kNow(QDate(2098, 4, 21), QTime(11, 0));
 
 class ContractSettle : public ReservationFixture {

@@ -12,9 +12,7 @@
 namespace zarv::test {
 namespace {
 
-Decimal money(const char* t) { return *Decimal::parse(QString::fromLatin1(t)); }
-
-const QDateTime kNow(QDate(2098, 5, 1), QTime(9, 30));
+const QDateTime kConversionNow(QDate(2098, 5, 1), QTime(9, 30));
 
 class Conversion : public ReservationFixture {
 protected:
@@ -34,7 +32,7 @@ protected:
         c.plate = QStringLiteral("京A70009");
         c.pactId = pact;
         c.handler = QStringLiteral("张三");
-        c.start = kNow;
+        c.start = kConversionNow;
         c.plannedReturn = QDateTime(QDate(2098, 5, 3), QTime(0, 0));
         c.tier = QStringLiteral("1-7日租");
         c.dispatchPlace = QStringLiteral("城东店");
@@ -59,7 +57,7 @@ protected:
 
 TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
     ZarvDBCall call;
-    ASSERT_TRUE(convertReservation(call, kR1, contract(), kNow).stored());
+    ASSERT_TRUE(convertReservation(call, kR1, contract(), kConversionNow).stored());
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
     EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR2}), 1);  // the later one stays
     EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH = 'HT20980501093000C0801'")), 1);
@@ -68,7 +66,8 @@ TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
               QStringLiteral("1-7日租/%1").arg(kWang));
 
     // Converted already: refused before anything is written.
-    const db::DbError again = errorOf([&] { convertReservation(call, kR1, contract("400", nullptr, "HT-2"), kNow); });
+    const db::DbError again =
+        errorOf([&] { convertReservation(call, kR1, contract("400", nullptr, "HT-2"), kConversionNow); });
     EXPECT_EQ(again.description(), kReservationGoneText);
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
 }
@@ -80,7 +79,7 @@ TEST_F(Conversion, AContractOfAnotherCustomerIsRefusedAndTheReservationStays) {
     c.customerNumber = QStringLiteral("C0802");
     c.customerName = QStringLiteral("赵六");
     ZarvDBCall call;
-    const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kNow); });
+    const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kConversionNow); });
     EXPECT_EQ(e.description(), QStringLiteral("所给的客户与预定“YD2024312C0801”不符，合同未保存。"));
     EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
     EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID = ?"), {c.pactId}), 0);
@@ -104,10 +103,10 @@ TEST_F(Conversion, AReturnIntoTheVehiclesNextReservationIsRefused) {
         c.plannedReturn = k.plannedReturn;
         ZarvDBCall call;
         if (k.stored) {
-            ASSERT_TRUE(convertReservation(call, kR1, c, kNow).stored());
+            ASSERT_TRUE(convertReservation(call, kR1, c, kConversionNow).stored());
             EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
         } else {
-            const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kNow); });
+            const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kConversionNow); });
             EXPECT_EQ(e.description(), kReservationTakenText);
             EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
         }
@@ -138,7 +137,7 @@ TEST_F(Conversion, AnAccountPaymentFollowsTheAccountRuleAndARefusalKeepsTheReser
         RentalContract c = contract(k.paid, k.password);
         c.rent = money(k.rent);
         ZarvDBCall call;
-        EXPECT_EQ(convertReservation(call, kR1, c, kNow).refusal, k.refusal);
+        EXPECT_EQ(convertReservation(call, kR1, c, kConversionNow).refusal, k.refusal);
         EXPECT_EQ(state(), QString::fromUtf8(k.after));
         if (k.initial) ZarvDBCall().ModifyMM(QStringLiteral("C0801"), QStringLiteral("135790"));
     }
@@ -148,7 +147,7 @@ TEST_F(Conversion, AFailureAfterTheDebitLeavesAccountAndReservationAsTheyWere) {
     for (RentalStep failAt : {RentalStep::Paid, RentalStep::Hired, RentalStep::Reminded}) {
         SCOPED_TRACE(int(failAt));
         ZarvDBCall call;
-        EXPECT_THROW(convertReservation(call, kR1, contract("400", "135790"), kNow,
+        EXPECT_THROW(convertReservation(call, kR1, contract("400", "135790"), kConversionNow,
                                         [failAt](RentalStep s) {
                                             if (s == failAt) throw std::runtime_error("网络中断");
                                         }),
@@ -171,7 +170,7 @@ TEST_F(Conversion, TwoDesksConvertingOneReservationStoreOneContract) {
         RentalContract c[2];
         for (int i = 0; i < 2; ++i) c[i] = contract("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
         const std::vector<DeskOutcome> desks = desksAtOnce(2, [&](int i, ZarvDBCall& desk) {
-            return DeskOutcome{convertReservation(desk, kR1, c[i], kNow).stored(), QString()};
+            return DeskOutcome{convertReservation(desk, kR1, c[i], kConversionNow).stored(), QString()};
         });
         ASSERT_NE(desks[0].stored, desks[1].stored) << qPrintable(desks[0].told) << " / " << qPrintable(desks[1].told);
         EXPECT_FALSE((desks[0].stored ? desks[1] : desks[0]).told.isEmpty());

@@ -19,6 +19,12 @@ namespace zarv::test {
 // empty text (none for a number parameter, 0 for a number argument).
 using Args = QVariantHash;
 
+// `a` with the arguments of `more` over it.
+inline Args with(Args a, const Args& more) {
+    for (auto it = more.begin(); it != more.end(); ++it) a.insert(it.key(), it.value());
+    return a;
+}
+
 class WritesFixture : public DataFixture {
 protected:
     void SetUp() override;

@@ -62,11 +62,6 @@ const Args kVehicle{{"VehicleID", "50001"}, {"Number", "京A70009"}, {"PurchaseP
                     {"dkqs", "12"}, {"rshopname", "城东店"}};
 const Args kLedger{{"SerialNumber", "京A70001"}, {"Dateon", "2024-05-03"}, {"BH", "D-2"}};
 
-Args with(Args a, const Args& more) {
-    for (auto it = more.begin(); it != more.end(); ++it) a.insert(it.key(), it.value());
-    return a;
-}
-
 const std::vector<Write>& writes() {
     static const std::vector<Write> all{
         // --- Staff, shops, fees and rates

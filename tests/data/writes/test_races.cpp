@@ -22,23 +22,19 @@ struct Race {
     Args pairedArgs = {};
 };
 
-Args with(Args a, const Args& more) {
-    for (auto it = more.begin(); it != more.end(); ++it) a.insert(it.key(), it.value());
-    return a;
-}
-
 std::vector<Args> same(const Args& a, int desks = 4) { return std::vector<Args>(size_t(desks), a); }
 
-const Args kHire{{"CustomerID", 40100}, {"DateOn", "2024-05-03 09:30:00"}, {"DateOffYuJu", "2024-05-06 09:30:00"},
-                 {"Deposit", 3000},     {"HireFee", "600"},               {"yj", "600"}};
-const Args kCustomer{{"CustomerName", "赵六"}, {"MyType", "个人"}, {"CustomerNumber", "C0950"}};
+const Args kRaceHire{{"CustomerID", 40100}, {"DateOn", "2024-05-03 09:30:00"},
+                     {"DateOffYuJu", "2024-05-06 09:30:00"}, {"Deposit", 3000}, {"HireFee", "600"}, {"yj", "600"}};
+const Args kRaceCustomer{{"CustomerName", "赵六"}, {"MyType", "个人"}, {"CustomerNumber", "C0950"}};
 
 const std::vector<Race>& races() {
     static const std::vector<Race> all{
-        {"CustomerNumber", "AddCustomers", same(kCustomer), "SELECT COUNT(*) FROM customer WHERE CustomerNumber = 'C0950'"},
+        {"CustomerNumber", "AddCustomers", same(kRaceCustomer),
+         "SELECT COUNT(*) FROM customer WHERE CustomerNumber = 'C0950'"},
         {"CustomerRenumbered", "ModifyCustomer",
-         {with(kCustomer, {{"CustomerID", "40100"}, {"CustomerNumber", "C0960"}}),
-          with(kCustomer, {{"CustomerID", "40101"}, {"CustomerNumber", "C0960"}})},
+         {with(kRaceCustomer, {{"CustomerID", "40100"}, {"CustomerNumber", "C0960"}}),
+          with(kRaceCustomer, {{"CustomerID", "40101"}, {"CustomerNumber", "C0960"}})},
          "SELECT COUNT(*) FROM jf WHERE CustomerNumber = 'C0960'"},
         {"ShopName", "AddRShop", same({{"RShopName", "城南店"}}), "SELECT COUNT(*) FROM RShop WHERE RShopName = '城南店'"},
         {"ShopRenamed", "ModifyRShop",
@@ -62,12 +58,14 @@ const std::vector<Race>& races() {
         {"ViolationNumber", "AddWZ", same({{"BH", "WZ-9"}, {"SN", "京A70001"}, {"DateOn", "2024-05-03 10:00"}}),
          "SELECT COUNT(*) FROM wz WHERE bh = 'WZ-9'"},
         {"VehicleRented", "HireAddNoDriver",
-         {with(kHire, {{"VehicleItemID", 70001}, {"PactID", "HT-A"}}), with(kHire, {{"VehicleItemID", 70001}, {"PactID", "HT-B"}}),
-          with(kHire, {{"VehicleItemID", 70001}, {"PactID", "HT-C"}}), with(kHire, {{"VehicleItemID", 70001}, {"PactID", "HT-D"}})},
+         {with(kRaceHire, {{"VehicleItemID", 70001}, {"PactID", "HT-A"}}),
+          with(kRaceHire, {{"VehicleItemID", 70001}, {"PactID", "HT-B"}}),
+          with(kRaceHire, {{"VehicleItemID", 70001}, {"PactID", "HT-C"}}),
+          with(kRaceHire, {{"VehicleItemID", 70001}, {"PactID", "HT-D"}})},
          "SELECT COUNT(*) FROM hire WHERE VehicleItemID = 70001"},
         {"ContractNumber", "HireAddNoDriver",
-         {with(kHire, {{"VehicleItemID", 70001}, {"PactID", "HT-SAME"}}),
-          with(kHire, {{"VehicleItemID", 70002}, {"PactID", "HT-SAME"}})},
+         {with(kRaceHire, {{"VehicleItemID", 70001}, {"PactID", "HT-SAME"}}),
+          with(kRaceHire, {{"VehicleItemID", 70002}, {"PactID", "HT-SAME"}})},
          "SELECT COUNT(*) FROM hire WHERE PactID = 'HT-SAME'"},
         {"AccountPayment", "ZHJS", same({{"CustomerNumber", "C0801"}, {"ZHYE", 300}, {"jf", 0}}),
          "SELECT COUNT(*) FROM jf j JOIN customer c ON c.CustomerNumber = j.CustomerNumber "
