@@ -22,10 +22,10 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstRShop");
+const QString kShopList = QStringLiteral("lstRShop");
 
 void deleteShop(PageHost& host) {
-    deleteSelected(host, kList, QStringLiteral("服务网络"), [](ZarvDBCall& call, int id) { call.DeleteRShop(id); });
+    deleteSelected(host, kShopList, QStringLiteral("服务网络"), [](ZarvDBCall& call, int id) { call.DeleteRShop(id); });
 }
 
 // One shop by the context's ID into the form.
@@ -51,7 +51,7 @@ void shopToolbarClicked(PageHost& host, int button) {
     pageButtonClicked(host, page, button);
 }
 
-QString exportShops(PageHost& host) { return exportPage(host, kList); }
+QString exportShops(PageHost& host) { return exportPage(host, kShopList); }
 
 ZARV_PAGES(shops) {
     using older::Gate;
@@ -159,7 +159,7 @@ frmRShopSe::frmRShopSe(const WindowContext& context)
     : PageSearch("frmRShopSe", {{"网点编号", "Text1"}, {"网点名称", "Text2"}}, context) {}
 
 void frmRShopSe::search() {
-    fill(kList,
+    fill(kShopList,
          [this](ZarvDBCall& call) { return call.RShopSearchByWN(QString(), text("Text1"), text("Text2")); });
 }
 

@@ -6,7 +6,7 @@ namespace zarv::app {
 
 namespace {
 
-UnknownNameHandler& handler() {
+UnknownNameHandler& unknownNameHandler() {
     static UnknownNameHandler h;
     return h;
 }
@@ -14,13 +14,13 @@ UnknownNameHandler& handler() {
 }  // namespace
 
 UnknownNameHandler setUnknownNameHandler(UnknownNameHandler h) {
-    UnknownNameHandler before = std::move(handler());
-    handler() = std::move(h);
+    UnknownNameHandler before = std::move(unknownNameHandler());
+    unknownNameHandler() = std::move(h);
     return before;
 }
 
 void unknownName(const QString& where, const QString& name) {
-    if (const UnknownNameHandler& h = handler()) {
+    if (const UnknownNameHandler& h = unknownNameHandler()) {
         h(where, name);
         return;
     }

@@ -43,7 +43,7 @@ bool side::write(QWidget* dialog, SideList* list, const std::function<void(ZarvD
 namespace {
 
 // Where the export's caption differs from the list's, it says so.
-const std::vector<ColumnDef> kColumns = {
+const std::vector<ColumnDef> kSeekerColumns = {
     {"姓名", "CName"}, col("生日", "Age").exportAs("年龄"), {"性别", "Sex"}, {"驾龄", "JL"}, {"学历", "XL"},
     {"身份证号", "SFZ"}, {"驾驶证号", "JSZ"}, col("住址", "Address").exportAs("地址"), {"电话", "Phone"},
     {"车辆名称", "VN"}, {"车牌号", "SN"}, {"购买时间", "GMSJ"}, {"发动机号", "FDJH"}, {"车身号", "CSH"},
@@ -121,7 +121,7 @@ void SideList::remove() {
 }
 
 frmDCQZ::frmDCQZ(const WindowContext& context)
-    : SideList(context, "frmDCQZ", QStringLiteral("带车求职"), "lstDC", kColumns),
+    : SideList(context, "frmDCQZ", QStringLiteral("带车求职"), "lstDC", kSeekerColumns),
       lstDC(list_) {
     addRecordItems<frmDCQZAdd, frmDCQZShow>(this);
     addExportAndDelete("mnuDele");

@@ -13,7 +13,7 @@ namespace zarv::app {
 
 namespace {
 // Where the export's caption differs from the list's, it says so.
-const std::vector<ColumnDef> kColumns = {
+const std::vector<ColumnDef> kUsedCarColumns = {
     col("车主姓名", "CName").exportAs("姓名"), col("住址", "Address").exportAs("地址"), {"电话", "Phone"},
     {"车辆名称", "VN"}, {"车牌号", "SN"}, {"购买时间", "GMSJ"}, {"发动机号", "FDJH"}, {"车身号", "CSH"},
     {"颜色", "Color"}, {"售价(元)", "SJ"}, {"备注", "Descri"}};
@@ -21,7 +21,7 @@ const QString kAsked = QStringLiteral("面议");
 }  // namespace
 
 frmSCar::frmSCar(const WindowContext& context)
-    : SideList(context, "frmSCar", QStringLiteral("旧车信息"), "lstSCar", kColumns),
+    : SideList(context, "frmSCar", QStringLiteral("旧车信息"), "lstSCar", kUsedCarColumns),
       lstSCar(list_) {
     addRecordItems<frmSCarAdd, frmSCarShow>(this);
     addExportAndDelete("mnuDel");

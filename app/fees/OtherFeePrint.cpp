@@ -10,7 +10,7 @@ namespace zarv::app {
 namespace {
 
 // The pickers and the criteria, in their order in the dialog.
-enum Picker : int { kPlates, kFeeNames, kClerks };
+enum Picker : int { kPlatePicker, kFeeNamePicker, kClerkPicker };
 enum Criterion : int { kByPlate, kByFeeName, kByClerk, kAll, kByTime };
 
 }  // namespace
@@ -25,7 +25,7 @@ reports::PrintDialogDef otherFeePrint() {
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
     d.pickers = {
-        // kPlates, kFeeNames, kClerks
+        // kPlatePicker, kFeeNamePicker, kClerkPicker
         {.name = QStringLiteral("Combo1"), .fill = [] {
              return entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
          }},
@@ -39,11 +39,11 @@ reports::PrintDialogDef otherFeePrint() {
     using reports::FeesAll, reports::FeesByPlate, reports::FeesByName, reports::FeesByClerk, reports::FeesByDate;
     d.criteria = {
         // kByPlate, kByFeeName, kByClerk, kAll, kByTime
-        {.name = QStringLiteral("Option4"), .caption = QStringLiteral("车牌号"), .picker = kPlates,
+        {.name = QStringLiteral("Option4"), .caption = QStringLiteral("车牌号"), .picker = kPlatePicker,
          .emptyMessage = QStringLiteral("车牌号不能为空"), .refillOnClick = false, .family = FeesByPlate},
-        {.name = QStringLiteral("Option5"), .caption = QStringLiteral("费用名称"), .picker = kFeeNames,
+        {.name = QStringLiteral("Option5"), .caption = QStringLiteral("费用名称"), .picker = kFeeNamePicker,
          .emptyMessage = QStringLiteral("费用名不能为空"), .family = FeesByName},
-        {.name = QStringLiteral("Option6"), .caption = QStringLiteral("经办人"), .picker = kClerks,
+        {.name = QStringLiteral("Option6"), .caption = QStringLiteral("经办人"), .picker = kClerkPicker,
          .emptyMessage = QStringLiteral("经办人不能为空"), .family = FeesByClerk},
         {.name = QStringLiteral("Option8"), .caption = QStringLiteral("打印全部"), .family = FeesAll,
          .leavesScope = true},

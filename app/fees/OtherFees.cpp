@@ -27,7 +27,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstOtherFee");
+const QString kOtherFeeList = QStringLiteral("lstOtherFee");
 
 // What a filtered fill of the page takes; every fee when nothing is set.
 struct FeeFilter {
@@ -37,7 +37,7 @@ struct FeeFilter {
     bool any() const { return !shop.isEmpty() || !from.isNull() || !model.isEmpty() || !name.isEmpty() || !plate.isEmpty(); }
 };
 
-void fillFees(PageList& list, const FeeFilter& f) {
+void fillOtherFeeList(PageList& list, const FeeFilter& f) {
     ZarvDBCall call;
     fillList(list, f.any() ? call.OtherFeeSearchWN(f.shop, f.from, f.to, f.model, f.name, f.plate) : call.OtherFeeSearch());
 }
@@ -49,14 +49,14 @@ QStringList feeNames() { return namesOf(ZarvDBCall().OtherFeeNameSearch(), "Othe
 // --- The page --------------------------------------------------------------------------
 
 void fillOtherFees(const FillContext& c) {
-    fillFees(c.list("lstOtherFee"), {c.headOffice ? QString() : c.shop});
+    fillOtherFeeList(c.list("lstOtherFee"), {c.headOffice ? QString() : c.shop});
 }
 
-QString exportOtherFees(PageHost& host) { return exportPage(host, kList); }
+QString exportOtherFees(PageHost& host) { return exportPage(host, kOtherFeeList); }
 
 void deleteOtherFee(PageHost& host) {
     // The ledger row goes by the fee's own number, looked up by its ID.
-    deleteSelected(host, kList, QStringLiteral("其它费用记录"),
+    deleteSelected(host, kOtherFeeList, QStringLiteral("其它费用记录"),
                    [](ZarvDBCall& call, int id) { zarv::deleteOtherFee(call, id); });
 }
 
@@ -190,7 +190,8 @@ void OtherFeeForm::fillNames() {
 }
 
 void OtherFeeForm::load() {
-    if (PageList* list = context_.hostList(kList); list && list->selectedRow() >= 0) number_ = list->selectedCell("BH");
+    if (PageList* list = context_.hostList(kOtherFeeList); list && list->selectedRow() >= 0)
+        number_ = list->selectedCell("BH");
     try {
         ZarvDBCall call;
         for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {
@@ -293,13 +294,13 @@ frmOtherFeeSerach::frmOtherFeeSerach(const WindowContext& context)
 }
 
 void frmOtherFeeSerach::search() {
-    PageList* list = context_.hostList(kList);
+    PageList* list = context_.hostList(kOtherFeeList);
     if (!list) return;
     const Session& s = context_.session;
     const FeeFilter c{s.isHeadOffice() ? QString() : s.shop(), period_->from(), period_->to(), text("Combo1"),
                       text("Combo2"),  text("Text3")};
     try {
-        fillFees(*list, c);
+        fillOtherFeeList(*list, c);
     } catch (const std::exception& e) {
         list->records()->clear();
         reportError(this, e);

@@ -13,27 +13,27 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstVe");
+const QString kVehicleList = QStringLiteral("lstVe");
 
-PageList& vehicleList(PageHost& host) { return *host.list(kList); }
+PageList& vehicleList(PageHost& host) { return *host.list(kVehicleList); }
 
-void fill(PageList& list, const Collection<VehicleItem>& records) { fillList(list, records); }
+void fillVehicleList(PageList& list, const Collection<VehicleItem>& records) { fillList(list, records); }
 
 }  // namespace
 
 void fillVehicles(const FillContext& c) {
     ZarvDBCall call;
-    fill(c.list("lstVe"), c.headOffice ? call.VehicleSearch() : call.VehicleSearchR(c.shop));
+    fillVehicleList(c.list("lstVe"), c.headOffice ? call.VehicleSearch() : call.VehicleSearchR(c.shop));
 }
 
 void fillVehiclesAwaiting(const FillContext& c) {
     ZarvDBCall call;
-    fill(c.list("lstVe"), c.headOffice ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(c.shop));
+    fillVehicleList(c.list("lstVe"), c.headOffice ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(c.shop));
 }
 
 void ShowVehicleNameByStatus(PageHost& host, const QString& status) {
     ZarvDBCall call;
-    fill(vehicleList(host), call.VehicleNameSearchByStatus(status));
+    fillVehicleList(vehicleList(host), call.VehicleNameSearchByStatus(status));
 }
 
 bool awaitingHireShown(const PageHost* host) {
@@ -43,14 +43,14 @@ bool awaitingHireShown(const PageHost* host) {
 void vehicleToolbarClicked(PageHost& host, int button) {
     switch (button) {
         case 1:
-            showWindow(host.context(kList), QStringLiteral("DlgModifyVehicleItem"), QStringLiteral("新增"));
+            showWindow(host.context(kVehicleList), QStringLiteral("DlgModifyVehicleItem"), QStringLiteral("新增"));
             break;
         case 2:
-            showWindow(host.context(kList), QStringLiteral("frmSerachCar"), QStringLiteral("查询"));
+            showWindow(host.context(kVehicleList), QStringLiteral("frmSerachCar"), QStringLiteral("查询"));
             break;
         case 3:
             if (vehicleList(host).selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmVeUpdate"), QStringLiteral("修改"));
+                showWindow(host.context(kVehicleList), QStringLiteral("frmVeUpdate"), QStringLiteral("修改"));
             break;
         case 4:
             exportVehicles(host);
@@ -65,7 +65,7 @@ void vehicleToolbarClicked(PageHost& host, int button) {
 
 void deleteVehicle(PageHost& host) {
     PageList& list = vehicleList(host);
-    if (list.selectedRow() < 0 || !buttonAllowed(host, kList, kDeleteButton)) return;
+    if (list.selectedRow() < 0 || !buttonAllowed(host, kVehicleList, kDeleteButton)) return;
     const QString question = QStringLiteral("您是否确定要删除该项记录");
     QWidget* w = host.hostWidget();
     try {
@@ -79,7 +79,7 @@ void deleteVehicle(PageHost& host) {
     }
 }
 
-QString exportVehicles(PageHost& host) { return exportPage(host, kList); }
+QString exportVehicles(PageHost& host) { return exportPage(host, kVehicleList); }
 
 ZARV_PAGES(vehicles) {
     using older::Gate;
@@ -119,7 +119,7 @@ ZARV_PAGES(vehicles) {
     pages.filler("车辆信息", fillVehicles);
     pages.filler("待租车辆信息", fillVehiclesAwaiting);
     pages.toolbar("Toolbar9", vehicleToolbarClicked);
-    pages.olderFiller("ShowVehicleNameM", listFiller(kList, [](ZarvDBCall& call, const QString& model) {
+    pages.olderFiller("ShowVehicleNameM", listFiller(kVehicleList, [](ZarvDBCall& call, const QString& model) {
                           return call.VehicleNameSearch(model);
                       }));
 }

@@ -23,7 +23,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstTY");
+const QString kWithdrawnList = QStringLiteral("lstTY");
 const std::vector<ColumnDef> kPickerColumns = {
     {"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"状态", "Status"}};
 
@@ -60,11 +60,11 @@ void refillWithdrawn(PageHost& host) { host.refill(QStringLiteral("退营车辆�
 void withdrawnToolbarClicked(PageHost& host, int button) {
     switch (button) {
         case 1:
-            showWindow(host.context(kList), QStringLiteral("frmTYAdd"), QStringLiteral("新增"));
+            showWindow(host.context(kWithdrawnList), QStringLiteral("frmTYAdd"), QStringLiteral("新增"));
             break;
         case 3:
-            if (host.list(kList)->selectedRow() >= 0)
-                showWindow(host.context(kList), QStringLiteral("frmTYUpdate"), QStringLiteral("修改"));
+            if (host.list(kWithdrawnList)->selectedRow() >= 0)
+                showWindow(host.context(kWithdrawnList), QStringLiteral("frmTYUpdate"), QStringLiteral("修改"));
             break;
         case 4:
             exportWithdrawn(host);
@@ -78,8 +78,8 @@ void withdrawnToolbarClicked(PageHost& host, int button) {
 }
 
 void cancelWithdrawal(PageHost& host) {
-    PageList* list = host.list(kList);
-    if (list->selectedRow() < 0 || !buttonAllowed(host, kList, kDeleteButton)) return;
+    PageList* list = host.list(kWithdrawnList);
+    if (list->selectedRow() < 0 || !buttonAllowed(host, kWithdrawnList, kDeleteButton)) return;
     try {
         ZarvDBCall call;
         call.ModifyVehicleItemTYQX(fromKey(list->selectedKey()));
@@ -90,7 +90,7 @@ void cancelWithdrawal(PageHost& host) {
     }
 }
 
-QString exportWithdrawn(PageHost& host) { return exportPage(host, kList); }
+QString exportWithdrawn(PageHost& host) { return exportPage(host, kWithdrawnList); }
 
 ZARV_PAGES(withdrawn) {
     pages.list({.name = "lstTY",

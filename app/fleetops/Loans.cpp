@@ -42,7 +42,6 @@ QString composed(const QDate& day, const QString& hour, const QString& minute) {
 const Field kLicence = Field{"行驶证", "Text9", Field::Text, "YSZ", 50}.labelled("Label11");
 
 bool noAmount(const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); }
-bool notTime(const QString& t) { return !readTime(t).isValid(); }
 
 }  // namespace
 

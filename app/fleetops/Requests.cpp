@@ -20,9 +20,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kTypeError = QStringLiteral("类型错误");
-
-bool notTime(const QString& text) { return !readTime(text).isValid(); }
+const QString kTimeTypeError = QStringLiteral("类型错误");
 
 }  // namespace
 
@@ -57,7 +55,7 @@ void frmAskMove::save() {
             {"Combo1", rule::empty, QStringLiteral("申请方不能为空")},
             {"Combo2", rule::empty, QStringLiteral("接受方不能为空")},
             {"Text1", rule::empty, QStringLiteral("车辆不能为空")},
-            {"Text2", notTime, kTypeError},
+            {"Text2", notTime, kTimeTypeError},
         }))
         return;
     if (confirmedWrite(this, QStringLiteral("您是否确定要添加该项记录"), [this](ZarvDBCall& call) {
@@ -153,7 +151,7 @@ frmAskMoveSL::frmAskMoveSL(const WindowContext& context)
 void frmAskMoveSL::save() {
     if (!context_.allows(Right::VehicleTransfer, this)) return;
     if (!form_.passes({
-            {"Text4", notTime, kTypeError},
+            {"Text4", notTime, kTimeTypeError},
             {"Combo3", rule::empty, QStringLiteral("请选择受理结果")},
         }))
         return;

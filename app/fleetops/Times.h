@@ -18,4 +18,7 @@ inline QDateTime readTime(const QString& text) {
     return d.isValid() ? d.startOfDay() : QDateTime();
 }
 
+// A check's fault: the text makes no time.
+inline bool notTime(const QString& text) { return !readTime(text).isValid(); }
+
 }  // namespace zarv::app

@@ -25,7 +25,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstWZ");
+const QString kViolationList = QStringLiteral("lstWZ");
 const QString kFormatError = QStringLiteral("数据格式不正确");
 
 void showViolations(PageList* list, const Collection<WZ>& rows) { fillList(*list, rows); }
@@ -39,10 +39,10 @@ void fillViolations(const FillContext& c) {
     showViolations(&c.list("lstWZ"), call.ShowWZ());
 }
 
-QString exportViolations(PageHost& host) { return exportPage(host, kList); }
+QString exportViolations(PageHost& host) { return exportPage(host, kViolationList); }
 
 void deleteViolation(PageHost& host) {
-    deleteSelected(host, kList, kViolationPage,
+    deleteSelected(host, kViolationList, kViolationPage,
                    [](ZarvDBCall& call, int id) { zarv::deleteViolation(call, QString::number(id)); });
 }
 
@@ -180,7 +180,7 @@ frmWZSe::frmWZSe(const WindowContext& context)
 }
 
 void frmWZSe::search() {
-    PageList* list = context_.hostList(kList);
+    PageList* list = context_.hostList(kViolationList);
     if (!list) return;
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     try {

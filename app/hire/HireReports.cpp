@@ -16,7 +16,21 @@ namespace zarv::app::hire {
 
 namespace {
 
-using namespace zarv::report;
+using report::Align;
+using report::buildRecord;
+using report::Control;
+using report::ControlKind;
+using report::count;
+using report::Design;
+using report::Font;
+using report::label;
+using report::line;
+using report::RecordDef;
+using report::Section;
+using report::SectionKind;
+using report::sum;
+using report::textBox;
+using report::Total;
 using reports::field;
 using reports::kEnv1;
 using reports::kEnv2;
@@ -386,7 +400,7 @@ reports::Family rentalHistory() {
                       .procedure = "CustomerOrderHisByVehicleNameDrp",
                       .design = "drpHireHisByVeName",
                       .adjust =
-                          [](ListDef& l) {
+                          [](report::ListDef& l) {
                               l.totals = {count("hireid", "租车记录总数："), sum("sumfee", "租金总计(元)：")};
                           }},
                      {Scope::After, "HireHisVeNameAllD_Grouping", "CustomerOrderHisByDateOffD", "drpHireHisVeNameAllD"},
@@ -477,7 +491,7 @@ reports::Family rentalHistory() {
     return f;
 }
 
-QStringList modelNames() { return reports::entries(ZarvDBCall().ShowVehicleName1(), &Vehicle::getVehicleName); }
+QStringList modelEntries() { return reports::entries(ZarvDBCall().ShowVehicleName1(), &Vehicle::getVehicleName); }
 
 // The rental history: a print button per criterion at one place; a check box
 // narrows a criterion to the model, customer or plate its box holds.
@@ -487,7 +501,7 @@ reports::PrintDialogDef hireHistoryDialog() {
     d.toolWindow = true;
     d.printCaption = QStringLiteral("确定");
     d.cancelName = QStringLiteral("Command1");
-    d.pickers = {{.name = "Combo1", .labelName = "Label1", .fill = modelNames},
+    d.pickers = {{.name = "Combo1", .labelName = "Label1", .fill = modelEntries},
                  // As long as a customer number can be.
                  {.name = "Text1", .labelName = "Label2", .combo = false, .maxLength = 50},
                  {.name = "Combo2", .labelName = "Label3", .fill = [] {
@@ -535,7 +549,7 @@ reports::PrintDialogDef onHireDialog() {
     // As long as a contract number and a customer number can be.
     d.pickers = {{.name = "Text1", .labelName = "Label1", .label = "合同编号", .combo = false, .maxLength = 66},
                  {.name = "Text2", .labelName = "Label2", .label = "客户编号", .combo = false, .maxLength = 50},
-                 {.name = "Combo1", .labelName = "Label3", .label = "车辆名称", .fill = modelNames},
+                 {.name = "Combo1", .labelName = "Label3", .label = "车辆名称", .fill = modelEntries},
                  {.name = "Combo2", .labelName = "Label4", .label = "车牌号", .fill = [] {
                       return reports::entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
                   }}};

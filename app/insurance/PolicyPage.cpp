@@ -2,6 +2,7 @@
 // head office, those of the user's shop elsewhere; its export and its delete
 // (the policy and its ledger row in one unit).
 #include "app/common/PageList.h"
+#include "app/insurance/PolicyWindows.h"
 #include "app/main/PageButtons.h"
 #include "app/main/PageExport.h"
 #include "app/main/PageHost.h"
@@ -13,8 +14,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstSafetyHis");
-const QString kPage = QStringLiteral("保险记录");
+const QString kPolicyList = QStringLiteral("lstSafetyHis");
 
 void fillPolicies(const FillContext& c) {
     ZarvDBCall call;
@@ -24,10 +24,10 @@ void fillPolicies(const FillContext& c) {
 // The ledger rows of the policy's own number go with it; a policy without a
 // number takes no ledger row.
 void deletePolicyRow(PageHost& host) {
-    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { deletePolicy(call, id); });
+    deleteSelected(host, kPolicyList, kPolicyPage, [](ZarvDBCall& call, int id) { deletePolicy(call, id); });
 }
 
-QString exportPolicies(PageHost& host) { return exportPage(host, kList); }
+QString exportPolicies(PageHost& host) { return exportPage(host, kPolicyList); }
 
 void policyToolbarClicked(PageHost& host, int button) {
     static const PageButtons page{"lstSafetyHis", "frmBuySafety", "frmBuySafetyHisSerach", "frmBuySafetyModify",

@@ -26,12 +26,10 @@ namespace zarv::app {
 
 namespace {
 
-const QString kPage = QStringLiteral("保险记录");
 const std::vector<ColumnDef> kInsurerColumns = {
     {"名称", "SafetyName"}, {"地址", "Address"}, {"邮编", "PostID"},   {"电话", "Phone"},
     {"传真", "Fax"},        {"邮件", "Email"},   {"联系人", "Contract"}, {"备注", "Descri"},
 };
-const QString kTypeError = QStringLiteral("类型错误");
 
 QString isoDay(const QVariant& day) { return day.toDate().toString(Qt::ISODate); }
 
@@ -151,7 +149,7 @@ std::vector<FieldCheck> PolicyEditor::detailChecks(const QString& kindMessage) c
     return {
         {box("Combo1"), [this] { return text("Combo1").isEmpty(); }, kindMessage},
         {field("Text1"), [premium] { return premium.isEmpty(); }, QStringLiteral("金额不能为空")},
-        {field("Text1"), [premium] { return !isNumeric(premium); }, kTypeError},
+        {field("Text1"), [premium] { return !isNumeric(premium); }, QStringLiteral("类型错误")},
         {field("Text1"), [premium] { return rule::belowZero(premium); },
          QStringLiteral("金额不能为负数")},
         {field("Text3"), [this] { return text("Text3").isEmpty(); }, QStringLiteral("保单编号不能为空")},
@@ -255,7 +253,7 @@ void frmBuySafety::save() {
             addPolicy(call, p);
         }))
         return;
-    context_.refill(this, kPage);
+    context_.refill(this, kPolicyPage);
     accept();
 }
 
@@ -316,7 +314,7 @@ void frmBuySafetyModify::save() {
     if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
                         [&p](ZarvDBCall& call) { modifyPolicy(call, p); }))
         return;
-    context_.refill(this, kPage);
+    context_.refill(this, kPolicyPage);
     accept();
 }
 

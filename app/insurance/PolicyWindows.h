@@ -19,6 +19,9 @@ class QTabWidget;
 
 namespace zarv::app {
 
+// The policy page, as its delete names it and the windows refill it.
+inline const QString kPolicyPage = QStringLiteral("保险记录");
+
 class PolicyEditor : public FormDialog {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ namespace zarv::app {
 namespace {
 
 // The toolbar over the list in its frame; "" for a list without one.
-QString toolbarOf(const QString& list) {
+QString frameToolbarOf(const QString& list) {
     for (const FrameDef& f : frameTable())
         for (const FramePart& p : f.parts)
             if (p.toolbar && list == QLatin1String(p.list)) return QString::fromLatin1(p.toolbar);
@@ -47,7 +47,7 @@ void pageButtonClicked(PageHost& host, const PageButtons& page, int button) {
 }
 
 bool buttonAllowed(PageHost& host, const QString& list, int button) {
-    const QString toolbar = toolbarOf(list);
+    const QString toolbar = frameToolbarOf(list);
     return toolbar.isEmpty() ||
            host.context(list).allowsCommand(QStringLiteral("%1.Buttons(%2)").arg(toolbar).arg(button), host.hostWidget());
 }

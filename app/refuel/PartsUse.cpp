@@ -30,7 +30,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstFitUseHis");
+const QString kPartsUseList = QStringLiteral("lstFitUseHis");
 // The type and name lists are at least this wide before their items come.
 constexpr int kNameLetters = 10;
 
@@ -43,9 +43,9 @@ void fillUses(const FillContext& c) {
 }
 
 void useToolbarClicked(PageHost& host, int button) {
-    if (button == 1) showWindow(host.context(kList), QStringLiteral("frmFitUseSerach"), QStringLiteral("查询"));
-    if (button == 2 && host.list(kList)->selectedRow() >= 0)
-        showWindow(host.context(kList), QStringLiteral("frmFitUseModify"), QStringLiteral("修改"));
+    if (button == 1) showWindow(host.context(kPartsUseList), QStringLiteral("frmFitUseSerach"), QStringLiteral("查询"));
+    if (button == 2 && host.list(kPartsUseList)->selectedRow() >= 0)
+        showWindow(host.context(kPartsUseList), QStringLiteral("frmFitUseModify"), QStringLiteral("修改"));
 }
 
 ZARV_PAGES(uses) {
@@ -67,7 +67,7 @@ ZARV_PAGES(uses) {
         {.list = "lstFitUseHis", .index = 6, .kind = Kind::Delete, .needsId = true, .gate = Gate::onButton(2),
          .run =
              [](PageHost& host, const older::Command&) {
-                 deleteSelected(host, kList, QStringLiteral("零部件领用记录"),
+                 deleteSelected(host, kPartsUseList, QStringLiteral("零部件领用记录"),
                                 [](ZarvDBCall& call, int id) { call.DeleteFitUse(id); });
              }},
         {.list = "lstFitUseHis", .index = 7, .kind = Kind::Refill, .target = "零部件领用记录"},
@@ -311,7 +311,7 @@ void frmFitUseSerach::search() {
         reports::showList(this, QStringLiteral("drpFitUseAll"));
         return;
     }
-    PageList* list = context_.hostList(kList);
+    PageList* list = context_.hostList(kPartsUseList);
     if (!list) return;
     const char* messages[] = {"车牌号不能为空", "零部件类别不能为空", "零部件名称不能为空", "领用人不能为空"};
     int checked = 1;

@@ -32,7 +32,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstAddOil");
+const QString kRefuelList = QStringLiteral("lstAddOil");
 const QString kTypeError = QStringLiteral("类型错误");
 
 // A refuelling time as the change window takes it: a day, or a day and a time.
@@ -53,11 +53,11 @@ void fillRefuellings(const FillContext& c) {
     fillList(c.list("lstAddOil"), c.headOffice ? call.ShowAddOil() : call.ShowAddOilR(c.shop));
 }
 
-QString exportRefuellings(PageHost& host) { return exportPage(host, kList); }
+QString exportRefuellings(PageHost& host) { return exportPage(host, kRefuelList); }
 
 void deleteRefuelling(PageHost& host) {
     // Its ledger rows go by its stored number.
-    deleteSelected(host, kList, QStringLiteral("加油记录"),
+    deleteSelected(host, kRefuelList, QStringLiteral("加油记录"),
                    [](ZarvDBCall& call, int id) { zarv::deleteRefuelling(call, id); });
 }
 
@@ -269,7 +269,7 @@ frmAddOilSerach::frmAddOilSerach(const WindowContext& context)
 }
 
 void frmAddOilSerach::search() {
-    PageList* list = context_.hostList(kList);
+    PageList* list = context_.hostList(kRefuelList);
     if (!list) return;
     const QString shop = context_.session.isHeadOffice() ? QString() : context_.session.shop();
     fillFrom(list, [&](ZarvDBCall& call) {

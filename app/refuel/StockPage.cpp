@@ -29,7 +29,7 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstFitInStore");
+const QString kStockList = QStringLiteral("lstFitInStore");
 const char* const kBoxes[] = {"Combo1", "Combo2", "Combo3", "Combo4"};
 
 }  // namespace
@@ -40,9 +40,9 @@ void fillStock(const FillContext& c) {
 }
 
 void stockToolbarClicked(PageHost& host, int button) {
-    if (button == 1) showWindow(host.context(kList), QStringLiteral("frmFittimgItemSerach"), QStringLiteral("查询"));
-    if (button == 2 && host.list(kList)->selectedRow() >= 0)
-        showWindow(host.context(kList), QStringLiteral("frmFitModify"), QStringLiteral("修改"));
+    if (button == 1) showWindow(host.context(kStockList), QStringLiteral("frmFittimgItemSerach"), QStringLiteral("查询"));
+    if (button == 2 && host.list(kStockList)->selectedRow() >= 0)
+        showWindow(host.context(kStockList), QStringLiteral("frmFitModify"), QStringLiteral("修改"));
 }
 
 ZARV_PAGES(stock) {
@@ -67,7 +67,7 @@ ZARV_PAGES(stock) {
         {.list = "lstFitInStore", .index = 6, .kind = Kind::Delete, .check = kEmptyList, .needsId = true,
          .gate = Gate::onButton(2), .refillAfterCheck = true, .run =
              [](PageHost& host, const older::Command&) {
-                 deleteSelected(host, kList, QStringLiteral("部件库存信息"),
+                 deleteSelected(host, kStockList, QStringLiteral("部件库存信息"),
                                 [](ZarvDBCall& call, int id) { call.RemoveFittingItem(QString::number(id)); });
              }},
         {.list = "lstFitInStore", .index = 7, .kind = Kind::Refill, .target = "部件库存信息"},
@@ -223,7 +223,7 @@ void frmFittimgItemSerach::criterion(int option) {
 void frmFittimgItemSerach::scope(int option) { scopes_[option - 7]->setChecked(true); }
 
 void frmFittimgItemSerach::search() {
-    PageList* list = context_.hostList(kList);
+    PageList* list = context_.hostList(kStockList);
     if (!list) return;
     const char* const* boxes = kBoxes;
     const char* messages[] = {"请选择零部件类别", "请选择零部件名称", "请选择经销商名称", "请选择经办人"};

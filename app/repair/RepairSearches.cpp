@@ -24,11 +24,11 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstFixHis");
+const QString kRepairList = QStringLiteral("lstFixHis");
 
 // The repairs into the page's list, in place of what it held; a failure is shown.
 void intoList(QWidget* w, const WindowContext& c, const std::function<Collection<FixHis>(ZarvDBCall&)>& find) {
-    PageList* list = c.hostList(kList);
+    PageList* list = c.hostList(kRepairList);
     if (!list) return;
     list->records()->clear();
     try {

@@ -21,8 +21,8 @@ namespace zarv::app {
 
 namespace {
 
-const QString kList = QStringLiteral("lstRepair");
-const QString kPage = QStringLiteral("汽修厂信息");
+const QString kRepairShopList = QStringLiteral("lstRepair");
+const QString kRepairShopPage = QStringLiteral("汽修厂信息");
 
 void showRepair(PageList& list) {
     ZarvDBCall call;
@@ -40,10 +40,10 @@ void repairShopToolbarClicked(PageHost& host, int button) {
 }
 
 void deleteRepairShop(PageHost& host) {
-    deleteSelected(host, kList, kPage, [](ZarvDBCall& call, int id) { call.RemoveRepairShop(id); });
+    deleteSelected(host, kRepairShopList, kRepairShopPage, [](ZarvDBCall& call, int id) { call.RemoveRepairShop(id); });
 }
 
-QString exportRepairShops(PageHost& host) { return exportPage(host, kList); }
+QString exportRepairShops(PageHost& host) { return exportPage(host, kRepairShopList); }
 
 ZARV_PAGES(repairShops) {
     using older::Gate;
@@ -73,7 +73,7 @@ ZARV_PAGES(repairShops) {
     });
     pages.filler("汽修厂信息", fillRepairShops);
     pages.toolbar("Toolbar5", repairShopToolbarClicked);
-    pages.olderFiller("ShowRepairName", listFiller(kList, [](ZarvDBCall& call, const QString& name) {
+    pages.olderFiller("ShowRepairName", listFiller(kRepairShopList, [](ZarvDBCall& call, const QString& name) {
                           return call.RepairShopSerachByName(name);
                       }));
 }
@@ -161,7 +161,7 @@ frmRepairSe::frmRepairSe(const WindowContext& context)
     : PageSearch("frmRepairSe", {{"汽修厂名称", "Text1"}, {"电话号码", "Text2"}}, context) {}
 
 void frmRepairSe::search() {
-    fill(kList,
+    fill(kRepairShopList,
          [this](ZarvDBCall& call) { return call.RepairShopSerachByWN(text("Text1"), text("Text2")); });
 }
 

@@ -32,7 +32,7 @@ namespace zarv::app {
 
 namespace {
 
-const std::vector<ColumnDef> kVehicleColumns = {
+const std::vector<ColumnDef> kRepairVehicleColumns = {
     {"车辆厂牌", "VehicleTypeName"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"}, {"状态", "Status"}};
 const std::vector<ColumnDef> kShopColumns = {
     {"名称", "RepairshopName"}, {"地址", "Address"}, {"电话", "Phone"}, {"邮件", "Email"}, {"联系人", "Contract"}};
@@ -60,7 +60,7 @@ bool notWhen(const QString& text) { return !readDateText(text); }
 
 RepairEditor::RepairEditor(const char* name, const QString& title, const WindowContext& context)
     : FormDialog(context.parent, name, title), context_(context) {
-    lstVe = new PageList(QStringLiteral("lstVe"), kVehicleColumns, true, this);
+    lstVe = new PageList(QStringLiteral("lstVe"), kRepairVehicleColumns, true, this);
     lstRepair = new PageList(QStringLiteral("lstRepair"), kShopColumns, true, this);
     connect(lstVe, &QTreeView::clicked, this, &RepairEditor::vehiclePicked);
     connect(lstRepair, &QTreeView::clicked, this, &RepairEditor::shopPicked);
@@ -431,7 +431,7 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
     Label7 = pickedLabel("Label7", frame);
     head->addWidget(Label7, 1);
     fv->addLayout(head);
-    lstVe = new PageList(QStringLiteral("lstVe"), kVehicleColumns, true, frame);
+    lstVe = new PageList(QStringLiteral("lstVe"), kRepairVehicleColumns, true, frame);
     fv->addWidget(lstVe);
     auto* repairs = new QGroupBox(QStringLiteral("维修内容"), frame);
     auto* rv = new QVBoxLayout(repairs);

@@ -18,7 +18,7 @@
 namespace zarv::test {
 namespace {
 
-const char* kList = "lstRShop";
+const char* kShopList = "lstRShop";
 // Text7, Text1, Text2, Text3, Text4, Text5, Text8, Text6: number, name, address, phone, mail, manager, postcode, remarks.
 const char* const kFields[] = {"Text7", "Text1", "Text2", "Text3", "Text4", "Text5", "Text8", "Text6"};
 const char* const kGood[] = {"S09", "南城店", "南路9号", "01055556666", "nc@example.cn", "赵店长", "100050", "新店"};
@@ -32,7 +32,7 @@ protected:
         open();
         main->OpenPage(QStringLiteral("服务网络"));
     }
-    app::WindowContext context() { return main->context(QString::fromLatin1(kList)); }
+    app::WindowContext context() { return main->context(QString::fromLatin1(kShopList)); }
     static void fillGood(app::FormDialog& d) {
         for (int i = 0; i < 8; ++i) d.setText(kFields[i], QString::fromUtf8(kGood[i]));
     }
@@ -58,7 +58,7 @@ TEST_F(Shops, AddChecksInOrderThenStoresAndRefills) {
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要添加该项记录")});
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(column(kList, 1), QStringLiteral("总部,东城店,南城店"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("总部,东城店,南城店"));
     EXPECT_EQ(rowOf(QStringLiteral("SELECT BH, Address, Phone, Email, Contract, PostID, Descri FROM RShop "
                                    "WHERE RShopName = '南城店'")),
               (QStringList{"S09", "南路9号", "01055556666", "nc@example.cn", "赵店长", "100050", "新店"}));
@@ -66,7 +66,7 @@ TEST_F(Shops, AddChecksInOrderThenStoresAndRefills) {
 
 TEST_F(Shops, ModifyLoadsAndStoresKeepingTheCoefficient) {
     exec(QStringLiteral("UPDATE RShop SET xs = '0.9', Address = '东路' WHERE RShopID = ?"), {east});
-    select(kList, 1);
+    select(kShopList, 1);
     app::frmRShopModify d(context());
     EXPECT_EQ(d.text("Text7"), QStringLiteral("S02"));
     EXPECT_EQ(d.text("Text2"), QStringLiteral("东路"));
@@ -77,13 +77,13 @@ TEST_F(Shops, ModifyLoadsAndStoresKeepingTheCoefficient) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT Contract FROM RShop WHERE RShopID = ?"), {east}).toString(),
               QStringLiteral("钱店长"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT xs FROM RShop WHERE RShopID = ?"), {east}).toDouble(), 0.9);
-    EXPECT_EQ(column(kList, 6), QStringLiteral(",钱店长"));
+    EXPECT_EQ(column(kShopList, 6), QStringLiteral(",钱店长"));
 }
 
 TEST_F(Shops, ModifyWithoutItsRightShowsTheShopOnly) {
     open(QStringLiteral("总部"), {2});
     main->OpenPage(QStringLiteral("服务网络"));
-    select(kList, 1);
+    select(kShopList, 1);
     app::frmRShopModify d(context());
     EXPECT_FALSE(d.mayChange());
     EXPECT_TRUE(d.field("Text1")->isReadOnly());
@@ -95,33 +95,33 @@ TEST_F(Shops, ModifyWithoutItsRightShowsTheShopOnly) {
 TEST_F(Shops, SearchNarrowsThePageAsTyped) {
     app::frmRShopSe d(context());
     d.field("Text2")->setText(QStringLiteral("东"));
-    EXPECT_EQ(column(kList, 1), QStringLiteral("东城店"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("东城店"));
     d.field("Text2")->clear();
-    EXPECT_EQ(column(kList, 1), QStringLiteral("总部,东城店"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("总部,东城店"));
     QTest::keyClicks(d.field("Text1"), QStringLiteral("01"));
-    EXPECT_EQ(column(kList, 1), QStringLiteral("总部"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("总部"));
     d.field("Text1")->setText(QStringLiteral("S_2"));  // "_" keeps its wildcard meaning
-    EXPECT_EQ(column(kList, 1), QStringLiteral("东城店"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("东城店"));
 }
 
 TEST_F(Shops, DeleteAsksTwiceAndRefills) {
     app::frmRShopSe(context()).field("Text2")->setText(QStringLiteral("东"));
-    select(kList, 0);
+    select(kShopList, 0);
     script->buttons = {ui::No};
     main->pageToolbarClicked(QStringLiteral("Toolbar4"), 5);
-    EXPECT_EQ(column(kList, 1), QStringLiteral("总部,东城店"));  // the search result is replaced
-    select(kList, 1);
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("总部,东城店"));  // the search result is replaced
+    select(kShopList, 1);
     script->buttons = {ui::Yes, ui::Yes};
     main->pageToolbarClicked(QStringLiteral("Toolbar4"), 5);
-    EXPECT_EQ(column(kList, 1), QStringLiteral("总部"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("总部"));
     // Head office stays: the refusal is shown and the page is left as it was.
-    select(kList, 0);
+    select(kShopList, 0);
     script->shown.clear();
     script->buttons = {ui::Yes, ui::Yes};
     main->pageToolbarClicked(QStringLiteral("Toolbar4"), 5);
     ASSERT_EQ(shown().size(), 3);
     EXPECT_TRUE(shown().last().contains(QStringLiteral("总部不能删除"))) << shown().last().toStdString();
-    EXPECT_EQ(column(kList, 1), QStringLiteral("总部"));
+    EXPECT_EQ(column(kShopList, 1), QStringLiteral("总部"));
 }
 
 TEST_F(Shops, ExportWritesTheListUnderItsHeaders) {
@@ -142,7 +142,7 @@ TEST_F(Shops, ViewPrintsTheShop) {
     QByteArray pdf;
     const report::PreviewHandler before =
         report::setPreviewHandler([&](report::PreviewRequest& r) { pdf = report::renderPdf(r.design, r.data); });
-    select(kList, 1);
+    select(kShopList, 1);
     app::frmRShopShow d(context());
     EXPECT_EQ(d.text("Text1"), QStringLiteral("东城店"));
     EXPECT_TRUE(d.print());

@@ -19,7 +19,7 @@
 namespace zarv::test {
 namespace {
 
-const QString kList = QStringLiteral("lstGLF");
+const QString kManagementFeeList = QStringLiteral("lstGLF");
 
 class ManagementFees : public FeeTest {
 protected:
@@ -65,7 +65,7 @@ TEST_F(ManagementFees, EntryChecksInOrderWithTheirFocus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        app::frmGLFAdd d(main->context(kList));
+        app::frmGLFAdd d(main->context(kManagementFeeList));
         d.show();
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -89,7 +89,7 @@ TEST_F(ManagementFees, EntryChecksInOrderWithTheirFocus) {
 
 TEST_F(ManagementFees, AShopUserAddsForTheShopAloneAndSeesTheShopsFees) {
     openPage(QStringLiteral("东城店"));
-    app::frmGLFAdd d(main->context(kList));
+    app::frmGLFAdd d(main->context(kManagementFeeList));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("新增"));
     EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("人员工资福利"));
     EXPECT_EQ(combo(&d, "Combo2")->currentText(), QStringLiteral("东城店"));
@@ -116,8 +116,8 @@ TEST_F(ManagementFees, AShopUserAddsForTheShopAloneAndSeesTheShopsFees) {
 TEST_F(ManagementFees, ChangeLoadsTheFeeAndStoresItsNewValues) {
     openPage(QStringLiteral("总部"));
     {
-        main->list(kList)->selectRow(0);
-        app::frmGLFShow d(main->context(kList));
+        main->list(kManagementFeeList)->selectRow(0);
+        app::frmGLFShow d(main->context(kManagementFeeList));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("修改"));
         EXPECT_TRUE(d.mayChange());
         EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("房租水电费"));
@@ -137,8 +137,8 @@ TEST_F(ManagementFees, ChangeLoadsTheFeeAndStoresItsNewValues) {
 
     // Without the change right it shows the fee and stores nothing.
     openPage(QStringLiteral("总部"), {71});
-    main->list(kList)->selectRow(0);
-    app::frmGLFShow view(main->context(kList));
+    main->list(kManagementFeeList)->selectRow(0);
+    app::frmGLFShow view(main->context(kManagementFeeList));
     EXPECT_FALSE(view.mayChange());
     EXPECT_FALSE(view.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
 }
@@ -146,7 +146,7 @@ TEST_F(ManagementFees, ChangeLoadsTheFeeAndStoresItsNewValues) {
 TEST_F(ManagementFees, SearchNarrowsByNameAndDaysWithinTheShop) {
     openPage(QStringLiteral("总部"));
     {
-        app::frmGLFSe d(main->context(kList));
+        app::frmGLFSe d(main->context(kManagementFeeList));
         EXPECT_EQ(combo(&d, "Combo1")->currentText(), QStringLiteral("人员工资福利"));
         d.search();
         EXPECT_EQ(pageColumn("lstGLF", 4), QStringLiteral("西城店"));
@@ -162,7 +162,7 @@ TEST_F(ManagementFees, SearchNarrowsByNameAndDaysWithinTheShop) {
     }
 
     openPage(QStringLiteral("东城店"));
-    app::frmGLFSe branch(main->context(kList));
+    app::frmGLFSe branch(main->context(kManagementFeeList));
     combo(&branch, "Combo1")->setEditText(QString());
     branch.search();
     EXPECT_EQ(pageColumn("lstGLF", 4), QStringLiteral("东城店,东城店"));
@@ -175,7 +175,7 @@ TEST_F(ManagementFees, DeleteIsAskedTwice) {
         int left;
     } cases[] = {{{ui::No}, 3}, {{ui::Yes, ui::No}, 3}, {{ui::Yes, ui::Yes}, 2}};
     for (const auto& c : cases) {
-        main->list(kList)->selectRow(0);
+        main->list(kManagementFeeList)->selectRow(0);
         script->buttons.assign(c.answers.begin(), c.answers.end());
         main->pageToolbarClicked(QStringLiteral("Toolbar28"), 5);
         EXPECT_EQ(count(), c.left);

@@ -15,10 +15,10 @@ namespace {
 using app::frmUpdateVehicle;
 using app::frmVeTypeMo;
 
-QComboBox* combo(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
+QComboBox* box(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
 QLineEdit* text(QWidget* w, int n) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
 
-void pick(QComboBox* c, const QString& t) {
+void choose(QComboBox* c, const QString& t) {
     c->setCurrentIndex(c->findText(t));
     ASSERT_GE(c->currentIndex(), 0) << t.toStdString();
     Q_EMIT c->activated(c->currentIndex());
@@ -61,42 +61,42 @@ TEST_F(MakesModels, MakesAreAddedRenamedAndDeletedOnlyWithoutModels) {
     w.addMake();
     w.addMake();
     w.addMake();
-    EXPECT_EQ(items(combo(&w, "Combo1")), (QStringList{"红旗", "大众", "空厂牌", "丰田"}));
+    EXPECT_EQ(items(box(&w, "Combo1")), (QStringList{"红旗", "大众", "空厂牌", "丰田"}));
     EXPECT_EQ(script->shown[0].title, QStringLiteral("输入"));
     EXPECT_EQ(script->shown[0].text, QStringLiteral("请输入车辆类型："));
 
-    pick(combo(&w, "Combo1"), QStringLiteral("大众"));
-    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特"}));
+    choose(box(&w, "Combo1"), QStringLiteral("大众"));
+    EXPECT_EQ(items(box(&w, "Combo2")), (QStringList{"H5", "帕萨特"}));
     script->shown.clear();
     w.deleteMake();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("该类型车包含具体车辆，无法删除")});
     // The refilled list leaves no make chosen: nothing is renamed by an old ID.
     EXPECT_TRUE(w.makeId().isEmpty());
-    EXPECT_TRUE(combo(&w, "Combo2")->currentText().isEmpty());
+    EXPECT_TRUE(box(&w, "Combo2")->currentText().isEmpty());
 
-    pick(combo(&w, "Combo1"), QStringLiteral("空厂牌"));
+    choose(box(&w, "Combo1"), QStringLiteral("空厂牌"));
     script->texts = {QStringLiteral("新厂牌")};
     w.renameMake();
-    EXPECT_EQ(items(combo(&w, "Combo1")), (QStringList{"红旗", "大众", "新厂牌", "丰田"}));
-    pick(combo(&w, "Combo1"), QStringLiteral("新厂牌"));
+    EXPECT_EQ(items(box(&w, "Combo1")), (QStringList{"红旗", "大众", "新厂牌", "丰田"}));
+    choose(box(&w, "Combo1"), QStringLiteral("新厂牌"));
     w.deleteMake();
-    EXPECT_EQ(items(combo(&w, "Combo1")), (QStringList{"红旗", "大众", "丰田"}));
+    EXPECT_EQ(items(box(&w, "Combo1")), (QStringList{"红旗", "大众", "丰田"}));
 }
 
 TEST_F(MakesModels, ModelsOfTheChosenMakeAreAddedAndDeletedByThatMake) {
     frmVeTypeMo w;
-    pick(combo(&w, "Combo1"), QStringLiteral("红旗"));
-    pick(combo(&w, "Combo2"), QStringLiteral("H9"));
+    choose(box(&w, "Combo1"), QStringLiteral("红旗"));
+    choose(box(&w, "Combo2"), QStringLiteral("H9"));
     EXPECT_EQ(w.modelId(), QString::number(red));
     // 大众's H5 has a vehicle, 红旗's H9 none: this one goes, the other stays.
     w.deleteModel();
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleID = ?"), {red}).toInt(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleID = ?"), {vw}).toInt(), 1);
-    EXPECT_EQ(combo(&w, "Combo2")->count(), 0);
+    EXPECT_EQ(box(&w, "Combo2")->count(), 0);
 
-    pick(combo(&w, "Combo1"), QStringLiteral("大众"));
-    pick(combo(&w, "Combo2"), QStringLiteral("H5"));
+    choose(box(&w, "Combo1"), QStringLiteral("大众"));
+    choose(box(&w, "Combo2"), QStringLiteral("H5"));
     w.deleteModel();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("该类型车包含具体车辆，无法删除")});
 
@@ -116,7 +116,7 @@ TEST_F(MakesModels, ModelsOfTheChosenMakeAreAddedAndDeletedByThatMake) {
 // picking the make again; a cancelled one changes nothing.
 TEST_F(MakesModels, AnAddedModelAppearsAtOnce) {
     frmVeTypeMo w;
-    pick(combo(&w, "Combo1"), QStringLiteral("大众"));
+    choose(box(&w, "Combo1"), QStringLiteral("大众"));
     const auto answer = [](const QString& name) {
         QTimer::singleShot(0, [name] {
             auto* add = qobject_cast<app::frmAddVehicle*>(QApplication::activeModalWidget());
@@ -128,11 +128,11 @@ TEST_F(MakesModels, AnAddedModelAppearsAtOnce) {
     };
     answer(QString());
     w.addModel();
-    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特"}));
+    EXPECT_EQ(items(box(&w, "Combo2")), (QStringList{"H5", "帕萨特"}));
     answer(QStringLiteral("途观"));
     w.addModel();
-    EXPECT_EQ(items(combo(&w, "Combo2")), (QStringList{"H5", "帕萨特", "途观"}));
-    EXPECT_EQ(combo(&w, "Combo2")->currentText(), QStringLiteral("途观"));
+    EXPECT_EQ(items(box(&w, "Combo2")), (QStringList{"H5", "帕萨特", "途观"}));
+    EXPECT_EQ(box(&w, "Combo2")->currentText(), QStringLiteral("途观"));
     EXPECT_EQ(w.modelId(), scalar(QStringLiteral("SELECT VehicleID FROM vehicle WHERE VehicleName = '途观'")).toString());
     EXPECT_TRUE(shown().isEmpty());
 }
@@ -140,8 +140,8 @@ TEST_F(MakesModels, AnAddedModelAppearsAtOnce) {
 TEST_F(MakesModels, PriceEditorNeedsItsRight) {
     open(QStringLiteral("总部"), {59});
     frmVeTypeMo w;
-    pick(combo(&w, "Combo1"), QStringLiteral("大众"));
-    pick(combo(&w, "Combo2"), QStringLiteral("H5"));
+    choose(box(&w, "Combo1"), QStringLiteral("大众"));
+    choose(box(&w, "Combo2"), QStringLiteral("H5"));
     w.editPrices();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
 }
@@ -202,14 +202,14 @@ TEST_F(MakesModels, PriceViewerShowsTheModelsSelfDrivePricesAndStoresNothing) {
     app::frmVeFeeC v;
     v.ok();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("请选择车辆类型")});
-    pick(combo(&v, "Combo1"), QStringLiteral("大众"));
+    choose(box(&v, "Combo1"), QStringLiteral("大众"));
     script->shown.clear();
     v.ok();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("请选择车辆")});
-    pick(combo(&v, "Combo2"), QStringLiteral("H5"));
+    choose(box(&v, "Combo2"), QStringLiteral("H5"));
     EXPECT_EQ(text(&v, 1)->text().toDouble(), 3000.0);  // deposit
     EXPECT_EQ(text(&v, 5)->text().toDouble(), 200.0);   // daily rent
-    pick(combo(&v, "Combo2"), QStringLiteral("帕萨特"));  // no vehicles: empty boxes
+    choose(box(&v, "Combo2"), QStringLiteral("帕萨特"));  // no vehicles: empty boxes
     for (int n = 1; n <= 7; ++n) EXPECT_TRUE(text(&v, n)->text().isEmpty()) << n;
     v.ok();
     EXPECT_EQ(v.result(), QDialog::Accepted);

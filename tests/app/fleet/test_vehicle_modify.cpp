@@ -16,8 +16,8 @@ namespace {
 
 using app::frmVeUpdate;
 
-QLineEdit* edit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-QComboBox* combo(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
+QLineEdit* lineEdit(QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+QComboBox* comboBox(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
 
 class ModifyDialog : public FleetTest {
 protected:
@@ -54,15 +54,15 @@ TEST_F(ModifyDialog, ShowsTheStoredValues) {
     select(QStringLiteral("京A00001"));
     frmVeUpdate d(main->context(QStringLiteral("lstVe")));
     EXPECT_EQ(d.windowTitle(), QStringLiteral("修改"));
-    EXPECT_TRUE(combo(&d, "Combo1")->currentText().isEmpty());
-    EXPECT_EQ(combo(&d, "Combo2")->currentText(), QStringLiteral("帕萨特"));
+    EXPECT_TRUE(comboBox(&d, "Combo1")->currentText().isEmpty());
+    EXPECT_EQ(comboBox(&d, "Combo2")->currentText(), QStringLiteral("帕萨特"));
     EXPECT_EQ(d.plate(), QStringLiteral("京A00001"));
-    EXPECT_EQ(combo(&d, "Combo4")->currentText(), QStringLiteral("华北汽贸"));
-    EXPECT_EQ(combo(&d, "Combo3")->currentText(), QStringLiteral("白"));
-    EXPECT_EQ(combo(&d, "Combo8")->currentText(), QStringLiteral("东城店"));
-    EXPECT_EQ(edit(&d, "Text5")->text(), QStringLiteral("备注"));
-    EXPECT_EQ(edit(&d, "txtCharge")->text().toDouble(), 98000.5);
-    EXPECT_EQ(edit(&d, "Text21")->text(), QStringLiteral("6"));
+    EXPECT_EQ(comboBox(&d, "Combo4")->currentText(), QStringLiteral("华北汽贸"));
+    EXPECT_EQ(comboBox(&d, "Combo3")->currentText(), QStringLiteral("白"));
+    EXPECT_EQ(comboBox(&d, "Combo8")->currentText(), QStringLiteral("东城店"));
+    EXPECT_EQ(lineEdit(&d, "Text5")->text(), QStringLiteral("备注"));
+    EXPECT_EQ(lineEdit(&d, "txtCharge")->text().toDouble(), 98000.5);
+    EXPECT_EQ(lineEdit(&d, "Text21")->text(), QStringLiteral("6"));
     EXPECT_EQ(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker1"))->text(), QStringLiteral("2024-03-05"));
     EXPECT_EQ(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->text(), QStringLiteral("2024-04-01"));
     // An empty stored date stays empty.
@@ -79,8 +79,8 @@ TEST_F(ModifyDialog, WithoutTheModifyRightTheVehicleIsShownOnly) {
     frmVeUpdate d(main->context(QStringLiteral("lstVe")));
     EXPECT_FALSE(d.mayChange());
     EXPECT_EQ(d.plate(), QStringLiteral("京A00001"));
-    EXPECT_TRUE(edit(&d, "txtNumber")->isReadOnly());
-    EXPECT_FALSE(combo(&d, "Combo8")->isEnabled());
+    EXPECT_TRUE(lineEdit(&d, "txtNumber")->isReadOnly());
+    EXPECT_FALSE(comboBox(&d, "Combo8")->isEnabled());
     EXPECT_TRUE(d.findChild<app::NullableDate*>(QStringLiteral("DTPicker2"))->isReadOnly());
     for (const char* change : {"Command1", "Command3"})
         EXPECT_FALSE(d.findChild<QPushButton*>(QString::fromLatin1(change))->isEnabled()) << change;
@@ -93,7 +93,7 @@ TEST_F(ModifyDialog, WithoutTheModifyRightTheVehicleIsShownOnly) {
     select(QStringLiteral("京A00001"));
     frmVeUpdate full(main->context(QStringLiteral("lstVe")));
     EXPECT_TRUE(full.mayChange());
-    EXPECT_FALSE(edit(&full, "txtNumber")->isReadOnly());
+    EXPECT_FALSE(lineEdit(&full, "txtNumber")->isReadOnly());
     EXPECT_TRUE(full.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
 }
 
@@ -117,10 +117,10 @@ TEST_F(ModifyDialog, ChecksInOrder) {
         d.show();
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-        edit(&d, c.field)->setText(QString::fromUtf8(c.value));
+        lineEdit(&d, c.field)->setText(QString::fromUtf8(c.value));
         d.save();
         EXPECT_EQ(shown(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_TRUE(edit(&d, c.field)->hasFocus());
+        EXPECT_TRUE(lineEdit(&d, c.field)->hasFocus());
     }
     EXPECT_EQ(stored("SerialNumber"), QStringLiteral("京A00001"));
 }
@@ -130,9 +130,9 @@ TEST_F(ModifyDialog, SaveStoresTheChangesAndKeepsModelStatusAndPhotos) {
     select(QStringLiteral("京A00001"));
     const QString model = stored("VehicleID");
     frmVeUpdate d(main->context(QStringLiteral("lstVe")));
-    edit(&d, "Text5")->clear();
-    edit(&d, "Text3")->clear();  // no check on the engine number here
-    edit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
+    lineEdit(&d, "Text5")->clear();
+    lineEdit(&d, "Text3")->clear();  // no check on the engine number here
+    lineEdit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
     script->buttons = {ui::Yes};
     d.save();
     ASSERT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项记录")});
@@ -159,7 +159,7 @@ TEST_F(ModifyDialog, NoStoresNothing) {
     select(QStringLiteral("京A00001"));
     frmVeUpdate d(main->context(QStringLiteral("lstVe")));
     d.show();
-    edit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
+    lineEdit(&d, "txtNumber")->setText(QStringLiteral("京A99999"));
     script->buttons = {ui::No};
     d.save();
     EXPECT_TRUE(d.isVisible());

@@ -104,7 +104,7 @@ TEST_F(ContractCorrections, TheViewsReturnOpensTheReturnDialogEmptyAndNeedsTheRi
     app::setWindowOpener(QStringLiteral("frmCuNumberInputHuan"), before);
 }
 
-struct CheckCase {
+struct CorrectionCheck {
     const char* box;
     const char* value;
     const char* message;
@@ -112,7 +112,7 @@ struct CheckCase {
 
 TEST_F(ContractCorrections, TheOpenCorrectionChecksInOrderWithMessageAndFocus) {
     open(QStringLiteral("总部"));
-    const CheckCase cases[] = {{"Text6", "", "租车时间不能为空"},   {"Text6", "五月", "类型错误"},
+    const CorrectionCheck cases[] = {{"Text6", "", "租车时间不能为空"},   {"Text6", "五月", "类型错误"},
                                {"Text7", "", "还车时间不能为空"},   {"Text7", "2024-13-01", "类型错误"},
                                {"Text8", "", "租车模式不能为空"},   {"Text10", "", "押金不能为空"},
                                {"Text10", "一千", "类型错误"},      {"Text11", "", "日租金不能为空"},
@@ -120,7 +120,7 @@ TEST_F(ContractCorrections, TheOpenCorrectionChecksInOrderWithMessageAndFocus) {
                                {"Text13", "x", "类型错误"},         {"Text15", "", "租金不能为空"},
                                {"Text15", "-", "类型错误"},         {"Text14", "", "租车天数不能为空"},
                                {"Text14", "三", "类型错误"}};
-    for (const CheckCase& c : cases) {
+    for (const CorrectionCheck& c : cases) {
         frmOnHireModify w(onPage("在租合同信息", "lstOnHire", "HT20240501090500"));
         w.show();
         box(&w, "Text13")->setText(QStringLiteral("300"));  // no amount paid stored
@@ -172,13 +172,13 @@ TEST_F(ContractCorrections, TheSettledCorrectionChecksInOrderAndTestsTheFeesAsTy
     exec(QStringLiteral("UPDATE hirefee SET SumFee = 1180, DriverFee = 0, TFee = 0, DFee = 0, OilFee = 0, CheSunFee = 0 "
                         "WHERE HireID = ?"),
          {idOf("HT20240401080000")});
-    const CheckCase cases[] = {{"Text6", "", "租车时间不能为空"},   {"Text7", "x", "类型错误"},
+    const CorrectionCheck cases[] = {{"Text6", "", "租车时间不能为空"},   {"Text7", "x", "类型错误"},
                                {"Text10", "", "押金不能为空"},      {"Text11", "", "日租金不能为空"},
                                {"Text11", "a", "类型错误"},         {"Text13", "", "租车天数不能为空"},
                                {"Text15", "", "租金不能为空"},      {"Text16", "", "类型错误"},
                                {"Text20", "快", "类型错误"},        {"Text45", "1", nullptr},
                                {"Text48", "", "类型错误"}};
-    for (const CheckCase& c : cases) {
+    for (const CorrectionCheck& c : cases) {
         frmHireHisModify w(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000"));
         w.show();
         script->shown.clear();

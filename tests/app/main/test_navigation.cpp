@@ -22,7 +22,7 @@ namespace {
 
 using app::frmMain;
 
-const QString kRefused = QStringLiteral("权限限制");
+const QString kRightRefused = QStringLiteral("权限限制");
 
 QStringList visibleFrames(frmMain* m) {
     QStringList out;
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, EveryPageNeedsItsViewRight) {
         const QStringList framesBefore = visibleFrames(m);
         EXPECT_EQ(m->panelText(3), QStringLiteral("车辆管理"));
         clickNode(m, QString::fromUtf8(c.node));
-        EXPECT_EQ(shown(), QStringList{kRefused}) << c.node;
+        EXPECT_EQ(shown(), QStringList{kRightRefused}) << c.node;
         if (!script->shown.isEmpty()) {
             EXPECT_EQ(script->shown.first().icon, ui::Icon::Information);
         }
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, AccidentPageNeedsBothItsToolbarsAndSharedFramesTakeTheirC
     frmMain* m = mainFor(rightsText());
     m->command(QStringLiteral("Toolbar19.Buttons(2)"))->setEnabled(false);
     clickNode(m, QStringLiteral("事故救援记录"));
-    EXPECT_EQ(shown(), QStringList{kRefused});
+    EXPECT_EQ(shown(), QStringList{kRightRefused});
 
     clickNode(m, QStringLiteral("待租车辆信息"));
     EXPECT_EQ(qobject_cast<QGroupBox*>(m->frame(QStringLiteral("fraVehicle")))->title(), QStringLiteral("待租车辆"));
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, IconListHintsGroupsAndPages) {
     m->iconClicked();
     EXPECT_EQ(m->panelText(3), QStringLiteral("加油信息"));
     doubleClickIcon(m, QStringLiteral("myOil"));  // right 77 is missing
-    EXPECT_EQ(shown(), QStringList{kRefused});
+    EXPECT_EQ(shown(), QStringList{kRightRefused});
     EXPECT_TRUE(m->icons()->isVisibleTo(m));
 
     clickNode(m, QStringLiteral("业务信息"));
@@ -334,7 +334,7 @@ TEST_F(MainWindowTest, MainToolbarGatesAndHomeButton) {
     frmMain* m = mainFor(rightsText({44, 103}));
     EXPECT_FALSE(m->command(QStringLiteral("Toolbar1.Buttons(1)"))->isEnabled());
     m->toolbarClicked(1);
-    EXPECT_EQ(shown(), QStringList{kRefused});
+    EXPECT_EQ(shown(), QStringList{kRightRefused});
     script->shown.clear();
 
     // 单车效益 depends on its own right alone, not on 其他费用's.

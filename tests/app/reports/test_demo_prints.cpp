@@ -17,7 +17,7 @@
 namespace zarv::test {
 namespace {
 
-const QDateTime kPrinted(QDate(2026, 12, 27), QTime(18, 0, 0));
+const QDateTime kDemoPrinted(QDate(2026, 12, 27), QTime(18, 0, 0));
 
 class DemoPrints : public DbTest {
 protected:
@@ -120,7 +120,7 @@ TEST_F(DemoPrints, EveryDesignPrintsEveryKeyValueWholeAndCountsAsWholeNumbers) {
         }
         if (!data || data->rows.rows.isEmpty()) continue;
         ++printed;
-        const QByteArray pdf = report::renderPdf(d, *data, kPrinted);
+        const QByteArray pdf = report::renderPdf(d, *data, kDemoPrinted);
         const QString text = pdfDrawnText(pdf);
         for (const report::Control& c : d.section(report::SectionKind::Detail).controls) {
             if (c.kind != report::ControlKind::TextBox) continue;
