@@ -557,7 +557,9 @@ TEST_F(ZarvdbTest, AMissingDatabaseIsNamedAsMissingByEveryCommand) {
         EXPECT_TRUE(err.contains(c.says)) << c.args.join(u' ').toStdString() << ": " << err.toStdString();
         EXPECT_FALSE(err.contains(QStringLiteral("does not exist"))) << err.toStdString();
     }
-    if (!isPostgres()) EXPECT_FALSE(QFileInfo::exists(ConnectionSettings::fromStored().options.database));
+    if (!isPostgres()) {
+        EXPECT_FALSE(QFileInfo::exists(ConnectionSettings::fromStored().options.database));
+    }
 }
 
 // A login of the test's own, with a password the server asks for over TCP, and the
@@ -678,7 +680,9 @@ TEST_F(ZarvdbLoginTest, PasswordComesFromTheVariableBeforeTheStoreAndAMissingOne
             settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Pwd"), c.stored);
         moreEnv.insert(QStringLiteral("ZARV_DB_PASSWORD"), c.variable);
         EXPECT_EQ(run({QStringLiteral("version")}, QByteArray(), &err), c.rc) << label << ": " << err.toStdString();
-        if (c.rc == 0) EXPECT_EQ(out.trimmed(), QStringLiteral("%1 %1").arg(Schema::instance().currentVersion())) << label;
+        if (c.rc == 0) {
+            EXPECT_EQ(out.trimmed(), QStringLiteral("%1 %1").arg(Schema::instance().currentVersion())) << label;
+        }
         EXPECT_TRUE(err.contains(c.says)) << label << ": " << err.toStdString();
         for (const char* raw : {"fe_sendauth", "password authentication failed", "stored-wrong-1", "typed-wrong-2"})
             EXPECT_FALSE(err.contains(QLatin1String(raw))) << label << ": " << err.toStdString();
