@@ -26,8 +26,6 @@ namespace zarv::app {
 
 namespace {
 
-QString captionText(const char* s) { return QString::fromUtf8(s); }
-
 // The vehicle lists' columns; the rented and reserved lists carry the same headers.
 const ListDef kVehicles = {
     .name = "vehicles",
@@ -318,8 +316,7 @@ void Home::buildVehicles(QWidget* into, const Pictures& pictures) {
         auto* column = new QVBoxLayout;
         column->setContentsMargins(4, 8, 4, 8);
         for (int i = 0; i < 6; ++i) {
-            QLabel* l =
-                addLabel(i % 2 ? QString() : captionText(blocks[b].captions[i / 2]), blocks[b].labels[i], into);
+            QLabel* l = addLabel(i % 2 ? QString() : u8(blocks[b].captions[i / 2]), blocks[b].labels[i], into);
             if (i % 2) {
                 l->setFont(bold);
                 l->setPalette(highlight);
@@ -353,7 +350,7 @@ void Home::buildReminders(QWidget* into) {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     const auto tab = [this](const char* caption, HomeList* l) {
         lists_.insert(l->objectName(), l);
-        tabs_->addTab(l, captionText(caption));
+        tabs_->addTab(l, u8(caption));
     };
     tab("审车提醒", new HomeList(kInspections, tabs_));
     tab("保险提醒", new HomeList(kPolicies, tabs_));
@@ -389,7 +386,7 @@ void Home::buildMoney(QWidget* into) {
     v->addLayout(sums);
 
     const auto framed = [&](const char* name, const char* caption, HomeList* l, int height) {
-        auto* f = new QGroupBox(captionText(caption), into);
+        auto* f = new QGroupBox(u8(caption), into);
         f->setObjectName(QString::fromLatin1(name));
         l->setParent(f);
         (new QVBoxLayout(f))->addWidget(l);

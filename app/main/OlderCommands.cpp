@@ -14,8 +14,6 @@ using older::Kind;
 
 namespace {
 
-QString commandText(const char* s) { return QString::fromUtf8(s); }
-
 // The toolbar over the list; the customer list of every kind and the bad
 // records go by the rights of the individual customers' and the blacklist's.
 QString toolbarOf(const QString& list) {
@@ -31,36 +29,36 @@ QString toolbarOf(const QString& list) {
 QString pageOf(const QString& list) {
     for (const PageDef& p : pageTable())
         for (const char* l : p.lists)
-            if (list == QLatin1String(l)) return commandText(p.name);
+            if (list == QLatin1String(l)) return u8(p.name);
     return QString();
 }
 
 // The export under the list's own headers, with the row's sums.
 QString exportOwnColumns(PageHost& host, const Command& c) {
-    PageList* l = host.list(commandText(c.list));
+    PageList* l = host.list(u8(c.list));
     if (!l) return QString();
     const QVector<ListColumn> headers = l->records()->columns();
     std::vector<ExportColumn> columns;
     for (int i = 0; i < headers.size(); ++i) columns.push_back({headers[i].header, i});
     const auto columnOf = [&headers](const char* header) {
         for (int i = 0; i < headers.size(); ++i)
-            if (headers[i].header == commandText(header)) return i;
+            if (headers[i].header == u8(header)) return i;
         return -1;
     };
     QWidget* w = host.hostWidget();
-    const QString file = commandText(c.fileName);
+    const QString file = u8(c.fileName);
     bool cancelled = false;
     const QString path = [&] {
         if (c.sums.size() == 1 && !c.grandTotal)
-            return exportPage(w, *l->records(), file, columns, -1,
-                              {columnOf(c.sums[0].header), commandText(c.sums[0].label)}, &cancelled);
+            return exportPage(w, *l->records(), file, columns, -1, {columnOf(c.sums[0].header), u8(c.sums[0].label)},
+                              &cancelled);
         std::vector<ExportSumLine> line;
         std::vector<int> all;
         for (const older::ExportSum& sum : c.sums) {
-            line.push_back({commandText(sum.label), {columnOf(sum.header)}});
+            line.push_back({u8(sum.label), {columnOf(sum.header)}});
             all.push_back(columnOf(sum.header));
         }
-        if (c.grandTotal) line.push_back({commandText(c.grandTotal), all});
+        if (c.grandTotal) line.push_back({u8(c.grandTotal), all});
         if (line.empty()) return exportPage(w, *l->records(), file, columns, -1, {}, &cancelled);
         return excel::exportSheet(w, pageSheet(*l->records(), columns, line), file, &cancelled);
     }();
@@ -108,12 +106,12 @@ void frmMain::RunOlder(const QString& listName, int index) {
     if (!c) return;  // a case the list does not have does nothing
     PageList* list = listName.isEmpty() ? nullptr : lists_.value(listName);
     const QString toolbar = toolbarOf(listName);
-    const QString target = commandText(c->target);
+    const QString target = u8(c->target);
 
     // The selection, then the right, as the page's own toolbar has them.
     const bool selected = list && list->selectedRow() >= 0;
     if ((c->check && !selected) || (c->needsId && older::selectedId(*this, listName) == 0)) {
-        if (c->check) ui::info(this, commandText(c->check));
+        if (c->check) ui::info(this, u8(c->check));
         if (c->refillAfterCheck) {
             try {
                 refill(pageOf(listName));
@@ -161,8 +159,7 @@ void frmMain::RunOlder(const QString& listName, int index) {
                 OpenPage(target);
                 break;
             case Kind::Ask: {
-                const QString answer =
-                    ui::input(this, commandText(c->prompt), commandText(c->title)).value_or(QString());
+                const QString answer = ui::input(this, u8(c->prompt), u8(c->title)).value_or(QString());
                 older::fillerOf(target)(*this, answer);
                 break;
             }

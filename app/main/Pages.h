@@ -29,6 +29,9 @@
 
 namespace zarv::app {
 
+// A text of the shell's tables (pages, home blocks, older commands), which hold UTF-8 literals.
+inline QString u8(const char* s) { return QString::fromUtf8(s); }
+
 // A list: its columns, in order, and what it does.
 struct ListDef {
     const char* name;

@@ -40,8 +40,6 @@ frmMain* g_main = nullptr;
 const QString kRefused = QStringLiteral("权限限制");
 constexpr int kKeyRole = Qt::UserRole + 1;
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
-
 // The main toolbar's buttons the window itself names, counted from 1.
 enum MainButtonNo { kReserveButton = 1, kHireButton = 2, kReturnButton = 4, kHomeButton = 16 };
 

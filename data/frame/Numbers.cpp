@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/frame/Blank.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
@@ -13,8 +14,6 @@ namespace {
 constexpr std::int64_t kWholeLimit = 10'000'000'000;  // the first whole number no column keeps
 
 [[noreturn]] void refuseNumber(const QString& message) { throw db::DbError(db::errc::ProcedureRefused, message); }
-
-bool isBlankNumber(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 // Digits a decimal cannot hold are a number all the same, only too large.
 bool looksNumeric(const QString& text) {
@@ -50,7 +49,7 @@ Decimal readExact(const QVariant& value, const QString& caption, int places, Sig
 }  // namespace
 
 std::optional<Decimal> readNumber(const QVariant& value, const QString& caption, int places, Sign sign) {
-    if (isBlankNumber(value)) return std::nullopt;
+    if (isBlank(value)) return std::nullopt;
     const Decimal d = readExact(value, caption, places, sign);
     // More places than the column keeps would be rounded away without a word.
     if (d.scale() > places)
@@ -64,7 +63,7 @@ QVariant storedNumber(const QVariant& value, const QString& caption, int places,
 }
 
 std::optional<int> readInteger(const QVariant& value, const QString& caption, Sign sign) {
-    if (isBlankNumber(value)) return std::nullopt;
+    if (isBlank(value)) return std::nullopt;
     const Decimal d = readExact(value, caption, 0, sign);
     const QString given = value.toString().trimmed();
     if (d.scale() > 0) refuseNumber(QStringLiteral("%1必须是整数：“%2”。").arg(caption, given));

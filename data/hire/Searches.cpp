@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "data/frame/Blank.h"
 #include "data/frame/DateText.h"
 #include "platform/db/DbError.h"
 
@@ -16,8 +17,6 @@ std::optional<DateText> readOrRefuse(const QVariant& value, const QString& capti
                           QStringLiteral("%1不是有效的日期：“%2”。").arg(caption, value.toString()));
     return d;
 }
-
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "data/members/MembersAccess.h"
 
+#include "data/frame/Blank.h"
 #include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
 #include "data/hire/Searches.h"
@@ -43,11 +44,9 @@ namespace {
 
 const Columns<FKTX> reminderColumns{kReminder};
 
-bool isBlankDate(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
 // The day a due date falls on, as its ISO date; none for an empty value, which matches no row.
 QVariant dueDay(const QVariant& value) {
-    if (isBlankDate(value)) return QVariant();
+    if (isBlank(value)) return QVariant();
     const std::optional<DateText> d = readDateText(value);
     if (!d)
         throw db::DbError(db::errc::TypeMismatch,
@@ -57,7 +56,7 @@ QVariant dueDay(const QVariant& value) {
 
 // A bound of a period that must be given.
 QVariant requiredWhen(const QVariant& value, const QString& caption) {
-    if (isBlankDate(value)) throw db::DbError(db::errc::TypeMismatch, QStringLiteral("%1不能为空。").arg(caption));
+    if (isBlank(value)) throw db::DbError(db::errc::TypeMismatch, QStringLiteral("%1不能为空。").arg(caption));
     return hire::storedWhen(value, caption);
 }
 

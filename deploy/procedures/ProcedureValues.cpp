@@ -10,8 +10,6 @@ QStringList names(std::initializer_list<const char*> list) {
     return out;
 }
 
-bool isBlank(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
-
 QString text(const ProcedureCall& call, const char* param) { return call.arg(QLatin1String(param)).toString().trimmed(); }
 
 void requireText(const ProcedureCall& call, const char* param, const QString& message) {

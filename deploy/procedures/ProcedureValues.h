@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "data/frame/Blank.h"
 #include "data/frame/Contains.h"
 #include "data/frame/DateText.h"
 #include "data/frame/Numbers.h"
@@ -23,9 +24,6 @@ namespace zarv::db {
 
 // Parameter names as a procedure declares them.
 QStringList names(std::initializer_list<const char*> list);
-
-// No value, NULL, or only blanks.
-bool isBlank(const QVariant& v);
 
 // An argument as trimmed text.
 QString text(const ProcedureCall& call, const char* param);
