@@ -356,7 +356,10 @@ void Form::setText(const char* name, const QString& given) {
         d->setText(text);
 }
 
-QVariant Form::value(const char* name) const { return valueOfText(name, text(name)); }
+QVariant Form::value(const char* name) const {
+    if (!find(name)) return QVariant();
+    return valueOfText(name, text(name));
+}
 
 std::optional<Decimal> Form::amount(const char* name) const {
     return find(name) ? typedAmount(text(name)) : std::nullopt;
@@ -409,12 +412,26 @@ QString captionOf(const Field& f) {
 
 }  // namespace
 
+void Form::reloadingOnStale(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const StaleEdit& e) {
+        load(e.record());
+        throw;
+    }
+}
+
+FieldEdit Form::edit(const char* name) const {
+    const Entry* e = find(name);
+    if (!e || !e->field.property) return {};
+    return {QString::fromLatin1(e->field.property), captionOf(e->field), e->loaded, text(name), shownAs(e->field.kind)};
+}
+
 void Form::collect(const char* name, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
     const Entry* e = find(name);
     if (!e || !e->field.property) return;
     keys.push_back(QString::fromLatin1(name));
-    edits.push_back({QString::fromLatin1(e->field.property), captionOf(e->field), e->loaded, text(name),
-                     shownAs(e->field.kind)});
+    edits.push_back(edit(name));
 }
 
 void Form::collect(const Kept& k, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {

@@ -198,6 +198,12 @@ public:
     void onLoad(std::function<void(const Record&)> hook) { onLoad_ = std::move(hook); }
     // Whether the field shows something else than the last load put in it.
     bool changed(const char* name) const;
+    // Runs a save that reads the record again itself (freshTexts in a unit of
+    // the data layer); a StaleEdit it throws loads the stored record first.
+    void reloadingOnStale(const std::function<void()>& save);
+    // The field as a save over the stored record takes it (freshTexts): its
+    // property and caption, what the last load showed and what it shows now.
+    FieldEdit edit(const char* name) const;
     // Every field with a property is emptied.
     void clear();
     // Every field shows its value and takes no change (a record opened to

@@ -111,10 +111,10 @@ frmOnHireModify::frmOnHireModify(const WindowContext& context)
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &frmOnHireModify::save);
+    form_.onLoad([this](const Record&) { paidRead_ = text("Text13").trimmed(); });
     try {
         ZarvDBCall call;
         for (const CustomerOrder& o : call.ShowOnHireByID(context.id())) form_.load(o);
-        paidRead_ = text("Text13").trimmed();
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -131,23 +131,25 @@ void frmOnHireModify::save() {
     append(checks, filledNumber("Text15", "租金不能为空"));
     append(checks, filledNumber("Text14", "租车天数不能为空"));
     if (!form_.passes(checks)) return;
-    const auto trimmed = [this](const char* name) { return QVariant(text(name).trimmed()); };
-    // The amount paid moves by what the clerk changed: a payment stored since the window opened stays.
+    // What another desk stored since the window opened (an extension, a payment) stays
+    // where the clerk left a field as loaded; the amount paid moves by what the clerk changed.
     const OpenCorrection c{.hireId = context_.id(),
-                           .dateOn = text("Text6"),
-                           .plannedReturn = text("Text7"),
-                           .dailyRent = trimmed("Text11"),
-                           .days = trimmed("Text14"),
+                           .dateOn = form_.edit("Text6"),
+                           .plannedReturn = form_.edit("Text7"),
+                           .dailyRent = form_.edit("Text11"),
+                           .days = form_.edit("Text14"),
                            .paid = text("Text13").trimmed(),
                            .paidRead = paidRead_,
-                           .deposit = trimmed("Text10"),
-                           .pawn = text("Text9"),
-                           .hireModal = text("Text8"),
-                           .rent = trimmed("Text15"),
-                           .remarks = text("Text23"),
-                           .dispatchPlace = text("Text12")};
-    const bool saved = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
-                                      [&](ZarvDBCall& call) { correctOpenContract(call, c); });
+                           .deposit = form_.edit("Text10"),
+                           .pawn = form_.edit("Text9"),
+                           .hireModal = form_.edit("Text8"),
+                           .rent = form_.edit("Text15"),
+                           .remarks = form_.edit("Text23"),
+                           .dispatchPlace = form_.edit("Text12")};
+    const bool saved =
+        confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+            form_.reloadingOnStale([&] { correctOpenContract(call, c); });
+        });
     if (!saved) return;
     context_.refill(this);
     accept();

@@ -161,6 +161,35 @@ protected:
         e.customerName = QStringLiteral("王五");
         return e;
     }
+    // The open contract's correction as its window opens on kOpenEast: every field as stored.
+    static OpenCorrection correctionOpened(ZarvDBCall& call) {
+        const CustomerOrder o = *call.ShowOnHireByID(kOpenEast).begin();
+        const auto field = [&](const char* property) {
+            const QString p = QString::fromLatin1(property), t = o.text(p);
+            return FieldEdit{p, p, t, t};
+        };
+        return {.hireId = kOpenEast,
+                .dateOn = field("DateOn"),
+                .plannedReturn = field("dateoffyuju"),
+                .dailyRent = field("CGLS"),
+                .days = field("CYL"),
+                .paid = o.text(QStringLiteral("YJ")),
+                .paidRead = o.text(QStringLiteral("YJ")),
+                .deposit = field("Deposit"),
+                .pawn = field("Pawn"),
+                .hireModal = field("HireModal"),
+                .rent = field("HireFee"),
+                .remarks = field("Descriptio"),
+                .dispatchPlace = field("PCDD")};
+    }
+    // The contract's planned return, days agreed, rent, amount paid and remarks.
+    QString terms() const {
+        const QString hire = scalar(QStringLiteral("SELECT DateOffYuJu FROM hire WHERE HireID = ?"), {kOpenEast}).toString();
+        return QStringLiteral("%1/%2/%3/%4/%5")
+            .arg(readDateText(hire) ? readDateText(hire)->isoDateTime() : hire,
+                 amount(QStringLiteral("SELECT ZCTS FROM hire WHERE HireID = ?"), {kOpenEast}), fee("HireFee"), fee("yj"),
+                 scalar(QStringLiteral("SELECT Descriptio FROM hire WHERE HireID = ?"), {kOpenEast}).toString().trimmed());
+    }
     QString fee(const char* column) const {
         return amount(QStringLiteral("SELECT %1 FROM hirefee WHERE HireID = ?").arg(QLatin1String(column)), {kOpenEast});
     }
@@ -684,23 +713,100 @@ TEST_F(ContractSettle, ACorrectionKeepsAPaymentStoredSinceItsWindowOpened) {
         exec(QStringLiteral("UPDATE hirefee SET yj = 1000 WHERE HireID = ?"), {kOpenEast});
         exec(QStringLiteral("UPDATE fktx SET YK = 100 WHERE HTBH = ?"), {kPactOpenEast});
         ZarvDBCall call;
+        OpenCorrection opened = correctionOpened(call);
         payReminder(call,
                     paymentOn(scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt(), "100"),
                     momentText(kNow));
         ASSERT_EQ(fee("yj"), QStringLiteral("1100"));
-        correctOpenContract(call, {.hireId = kOpenEast,
-                                   .dateOn = QStringLiteral("2024-04-01 09:00:00"),
-                                   .plannedReturn = kDueBack,
-                                   .dailyRent = QStringLiteral("200"),
-                                   .days = QStringLiteral("4"),
-                                   .paid = QString::fromLatin1(c.typed),
-                                   .paidRead = QStringLiteral("1000.00"),
-                                   .deposit = QStringLiteral("3000"),
-                                   .hireModal = QStringLiteral("1-7日租"),
-                                   .rent = QStringLiteral("800"),
-                                   .remarks = QStringLiteral("备注"),
-                                   .dispatchPlace = QStringLiteral("城东店")});
+        opened.paid = QString::fromLatin1(c.typed);
+        opened.paidRead = QStringLiteral("1000.00");
+        correctOpenContract(call, opened);
         EXPECT_EQ(fee("yj").toStdString(), c.stored);
+    }
+}
+
+// The correction window opened on kOpenEast (planned back 1 May 09:00, 4 days, rent 800, paid
+// 1,000, remarks "备注"); another desk extends it to 3 May with 360 (return 3 May 09:00, 6 days,
+// rent 1,160, paid 1,360). Saved with only the remarks changed, the extension stays whole; saved
+// with the days changed too, the days the extension moved are named and nothing is stored.
+TEST_F(ContractSettle, ACorrectionKeepsAnExtensionStoredSinceItsWindowOpened) {
+    exec(QStringLiteral("UPDATE hire SET DateOffYuJu = '2098-05-01 09:00:00', ZCTS = 4, Descriptio = '备注' WHERE HireID = ?"),
+         {kOpenEast});
+    exec(QStringLiteral("UPDATE hirefee SET yj = 1000, HireFee = 800 WHERE HireID = ?"), {kOpenEast});
+    ZarvDBCall call;
+    const OpenCorrection opened = correctionOpened(call);
+    ASSERT_EQ(terms(), QStringLiteral("2098-05-01 09:00:00/4/800/1000/备注"));
+    extendRental(call, extension(360, QDate(2098, 5, 3)), kNow);
+    ASSERT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/1160/1360/备注"));
+
+    OpenCorrection clash = opened;
+    clash.days.typed = QStringLiteral("5");
+    clash.remarks.typed = QStringLiteral("客户要求开发票");
+    try {
+        correctOpenContract(call, clash);
+        ADD_FAILURE() << "not refused";
+    } catch (const StaleEdit& e) {
+        EXPECT_EQ(e.caption(), QStringLiteral("CYL"));
+        EXPECT_EQ(e.storedText(), QStringLiteral("6"));
+    }
+    EXPECT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/1160/1360/备注"));
+
+    OpenCorrection remarks = opened;
+    remarks.remarks.typed = QStringLiteral("客户要求开发票");
+    correctOpenContract(call, remarks);
+    EXPECT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/1160/1360/客户要求开发票"));
+
+    // A contract settled meanwhile is refused with what became of it, and stores nothing.
+    exec(QStringLiteral("UPDATE hire SET Status = '完成' WHERE HireID = ?"), {kOpenEast});
+    EXPECT_EQ(errorOf([&] { correctOpenContract(call, remarks); }).description(),
+              QStringLiteral("该合同已经结算，不能修改。"));
+}
+
+// Four desks extend kOpenEast to 3 May with 360 each while four correct its remarks, each
+// window opened before the start, 20 rounds. By hand: the first extension moves the return two
+// days (6 days agreed), every extension adds 360 to the rent and the amount paid (800 + 4 x 360 =
+// 2,240; 1,000 + 1,440 = 2,440); one correction stores its remarks and the three after it are told
+// the remarks changed; no correction puts back a return, a day count or an amount.
+TEST_F(ContractSettle, CorrectionsRacingExtensionsKeepEveryExtension) {
+    constexpr int kRounds = 20, kDesks = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = '2098-05-01 09:00:00', ZCTS = 4, Descriptio = '备注' "
+                            "WHERE HireID = ?"),
+             {kOpenEast});
+        exec(QStringLiteral("UPDATE hirefee SET yj = 1000, HireFee = 800 WHERE HireID = ?"), {kOpenEast});
+        OpenCorrection opened;
+        {
+            ZarvDBCall call;
+            opened = correctionOpened(call);
+        }
+        const auto remark = [](int desk) { return QStringLiteral("第%1台修改").arg(desk); };
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2) {
+                extendRental(call, extension(360, QDate(2098, 5, 3)), kNow);
+                return DeskOutcome{true, {}};
+            }
+            OpenCorrection c = opened;
+            c.remarks.typed = remark(i);
+            correctOpenContract(call, c);
+            return DeskOutcome{true, {}};
+        });
+        QString corrected;
+        for (int i = 0; i < kDesks; ++i) {
+            const DeskOutcome& d = desks[size_t(i)];
+            if (i % 2) {
+                EXPECT_TRUE(d.stored) << qPrintable(d.told);
+            } else if (d.stored) {
+                EXPECT_TRUE(corrected.isEmpty()) << "two corrections stored";
+                corrected = remark(i);
+            } else {
+                EXPECT_TRUE(d.told.startsWith(QStringLiteral("“Descriptio”已被其他用户改为“第"))) << qPrintable(d.told);
+            }
+        }
+        ASSERT_FALSE(corrected.isEmpty());
+        EXPECT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/2240/2440/") + corrected);
+        EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), 4);
     }
 }
 
