@@ -21,6 +21,7 @@
 #include "platform/db/DbError.h"
 #include "tests/data/reservation/ReservationFixture.h"
 #include "tests/support/AtOnce.h"
+#include "tests/support/WindowSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -827,6 +828,45 @@ TEST_F(ContractSettle, SettlementsRacingPlateChangesLeaveTheLedgerRowsOnTheVehic
         });
         for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
         expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000));
+    }
+}
+
+// Four desks settle kOpenEast while four save the vehicle window opened on its vehicle before the
+// start, each with another field changed, 20 rounds. By hand: the return leaves the vehicle at
+// 12,350 km (from 12,000) and at 城西店 whoever went first, and each window's own change stands.
+TEST_F(ContractSettle, VehicleWindowsRacingASettlementKeepTheReturnsReadingAndShop) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const char* const changed[] = {"Color", "Descri", "EmployeeName", "BeiJian"};
+    const auto typed = [](int desk) { return QStringLiteral("第%1台").arg(desk); };
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '城东店', Color = '白', Descri = '', EmployeeName = '', "
+                            "BeiJian = '' WHERE VehicleItemID = ?"),
+             {kCarRented});
+        const ContractSettlement opened = openedAt1000();
+        VehicleItem window;
+        {
+            ZarvDBCall call;
+            window = *call.VehicleSearchByID(kCarRented).begin();
+        }
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            vehicleWindowSave(call, window, {{QString::fromLatin1(changed[i / 2]), typed(i)}});
+            return DeskOutcome{true, {}};
+        });
+        for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
+        expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000));
+        EXPECT_EQ(amount(QStringLiteral("SELECT BS FROM vehicleitem WHERE VehicleItemID = ?"), {kCarRented}),
+                  QStringLiteral("12350"));
+        const auto stored = [&](const char* column) {
+            return scalar(QStringLiteral("SELECT %1 FROM vehicleitem WHERE VehicleItemID = ?").arg(QLatin1String(column)),
+                          {kCarRented})
+                .toString()
+                .trimmed();
+        };
+        EXPECT_EQ(stored("RShopName"), QStringLiteral("城西店"));
+        for (int i = 1; i < kDesks; i += 2) EXPECT_EQ(stored(changed[i / 2]), typed(i)) << changed[i / 2];
     }
 }
 
