@@ -376,10 +376,20 @@ void Form::setItems(const char* name, const QStringList& items) {
 void Form::load(const Record& r) {
     for (Entry& e : entries_)
         if (e.field.property) {
-            setText(e.field.name, r.text(QString::fromLatin1(e.field.property)));
+            const QString stored = r.text(QString::fromLatin1(e.field.property));
+            setText(e.field.name, stored.isEmpty() && !e.emptyShows.isEmpty() ? e.emptyShows : stored);
             e.loaded = text(e.field.name);
         }
     if (onLoad_) onLoad_(r);
+}
+
+void Form::showEmptyAs(const char* name, const QString& text) {
+    for (Entry& e : entries_)
+        if (qstrcmp(e.field.name, name) == 0) {
+            e.emptyShows = text;
+            return;
+        }
+    find(name);  // reports the name no field has
 }
 
 bool Form::changed(const char* name) const {
@@ -424,7 +434,12 @@ void Form::reloadingOnStale(const std::function<void()>& save) {
 FieldEdit Form::edit(const char* name) const {
     const Entry* e = find(name);
     if (!e || !e->field.property) return {};
-    return {QString::fromLatin1(e->field.property), captionOf(e->field), e->loaded, text(name), shownAs(e->field.kind)};
+    std::function<QString(const QString&)> shown = shownAs(e->field.kind);
+    if (!e->emptyShows.isEmpty())
+        shown = [shown, empty = e->emptyShows](const QString& t) {
+            return t.isEmpty() ? empty : shown ? shown(t) : t;
+        };
+    return {QString::fromLatin1(e->field.property), captionOf(e->field), e->loaded, text(name), std::move(shown)};
 }
 
 void Form::collect(const char* name, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {

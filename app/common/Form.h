@@ -196,6 +196,9 @@ public:
     // window's hook (onLoad) runs after.
     void load(const Record& r);
     void onLoad(std::function<void(const Record&)> hook) { onLoad_ = std::move(hook); }
+    // A value never stored shows as `text` in that field (a fee that starts at
+    // 0.00): at a load and when a save compares what is stored now.
+    void showEmptyAs(const char* name, const QString& text);
     // Whether the field shows something else than the last load put in it.
     bool changed(const char* name) const;
     // Runs a save that reads the record again itself (freshTexts in a unit of
@@ -277,7 +280,8 @@ private:
         Field field;
         QWidget* control;
         QLabel* label;
-        QString loaded = {};  // what the last load showed
+        QString loaded = {};      // what the last load showed
+        QString emptyShows = {};  // what a value never stored shows as
     };
     const Entry* find(const char* name) const;   // reports a name no field has
     const Entry* entry(const char* name) const;  // nullptr for it, silently

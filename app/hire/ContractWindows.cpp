@@ -10,6 +10,7 @@
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
+#include "data/hire/ContractRows.h"
 #include "data/hire/OpenCorrection.h"
 
 namespace zarv::app::hire {
@@ -212,15 +213,14 @@ frmHireHisModify::frmHireHisModify(const WindowContext& context)
     QPushButton* ok = okCancel(this, top, "Command2", "Command1");
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &frmHireHisModify::save);
+    // A free fee never stored shows its starting 0.00.
+    for (const char* name : kFreeFees) form_.showEmptyAs(name, QStringLiteral("0.00"));
     try {
         ZarvDBCall call;
         for (const CustomerOrder& o : call.ShowCustomerOrderHisByID(context.id())) form_.load(o);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    // A free fee never stored shows its starting 0.00.
-    for (const char* name : kFreeFees)
-        if (text(name).isEmpty()) setText(name, QStringLiteral("0.00"));
     // Only what the clerk changes is tested at once, not what was loaded.
     for (const char* name : kCheckedWhileTyping) checkNumberWhileTyping(field(name), QStringLiteral("类型错误"));
 }
@@ -240,11 +240,17 @@ void frmHireHisModify::save() {
     for (const char* name : {"Text45", "Text41", "Text47", "Text46", "Text44", "Text48"})
         checks.push_back({name, notNumber, QStringLiteral("类型错误")});
     if (!form_.passes(checks)) return;
+    // Another desk's correction since the window opened stays where the clerk left a field.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, contractRows(call, id), [id](ZarvDBCall& c) { return c.ShowCustomerOrderHisByID(id); },
+                           QStringLiteral("该合同已不存在，未能修改。"));
+    };
     const bool saved = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyHireHis, QString::number(context_.id()), "Text6", "Text7", "Text11",
-                    "Text12", "Text13", "Text14", "Text10", "Text9", "Combo1", "Text15", "Text17", "Text18", "Text16",
-                    "Text20", "Text19", "Text22", "Text23", "Text41", "Text45", "Text46", "Text47", "Text44", "Text48",
-                    "Text49", "Text50", "Text24");
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyHireHis, QString::number(id), "Text6", "Text7", "Text11",
+                         "Text12", "Text13", "Text14", "Text10", "Text9", "Combo1", "Text15", "Text17", "Text18",
+                         "Text16", "Text20", "Text19", "Text22", "Text23", "Text41", "Text45", "Text46", "Text47",
+                         "Text44", "Text48", "Text49", "Text50", "Text24");
     });
     if (!saved) return;
     context_.refill(this);

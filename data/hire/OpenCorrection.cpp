@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 #include "data/ZarvDBCall.h"
-#include "data/fleet/LedgerKeys.h"
+#include "data/hire/ContractRows.h"
 #include "data/frame/Unit.h"
 #include "platform/db/Command.h"
 #include "platform/db/Decimal.h"
@@ -14,14 +14,9 @@ void correctOpenContract(ZarvDBCall& call, const OpenCorrection& c) {
     const QString gone = QStringLiteral("该合同已不存在，未能修改。");
     inOneUnit(call, [&] {
         db::Connection& conn = *call.connection();
-        QSqlQuery vehicle =
-            db::runStatement(conn, QStringLiteral("SELECT VehicleItemID FROM hire WHERE HireID = ?"), {c.hireId});
-        if (!vehicle.next()) throw db::DbError(db::errc::RowNotFound, gone);
-        const QVariant vehicleId = vehicle.value(0);
-        vehicle.finish();
-        takeRows(call, {{"vehicleitem", "VehicleItemID", vehicleId}}, gone);
-        // The fee row next; a contract without one gets it from the procedure.
-        lockedRow(call, "hirefee", "HireID", c.hireId, {QStringLiteral("HireID")});
+        const std::vector<RowKey> rows = contractRows(call, c.hireId);
+        if (rows.empty()) throw db::DbError(db::errc::RowNotFound, gone);
+        takeRows(call, rows, gone);
         const Collection<CustomerOrder> open = call.ShowOnHireByID(c.hireId);
         if (open.isEmpty()) {
             QSqlQuery status = db::runStatement(conn, QStringLiteral("SELECT Status FROM hire WHERE HireID = ?"), {c.hireId});

@@ -307,6 +307,47 @@ TEST_F(ContractCorrections, TheSettledCorrectionStoresWhatIsTypedWithThePlaceAnd
     EXPECT_EQ(column(11, "lstCusOrdHis"), QStringLiteral("3"));
 }
 
+// Another desk corrects the settled contract while the window is open: its overtime fee (80)
+// and a rescue fee never stored before (50) stay when the clerk changes the remarks, and the
+// overtime changed here too is refused by name with nothing stored.
+TEST_F(ContractCorrections, TheSettledCorrectionKeepsAnotherDesksCorrection) {
+    const int id = idOf("HT20240401080000");
+    exec(QStringLiteral("UPDATE hire SET DateOff = '2024-05-04 10:00:00', Descriptio = '原备注' WHERE HireID = ?"), {id});
+    exec(QStringLiteral("UPDATE hirefee SET SumFee = 1180, DriverFee = 0, TFee = 0, DFee = 0, OilFee = 0, CheSunFee = 0, "
+                        "JYF = NULL WHERE HireID = ?"),
+         {id});
+    const auto fee = [&](const char* column) {
+        return Decimal::fromVariant(
+                   scalar(QStringLiteral("SELECT %1 FROM hirefee WHERE HireID = ?").arg(QLatin1String(column)), {id}))
+            ->toString();
+    };
+    open(QStringLiteral("总部"));
+    {
+        frmHireHisModify w(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000"));
+        ASSERT_EQ(box(&w, "Text45")->text(), QStringLiteral("0.00"));
+        exec(QStringLiteral("UPDATE hirefee SET TFee = 80, JYF = 50 WHERE HireID = ?"), {id});
+        box(&w, "Text23")->setText(QStringLiteral("已开发票"));
+        script->buttons = {ui::Yes};
+        w.save();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(fee("TFee") + u'/' + fee("JYF"), QStringLiteral("80/50"));
+    EXPECT_EQ(row("SELECT Descriptio FROM hire WHERE PactID = ?", "HT20240401080000").trimmed(), QStringLiteral("已开发票"));
+
+    script->shown.clear();
+    frmHireHisModify w(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000"));
+    w.show();
+    exec(QStringLiteral("UPDATE hirefee SET TFee = 120 WHERE HireID = ?"), {id});
+    box(&w, "Text17")->setText(QStringLiteral("100"));
+    script->buttons = {ui::Yes};
+    w.save();
+    EXPECT_EQ(shown().last(),
+              QStringLiteral("“超时费用(元)”已被其他用户改为“120.00”，未保存。窗口已重新读出该记录，请核对后再修改。"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(fee("TFee"), QStringLiteral("120"));
+    EXPECT_EQ(box(&w, "Text17")->text(), QStringLiteral("120.00"));
+}
+
 TEST_F(ContractCorrections, EachCorrectionNeedsItsRightFromTheToolbar) {
     struct Case {
         int missing;
