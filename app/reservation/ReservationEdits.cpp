@@ -57,9 +57,15 @@ frmYuDingModify::frmYuDingModify(const WindowContext& context)
 
 void frmYuDingModify::save() {
     if (!form_.passes(changeChecks(form_, {"Text1", "Text3", "Text7", "Combo3", "Combo1", "Combo2", nullptr}))) return;
-    const bool stored = confirmedWrite(this, kChangeQuestion, [this](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyYuDing, context_.id(), "Text1", "Text3", "Text7", "Text10", "Combo1",
-                    "Combo3", "Combo2", "Text11");
+    const int id = context_.id();
+    const auto storedNow = [id](ZarvDBCall& call) {
+        return storedAgain(call, vehicleFirst(call, "yuding", "YuDingID", id),
+                           [id](ZarvDBCall& c) { return c.ShowYuDingByID(QString::number(id)); },
+                           QStringLiteral("该预定已不存在，未能修改。"));
+    };
+    const bool stored = confirmedWrite(this, kChangeQuestion, [&](ZarvDBCall& call) {
+        form_.writeFresh(call, storedNow, &ZarvDBCall::ModifyYuDing, id, "Text1", "Text3", "Text7", "Text10", "Combo1",
+                         "Combo3", "Combo2", "Text11");
     });
     if (!stored) return;
     context_.refill(this);
@@ -100,9 +106,14 @@ CandidateDialog::CandidateDialog(const WindowContext& context, const char* name,
 
 void CandidateDialog::save() {
     if (!form_.passes(changeChecks(form_, {"Text1", "Text3", "Text7", "Combo3", "Combo1", "Combo2", "Text4"}))) return;
-    const bool stored = confirmedWrite(this, kChangeQuestion, [this](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyHXYD, context_.id(), "Text1", "Text3", "Text7", "Text10", "Combo1", "Combo3",
-                    "Combo2", "Text6", "Text4");
+    const int id = context_.id();
+    const auto storedNow = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"hxyd", "hxydID", id}}, [id](ZarvDBCall& c) { return c.ShowHXYuDingByID(id); },
+                           QStringLiteral("该候选预定已不存在，未能修改。"));
+    };
+    const bool stored = confirmedWrite(this, kChangeQuestion, [&](ZarvDBCall& call) {
+        form_.writeFresh(call, storedNow, &ZarvDBCall::ModifyHXYD, id, "Text1", "Text3", "Text7", "Text10", "Combo1",
+                         "Combo3", "Combo2", "Text6", "Text4");
     });
     if (!stored) return;
     context_.refill(this);

@@ -2,6 +2,9 @@
 
 #include "data/ZarvDBCall.h"
 #include "data/fleet/LedgerKeys.h"
+#include "platform/db/Command.h"
+
+#include <QSqlQuery>
 
 namespace zarv {
 
@@ -34,6 +37,17 @@ QStringList freshTexts(const Record& stored, const std::vector<FieldEdit>& edits
             throw StaleEdit(e.caption, now, stored);
     }
     return out;
+}
+
+std::vector<RowKey> vehicleFirst(ZarvDBCall& call, const char* table, const char* key, const QVariant& id) {
+    QSqlQuery q = db::runStatement(
+        *call.connection(),
+        QStringLiteral("SELECT VehicleItemID FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(key)), {id});
+    if (!q.next()) return {};
+    std::vector<RowKey> rows;
+    if (!q.value(0).isNull()) rows.push_back({"vehicleitem", "VehicleItemID", q.value(0)});
+    rows.push_back({table, key, id});
+    return rows;
 }
 
 void takeRows(ZarvDBCall& call, const std::vector<RowKey>& rows, const QString& gone) {

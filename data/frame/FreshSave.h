@@ -54,6 +54,11 @@ struct RowKey {
     QVariant id;
 };
 
+// A row that names a vehicle (a reservation, a policy): that vehicle's row first,
+// as every unit that writes for a vehicle takes it, then the row; none when the
+// row is gone.
+ZARVDLL_EXPORT std::vector<RowKey> vehicleFirst(ZarvDBCall& call, const char* table, const char* key, const QVariant& id);
+
 // Takes each row in the order given (the lock order of the record's unit) and
 // then reads the record with `read`, inside the caller's unit. A row or a
 // record that is gone refuses the save with `gone`.

@@ -133,6 +133,65 @@ TEST_F(Changes, AChangeIsRefusedOnAnOverlapOrAReturnBeforeThePickup) {
     EXPECT_EQ(reservations(), QStringLiteral("YD-A,YD-B"));  // refilled by the shop rule
 }
 
+// Another desk changes the reservation (or the candidate) while the window is open: its return
+// stays when the clerk changes the remarks, and a return changed here too is refused by name, with
+// nothing stored and the window showing the stored return.
+TEST_F(Changes, AChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
+    openPage(QStringLiteral("东城店"));
+    const struct {
+        const char* what;
+        const char* table;
+        const char* key;
+        int Changes::*row;
+        const char* remarks;  // the remarks column
+        std::function<std::unique_ptr<app::FormDialog>(const app::WindowContext&)> open;
+    } cases[] = {
+        {"reservation", "yuding", "YuDingID", &Changes::a, "Descr",
+         [](const app::WindowContext& c) { return std::make_unique<app::frmYuDingModify>(c); }},
+        {"candidate", "hxyd", "hxydID", &Changes::hx, "Descri",
+         [](const app::WindowContext& c) { return std::make_unique<app::frmYDHWMo>(c); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int row = this->*k.row;
+        const auto stored = [&](const char* column) {
+            return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                              .arg(QLatin1String(column), QLatin1String(k.table), QLatin1String(k.key)),
+                          {row})
+                .toString()
+                .trimmed();
+        };
+        const auto anotherDesk = [&](const char* off) {
+            exec(QStringLiteral("UPDATE %1 SET DateOff = ? WHERE %2 = ?").arg(QLatin1String(k.table), QLatin1String(k.key)),
+                 {QString::fromLatin1(off), row});
+        };
+        {
+            std::unique_ptr<app::FormDialog> m = k.open(recordContext(row, main));
+            anotherDesk("2098-07-04 10:00:00");
+            m->setText("Text10", QStringLiteral("改为机场取车"));
+            script->shown.clear();
+            script->buttons = {ui::Yes};
+            m->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+            EXPECT_EQ(m->result(), QDialog::Accepted) << qPrintable(shown().join(u'|'));
+        }
+        EXPECT_EQ(stored("DateOff"), QStringLiteral("2098-07-04 10:00:00"));
+        EXPECT_EQ(stored(k.remarks), QStringLiteral("改为机场取车"));
+
+        std::unique_ptr<app::FormDialog> m = k.open(recordContext(row, main));
+        m->show();
+        anotherDesk("2098-07-05 10:00:00");
+        m->setText("Text7", QStringLiteral("2098-07-06 10:00:00"));
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        m->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        EXPECT_EQ(shown().last(), QStringLiteral("“还车时间”已被其他用户改为“2098-07-05 10:00:00”，未保存。"
+                                                 "窗口已重新读出该记录，请核对后再修改。"));
+        EXPECT_TRUE(m->isVisible());
+        EXPECT_EQ(stored("DateOff"), QStringLiteral("2098-07-05 10:00:00"));
+        EXPECT_EQ(m->text("Text7"), QStringLiteral("2098-07-05 10:00:00"));
+    }
+}
+
 TEST_F(Changes, ACandidateIsChangedOrBookedOntoAVehicleInOneStep) {
     openPage(QStringLiteral("东城店"));
     {
