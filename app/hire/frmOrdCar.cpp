@@ -14,6 +14,7 @@
 #include "app/common/PageList.h"
 #include "app/hire/frmOrdDetail.h"
 #include "data/ZarvDBCall.h"
+#include "data/hire/ShopRule.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::hire {
@@ -137,12 +138,18 @@ void frmOrdCar::confirm() {
         return;
     }
     hide();
-    if (list_->cell(row, "RShopName") != context_.session.shop()) {
-        ui::info(parentWidget(), QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
-        return;
-    }
     RentalContext r = rental_;
     r.vehicleItemId = fromKey(list_->selectedKey()).toInt();
+    try {
+        ZarvDBCall call;
+        if (!standsAtShop(call, r.vehicleItemId, context_.session.shop())) {
+            ui::info(parentWidget(), kOtherShopText);
+            return;
+        }
+    } catch (const std::exception& e) {
+        reportError(parentWidget(), e);
+        return;
+    }
     bool stored = false;
     {
         frmOrdDetail detail(context_.over(parentWidget()), r, [&stored] { stored = true; });

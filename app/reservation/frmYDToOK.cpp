@@ -156,8 +156,9 @@ void frmYDToOK::commit() {
     checks.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
     checks.push_back({employee_->list(), [this] { return employee_->text().isEmpty(); }, QStringLiteral("经办人不能为空")});
     const int reservation = yuDingId_;
-    if (!contract_.commit(checks, [reservation](ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
-            return convertReservation(call, reservation, c, now);
+    const QString shop = context_.session.shop();
+    if (!contract_.commit(checks, [reservation, shop](ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
+            return convertReservation(call, reservation, c, shop, now);
         }))
         return;
     ok_->setEnabled(false);

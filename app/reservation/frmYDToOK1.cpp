@@ -27,7 +27,7 @@ frmYDToOK1::frmYDToOK1(const WindowContext& context)
 bool frmYDToOK1::mayCommit() { return context().allows(Right::ReservationConfirm, this); }
 
 RentalOutcome frmYDToOK1::store(ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
-    return convertReservation(call, yuDingId_, c, now);
+    return convertReservation(call, yuDingId_, c, context().session.shop(), now);
 }
 
 void frmYDToOK1::print() {

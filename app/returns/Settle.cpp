@@ -14,13 +14,6 @@
 
 namespace zarv::app::returns {
 
-int hourBoundaries(const QDateTime& from, const QDateTime& to) {
-    const auto hourOf = [](const QDateTime& t) { return QDateTime(t.date(), QTime(t.time().hour(), 0)); };
-    return int(hourOf(from).secsTo(hourOf(to)) / 3600);
-}
-
-int dayBoundaries(const QDateTime& from, const QDateTime& to) { return int(from.date().daysTo(to.date())); }
-
 void hiddenLabels(QWidget* window, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         auto* l = new QLabel(window);

@@ -1,7 +1,7 @@
 #pragma once
-// What the return and the swap settlement share: the hour and day counts of a
-// contract, the contract's customer, vehicle and figures put into a window's
-// controls and read back for the settlement, and the checks before it is stored.
+// What the return and the swap settlement share: the contract's customer,
+// vehicle and figures put into a window's controls and read back for the
+// settlement, and the checks before it is stored.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -23,11 +23,6 @@ class QWidget;
 namespace zarv::app::returns {
 
 class FeeTab;
-
-// Clock-hour boundaries passed from `from` to `to` (negative when earlier).
-int hourBoundaries(const QDateTime& from, const QDateTime& to);
-// Midnights passed from `from` to `to`.
-int dayBoundaries(const QDateTime& from, const QDateTime& to);
 
 // A hidden label of the window, named.
 void hiddenLabels(QWidget* window, std::initializer_list<const char*> names);

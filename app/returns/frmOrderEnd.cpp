@@ -268,17 +268,12 @@ bool frmOrderEnd::calculate() {
         fees_->setAmount("Text15", rate * Decimal::fromInt(std::max(0, h)));
     }
     if (start) {
-        // A return on the day of the start allows one day's distance.
-        const int d = std::max(1, dayBoundaries(*start, *end));
         const Decimal limit = typedAmount(box("Text52")->text()).value_or(Decimal());
-        const Decimal k = back - out - limit * Decimal::fromInt(d);
-        const QString type = text("Label50");
         const Decimal perKm = typedAmount(box("Text57")->text()).value_or(Decimal());
-        if (!k.isNegative() && !k.isZero() && type != QStringLiteral("会员") && type != QStringLiteral("临时"))
-            return true;
-        box("Text17")->setText(k.normalized().toString());
-        const bool charged = k > Decimal() && type == QStringLiteral("临时");
-        fees_->setAmount("Text18", charged ? perKm * k : Decimal());
+        const std::optional<DistanceBeyond> k = returnDistance(back - out, limit, *start, *end, text("Label50"), perKm);
+        if (!k) return true;
+        box("Text17")->setText(k->km.normalized().toString());
+        fees_->setAmount("Text18", k->fee);
     }
     return true;
 }

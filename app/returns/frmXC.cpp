@@ -11,6 +11,7 @@
 #include "app/common/PageList.h"
 #include "app/hire/Rental.h"
 #include "data/ZarvDBCall.h"
+#include "data/hire/ShopRule.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::returns {
@@ -97,16 +98,14 @@ void frmXC::clicked() {
     id_->setText(QString::number(vehicle));
     plate_->setText(list_->selectedCell("SerialNumber"));
     // The vehicle's shop as the database holds it, whatever the list shows.
-    QString shop;
     try {
         ZarvDBCall call;
-        for (const VehicleItem& v : call.ShowVeItemByID(QString::number(vehicle))) shop = v.text(QStringLiteral("RShopName"));
+        if (!standsAtShop(call, vehicle, context_.session.shop())) {
+            ui::info(this, kOtherShopText);
+            return;
+        }
     } catch (const std::exception& e) {
         reportError(this, e);
-        return;
-    }
-    if (shop != context_.session.shop()) {
-        ui::info(this, QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
         return;
     }
     frmXCDet contract(context_.over(this), customerId_, vehicle, terms_);

@@ -4,14 +4,15 @@
 
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
+#include "data/hire/ShopRule.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 
 namespace zarv {
 
-RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalContract& c, const QDateTime& now,
-                                 const RentalStepHook& hook) {
+RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalContract& c, const QString& shop,
+                                 const QDateTime& now, const RentalStepHook& hook) {
     if (!call.DBConnected())
         throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功，合同未保存。"));
     db::Unit unit(*call.connection());
@@ -30,6 +31,8 @@ RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalCon
         throw db::DbError(db::errc::ProcedureRefused, QStringLiteral("所给的客户与预定“%1”不符，合同未保存。").arg(number));
     // Locks the vehicle; a desk that converted it a moment ago leaves nothing to remove.
     call.RemoveYuDing(yuDingId);
+    // Where it stands now, with its row held: a transfer finished since the reservation counts.
+    if (!standsAtShop(call, c.vehicleItemId, shop)) throw db::DbError(db::errc::ProcedureRefused, kOtherShopText);
     // Another customer's reservation of the vehicle within the contract's span (touching ends
     // overlap, as between reservations) keeps the vehicle from this rental.
     QSqlQuery other = db::runStatement(

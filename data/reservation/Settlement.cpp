@@ -1,6 +1,7 @@
 #include "data/reservation/Settlement.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "data/ZarvDBCall.h"
 #include "data/fleet/LedgerKeys.h"
@@ -99,6 +100,21 @@ std::optional<Decimal> incurredRent(const Decimal& daily, const QDateTime& start
     const std::optional<int> days = hireDays(start.date(), last.date());
     if (!days) return std::nullopt;
     return roundHalfEven(daily * Decimal::fromInt(*days));
+}
+
+int hourBoundaries(const QDateTime& from, const QDateTime& to) {
+    const auto hourOf = [](const QDateTime& t) { return QDateTime(t.date(), QTime(t.time().hour(), 0)); };
+    return int(hourOf(from).secsTo(hourOf(to)) / 3600);
+}
+
+int dayBoundaries(const QDateTime& from, const QDateTime& to) { return int(from.date().daysTo(to.date())); }
+
+std::optional<DistanceBeyond> returnDistance(const Decimal& driven, const Decimal& perDay, const QDateTime& start,
+                                             const QDateTime& end, const QString& customerType, const Decimal& perKm) {
+    const Decimal km = driven - perDay * Decimal::fromInt(std::max(1, dayBoundaries(start, end)));
+    const bool casual = customerType == QStringLiteral("临时");
+    if (km > Decimal() && !casual && customerType != QStringLiteral("会员")) return std::nullopt;
+    return DistanceBeyond{km, km > Decimal() && casual ? perKm * km : Decimal()};
 }
 
 Decimal SettlementFees::total() const { return earning() + other(); }

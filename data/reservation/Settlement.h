@@ -59,6 +59,29 @@ ZARVDLL_EXPORT std::optional<Decimal> incurredRent(const Decimal& dailyRent, con
                                                    const QDateTime& end,
                                                    const std::optional<QDateTime>& until = std::nullopt);
 
+// Clock-hour boundaries passed from `from` to `to` (negative when earlier): a
+// return's overtime hours past its planned end.
+ZARVDLL_EXPORT int hourBoundaries(const QDateTime& from, const QDateTime& to);
+// Midnights passed from `from` to `to`.
+ZARVDLL_EXPORT int dayBoundaries(const QDateTime& from, const QDateTime& to);
+
+// The kilometres a return drove beyond its allowance (below 0 within it) and their fee.
+struct ZARVDLL_EXPORT DistanceBeyond {
+    Decimal km;
+    Decimal fee;
+};
+
+// The return's distance rule: the allowance is the kilometres per day for each
+// midnight from the start to the actual end (one day for a return on the day of
+// the start). Beyond it a casual customer ("临时") pays the price per kilometre
+// and a member ("会员") nothing; within it nobody pays. nullopt for a customer
+// of any other type beyond the allowance (the member grades such as "普卡会员"
+// among them): the return leaves its kilometres and fee as they were, so no
+// fee unless the clerk types one.
+ZARVDLL_EXPORT std::optional<DistanceBeyond> returnDistance(const Decimal& driven, const Decimal& perDay,
+                                                            const QDateTime& start, const QDateTime& end,
+                                                            const QString& customerType, const Decimal& perKm);
+
 // Advance less total less the violation deposit: at or above 0 a refund, below
 // 0 an amount owed.
 ZARVDLL_EXPORT Decimal settlementBalance(const Decimal& advance, const Decimal& total, const Decimal& deposit);

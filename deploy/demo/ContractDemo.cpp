@@ -6,9 +6,10 @@
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
 #include "data/frame/DocumentNumber.h"
-#include "platform/db/Command.h"
 #include "data/reservation/Settlement.h"
 #include "deploy/demo/DemoParts.h"
+#include "platform/db/Command.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv::deploy {
@@ -16,13 +17,89 @@ namespace zarv::deploy {
 namespace {
 
 struct Car {
-    QVariant id, odometer, rent, deposit, plate, limit, perKm;
+    QVariant id, odometer, rent, deposit, plate, limit, perKm, perHour;
 };
 
 struct Customer {
     QVariant id;
-    QString number;
+    QString number, name, type;
 };
+
+// The first row's first value of a statement.
+QVariant firstValue(db::Connection& c, const QString& sql, const QVariantList& values) {
+    QSqlQuery q = db::runStatement(c, sql, values);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// The car rented out to the customer from `on` for three days, as a rental stores it, and
+// back two hours late, 20 km beyond the three days' allowance, with the highway and fuel
+// on top: settled through the return's own unit, priced by the return's rules (the rent of
+// the days used, the overtime, the distance by the customer's type), with the violation
+// deposit and the points rate the return window takes. The vehicle keeps the state it has
+// now (it went out again since, or stands as it stood).
+void settleDemoContract(ZarvDBCall& call, const Car& car, const Customer& who, const QString& shop,
+                        const QDateTime& on, const QString& pawn) {
+    db::Connection& c = *call.connection();
+    constexpr int kDays = 3, kBeyond = 20;
+    const QDateTime planned = on.addDays(kDays);
+    const QDateTime off = planned.addSecs(2 * 3600);
+    const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
+    const Decimal daily = amountOf(car.rent), deposit = amountOf(car.deposit), limit = amountOf(car.limit);
+    const Decimal rent = daily * Decimal::fromInt(kDays);
+    const Decimal odometer = amountOf(car.odometer);
+    const Decimal driven = limit * Decimal::fromInt(kDays) + Decimal::fromInt(kBeyond);
+    db::runStatement(c,
+                     QStringLiteral("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, "
+                                    "CGLS, CYL, HireModal, HireModal1, EmployeeName1, PCDD, RZJ, ZCTS, Pawn) VALUES (?, ?, "
+                                    "?, ?, ?, ?, ?, '40', '1-7日租', '自驾', '张明', ?, ?, ?, ?)"),
+                     {who.id, car.id, pact, momentText(on), momentText(planned), momentText(on),
+                      (odometer - driven).toString(), shop, daily.toString(), kDays, pawn});
+    db::runStatement(c,
+                     QStringLiteral("INSERT INTO hirefee (HireID, Deposit, HireFee, yj) SELECT HireID, ?, ?, ? FROM hire "
+                                    "WHERE PactID = ?"),
+                     {deposit.toString(), rent.toString(), (deposit + rent).toString(), pact});
+
+    ContractSettlement s;
+    s.hireId = firstValue(c, QStringLiteral("SELECT HireID FROM hire WHERE PactID = ?"), {pact}).toInt();
+    s.vehicleItemId = car.id.toInt();
+    s.customerId = who.id.toInt();
+    s.pactId = pact;
+    s.customerNumber = who.number;
+    s.customerName = who.name;
+    s.plate = car.plate.toString();
+    s.actualEnd = off;
+    s.startKm = odometer - driven;
+    s.returnKm = odometer;
+    s.startFuel = QStringLiteral("40");
+    s.returnFuel = QStringLiteral("32");
+    const int hours = hourBoundaries(planned, off);
+    s.outHours = hours;
+    s.shop = shop;
+    s.clerk = QStringLiteral("张明");
+    s.remark = QStringLiteral("已结清");
+    SettlementFees& f = s.fees;
+    f.rent = incurredRent(daily, on, off, planned).value_or(Decimal());
+    f.overtime = amountOf(car.perHour) * Decimal::fromInt(hours);
+    if (const std::optional<DistanceBeyond> k = returnDistance(driven, limit, on, off, who.type, amountOf(car.perKm))) {
+        s.outKm = k->km.normalized().toString();
+        f.overKm = k->fee;
+    }
+    f.tolls = Decimal::fromInt(35);
+    f.fuel = Decimal(4550, 2);
+    s.advance = deposit + rent;
+    for (const YJ& r : call.ShowYJ()) s.violationDeposit = amountOf(r.text(QStringLiteral("YJ")));
+    for (const JFZHL& r : call.ShowJFZHL()) s.pointsRate = amountOf(r.text(QStringLiteral("JFZHL")));
+    s.depositFrom = momentText(on);
+    s.depositTo = momentText(planned);
+    if (s.owes()) s.paidNow = -s.balance();
+    // The return takes a vehicle on hire back.
+    const QVariant status =
+        firstValue(c, QStringLiteral("SELECT Status FROM vehicleitem WHERE VehicleItemID = ?"), {car.id});
+    db::runStatement(c, QStringLiteral("UPDATE vehicleitem SET Status = '租出' WHERE VehicleItemID = ?"), {car.id});
+    if (const SettleOutcome out = settleContract(call, s, SettleKind::Return, off); !out.stored())
+        throw db::DbError(db::errc::ProcedureRefused, out.message);
+    db::runStatement(c, QStringLiteral("UPDATE vehicleitem SET Status = ? WHERE VehicleItemID = ?"), {status, car.id});
+}
 
 }  // namespace
 
@@ -35,21 +112,21 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
         QVector<Car> out;
         for (QSqlQuery q = db::runStatement(c,
                                             QStringLiteral("SELECT vi.VehicleItemID, vi.BS, v.DailyHireCharge, v.Deposit, vi.SerialNumber, "
-                                                           "v.\"limit\", v.UnitPaiy "
+                                                           "v.\"limit\", v.UnitPaiy, v.HourPaiy "
                                                            "FROM vehicleitem vi JOIN vehicle v ON v.VehicleID = vi.VehicleID "
                                                            "WHERE vi.RShopName = ? %1 ORDER BY vi.VehicleItemID")
                                                 .arg(where),
                                             {shop});
              q.next();)
-            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6)});
+            out.push_back({q.value(0), q.value(1), q.value(2), q.value(3), q.value(4), q.value(5), q.value(6), q.value(7)});
         return out;
     };
     QVector<Customer> customers;
-    for (QSqlQuery q = run("SELECT CustomerID, CustomerNumber FROM customer WHERE CustomerNumber IN ('10001', '10002', "
-                           "'10003') ORDER BY CustomerNumber",
+    for (QSqlQuery q = run("SELECT CustomerID, CustomerNumber, CustomerName, CType FROM customer WHERE CustomerNumber "
+                           "IN ('10001', '10002', '10003') ORDER BY CustomerNumber",
                            {});
          q.next();)
-        customers.push_back({q.value(0), q.value(1).toString()});
+        customers.push_back({q.value(0), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
     if (customers.isEmpty()) return;
     db::Unit unit(c);
     const char* const shops[] = {"东城店", "西城店", "南城店", "总部"};
@@ -105,45 +182,9 @@ void loadContractDemo(ZarvDBCall& call, const QDate& today) {
                 "WHERE PactID = ?",
                 {momentText(QDateTime(today.addDays(-1), QTime(10, 30))), overdue});
 
-        // A settled contract of three weeks ago, back two hours late and 20 km beyond the
-        // three days' allowance, with the highway and fuel on top; its fees (every one the
-        // settlement sheet lists), advance, refund and arrears and its two ledger rows as the
-        // return stores them (no violation deposit held).
-        const Car& car = all.first();
-        const QDateTime on(today.addDays(-20 - n), QTime(9, 10 + n, 2));
-        const QDateTime off = on.addDays(3).addSecs(2 * 3600);
-        const QString pact = documentNumber(QStringLiteral("HT"), on, who.number);
-        SettlementFees fees;
-        fees.rent = amountOf(car.rent) * Decimal::fromInt(3);
-        fees.overtime = Decimal::fromInt(60);
-        fees.tolls = Decimal::fromInt(35);
-        fees.fuel = Decimal(4550, 2);
-        constexpr int kBeyond = 20;
-        fees.overKm = amountOf(car.perKm) * Decimal::fromInt(kBeyond);
-        const Decimal& rent = fees.rent;
-        ContractSettlement settled;
-        settled.fees = fees;
-        settled.advance = amountOf(car.deposit) + rent;
-        const Decimal odometer = amountOf(car.odometer);
-        const Decimal driven = amountOf(car.limit) * Decimal::fromInt(3) + Decimal::fromInt(kBeyond);
-        run("INSERT INTO hire (CustomerID, VehicleItemID, PactID, DateOn, DateOffYuJu, DateOn1, DateOff, DateOffYuJu1, "
-            "CGLS, CYL, FGLS, FYL, OutD, OutT, OutOil, HireModal, HireModal1, EmployeeName1, EmployeeName2, PCDD, RZJ, "
-            "ZCTS, Pawn, Status, Descriptio) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '40', ?, 32, ?, 2, -8, '1-7日租', '自驾', "
-            "'张明', '张明', ?, ?, 3, ?, '完成', '已结清')",
-            {who.id, car.id, pact, momentText(on), momentText(on.addDays(3)), momentText(on),
-             momentText(off), momentText(off), (odometer - driven).toString(), odometer.toString(), kBeyond, shop,
-             amountOf(car.rent).toString(),
-             QStringLiteral("S-%1").arg(103 + 3 * n)});
-        // A refund is stored as what goes back, an amount owed as what was paid on it.
-        const Decimal patch = settled.owes() ? settled.paidNow : settled.balance();
-        run("INSERT INTO hirefee (HireID, Deposit, HireFee, yj, TFee, DFee, DriverFee, OilFee, CheSunFee, OtherFee, SCF, "
-            "JYF, TSF, ZJF, BZF1, BZF2, SumFee, PrePay, PatchPay, Arrearage) SELECT HireID, ?, ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, "
-            "0, 0, 0, 0, ?, ?, ?, ? FROM hire WHERE PactID = ?",
-            {amountOf(car.deposit).toString(), rent.toString(), settled.advance.toString(), fees.overtime.toString(),
-             fees.overKm.toString(), fees.fuel.toString(), fees.tolls.toString(), fees.total().toString(),
-             settled.advance.toString(), patch.toString(), settled.arrears().toString(), pact});
-        call.AddYZHSZJ(car.plate.toString(), momentText(off), fees.earning().toString(), pact);
-        call.AddYZHSQT1(car.plate.toString(), momentText(off), fees.other().toString(), pact);
+        // A settled contract of three weeks ago on the shop's first vehicle.
+        settleDemoContract(call, all.first(), who, shop, QDateTime(today.addDays(-20 - n), QTime(9, 10 + n, 2)),
+                           QStringLiteral("S-%1").arg(103 + 3 * n));
         ++n;
     }
     unit.commit();

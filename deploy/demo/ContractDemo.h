@@ -3,9 +3,9 @@
 // pictures: in every shop an open contract due back that day and an overdue
 // one with an inquiry, each on a free vehicle of the shop that goes out for
 // it (or, where none is free, an open contract of the rental demo moved to
-// those days), and a settled contract with its fees and its two ledger rows
-// (rent side and other side, at the return). Customers are those of
-// the rental demo (10001 to 10003).
+// those days), and a settled contract stored by the return's own settlement
+// (its fees, refund, ledger rows, violation deposit, points and kilometres).
+// Customers are those of the rental demo (10001 to 10003).
 #include <QDate>
 
 #include "data/ZarvExport.h"

@@ -39,8 +39,9 @@ void loadRentalDemo(db::Connection& c) {
                      {QString(QStringLiteral("1990-") + monthDay)});
     db::runStatement(c, QStringLiteral("UPDATE customer SET MDate = ? WHERE CustomerNumber = '10003'"),
                      {QString(QStringLiteral("2015-") + monthDay)});
-    // One point for each yuan paid.
+    // One point for each yuan paid; 500 held back at a return against violations.
     db::runStatement(c, QStringLiteral("UPDATE JFZHL SET JFZHL = 1"), {});
+    db::runStatement(c, QStringLiteral("UPDATE yj SET yj = 500"), {});
     db::runStatement(c,
                      QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG) VALUES ('10005', '拖欠租金', ?, "
                                     "'停止服务')"),

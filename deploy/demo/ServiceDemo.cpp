@@ -220,8 +220,8 @@ void loadInsuranceDemo(ZarvDBCall& call) {
 }
 
 // Demo fleet operations: violations with their ledger rows (stored as the violation window
-// stores them), plate notes, the e-police deposit, a closed and an open transfer (of the
-// vehicle standing "调配中"), a transfer request and a borrowed vehicle with its loan.
+// stores them), plate notes, a closed and an open transfer (of the vehicle standing
+// "调配中"), a transfer request and a borrowed vehicle with its loan.
 void loadFleetOpsDemo(ZarvDBCall& call) {
     db::Connection& c = *call.connection();
     const auto run = [&](const QString& sql, const QVariantList& values) { return db::runStatement(c, sql, values); };
@@ -252,7 +252,6 @@ void loadFleetOpsDemo(ZarvDBCall& call) {
         run(QStringLiteral("INSERT INTO txsn (sn, nr, DateOn, Employee, Descri) VALUES (?, ?, ?, ?, ?)"),
             {cars[i * 2][1], QString::fromUtf8(notes[i][0]), QDate::currentDate().addDays(3 + i * 5).toString(Qt::ISODate),
              QString::fromUtf8(people[i]), QString::fromUtf8(notes[i][1])});
-    run(QStringLiteral("UPDATE yj SET yj = 500"), {});
     const QDateTime now = QDateTime::currentDateTime();
     // A transfer ended twelve days ago brought the second vehicle to its shop; the vehicle
     // standing "调配中" is on its way.

@@ -424,9 +424,10 @@ TEST_F(ZarvdbTest, DemoLedgerColumnsEqualTheDocumentsTheySum) {
         {"qt", QStringLiteral("SELECT SUM(%1)").arg(sumOf("f.OilFee f.CheSunFee f.JYF f.TSF f.ZJF f.BZF2")) + settled},
     };
     for (const auto& c : columns) EXPECT_EQ(ledger(c.column), total(c.documents)) << c.column;
-    // Rents 3 days of 180, 280, 200 and 320, each with 60 overtime and 30 delivery: 2940 + 360;
-    // each with 45.50 fuel and 35 tolls on the other side.
-    EXPECT_EQ(ledger("ZJ"), QStringLiteral("3300.00"));
+    // Rents 3 days of 180, 280, 200 and 320, each with 60 overtime and no distance fee (the
+    // customers are of a member grade): 2940 + 240; each with 45.50 fuel and 35 tolls on the
+    // other side.
+    EXPECT_EQ(ledger("ZJ"), QStringLiteral("3180.00"));
     EXPECT_EQ(ledger("qt"), QStringLiteral("322.00"));
     // The home view's policies: 3200 + 3600 + 4000 + 4400.
     EXPECT_EQ(total(QStringLiteral("SELECT SUM(bxf) FROM yzhs WHERE BH LIKE 'BXSY%'")), QStringLiteral("15200.00"));

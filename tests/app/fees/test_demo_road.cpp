@@ -19,8 +19,9 @@ namespace {
 // Each settled demo contract's settlement sheet, printed and read back: the advance less
 // the fees total less the violation deposit is the refund, and nothing is owed; the fees
 // listed above the total add up to it. The demo settles three days at the model's daily
-// rent with 60 overtime, 30 for the distance beyond, 35 highway and 45.50 fuel, on an
-// advance of the deposit and the rent.
+// rent with 60 overtime, no fee for the distance beyond (the customers are of a member
+// grade), 35 highway and 45.50 fuel, on an advance of the deposit and the rent, holding
+// 500 against violations.
 TEST_F(DemoRoad, SettledContractsPrintSheetsThatAddUp) {
     const auto c = raw();
     QSqlQuery q = db::runStatement(*c,
@@ -34,7 +35,7 @@ TEST_F(DemoRoad, SettledContractsPrintSheetsThatAddUp) {
         const QString pact = q.value(0).toString();
         SCOPED_TRACE(qPrintable(pact));
         const Decimal rent = money(q.value(1).toString()) * Decimal::fromInt(3);
-        const Decimal total = rent + Decimal(17050, 2);
+        const Decimal total = rent + Decimal(14050, 2);
         const Decimal advance = money(q.value(2).toString()) + rent;
         report::DataEnvironment& env = report::DataEnvironment::access(reports::library().commands, d->environment);
         env.run(d->command, {pact});
@@ -48,11 +49,11 @@ TEST_F(DemoRoad, SettledContractsPrintSheetsThatAddUp) {
         const QString page = squeezed(pdfPages(pdf).join(QString()));
         const QStringList expected = {QString(QStringLiteral("费用总计") + total.toFixed(2)),
                                       QString(QStringLiteral("预交金额") + advance.toFixed(2)),
-                                      QStringLiteral("违章押金(元)0.00"),
-                                      QString(QStringLiteral("退款金额") + (advance - total).toFixed(2)),
+                                      QStringLiteral("违章押金(元)500.00"),
+                                      QString(QStringLiteral("退款金额") + (advance - total - Decimal::fromInt(500)).toFixed(2)),
                                       QStringLiteral("欠费金额0.00"),
                                       QString(QStringLiteral("车辆租金") + rent.toFixed(2)),
-                                      QStringLiteral("超距金额30.00"),
+                                      QStringLiteral("超距金额0.00"),
                                       QStringLiteral("超时金额60.00"),
                                       QStringLiteral("高速35.00"),
                                       QStringLiteral("燃油费用45.50"),
@@ -92,14 +93,14 @@ TEST_F(DemoRoad, RentIncomeAndAnOtherFeeBookedChangedAndDeletedReachTheStatistic
                   .toInt(),
               1);
 
-    // Rent income: three days at the daily rent, 60 overtime and 30 delivery; the fuel owed
-    // (45.50) and the tolls (35) are no rent.
+    // Rent income: three days at the daily rent and 60 overtime (no distance fee for the
+    // member grade); the fuel owed (45.50) and the tolls (35) are no rent.
     {
         app::frmBuPo income(app::WindowContext{});
         oneDay(income, day);
         choose(income, income.def().dimensions.front().text);
         const auto [total, count] = row(income, plate);
-        EXPECT_EQ(total, dailyRent + dailyRent + dailyRent + money(QStringLiteral("60")) + money(QStringLiteral("30")));
+        EXPECT_EQ(total, dailyRent + dailyRent + dailyRent + money(QStringLiteral("60")));
         EXPECT_EQ(count, 1);
         app::frmBuAn an(app::WindowContext{});
         an.calculate({false, plate, {db::Scope::Between, QDateTime(day, QTime(0, 0)),

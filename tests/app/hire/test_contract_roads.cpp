@@ -4,7 +4,7 @@
 // (the planned return at the start's hour and minute, the days and the daily
 // rent of the tariff). A reservation converted through either conversion
 // window keeps the departure readings typed, and needs the right to convert
-// where it is stored.
+// where it is stored; renting out and a conversion keep one shop rule.
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
@@ -12,12 +12,14 @@
 
 #include "app/common/Pickers.h"
 #include "app/hire/frmCuInputIn.h"
+#include "app/hire/frmOrdCar.h"
 #include "app/hire/frmOrdDetail.h"
 #include "app/main/frmMain.h"
 #include "app/reservation/frmYDToOK.h"
 #include "app/reservation/frmYDToOK1.h"
 #include "app/returns/frmXCDet.h"
 #include "data/ZarvDBCall.h"
+#include "data/hire/ShopRule.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/hire/HireTest.h"
 
@@ -47,6 +49,17 @@ protected:
                                QStringLiteral("张三"), QStringLiteral("东城店"), QStringLiteral("东城店"), QString(),
                                QString());
         return scalar(QStringLiteral("SELECT YuDingID FROM yuding WHERE YuDingNumber = 'YD-1'")).toInt();
+    }
+
+    // A reservation of the vehicle stored through the confirmation form: the reading at
+    // departure typed, the first clerk picked, a day from now.
+    void confirmReservation() {
+        app::frmYDToOK w(recordContext(reservation(), main));
+        w.box("Text2")->setText(QStringLiteral("8800"));
+        w.employee()->list()->selectRow(0);
+        w.employee()->pick();
+        w.calculate();
+        w.commit();
     }
 
     template <class W>
@@ -173,6 +186,59 @@ TEST_F(ContractRoads, AReservationConvertedKeepsItsHourDaysDailyRentAndTheReadin
     }
 }
 
+// One shop rule where a contract is made: at head office renting out and either conversion
+// of a reservation take a vehicle standing at head office and refuse another shop's before
+// anything is stored.
+TEST_F(ContractRoads, RentingOutAndAConversionKeepOneShopRule) {
+    open(QStringLiteral("总部"));
+    const QDate back = QDate::currentDate().addDays(3);
+    const struct {
+        const char* road;
+        std::function<void(bool opens)> make;
+        bool reserved;
+    } roads[] = {
+        {"renting out",
+         [&](bool opens) {
+             app::hire::frmOrdCar choice(main->context(), rentalOf(wang, 0));
+             app::PageList* list = choice.list();
+             for (int r = 0; r < list->records()->rowCount(); ++r)
+                 if (list->records()->text(r, 1) == QStringLiteral("京A10001")) list->selectRow(r);
+             // Waiting for a contract window that never opens would act on a later test's.
+             if (opens)
+                 onModal<app::hire::frmOrdDetail>([&](app::hire::frmOrdDetail* w) {
+                     startAtHalfPastNine(*w, back);
+                     w->calculate();
+                     w->commit();
+                 });
+             choice.confirm();
+         },
+         false},
+        {"frmYDToOK1",
+         [&](bool) {
+             app::frmYDToOK1 w(recordContext(reservation(), main));
+             startAtHalfPastNine(w, back);
+             w.calculate();
+             w.commit();
+         },
+         true},
+        {"frmYDToOK", [&](bool) { confirmReservation(); }, true},
+    };
+    for (const char* standsAt : {"东城店", "总部"}) {
+        const bool here = QString::fromUtf8(standsAt) == QStringLiteral("总部");
+        for (const auto& r : roads) {
+            SCOPED_TRACE(std::string(r.road) + " " + standsAt);
+            reset();
+            exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"),
+                 {QString::fromUtf8(standsAt), east});
+            script->shown.clear();
+            r.make(here);
+            EXPECT_EQ(shown().contains(kOtherShopText), !here) << qPrintable(shown().join(u'|'));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM hire")).toInt(), here ? 1 : 0);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM yuding")).toInt(), r.reserved && !here ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(ContractRoads, AConversionNeedsTheRightWhereItIsStored) {
     open(QStringLiteral("东城店"), {app::rightCode(app::Right::ReservationConfirm)});
     const std::function<void()> conversions[] = {
@@ -181,14 +247,7 @@ TEST_F(ContractRoads, AConversionNeedsTheRightWhereItIsStored) {
             w.calculate();
             w.commit();
         },
-        [&] {
-            app::frmYDToOK w(recordContext(reservation(), main));
-            w.box("Text2")->setText(QStringLiteral("8800"));
-            w.employee()->list()->selectRow(0);
-            w.employee()->pick();
-            w.calculate();
-            w.commit();
-        },
+        [&] { confirmReservation(); },
     };
     for (const auto& convert : conversions) {
         reset();

@@ -150,6 +150,8 @@ TEST_F(ReturnSettlement, TheFeeComputationPricesOvertimeAndDistance) {
         {"自驾", "临时", "2024-05-01 16:00:00", "9220", "6", "120", "120", "240", "100"},
         {"代驾", "临时", "2024-05-01 16:00:00", "9220", "6", "120", "120", "240", "100"},
         {"自驾", "会员", "2024-05-01 16:00:00", "9220", "6", "120", "120", "0", "100"},
+        // A member grade beyond the allowance: neither the kilometres nor a fee are set.
+        {"自驾", "普卡会员", "2024-05-01 16:00:00", "9220", "6", "120", "", "0", "100"},
         {"自驾", "临时", "2024-05-01 15:10:00", "9000", "5", "100", "-100", "0", "100"},
         {"自驾", "临时", "2024-05-01 10:00:00", "9100", "0", "0", "0", "0", "100"},
         // Two days later: two days' distance allowed; the rent stops at the planned return,

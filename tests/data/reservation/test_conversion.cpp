@@ -4,6 +4,7 @@
 // reservation converted already is refused, also by a desk converting it at
 // the same moment.
 
+#include "data/hire/ShopRule.h"
 #include "data/reservation/Conversion.h"
 #include "platform/db/DbError.h"
 #include "tests/support/AtOnce.h"
@@ -13,6 +14,7 @@ namespace zarv::test {
 namespace {
 
 const QDateTime kConversionNow(QDate(2098, 5, 1), QTime(9, 30));
+const QString kDesk = QStringLiteral("城东店");  // where the booked vehicle stands
 
 class Conversion : public ReservationFixture {
 protected:
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
     ZarvDBCall call;
-    ASSERT_TRUE(convertReservation(call, kR1, contract(), kConversionNow).stored());
+    ASSERT_TRUE(convertReservation(call, kR1, contract(), kDesk, kConversionNow).stored());
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
     EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR2}), 1);  // the later one stays
     EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH = 'HT20980501093000C0801'")), 1);
@@ -67,7 +69,7 @@ TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
 
     // Converted already: refused before anything is written.
     const db::DbError again =
-        errorOf([&] { convertReservation(call, kR1, contract("400", nullptr, "HT-2"), kConversionNow); });
+        errorOf([&] { convertReservation(call, kR1, contract("400", nullptr, "HT-2"), kDesk, kConversionNow); });
     EXPECT_EQ(again.description(), kReservationGoneText);
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
 }
@@ -79,7 +81,7 @@ TEST_F(Conversion, AContractOfAnotherCustomerIsRefusedAndTheReservationStays) {
     c.customerNumber = QStringLiteral("C0802");
     c.customerName = QStringLiteral("赵六");
     ZarvDBCall call;
-    const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kConversionNow); });
+    const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kDesk, kConversionNow); });
     EXPECT_EQ(e.description(), QStringLiteral("所给的客户与预定“YD2024312C0801”不符，合同未保存。"));
     EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
     EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("PactID = ?"), {c.pactId}), 0);
@@ -103,14 +105,44 @@ TEST_F(Conversion, AReturnIntoTheVehiclesNextReservationIsRefused) {
         c.plannedReturn = k.plannedReturn;
         ZarvDBCall call;
         if (k.stored) {
-            ASSERT_TRUE(convertReservation(call, kR1, c, kConversionNow).stored());
+            ASSERT_TRUE(convertReservation(call, kR1, c, kDesk, kConversionNow).stored());
             EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
         } else {
-            const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kConversionNow); });
+            const db::DbError e = errorOf([&] { convertReservation(call, kR1, c, kDesk, kConversionNow); });
             EXPECT_EQ(e.description(), kReservationTakenText);
             EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
         }
         EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR2}), 1);
+    }
+}
+
+// As for renting out, the vehicle's shop as it stands now decides: head office converts only
+// a reservation of a vehicle at head office, and a refusal keeps reservation and vehicle.
+TEST_F(Conversion, OnlyTheShopWhereTheVehicleStandsConvertsItsReservation) {
+    const struct {
+        const char* desk;
+        const char* standsAt;
+        bool stored;
+    } cases[] = {
+        {"总部", "城东店", false},
+        {"城西店", "城东店", false},
+        {"城东店", "总部", false},  // moved since: the reservation's pick-up shop is no matter
+        {"总部", "总部", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.desk) + " " + k.standsAt);
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"),
+             {QString::fromUtf8(k.standsAt), kBooked});
+        ZarvDBCall call;
+        const QString desk = QString::fromUtf8(k.desk);
+        if (k.stored) {
+            ASSERT_TRUE(convertReservation(call, kR1, contract(), desk, kConversionNow).stored());
+            EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
+            continue;
+        }
+        const db::DbError e = errorOf([&] { convertReservation(call, kR1, contract(), desk, kConversionNow); });
+        EXPECT_EQ(e.description(), kOtherShopText);
+        EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
     }
 }
 
@@ -137,7 +169,7 @@ TEST_F(Conversion, AnAccountPaymentFollowsTheAccountRuleAndARefusalKeepsTheReser
         RentalContract c = contract(k.paid, k.password);
         c.rent = money(k.rent);
         ZarvDBCall call;
-        EXPECT_EQ(convertReservation(call, kR1, c, kConversionNow).refusal, k.refusal);
+        EXPECT_EQ(convertReservation(call, kR1, c, kDesk, kConversionNow).refusal, k.refusal);
         EXPECT_EQ(state(), QString::fromUtf8(k.after));
         if (k.initial) ZarvDBCall().ModifyMM(QStringLiteral("C0801"), QStringLiteral("135790"));
     }
@@ -147,7 +179,7 @@ TEST_F(Conversion, AFailureAfterTheDebitLeavesAccountAndReservationAsTheyWere) {
     for (RentalStep failAt : {RentalStep::Paid, RentalStep::Hired, RentalStep::Reminded}) {
         SCOPED_TRACE(int(failAt));
         ZarvDBCall call;
-        EXPECT_THROW(convertReservation(call, kR1, contract("400", "135790"), kConversionNow,
+        EXPECT_THROW(convertReservation(call, kR1, contract("400", "135790"), kDesk, kConversionNow,
                                         [failAt](RentalStep s) {
                                             if (s == failAt) throw std::runtime_error("网络中断");
                                         }),
@@ -170,7 +202,7 @@ TEST_F(Conversion, TwoDesksConvertingOneReservationStoreOneContract) {
         RentalContract c[2];
         for (int i = 0; i < 2; ++i) c[i] = contract("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
         const std::vector<DeskOutcome> desks = desksAtOnce(2, [&](int i, ZarvDBCall& desk) {
-            return DeskOutcome{convertReservation(desk, kR1, c[i], kConversionNow).stored(), QString()};
+            return DeskOutcome{convertReservation(desk, kR1, c[i], kDesk, kConversionNow).stored(), QString()};
         });
         ASSERT_NE(desks[0].stored, desks[1].stored) << qPrintable(desks[0].told) << " / " << qPrintable(desks[1].told);
         EXPECT_FALSE((desks[0].stored ? desks[1] : desks[0]).told.isEmpty());
