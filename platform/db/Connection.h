@@ -48,7 +48,7 @@ public:
     // same options. One that was idle for long is checked first; one given
     // back a moment ago is trusted, and opened again should its first
     // statement find it lost. Throws DbError when the database cannot be reached:
-    // errc::DatabaseMissing, PasswordMissing or LoginRefused with a clear text
+    // errc::DatabaseMissing, PasswordMissing, NoServerLine or LoginRefused with a clear text
     // where the engine said so, else errc::ConnectionFailed.
     static std::unique_ptr<Connection> open(const ConnectionOptions& options);
     // Closes every idle pooled connection of this thread (the files and
