@@ -242,7 +242,7 @@ DbError refusedAtOpen(const QSqlError& error, const ConnectionOptions& o) {
         return DbError(errc::LoginRefused,
                        QStringLiteral("服务器拒绝了数据库登录“%1”：密码不对，或服务器上没有这个登录。").arg(o.user));
     if (says("", "no pg_hba\\.conf entry"))
-        return DbError(errc::LoginRefused,
+        return DbError(errc::NoServerLine,
                        QStringLiteral("服务器不接受从这台计算机以数据库登录“%1”连接数据库“%2”"
                                       "（服务器的 pg_hba.conf 中没有相应的一行）。")
                            .arg(o.user, o.database));
