@@ -146,7 +146,8 @@ protected:
     }
     // What every round of a race leaves, whoever went first: the contract settled once, its
     // advance every payment stored (`paid`), its refund that less rent and deposit (350), its
-    // two ledger rows on the plate the vehicle has, and no desk told the database was busy.
+    // two ledger rows and its deposit on the plate the vehicle has, and no desk told the
+    // database was busy.
     // The settling desks are the even ones.
     void expectSettledOnceWithEveryPayment(const std::vector<DeskOutcome>& desks, const Decimal& paid) const {
         int settled = 0;
@@ -165,6 +166,9 @@ protected:
         EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ? AND SerialNumber = ?"), {kPactOpenEast, plate}), 2)
             << qPrintable(plate);
         EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ?"), {kPactOpenEast}), 2);
+        // The 50 held back against violations, on that plate too.
+        EXPECT_EQ(count(QStringLiteral("dzyj"), QStringLiteral("HTBH = ? AND SN = ? AND yj = 50"), {kPactOpenEast, plate}), 1)
+            << qPrintable(plate);
     }
     // An extension of kOpenEast to `until` (at the start's 09:00) with `extra` paid.
     static RentalExtension extension(int extra, const QDate& until) {
