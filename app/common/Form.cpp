@@ -357,17 +357,8 @@ void Form::setText(const char* name, const QString& given) {
 }
 
 QVariant Form::value(const char* name) const {
-    const Entry* e = find(name);
-    if (!e) return QVariant();
-    switch (e->field.kind) {
-        case Field::Money:
-            return QVariant::fromValue(typedAmount(text(name)).value_or(Decimal()));
-        case Field::Date:
-        case Field::NullableDate:
-            return static_cast<app::NullableDate*>(e->control)->variant();
-        default:
-            return text(name);
-    }
+    if (!find(name)) return QVariant();
+    return valueOfText(name, text(name));
 }
 
 std::optional<Decimal> Form::amount(const char* name) const {
@@ -383,8 +374,123 @@ void Form::setItems(const char* name, const QStringList& items) {
 }
 
 void Form::load(const Record& r) {
-    for (const Entry& e : entries_)
-        if (e.field.property) setText(e.field.name, r.text(QString::fromLatin1(e.field.property)));
+    for (Entry& e : entries_)
+        if (e.field.property) {
+            const QString stored = r.text(QString::fromLatin1(e.field.property));
+            setText(e.field.name, stored.isEmpty() && !e.emptyShows.isEmpty() ? e.emptyShows : stored);
+            e.loaded = text(e.field.name);
+        }
+    if (onLoad_) onLoad_(r);
+}
+
+void Form::showEmptyAs(const char* name, const QString& text) {
+    for (Entry& e : entries_)
+        if (qstrcmp(e.field.name, name) == 0) {
+            e.emptyShows = text;
+            return;
+        }
+    find(name);  // reports the name no field has
+}
+
+bool Form::changed(const char* name) const {
+    const Entry* e = find(name);
+    return e && text(name) != e->loaded;
+}
+
+namespace {
+
+// How a stored text shows in a field of that kind, as setText puts it there.
+std::function<QString(const QString&)> shownAs(Field::Kind kind) {
+    switch (kind) {
+        case Field::Money:
+            return [](const QString& t) { return amountShown(t); };
+        case Field::Date:
+        case Field::NullableDate:
+            return [](const QString& t) {
+                const QDate d = QDate::fromString(t.trimmed().left(10), QStringLiteral("yyyy-MM-dd"));
+                return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+            };
+        default:
+            return {};
+    }
+}
+
+QString captionOf(const Field& f) {
+    const QString c = QString::fromUtf8(f.caption);
+    return c.isEmpty() ? QString::fromLatin1(f.property) : c;
+}
+
+}  // namespace
+
+void Form::reloadingOnStale(const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const StaleEdit& e) {
+        load(e.record());
+        throw;
+    }
+}
+
+FieldEdit Form::edit(const char* name) const {
+    const Entry* e = find(name);
+    if (!e || !e->field.property) return {};
+    std::function<QString(const QString&)> shown = shownAs(e->field.kind);
+    if (!e->emptyShows.isEmpty())
+        shown = [shown, empty = e->emptyShows](const QString& t) {
+            return t.isEmpty() ? empty : shown ? shown(t) : t;
+        };
+    return {QString::fromLatin1(e->field.property), captionOf(e->field), e->loaded, text(name), std::move(shown)};
+}
+
+void Form::collect(const char* name, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
+    const Entry* e = find(name);
+    if (!e || !e->field.property) return;
+    keys.push_back(QString::fromLatin1(name));
+    edits.push_back(edit(name));
+}
+
+void Form::collect(const Kept& k, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
+    keys.push_back(QLatin1Char('@') + QString::fromLatin1(k.property));
+    edits.push_back({QString::fromLatin1(k.property), k.caption, k.loaded, k.now});
+}
+
+void Form::freshen(const Record& stored, const std::vector<QString>& keys, const std::vector<FieldEdit>& edits) {
+    const QStringList texts = freshTexts(stored, edits);
+    QHash<QString, QString> fresh;
+    for (size_t i = 0; i < keys.size(); ++i) fresh.insert(keys[i], texts[static_cast<qsizetype>(i)]);
+    fresh_ = std::move(fresh);
+}
+
+QString Form::writtenText(const char* name) const {
+    if (fresh_) {
+        const auto it = fresh_->constFind(QString::fromLatin1(name));
+        if (it != fresh_->cend()) return *it;
+    }
+    return text(name);
+}
+
+QString Form::keptText(const Kept& k) const {
+    if (fresh_) {
+        const auto it = fresh_->constFind(QLatin1Char('@') + QString::fromLatin1(k.property));
+        if (it != fresh_->cend()) return *it;
+    }
+    return k.now;
+}
+
+QVariant Form::valueOfText(const char* name, const QString& t) const {
+    const Entry* e = find(name);
+    if (!e) return QVariant();
+    switch (e->field.kind) {
+        case Field::Money:
+            return QVariant::fromValue(typedAmount(t).value_or(Decimal()));
+        case Field::Date:
+        case Field::NullableDate: {
+            const QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+            return d.isValid() ? QVariant(d) : QVariant();
+        }
+        default:
+            return t;
+    }
 }
 
 void Form::clear() {

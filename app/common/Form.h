@@ -5,6 +5,7 @@
 // to a write in the order the method takes them and runs the checks of a
 // save. Buttons and lone controls come from here too.
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -12,6 +13,9 @@
 #include <optional>
 #include <type_traits>
 #include <vector>
+
+#include "data/frame/FreshSave.h"
+#include "data/frame/Unit.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -26,7 +30,6 @@ class QPushButton;
 
 namespace zarv {
 class Decimal;
-class Record;
 }
 
 namespace zarv::app {
@@ -189,8 +192,21 @@ public:
     void setItems(const char* name, const QStringList& items);
 
     // Every field with a property gets that property of the record, in the
-    // order of their declaration.
+    // order of their declaration; each remembers what it showed then, and the
+    // window's hook (onLoad) runs after.
     void load(const Record& r);
+    void onLoad(std::function<void(const Record&)> hook) { onLoad_ = std::move(hook); }
+    // A value never stored shows as `text` in that field (a fee that starts at
+    // 0.00): at a load and when a save compares what is stored now.
+    void showEmptyAs(const char* name, const QString& text);
+    // Whether the field shows something else than the last load put in it.
+    bool changed(const char* name) const;
+    // Runs a save that reads the record again itself (freshTexts in a unit of
+    // the data layer); a StaleEdit it throws loads the stored record first.
+    void reloadingOnStale(const std::function<void()>& save);
+    // The field as a save over the stored record takes it (freshTexts): its
+    // property and caption, what the last load showed and what it shows now.
+    FieldEdit edit(const char* name) const;
     // Every field with a property is emptied.
     void clear();
     // Every field shows its value and takes no change (a record opened to
@@ -209,19 +225,92 @@ public:
         return (object.*method)(argument<std::decay_t<P>>(args)...);
     }
 
+    // An argument of a write that takes a field's value() rather than its text.
+    struct ValueOf {
+        const char* name;
+    };
+    static ValueOf valueOf(const char* name) { return {name}; }
+    // An argument the window keeps beside its fields (a picture's path): the
+    // record property it was loaded from, as loaded and as it is now.
+    struct Kept {
+        const char* property;
+        QString caption;
+        QString loaded;
+        QString now;
+    };
+
+    // The save of a loaded record (docs/rules.md): write() in one unit of
+    // `object`, in which `stored(object)` first takes the record's rows and reads
+    // it again (storedAgain). Each argument that names a field, a valueOf or a
+    // Kept goes as typed where the clerk changed it and as stored now where the
+    // clerk left it. A field that the clerk and another desk both changed is
+    // refused (StaleEdit, nothing stored) and the form loads the record as stored.
+    template <class Obj, class Read, class C, class R, class... P, class... A>
+    R writeFresh(Obj& object, Read stored, R (C::*method)(P...), const A&... args) {
+        static_assert(sizeof...(P) == sizeof...(A), "one argument for each parameter of the method");
+        std::vector<QString> keys;
+        std::vector<FieldEdit> edits;
+        (collect(args, keys, edits), ...);
+        const auto body = [&]() -> R {
+            freshen(stored(object), keys, edits);
+            return (object.*method)(argument<std::decay_t<P>>(args)...);
+        };
+        try {
+            if constexpr (std::is_void_v<R>) {
+                inOneUnit(object, [&] { body(); });
+                fresh_.reset();
+            } else {
+                std::optional<R> r;
+                inOneUnit(object, [&] { r.emplace(body()); });
+                fresh_.reset();
+                return std::move(*r);
+            }
+        } catch (const StaleEdit& e) {
+            fresh_.reset();
+            load(e.record());
+            throw;
+        } catch (...) {
+            fresh_.reset();
+            throw;
+        }
+    }
+
 private:
     struct Entry {
         Field field;
         QWidget* control;
         QLabel* label;
+        QString loaded = {};      // what the last load showed
+        QString emptyShows = {};  // what a value never stored shows as
     };
     const Entry* find(const char* name) const;   // reports a name no field has
     const Entry* entry(const char* name) const;  // nullptr for it, silently
 
+    // The edit of a field or a kept value among a fresh write's arguments.
+    void collect(const char* name, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const;
+    void collect(const ValueOf& v, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
+        collect(v.name, keys, edits);
+    }
+    void collect(const Kept& k, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const;
+    template <class A>
+    void collect(const A& a, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
+        if constexpr (std::is_convertible_v<const A&, const char*>) collect(static_cast<const char*>(a), keys, edits);
+    }
+    // The texts to write, from the record as stored now.
+    void freshen(const Record& stored, const std::vector<QString>& keys, const std::vector<FieldEdit>& edits);
+    // A field's text for a write: as freshened while a fresh write runs.
+    QString writtenText(const char* name) const;
+    QString keptText(const Kept& k) const;
+    QVariant valueOfText(const char* name, const QString& text) const;
+
     template <class T, class A>
     T argument(const A& a) const {
         if constexpr (std::is_convertible_v<const A&, const char*>)
-            return QVariant(text(a)).template value<T>();
+            return QVariant(writtenText(a)).template value<T>();
+        else if constexpr (std::is_same_v<A, ValueOf>)
+            return valueOfText(a.name, writtenText(a.name)).template value<T>();
+        else if constexpr (std::is_same_v<A, Kept>)
+            return QVariant(keptText(a)).template value<T>();
         else if constexpr (std::is_constructible_v<T, const A&>)
             return T(a);
         else
@@ -230,6 +319,8 @@ private:
 
     QWidget* window_;
     std::vector<Entry> entries_;
+    std::function<void(const Record&)> onLoad_;
+    std::optional<QHash<QString, QString>> fresh_;  // by field name, or "@" and a kept property
     friend std::vector<Field> declaredFields(const QWidget* window);
 };
 

@@ -22,15 +22,21 @@ frmVeUpdate::frmVeUpdate(const WindowContext& context)
 }
 
 void frmVeUpdate::load(int id) {
+    // The photos' paths come with every load, a save's refusal included.
+    form_.onLoad([this](const Record& v) {
+        for (int i = 0; i < 4; ++i) photos_[i] = photosLoaded_[i] = v.text(QStringLiteral("Image%1").arg(i + 1));
+    });
     try {
         ZarvDBCall call;
-        for (const VehicleItem& v : call.VehicleSearchByID(id)) {
-            form_.load(v);
-            for (int i = 0; i < 4; ++i) photos_[i] = v.text(QStringLiteral("Image%1").arg(i + 1));
-        }
+        for (const VehicleItem& v : call.VehicleSearchByID(id)) form_.load(v);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+}
+
+Form::Kept frmVeUpdate::photo(int i) const {
+    static const char* const properties[4] = {"Image1", "Image2", "Image3", "Image4"};
+    return {properties[i], photoButtons[i]->text(), photosLoaded_[i], photos_[i]};
 }
 
 QString frmVeUpdate::plate() const { return text("txtNumber"); }
@@ -49,12 +55,19 @@ void frmVeUpdate::save() {
             {"txtCharge", rule::notNumber, QStringLiteral("数据格式不正确")},
         }))
         return;
+    // What another desk stored since the window opened (a return's odometer, a
+    // transfer's shop) stays unless the clerk changed that field too.
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"vehicleitem", "VehicleItemID", id}},
+                           [id](ZarvDBCall& c) { return c.VehicleSearchByID(id); },
+                           QStringLiteral("该车辆已不存在，未能修改。"));
+    };
     storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyVehicleItem, QString::number(id), "txtNumber", "DTPicker1", "Combo3",
-                    "txtCharge", "Text3", "Text4", "Text5", "Combo5", "DTPicker2", "Text10", "Combo7", "Text16",
-                    photos_[0], photos_[1], photos_[2], photos_[3], "DTPicker6", "Text17", "Text18", "Combo4",
-                    "DTPicker5", "DTPicker3", "DTPicker4", "Text24", "Combo8", "Text6", "Text8", "Text9", "Text15",
-                    "Text21", "Text22");
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyVehicleItem, QString::number(id), "txtNumber", "DTPicker1",
+                         "Combo3", "txtCharge", "Text3", "Text4", "Text5", "Combo5", "DTPicker2", "Text10", "Combo7",
+                         "Text16", photo(0), photo(1), photo(2), photo(3), "DTPicker6", "Text17", "Text18", "Combo4",
+                         "DTPicker5", "DTPicker3", "DTPicker4", "Text24", "Combo8", "Text6", "Text8", "Text9",
+                         "Text15", "Text21", "Text22");
     });
 }
 

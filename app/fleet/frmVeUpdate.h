@@ -21,7 +21,9 @@ public:
 
 private:
     void load(int id);
+    Form::Kept photo(int i) const;  // photo i's path for a save
     QString photos_[4];
+    QString photosLoaded_[4];
     bool mayChange_;
 };
 

@@ -10,6 +10,7 @@
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
+#include "data/hire/ContractRows.h"
 #include "data/hire/OpenCorrection.h"
 
 namespace zarv::app::hire {
@@ -111,10 +112,10 @@ frmOnHireModify::frmOnHireModify(const WindowContext& context)
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &frmOnHireModify::save);
+    form_.onLoad([this](const Record&) { paidRead_ = text("Text13").trimmed(); });
     try {
         ZarvDBCall call;
         for (const CustomerOrder& o : call.ShowOnHireByID(context.id())) form_.load(o);
-        paidRead_ = text("Text13").trimmed();
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -131,23 +132,25 @@ void frmOnHireModify::save() {
     append(checks, filledNumber("Text15", "租金不能为空"));
     append(checks, filledNumber("Text14", "租车天数不能为空"));
     if (!form_.passes(checks)) return;
-    const auto trimmed = [this](const char* name) { return QVariant(text(name).trimmed()); };
-    // The amount paid moves by what the clerk changed: a payment stored since the window opened stays.
+    // What another desk stored since the window opened (an extension, a payment) stays
+    // where the clerk left a field as loaded; the amount paid moves by what the clerk changed.
     const OpenCorrection c{.hireId = context_.id(),
-                           .dateOn = text("Text6"),
-                           .plannedReturn = text("Text7"),
-                           .dailyRent = trimmed("Text11"),
-                           .days = trimmed("Text14"),
+                           .dateOn = form_.edit("Text6"),
+                           .plannedReturn = form_.edit("Text7"),
+                           .dailyRent = form_.edit("Text11"),
+                           .days = form_.edit("Text14"),
                            .paid = text("Text13").trimmed(),
                            .paidRead = paidRead_,
-                           .deposit = trimmed("Text10"),
-                           .pawn = text("Text9"),
-                           .hireModal = text("Text8"),
-                           .rent = trimmed("Text15"),
-                           .remarks = text("Text23"),
-                           .dispatchPlace = text("Text12")};
-    const bool saved = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
-                                      [&](ZarvDBCall& call) { correctOpenContract(call, c); });
+                           .deposit = form_.edit("Text10"),
+                           .pawn = form_.edit("Text9"),
+                           .hireModal = form_.edit("Text8"),
+                           .rent = form_.edit("Text15"),
+                           .remarks = form_.edit("Text23"),
+                           .dispatchPlace = form_.edit("Text12")};
+    const bool saved =
+        confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+            form_.reloadingOnStale([&] { correctOpenContract(call, c); });
+        });
     if (!saved) return;
     context_.refill(this);
     accept();
@@ -210,15 +213,14 @@ frmHireHisModify::frmHireHisModify(const WindowContext& context)
     QPushButton* ok = okCancel(this, top, "Command2", "Command1");
     ok->setDefault(false);
     connect(ok, &QPushButton::clicked, this, &frmHireHisModify::save);
+    // A free fee never stored shows its starting 0.00.
+    for (const char* name : kFreeFees) form_.showEmptyAs(name, QStringLiteral("0.00"));
     try {
         ZarvDBCall call;
         for (const CustomerOrder& o : call.ShowCustomerOrderHisByID(context.id())) form_.load(o);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    // A free fee never stored shows its starting 0.00.
-    for (const char* name : kFreeFees)
-        if (text(name).isEmpty()) setText(name, QStringLiteral("0.00"));
     // Only what the clerk changes is tested at once, not what was loaded.
     for (const char* name : kCheckedWhileTyping) checkNumberWhileTyping(field(name), QStringLiteral("类型错误"));
 }
@@ -238,11 +240,17 @@ void frmHireHisModify::save() {
     for (const char* name : {"Text45", "Text41", "Text47", "Text46", "Text44", "Text48"})
         checks.push_back({name, notNumber, QStringLiteral("类型错误")});
     if (!form_.passes(checks)) return;
+    // Another desk's correction since the window opened stays where the clerk left a field.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, contractRows(call, id), [id](ZarvDBCall& c) { return c.ShowCustomerOrderHisByID(id); },
+                           QStringLiteral("该合同已不存在，未能修改。"));
+    };
     const bool saved = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyHireHis, QString::number(context_.id()), "Text6", "Text7", "Text11",
-                    "Text12", "Text13", "Text14", "Text10", "Text9", "Combo1", "Text15", "Text17", "Text18", "Text16",
-                    "Text20", "Text19", "Text22", "Text23", "Text41", "Text45", "Text46", "Text47", "Text44", "Text48",
-                    "Text49", "Text50", "Text24");
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyHireHis, QString::number(id), "Text6", "Text7", "Text11",
+                         "Text12", "Text13", "Text14", "Text10", "Text9", "Combo1", "Text15", "Text17", "Text18",
+                         "Text16", "Text20", "Text19", "Text22", "Text23", "Text41", "Text45", "Text46", "Text47",
+                         "Text44", "Text48", "Text49", "Text50", "Text24");
     });
     if (!saved) return;
     context_.refill(this);

@@ -606,8 +606,10 @@ ZARV_PROCEDURES(hire) {
                                    vehicle)
                               .isEmpty())
                          call.refuse(QStringLiteral("该车在续租期内已被预定，不能续租到所选日期。"));
-                     // Days agreed that were never stored stay so.
-                     call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = :Descriptio, "
+                     // Days agreed that were never stored stay so; remarks left empty keep the
+                     // contract's (the window's box opens empty).
+                     call.exec(QStringLiteral("UPDATE hire SET DateOffYuJu = :DateOffYuJu, Descriptio = CASE WHEN "
+                                              "TRIM(COALESCE(:Descriptio, '')) = '' THEN Descriptio ELSE :Descriptio END, "
                                               "ZCTS = ZCTS + :Days WHERE HireID = :HireID"),
                                moved);
                      if (call.execCount(QStringLiteral("UPDATE hirefee SET XHireFee = COALESCE(XHireFee, 0) + :XHireFee, "

@@ -34,6 +34,8 @@ using app::Field;
 using app::Focus;
 using app::Form;
 using app::FormGrid;
+using zarv::FieldEdit;
+using zarv::StaleEdit;
 using F = Field;
 namespace rule = app::rule;
 
@@ -555,6 +557,53 @@ TEST(ReportError, RuleRefusalsShowTheirMessageAloneOtherFailuresTheirNumber) {
     app::reportError(nullptr, std::runtime_error("disk full"));
     EXPECT_EQ(script->shown[0].icon, ui::Icon::Critical);
     EXPECT_EQ(script->shown[0].text, QStringLiteral("错误类型： disk full"));
+}
+
+// A loaded record saved over what is stored now: each field as the clerk left
+// it, the stored value where the clerk did not change it, and a field both
+// changed (to different texts) refused by its caption with what it holds now.
+TEST(FreshSave, EachFieldGoesAsTypedOrAsStoredAndAClashIsRefused) {
+    struct Case {
+        const char* what;
+        const char* loaded;
+        const char* typed;
+        const char* stored;
+        const char* written;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"left as loaded, changed by another desk", "10000", "10000", "10300", "10300"},
+        {"changed by the clerk alone", "10000", "10400", "10000", "10400"},
+        {"changed by both to the same", "10000", "10400", "10400", "10400"},
+        {"changed by both", "10000", "10400", "10300", nullptr},
+        {"emptied by another desk, changed by the clerk", "10000", "10400", "", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Customer stored;
+        stored.letLJGLS(QString::fromUtf8(c.stored));
+        const std::vector<FieldEdit> edits{
+            {QStringLiteral("LJGLS"), QStringLiteral("表公里数"), QString::fromUtf8(c.loaded), QString::fromUtf8(c.typed)}};
+        if (c.written) {
+            EXPECT_EQ(freshTexts(stored, edits), QStringList{QString::fromUtf8(c.written)});
+            continue;
+        }
+        try {
+            freshTexts(stored, edits);
+            ADD_FAILURE() << "not refused";
+        } catch (const StaleEdit& e) {
+            EXPECT_EQ(e.caption(), QStringLiteral("表公里数"));
+            EXPECT_EQ(e.description(), QStringLiteral("“表公里数”已被其他用户改为“%1”，未保存。"
+                                                      "窗口已重新读出该记录，请核对后再修改。")
+                                           .arg(*c.stored ? QString::fromUtf8(c.stored) : QStringLiteral("（空）")));
+            EXPECT_EQ(e.record().text(QStringLiteral("LJGLS")), QString::fromUtf8(c.stored));
+        }
+    }
+    // A stored value compares as the field shows it: an amount with two places.
+    Customer account;
+    account.letAccount(QVariant::fromValue(Decimal(12505, 1)));
+    const std::vector<FieldEdit> amount{{QStringLiteral("Account"), QStringLiteral("余额"), QStringLiteral("1250.50"),
+                                         QStringLiteral("1300.00"), [](const QString& t) { return app::amountShown(t); }}};
+    EXPECT_EQ(freshTexts(account, amount), QStringList{QStringLiteral("1300.00")});
 }
 
 }  // namespace

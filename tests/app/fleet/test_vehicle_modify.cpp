@@ -166,5 +166,67 @@ TEST_F(ModifyDialog, NoStoresNothing) {
     EXPECT_EQ(stored("SerialNumber"), QStringLiteral("京A00001"));
 }
 
+// Another desk stores the vehicle while the window is open: a return's odometer
+// and shop stay when the clerk changes another field, and a field both changed
+// is refused by name, stores nothing and shows the vehicle as it stands.
+TEST_F(ModifyDialog, SaveKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("UPDATE vehicleitem SET BS = '10000', RShopName = '总部' WHERE VehicleItemID = ?"), {first});
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    {
+        frmVeUpdate d(main->context(QStringLiteral("lstVe")));
+        ASSERT_EQ(lineEdit(&d, "Text17")->text(), QStringLiteral("10000"));
+        // The other desk's return: 300 km later, at 西城店.
+        exec(QStringLiteral("UPDATE vehicleitem SET BS = '10300', RShopName = '西城店' WHERE VehicleItemID = ?"),
+             {first});
+        comboBox(&d, "Combo3")->setEditText(QStringLiteral("红"));
+        script->buttons = {ui::Yes};
+        d.save();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(stored("BS").toDouble(), 10300);
+    EXPECT_EQ(stored("RShopName"), QStringLiteral("西城店"));
+    EXPECT_EQ(stored("Color"), QStringLiteral("红"));
+
+    script->shown.clear();
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
+    d.show();
+    exec(QStringLiteral("UPDATE vehicleitem SET BS = '10650' WHERE VehicleItemID = ?"), {first});
+    lineEdit(&d, "Text17")->setText(QStringLiteral("10400"));
+    lineEdit(&d, "Text5")->setText(QStringLiteral("换了轮胎"));
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要修改该项记录"),
+                                    QStringLiteral("“表公里数”已被其他用户改为“10650”，未保存。"
+                                                   "窗口已重新读出该记录，请核对后再修改。")}));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(stored("BS").toDouble(), 10650);
+    EXPECT_EQ(stored("Descri"), QStringLiteral("备注"));
+    // The window shows what stands; saved again, the clerk's new change goes.
+    EXPECT_EQ(lineEdit(&d, "Text17")->text(), QStringLiteral("10650"));
+    EXPECT_EQ(lineEdit(&d, "Text5")->text(), QStringLiteral("备注"));
+    lineEdit(&d, "Text5")->setText(QStringLiteral("换了轮胎"));
+    d.save();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("BS").toDouble(), 10650);
+    EXPECT_EQ(stored("Descri"), QStringLiteral("换了轮胎"));
+}
+
+// A vehicle deleted while the window is open is refused, not written again.
+TEST_F(ModifyDialog, SaveOfAVehicleThatIsGoneIsRefused) {
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
+    d.show();
+    exec(QStringLiteral("DELETE FROM vehicleitem WHERE VehicleItemID = ?"), {first});
+    comboBox(&d, "Combo3")->setEditText(QStringLiteral("红"));
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown().last(), QStringLiteral("该车辆已不存在，未能修改。"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM vehicleitem WHERE VehicleItemID = ?"), {first}).toInt(), 0);
+}
+
 }  // namespace
 }  // namespace zarv::test

@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include "app/hire/ContractWindows.h"
+#include "data/ZarvDBCall.h"
+#include "data/hire/Extension.h"
 #include "app/reports/Reports.h"
 #include "platform/db/Decimal.h"
 #include "platform/report/DataEnvironment.h"
@@ -165,6 +167,67 @@ TEST_F(ContractCorrections, TheOpenCorrectionStoresTheRentAndDaysAgreedAndRefill
     EXPECT_EQ(column(8) + u'/' + column(9), QStringLiteral("12.5/4"));
 }
 
+// The correction opened on a contract (2 May 10:00 to 4 May 10:00, 2 days, rent 240, paid 240);
+// another desk extends it to 6 May with 360. Saved with the remarks changed: back on 6 May 10:00,
+// 4 days, rent 600, paid 600, the new remarks. Opened again, extended to 8 May with 360 more
+// (6 days, 960) and saved with the days changed: refused by name, nothing stored, and the window
+// shows the contract as it stands.
+TEST_F(ContractCorrections, TheOpenCorrectionKeepsAnExtensionStoredWhileItWasOpen) {
+    const char* pact = "HT20240502100000";
+    const int id = idOf(pact);
+    exec(QStringLiteral("UPDATE hire SET DateOn = '2024-05-02 10:00:00', DateOffYuJu = '2024-05-04 10:00:00', ZCTS = 2, "
+                        "RZJ = 120, Descriptio = '原备注' WHERE HireID = ?"),
+         {id});
+    exec(QStringLiteral("UPDATE hirefee SET HireFee = 240, yj = 240 WHERE HireID = ?"), {id});
+    const auto extendBy360 = [&](int untilDay) {
+        RentalExtension e;
+        e.pactId = QString::fromLatin1(pact);
+        e.hireId = id;
+        e.start = QDateTime(QDate(2024, 5, 2), QTime(10, 0));
+        e.until = QDate(2024, 5, untilDay);
+        e.extraRent = Decimal::fromInt(360);
+        e.paidSoFar = Decimal::fromInt(240);
+        e.handler = QStringLiteral("张三");
+        ZarvDBCall call;
+        extendRental(call, e, QDateTime(QDate(2024, 5, 3), QTime(9, 0)));
+    };
+    const auto terms = [&]() -> QString {
+        return row("SELECT DateOffYuJu FROM hire WHERE PactID = ?", pact).left(16) + u'/' +
+               Decimal::fromVariant(scalar(QStringLiteral("SELECT ZCTS FROM hire WHERE HireID = ?"), {id}))->toString() +
+               u'/' +
+               Decimal::fromVariant(scalar(QStringLiteral("SELECT HireFee FROM hirefee WHERE HireID = ?"), {id}))
+                   ->toString() +
+               u'/' + Decimal::fromVariant(scalar(QStringLiteral("SELECT yj FROM hirefee WHERE HireID = ?"), {id}))->toString() +
+               u'/' + row("SELECT Descriptio FROM hire WHERE PactID = ?", pact).trimmed();
+    };
+    open(QStringLiteral("总部"));
+    {
+        frmOnHireModify w(onPage("在租合同信息", "lstOnHire", pact));
+        ASSERT_EQ(box(&w, "Text14")->text(), QStringLiteral("2"));
+        extendBy360(6);
+        ASSERT_EQ(terms(), QStringLiteral("2024-05-06 10:00/4/600/600/原备注"));
+        box(&w, "Text23")->setText(QStringLiteral("客户要求开发票"));
+        script->buttons = {ui::Yes};
+        w.save();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(terms(), QStringLiteral("2024-05-06 10:00/4/600/600/客户要求开发票"));
+    }
+    script->shown.clear();
+    frmOnHireModify w(onPage("在租合同信息", "lstOnHire", pact));
+    w.show();
+    extendBy360(8);  // two days more: 6 days, 960
+    box(&w, "Text14")->setText(QStringLiteral("5"));
+    box(&w, "Text23")->setText(QStringLiteral("再改"));
+    script->buttons = {ui::Yes};
+    w.save();
+    EXPECT_EQ(shown().last(), QStringLiteral("“租车天数”已被其他用户改为“6”，未保存。窗口已重新读出该记录，请核对后再修改。"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(terms(), QStringLiteral("2024-05-08 10:00/6/960/960/客户要求开发票"));
+    EXPECT_EQ(box(&w, "Text14")->text(), QStringLiteral("6"));
+    EXPECT_EQ(box(&w, "Text15")->text(), QStringLiteral("960.00"));
+    EXPECT_EQ(box(&w, "Text23")->text(), QStringLiteral("客户要求开发票"));
+}
+
 TEST_F(ContractCorrections, TheSettledCorrectionChecksInOrderAndTestsTheFeesAsTyped) {
     open(QStringLiteral("总部"));
     exec(QStringLiteral("UPDATE hire SET DateOff = '2024-05-04 10:00:00', FGLS = '9100', FYL = '30' "
@@ -242,6 +305,47 @@ TEST_F(ContractCorrections, TheSettledCorrectionStoresWhatIsTypedWithThePlaceAnd
     // Refilled by the shop rule: the west's settled contracts only.
     EXPECT_EQ(column(0, "lstCusOrdHis"), QStringLiteral("HT20240401080000"));
     EXPECT_EQ(column(11, "lstCusOrdHis"), QStringLiteral("3"));
+}
+
+// Another desk corrects the settled contract while the window is open: its overtime fee (80)
+// and a rescue fee never stored before (50) stay when the clerk changes the remarks, and the
+// overtime changed here too is refused by name with nothing stored.
+TEST_F(ContractCorrections, TheSettledCorrectionKeepsAnotherDesksCorrection) {
+    const int id = idOf("HT20240401080000");
+    exec(QStringLiteral("UPDATE hire SET DateOff = '2024-05-04 10:00:00', Descriptio = '原备注' WHERE HireID = ?"), {id});
+    exec(QStringLiteral("UPDATE hirefee SET SumFee = 1180, DriverFee = 0, TFee = 0, DFee = 0, OilFee = 0, CheSunFee = 0, "
+                        "JYF = NULL WHERE HireID = ?"),
+         {id});
+    const auto fee = [&](const char* column) {
+        return Decimal::fromVariant(
+                   scalar(QStringLiteral("SELECT %1 FROM hirefee WHERE HireID = ?").arg(QLatin1String(column)), {id}))
+            ->toString();
+    };
+    open(QStringLiteral("总部"));
+    {
+        frmHireHisModify w(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000"));
+        ASSERT_EQ(box(&w, "Text45")->text(), QStringLiteral("0.00"));
+        exec(QStringLiteral("UPDATE hirefee SET TFee = 80, JYF = 50 WHERE HireID = ?"), {id});
+        box(&w, "Text23")->setText(QStringLiteral("已开发票"));
+        script->buttons = {ui::Yes};
+        w.save();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(fee("TFee") + u'/' + fee("JYF"), QStringLiteral("80/50"));
+    EXPECT_EQ(row("SELECT Descriptio FROM hire WHERE PactID = ?", "HT20240401080000").trimmed(), QStringLiteral("已开发票"));
+
+    script->shown.clear();
+    frmHireHisModify w(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000"));
+    w.show();
+    exec(QStringLiteral("UPDATE hirefee SET TFee = 120 WHERE HireID = ?"), {id});
+    box(&w, "Text17")->setText(QStringLiteral("100"));
+    script->buttons = {ui::Yes};
+    w.save();
+    EXPECT_EQ(shown().last(),
+              QStringLiteral("“超时费用(元)”已被其他用户改为“120.00”，未保存。窗口已重新读出该记录，请核对后再修改。"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(fee("TFee"), QStringLiteral("120"));
+    EXPECT_EQ(box(&w, "Text17")->text(), QStringLiteral("120.00"));
 }
 
 TEST_F(ContractCorrections, EachCorrectionNeedsItsRightFromTheToolbar) {

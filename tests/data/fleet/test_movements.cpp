@@ -3,6 +3,8 @@
 #include <atomic>
 
 #include "tests/data/fleet/FleetFixture.h"
+#include "tests/support/AtOnce.h"
+#include "tests/support/WindowSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -86,6 +88,52 @@ TEST_F(Movements, ATransferIsRefusedForAVehicleThatCannotLeave) {
     EXPECT_EQ(errorOf([&] { call.VehicleMove(kCarA, kEast, kWest, on, off, "赵司机", "张三", "", "7"); }).number(),
               db::errc::ProcedureRefused);
     EXPECT_EQ(count("vehiclemove"), 1);
+}
+
+// Four desks complete vehicle A's transfer to the west shop while four save the vehicle window
+// opened on it before the start, each with another field changed, 20 rounds. By hand: one
+// completion stores and the three after it are told it is done; the vehicle stands at 城西店,
+// 待租 again, with each window's own change.
+TEST_F(Movements, VehicleWindowsRacingATransfersCompletionKeepItsShop) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const char* const changed[] = {"Color", "Descri", "EmployeeName", "BeiJian"};
+    const auto typed = [](int desk) { return QStringLiteral("第%1台").arg(desk); };
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        exec(QStringLiteral("DELETE FROM vehiclemove"));
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ?, Color = '白', Descri = '', EmployeeName = '', "
+                            "BeiJian = '' WHERE VehicleItemID = ?"),
+             {kEast, kCarA});
+        openTransferAt40000();
+        VehicleItem window;
+        {
+            ZarvDBCall call;
+            window = *call.VehicleSearchByID(kCarA).begin();
+        }
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0)
+                call.VehicleMoveComplete(40000, kCarA, kWest, QStringLiteral("2024-06-01 11:00:00"), QStringLiteral("已到"),
+                                         "7", kWest);
+            else
+                vehicleWindowSave(call, window, {{QString::fromLatin1(changed[i / 2]), typed(i)}});
+            return DeskOutcome{true, {}};
+        });
+        int completed = 0;
+        for (int i = 0; i < kDesks; ++i) {
+            const DeskOutcome& d = desks[size_t(i)];
+            if (i % 2) {
+                EXPECT_TRUE(d.stored) << qPrintable(d.told);
+                EXPECT_EQ(vehicle(changed[i / 2], kCarA).trimmed(), typed(i)) << changed[i / 2];
+            } else if (d.stored) {
+                ++completed;
+            } else {
+                EXPECT_EQ(d.told, QStringLiteral("调配操作已完成")) << "desk " << i;
+            }
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(vehicle("RShopName", kCarA).trimmed(), kWest);
+        EXPECT_EQ(vehicle("Status", kCarA).trimmed(), QStringLiteral("待租"));
+    }
 }
 
 TEST_F(Movements, TheDestinationCompletesATransferWithAnIdPast32767) {

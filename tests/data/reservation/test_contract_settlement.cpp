@@ -25,6 +25,7 @@
 #include "platform/db/DbError.h"
 #include "tests/data/reservation/ReservationFixture.h"
 #include "tests/support/AtOnce.h"
+#include "tests/support/WindowSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -108,22 +109,6 @@ protected:
         p.clerk = QStringLiteral("张三");
         return p;
     }
-    // The correction window's save of kOpenEast as the fixture holds it, 已交金额 read as `read`
-    // and left as `typed`.
-    static OpenCorrection correction(const char* typed, const char* read) {
-        return {.hireId = kOpenEast,
-                .dateOn = QStringLiteral("2024-04-01 09:00:00"),
-                .plannedReturn = kDueBack,
-                .dailyRent = QStringLiteral("200"),
-                .days = QStringLiteral("4"),
-                .paid = QString::fromLatin1(typed),
-                .paidRead = QString::fromLatin1(read),
-                .deposit = QStringLiteral("3000"),
-                .hireModal = QStringLiteral("1-7日租"),
-                .rent = QStringLiteral("800"),
-                .remarks = QStringLiteral("备注"),
-                .dispatchPlace = QStringLiteral("城东店")};
-    }
     // The vehicle window's edit of kCarRented to `plate`, with the odometer it shows.
     static void plateChanged(ZarvDBCall& call, const QString& plate, const char* odometer) {
         vehicleEdited(call, kCarRented, plate, odometer);
@@ -182,6 +167,35 @@ protected:
         e.customerNumber = QStringLiteral("C0801");
         e.customerName = QStringLiteral("王五");
         return e;
+    }
+    // The open contract's correction as its window opens on kOpenEast: every field as stored.
+    static OpenCorrection correctionOpened(ZarvDBCall& call) {
+        const CustomerOrder o = *call.ShowOnHireByID(kOpenEast).begin();
+        const auto field = [&](const char* property) {
+            const QString p = QString::fromLatin1(property), t = o.text(p);
+            return FieldEdit{p, p, t, t};
+        };
+        return {.hireId = kOpenEast,
+                .dateOn = field("DateOn"),
+                .plannedReturn = field("dateoffyuju"),
+                .dailyRent = field("CGLS"),
+                .days = field("CYL"),
+                .paid = o.text(QStringLiteral("YJ")),
+                .paidRead = o.text(QStringLiteral("YJ")),
+                .deposit = field("Deposit"),
+                .pawn = field("Pawn"),
+                .hireModal = field("HireModal"),
+                .rent = field("HireFee"),
+                .remarks = field("Descriptio"),
+                .dispatchPlace = field("PCDD")};
+    }
+    // The contract's planned return, days agreed, rent, amount paid and remarks.
+    QString terms() const {
+        const QString hire = scalar(QStringLiteral("SELECT DateOffYuJu FROM hire WHERE HireID = ?"), {kOpenEast}).toString();
+        return QStringLiteral("%1/%2/%3/%4/%5")
+            .arg(readDateText(hire) ? readDateText(hire)->isoDateTime() : hire,
+                 amount(QStringLiteral("SELECT ZCTS FROM hire WHERE HireID = ?"), {kOpenEast}), fee("HireFee"), fee("yj"),
+                 scalar(QStringLiteral("SELECT Descriptio FROM hire WHERE HireID = ?"), {kOpenEast}).toString().trimmed());
     }
     QString fee(const char* column) const {
         return amount(QStringLiteral("SELECT %1 FROM hirefee WHERE HireID = ?").arg(QLatin1String(column)), {kOpenEast});
@@ -706,12 +720,100 @@ TEST_F(ContractSettle, ACorrectionKeepsAPaymentStoredSinceItsWindowOpened) {
         exec(QStringLiteral("UPDATE hirefee SET yj = 1000 WHERE HireID = ?"), {kOpenEast});
         exec(QStringLiteral("UPDATE fktx SET YK = 100 WHERE HTBH = ?"), {kPactOpenEast});
         ZarvDBCall call;
+        OpenCorrection opened = correctionOpened(call);
         payReminder(call,
                     paymentOn(scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toInt(), "100"),
                     momentText(kNow));
         ASSERT_EQ(fee("yj"), QStringLiteral("1100"));
-        correctOpenContract(call, correction(c.typed, "1000.00"));
+        opened.paid = QString::fromLatin1(c.typed);
+        opened.paidRead = QStringLiteral("1000.00");
+        correctOpenContract(call, opened);
         EXPECT_EQ(fee("yj").toStdString(), c.stored);
+    }
+}
+
+// The correction window opened on kOpenEast (planned back 1 May 09:00, 4 days, rent 800, paid
+// 1,000, remarks "备注"); another desk extends it to 3 May with 360 (return 3 May 09:00, 6 days,
+// rent 1,160, paid 1,360). Saved with only the remarks changed, the extension stays whole; saved
+// with the days changed too, the days the extension moved are named and nothing is stored.
+TEST_F(ContractSettle, ACorrectionKeepsAnExtensionStoredSinceItsWindowOpened) {
+    exec(QStringLiteral("UPDATE hire SET DateOffYuJu = '2098-05-01 09:00:00', ZCTS = 4, Descriptio = '备注' WHERE HireID = ?"),
+         {kOpenEast});
+    exec(QStringLiteral("UPDATE hirefee SET yj = 1000, HireFee = 800 WHERE HireID = ?"), {kOpenEast});
+    ZarvDBCall call;
+    const OpenCorrection opened = correctionOpened(call);
+    ASSERT_EQ(terms(), QStringLiteral("2098-05-01 09:00:00/4/800/1000/备注"));
+    extendRental(call, extension(360, QDate(2098, 5, 3)), kNow);
+    ASSERT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/1160/1360/备注"));
+
+    OpenCorrection clash = opened;
+    clash.days.typed = QStringLiteral("5");
+    clash.remarks.typed = QStringLiteral("客户要求开发票");
+    try {
+        correctOpenContract(call, clash);
+        ADD_FAILURE() << "not refused";
+    } catch (const StaleEdit& e) {
+        EXPECT_EQ(e.caption(), QStringLiteral("CYL"));
+        EXPECT_EQ(e.storedText(), QStringLiteral("6"));
+    }
+    EXPECT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/1160/1360/备注"));
+
+    OpenCorrection remarks = opened;
+    remarks.remarks.typed = QStringLiteral("客户要求开发票");
+    correctOpenContract(call, remarks);
+    EXPECT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/1160/1360/客户要求开发票"));
+
+    // A contract settled meanwhile is refused with what became of it, and stores nothing.
+    exec(QStringLiteral("UPDATE hire SET Status = '完成' WHERE HireID = ?"), {kOpenEast});
+    EXPECT_EQ(errorOf([&] { correctOpenContract(call, remarks); }).description(),
+              QStringLiteral("该合同已经结算，不能修改。"));
+}
+
+// Four desks extend kOpenEast to 3 May with 360 each while four correct its remarks, each
+// window opened before the start, 20 rounds. By hand: the first extension moves the return two
+// days (6 days agreed), every extension adds 360 to the rent and the amount paid (800 + 4 x 360 =
+// 2,240; 1,000 + 1,440 = 2,440); one correction stores its remarks and the three after it are told
+// the remarks changed; no correction puts back a return, a day count or an amount.
+TEST_F(ContractSettle, CorrectionsRacingExtensionsKeepEveryExtension) {
+    constexpr int kRounds = 20, kDesks = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = '2098-05-01 09:00:00', ZCTS = 4, Descriptio = '备注' "
+                            "WHERE HireID = ?"),
+             {kOpenEast});
+        exec(QStringLiteral("UPDATE hirefee SET yj = 1000, HireFee = 800 WHERE HireID = ?"), {kOpenEast});
+        OpenCorrection opened;
+        {
+            ZarvDBCall call;
+            opened = correctionOpened(call);
+        }
+        const auto remark = [](int desk) { return QStringLiteral("第%1台修改").arg(desk); };
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2) {
+                extendRental(call, extension(360, QDate(2098, 5, 3)), kNow);
+                return DeskOutcome{true, {}};
+            }
+            OpenCorrection c = opened;
+            c.remarks.typed = remark(i);
+            correctOpenContract(call, c);
+            return DeskOutcome{true, {}};
+        });
+        QString corrected;
+        for (int i = 0; i < kDesks; ++i) {
+            const DeskOutcome& d = desks[size_t(i)];
+            if (i % 2) {
+                EXPECT_TRUE(d.stored) << qPrintable(d.told);
+            } else if (d.stored) {
+                EXPECT_TRUE(corrected.isEmpty()) << "two corrections stored";
+                corrected = remark(i);
+            } else {
+                EXPECT_TRUE(d.told.startsWith(QStringLiteral("“Descriptio”已被其他用户改为“第"))) << qPrintable(d.told);
+            }
+        }
+        ASSERT_FALSE(corrected.isEmpty());
+        EXPECT_EQ(terms(), QStringLiteral("2098-05-03 09:00:00/6/2240/2440/") + corrected);
+        EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH = ?"), {kPactOpenEast}), 4);
     }
 }
 
@@ -732,6 +834,45 @@ TEST_F(ContractSettle, SettlementsRacingPlateChangesLeaveTheLedgerRowsOnTheVehic
         });
         for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
         expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000));
+    }
+}
+
+// Four desks settle kOpenEast while four save the vehicle window opened on its vehicle before the
+// start, each with another field changed, 20 rounds. By hand: the return leaves the vehicle at
+// 12,350 km (from 12,000) and at 城西店 whoever went first, and each window's own change stands.
+TEST_F(ContractSettle, VehicleWindowsRacingASettlementKeepTheReturnsReadingAndShop) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const char* const changed[] = {"Color", "Descri", "EmployeeName", "BeiJian"};
+    const auto typed = [](int desk) { return QStringLiteral("第%1台").arg(desk); };
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        reopen();
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '城东店', Color = '白', Descri = '', EmployeeName = '', "
+                            "BeiJian = '' WHERE VehicleItemID = ?"),
+             {kCarRented});
+        const ContractSettlement opened = openedAt1000();
+        VehicleItem window;
+        {
+            ZarvDBCall call;
+            window = *call.VehicleSearchByID(kCarRented).begin();
+        }
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2 == 0) return settledByDesk(call, opened);
+            vehicleWindowSave(call, window, {{QString::fromLatin1(changed[i / 2]), typed(i)}});
+            return DeskOutcome{true, {}};
+        });
+        for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
+        expectSettledOnceWithEveryPayment(desks, Decimal::fromInt(1000));
+        EXPECT_EQ(amount(QStringLiteral("SELECT BS FROM vehicleitem WHERE VehicleItemID = ?"), {kCarRented}),
+                  QStringLiteral("12350"));
+        const auto stored = [&](const char* column) {
+            return scalar(QStringLiteral("SELECT %1 FROM vehicleitem WHERE VehicleItemID = ?").arg(QLatin1String(column)),
+                          {kCarRented})
+                .toString()
+                .trimmed();
+        };
+        EXPECT_EQ(stored("RShopName"), QStringLiteral("城西店"));
+        for (int i = 1; i < kDesks; i += 2) EXPECT_EQ(stored(changed[i / 2]), typed(i)) << changed[i / 2];
     }
 }
 
@@ -834,6 +975,7 @@ protected:
     static DeskOutcome stored() { return {true, {}}; }
 
     ContractSettlement opened_;
+    OpenCorrection correction_;  // the correction window opened before
     QString feeRow_, reminder_, violation_;
 };
 
@@ -874,8 +1016,8 @@ const std::vector<GoneRows::Case>& GoneRows::cases() {
          },
          QStringLiteral("费用记录“%1”不存在，预交金额未能记入。"), kOpenEastLeft},
         {"OpenContractCorrection", kCarRented, settledAndDeleted,
-         [](GoneRows&, ZarvDBCall& call) {
-             correctOpenContract(call, correction("1000", "1000"));
+         [](GoneRows& f, ZarvDBCall& call) {
+             correctOpenContract(call, f.correction_);
              return stored();
          },
          QStringLiteral("该合同已不存在，未能修改。"), kOpenEastLeft},
@@ -937,6 +1079,7 @@ TEST_P(GoneRows, AUnitThatFindsItsRowGoneOnceItHoldsTheVehicleStoresNothing) {
                      {QStringLiteral("京A70003"), QStringLiteral("2098-04-02"), {}, {}, {}, QStringLiteral("张三"),
                       QStringLiteral("100"), {}, QStringLiteral("0"), {}});
         opened_ = loaded(call, settlement("1000", "50", "300", "0"));
+        correction_ = correctionOpened(call);
     }
     feeRow_ = scalar(QStringLiteral("SELECT HireFeeID FROM hirefee WHERE HireID = ?"), {kOpenEast}).toString();
     reminder_ = scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toString();

@@ -1,0 +1,45 @@
+#include "data/frame/FreshSave.h"
+
+#include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
+
+namespace zarv {
+
+namespace {
+
+QString staleMessage(const QString& caption, const QString& stored) {
+    return QStringLiteral("“%1”已被其他用户改为“%2”，未保存。窗口已重新读出该记录，请核对后再修改。")
+        .arg(caption, stored.isEmpty() ? QStringLiteral("（空）") : stored);
+}
+
+}  // namespace
+
+StaleEdit::StaleEdit(const QString& caption, const QString& stored, const Record& record)
+    : db::DbError(db::errc::ProcedureRefused, staleMessage(caption, stored)),
+      caption_(caption),
+      stored_(stored),
+      record_(std::make_shared<const Record>(record)) {}
+
+QStringList freshTexts(const Record& stored, const std::vector<FieldEdit>& edits) {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(edits.size()));
+    for (const FieldEdit& e : edits) {
+        const QString raw = stored.text(e.property);
+        const QString now = e.shown ? e.shown(raw) : raw;
+        if (e.typed == e.loaded)
+            out << now;
+        else if (now == e.loaded || now == e.typed)
+            out << e.typed;
+        else
+            throw StaleEdit(e.caption, now, stored);
+    }
+    return out;
+}
+
+void takeRows(ZarvDBCall& call, const std::vector<RowKey>& rows, const QString& gone) {
+    for (const RowKey& r : rows)
+        if (!lockedRow(call, r.table, r.key, r.id, {QString::fromLatin1(r.key)}))
+            throw db::DbError(db::errc::RowNotFound, gone);
+}
+
+}  // namespace zarv
