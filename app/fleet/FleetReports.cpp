@@ -104,10 +104,11 @@ void records(report::Library& lib) {
 
 void sellerList(report::Library& lib) {
     report::ListDef s = listDesign("drpCarSaleAll", "汽车销售商表", kEnv1, "CarSaleAll");
-    s.columns = {column("销售商名", "CarSaleName", Align::Left, 1800), column("地址", "Address", Align::Left, 1800),
-                 column("邮编", "PostID"), column("电话", "Phone", Align::Left, 1200),
-                 column("传真", "Fax", Align::Left, 1200), column("电子邮件", "Email", Align::Left, 1400),
-                 column("联系人", "Contract"), column("备注", "Descri")};
+    // The phone, fax, postcode and address as wide as their longest; the name takes most of the rest.
+    s.columns = {column("销售商名", "CarSaleName", Align::Left, 2000), column("地址", "Address", Align::Left, 2200),
+                 column("邮编", "PostID", Align::Left, 800),          column("电话", "Phone"),
+                 column("传真", "Fax"),                               column("电子邮件", "Email", Align::Left, 1400),
+                 column("联系人", "Contract", Align::Left, 900),      column("备注", "Descri", Align::Left, 1000)};
     s.totals = {count("CarSaleID", "记录总数:")};
     lib.addDesign(reports::fittedList(s));
 }

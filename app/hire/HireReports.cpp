@@ -119,13 +119,13 @@ Design contractForm() {
     s.height = 14925;
     // The days, the planned return and the start hour come from the contract printed; the
     // start's date and time take the room up to the next blank, on one line, and so do
-    // the ID and phone numbers.
+    // the ID, phone and fax numbers and the address.
     const struct {
         const char* field;
         int left, top, width;
     } places[] = {
-        {"customername", 2268, 1450, 1440}, {"address", 6333, 1450, 1440},   {"charter", 1568, 2000, 1440},
-        {"contract", 4433, 2000, 1440},     {"card", 6333, 2000, 3000},      {"fax", 1234, 2500, 1440},
+        {"customername", 2268, 1450, 1440}, {"address", 6333, 1450, 3600},   {"charter", 1568, 2000, 1440},
+        {"contract", 4433, 2000, 1440},     {"card", 6333, 2000, 3000},      {"fax", 1234, 2500, 2600},
         {"dphone", 3968, 2500, 2500},       {"phone", 6586, 2500, 3000},     {"dbrname", 1284, 4500, 1440},
         {"dbrsfz", 6586, 4500, 3000},       {"dbrphone", 1284, 5002, 2500},  {"dbrmp", 6586, 5002, 3000},
         {"vehiclename", 533, 6503, 1440},   {"color", 2133, 6503, 900},      {"SerialNumber", 3535, 6503, 1440},
