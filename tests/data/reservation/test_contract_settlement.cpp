@@ -1035,7 +1035,7 @@ const std::vector<GoneRows::Case>& GoneRows::cases() {
          QStringLiteral("该合同已不存在，未能修改。"), "SELECT COUNT(*) FROM hirefee WHERE HireID = 80004"},
         {"Conversion", kBooked, cancelled(kR1),
          [](GoneRows&, ZarvDBCall& call) {
-             const RentalOutcome out = convertReservation(call, kR1, reservedRental(), kNow);
+             const RentalOutcome out = convertReservation(call, kR1, reservedRental(), QStringLiteral("城东店"), kNow);
              return DeskOutcome{out.stored(), out.message};
          },
          kReservationGoneText,
