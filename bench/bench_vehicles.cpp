@@ -149,10 +149,10 @@ const zarv::VehicleItem& vehicleAsLoaded() {
     return loaded;
 }
 
-QHash<QString, QString> colourChanged() {
-    static int saves = 0;
-    return {{QStringLiteral("Color"), QString::fromUtf8(kColors[saves++ % 6])}};
-}
+// The clerk's one change. Every save writes the whole row again, so the same
+// change each time costs what a new one would; another colour each time would
+// read, to the next save of the window as loaded, as another desk's change.
+QHash<QString, QString> colourChanged() { return {{QStringLiteral("Color"), QStringLiteral("红")}}; }
 
 const std::vector<PageOverQuery> kSaves = {
     {"车辆修改的保存 (再读后只写改动/照读入写回)", "BM_VehicleSaveFresh", "BM_VehicleSaveAsLoaded", 1,
