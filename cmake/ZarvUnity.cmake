@@ -58,6 +58,7 @@ function(zarv_batches target on size)
   endforeach()
   list(JOIN paths "\n" listed)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/unity/${target}.sources CONTENT "${listed}\n" @ONLY)
+  set_property(GLOBAL APPEND PROPERTY ZARV_BATCH_LISTS ${CMAKE_BINARY_DIR}/unity/${target}.sources)
 
   list(LENGTH paths count)
   set(made "")
@@ -84,10 +85,23 @@ function(zarv_batches target on size)
     target_sources(${target} PRIVATE ${made})
   endif()
   # The batches of an earlier configure that this one no longer makes.
-  file(GLOB old ${bin}/${target}_batch_*.cpp)
+  zarv_remove_others("${bin}/${target}_batch_*.cpp" "${made}")
+endfunction()
+
+# Removes the files matching <pattern> that <kept> does not name: what an
+# earlier configure made and this one does not.
+function(zarv_remove_others pattern kept)
+  file(GLOB old ${pattern})
   foreach(f IN LISTS old)
-    if(NOT f IN_LIST made)
+    if(NOT f IN_LIST kept)
       file(REMOVE ${f})
     endif()
   endforeach()
 endfunction()
+
+# The lists of the targets an earlier configure had, once every target is given.
+function(zarv_drop_old_batch_lists)
+  get_property(lists GLOBAL PROPERTY ZARV_BATCH_LISTS)
+  zarv_remove_others("${CMAKE_BINARY_DIR}/unity/*.sources" "${lists}")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL zarv_drop_old_batch_lists)
