@@ -19,7 +19,7 @@ function(zarv_unity_batches target)
   endif()
 endfunction()
 
-# zarv_batches(<target> <on> <size> [ALONE ...])
+# zarv_batches(<target> <enabled> <size> [ALONE ...])
 # The batches of the library and of the test code: the target's C++ sources
 # under the source root, but ALONE, in their order, <size> a batch (0: all in
 # one). A batch is a file of the target's build folder that includes its
@@ -28,10 +28,10 @@ endfunction()
 # marked HEADER_FILE_ONLY. So a batch reads the same in every clone, and with
 # the compiler cache's base folder at the clone (scripts/setup.sh) two clones
 # in different folders make the same compiles. Called after the target's
-# sources are all given. Whether <on> or not, the batched sources are listed in
+# sources are all given. Whether <enabled> or not, the batched sources are listed in
 # <build>/unity/<target>.sources, which the file-local name check reads
 # (scripts/check-local-names.sh).
-function(zarv_batches target on size)
+function(zarv_batches target enabled size)
   cmake_parse_arguments(B "" "" "ALONE" ${ARGN})
   get_target_property(dir ${target} SOURCE_DIR)
   get_target_property(bin ${target} BINARY_DIR)
@@ -62,7 +62,7 @@ function(zarv_batches target on size)
 
   list(LENGTH paths count)
   set(made "")
-  if(on AND count GREATER 1)
+  if(enabled AND count GREATER 1)
     if(size LESS_EQUAL 0)
       set(size ${count})
     endif()
