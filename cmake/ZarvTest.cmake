@@ -1,3 +1,11 @@
+# Qt Test's definitions name each test target's folders (QT_TESTCASE_BUILDDIR,
+# QT_TESTCASE_SOURCEDIR) for QFINDTESTDATA and QTEST_MAIN, which no test
+# uses. Without them a test compiles the same in every clone, so that a clone
+# in another folder finds its compiles in the compiler cache.
+get_target_property(zarv_qt_test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER zarv_qt_test_defs EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${zarv_qt_test_defs}")
+
 # zarv_test_batches(<target> [ALONE ...])
 # Test code compiles as a unity build (ZARV_UNITY_TESTS): the target's sources
 # in batches of ZARV_TEST_BATCH (zarv_batches, cmake/ZarvUnity.cmake), each
