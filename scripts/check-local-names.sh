@@ -65,7 +65,7 @@ while [[ -s "$work/todo" ]]; do
 done
 comm -23 "$work/reached" "$work/sources" >"$work/headers"
 
-ctags -x --language-force=C++ --kinds-c++=+pxN-m --fields-c++=+{properties}+{template}+{specialization} \
+ctags -x --language-force=C++ --kinds-c++=+pxN-m '--fields-c++=+{properties}+{template}+{specialization}' \
   --_xformat='%F	%N	%K	%s	%p	%{C++.properties}	%{C++.template}	%{C++.specialization}	%S	%t	%C' \
   -L "$work/reached" -f - >"$work/tags"
 { xargs -d '\n' grep -HE '^[[:space:]]*#[[:space:]]*undef[[:space:]]+[A-Za-z_]' <"$work/reached" || true; } \
