@@ -28,7 +28,8 @@ lists="$(cd "$lists" && pwd)"
 root="$(cd "${2:-$(dirname "${BASH_SOURCE[0]}")/..}" && pwd)"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-if ! ctags --version 2>/dev/null | grep -q 'Universal Ctags'; then
+ctags="$(command -v ctags-universal || command -v ctags || true)"
+if [[ -z "$ctags" ]] || ! "$ctags" --version 2>/dev/null | grep -q 'Universal Ctags'; then
   echo "check-local-names: Universal Ctags (universal-ctags) is needed" >&2
   exit 2
 fi
@@ -65,7 +66,7 @@ while [[ -s "$work/todo" ]]; do
 done
 comm -23 "$work/reached" "$work/sources" >"$work/headers"
 
-ctags -x --language-force=C++ --kinds-c++=+pxN-m '--fields-c++=+{properties}+{template}+{specialization}' \
+"$ctags" -x --language-force=C++ --kinds-c++=+pxN-m '--fields-c++=+{properties}+{template}+{specialization}' \
   --_xformat='%F	%N	%K	%s	%p	%{C++.properties}	%{C++.template}	%{C++.specialization}	%S	%t	%C' \
   -L "$work/reached" -f - >"$work/tags"
 { xargs -d '\n' grep -HE '^[[:space:]]*#[[:space:]]*undef[[:space:]]+[A-Za-z_]' <"$work/reached" || true; } \
