@@ -8,6 +8,7 @@
 
 #include "app/fleet/MakesModels.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/main/BoxChecks.h"
 
 namespace zarv::test {
 namespace {
@@ -16,7 +17,6 @@ using app::frmUpdateVehicle;
 using app::frmVeTypeMo;
 
 QComboBox* box(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
-QLineEdit* text(QWidget* w, int n) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
 
 void choose(QComboBox* c, const QString& t) {
     c->setCurrentIndex(c->findText(t));
