@@ -248,12 +248,22 @@ public:
     template <class Obj, class Read, class C, class R, class... P, class... A>
     R writeFresh(Obj& object, Read stored, R (C::*method)(P...), const A&... args) {
         static_assert(sizeof...(P) == sizeof...(A), "one argument for each parameter of the method");
+        return writeFreshWith(
+            object, stored, [&]() -> R { return (object.*method)(argument<std::decay_t<P>>(args)...); }, args...);
+    }
+    // The same save where the write is no one method (a record assembled from
+    // the fields, a data-layer unit): `write()` runs in the unit after the
+    // merge and takes each of `fields` (field names, valueOf, Kept) through
+    // written() or writtenValue().
+    template <class Obj, class Read, class Write, class... A>
+    auto writeFreshWith(Obj& object, Read stored, Write write, const A&... fields) -> decltype(write()) {
+        using R = decltype(write());
         std::vector<QString> keys;
         std::vector<FieldEdit> edits;
-        (collect(args, keys, edits), ...);
+        (collect(fields, keys, edits), ...);
         const auto body = [&]() -> R {
             freshen(stored(object), keys, edits);
-            return (object.*method)(argument<std::decay_t<P>>(args)...);
+            return write();
         };
         try {
             if constexpr (std::is_void_v<R>) {
@@ -274,6 +284,11 @@ public:
             throw;
         }
     }
+    // A field's text or a kept value as the fresh write that runs goes on with
+    // it: merged with what is stored; as typed outside one.
+    QString written(const char* name) const { return writtenText(name); }
+    QString written(const Kept& k) const { return keptText(k); }
+    QVariant writtenValue(const char* name) const { return valueOfText(name, writtenText(name)); }
 
 private:
     struct Entry {
