@@ -324,9 +324,21 @@ void frmAddOilHisModify::save() {
             {"Text6", notDateText, kTypeError},
         }))
         return;
-    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
-        modifyRefuelling(call, QString::number(context_.id()), text("Text6").trimmed(),
-                         text("Text5"), text("Text8"), text("Text7"), text("Text9"), text("Text11"), text("Text3"));
+    // Over the refuelling as stored now, its row taken: another desk's change stays unless
+    // the clerk changed the same field.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"AddOil", "AddOilID", id}}, [id](ZarvDBCall& r) { return r.ShowAddOilID(id); },
+                           QStringLiteral("该加油记录已不存在，未能修改。"));
+    };
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.saveFresh(call, stored,
+                        {form_.edit("Text6"), form_.edit("Text5"), form_.edit("Text8"), form_.edit("Text7"),
+                         form_.edit("Text9"), form_.edit("Text11"), form_.edit("Text3")},
+                        [&](const OilAdd&, const QStringList& t) {
+                            modifyRefuelling(call, QString::number(id), t[0].trimmed(), t[1], t[2], t[3], t[4], t[5],
+                                             t[6]);
+                        });
     }, kRefuelPage);
 }
 
