@@ -126,10 +126,20 @@ void ManagementFeeForm::save() {
     const QVariant price = QVariant::fromValue(*typedAmount(text("Text1")));
     const QString question =
         changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
+    const int id = context_.id();
+    // A change goes over the fee as stored now: another desk's change stays unless the clerk changed it too.
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"glfy", "GLFYID", id}},
+                           [id](ZarvDBCall& c) { return c.ShowGLFByID(QString::number(id)); },
+                           QStringLiteral("该管理费记录已不存在，未能修改。"));
+    };
     if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
             if (changing_)
-                form_.write(call, &ZarvDBCall::ModifyGLF, QString::number(context_.id()), "Combo1", "Combo2", "Combo3",
-                            day, "Text8", price);
+                form_.writeFresh(call, stored, &ZarvDBCall::ModifyGLF, QString::number(id), "Combo1", "Combo2",
+                                 "Combo3", Form::valueOf("DTPicker1"), "Text8",
+                                 Form::through("Text1", [](const QString& t) {
+                                     return QVariant::fromValue(typedAmount(t).value_or(Decimal()));
+                                 }));
             else
                 form_.write(call, &ZarvDBCall::AddGLF, "Combo1", "Combo2", "Combo3", day, "Text8", price);
         }))

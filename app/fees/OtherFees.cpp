@@ -168,6 +168,15 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     fillShopVehicles(lstVe, s.isHeadOffice(), s.shop());
     if (changing_) {
         mayChange_ = context_.session.holds(Right::OtherFeeModify);
+        // The vehicle and the clerk as stored come with every load, a refused save's
+        // included, and the clerk's picks give way to them.
+        form_.onLoad([this](const Record& f) {
+            Label7->setText(f.text(QStringLiteral("SerialNumber")));
+            Label13->setText(f.text(QStringLiteral("EmployeeName")));
+            storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
+            vehicle_->clear();
+            clerk_->clear();
+        });
         load();
         if (!mayChange_) viewOnly({Command6});
         return;
@@ -194,12 +203,7 @@ void OtherFeeForm::load() {
         number_ = list->selectedCell("BH");
     try {
         ZarvDBCall call;
-        for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {
-            form_.load(f);
-            Label7->setText(f.text(QStringLiteral("SerialNumber")));
-            Label13->setText(f.text(QStringLiteral("EmployeeName")));
-            storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
-        }
+        for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) form_.load(f);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -249,8 +253,7 @@ void OtherFeeForm::save() {
         changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
     if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
             if (changing_) {
-                zarv::modifyOtherFee(call, context_.id(), vehicleId, clerkName(), day, text("Combo1"), amount,
-                                     text("Text3"));
+                modifyStored(call);
             } else {
                 number_ = numbers_.next();
                 zarv::addOtherFee(call, vehicleId, clerkName(), day, text("Combo1"), amount, text("Text3"), number_);
@@ -259,6 +262,27 @@ void OtherFeeForm::save() {
         return;
     context_.refill(this, kOtherFeePage);
     accept();
+}
+
+// The change over the fee as stored now, in one unit after taking its row: what another
+// desk stored since the window opened stays unless the clerk changed it too. The vehicle
+// compares by its plate, the clerk by name.
+void OtherFeeForm::modifyStored(ZarvDBCall& call) {
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"otherfee", "OtherFeeID", id}}, [id](ZarvDBCall& r) { return r.OtherFeeSearchByID(id); },
+                           QStringLiteral("该其它费用记录已不存在，未能修改。"));
+    };
+    form_.saveFresh(call, stored,
+                    {form_.edit("Combo1"), form_.edit("DTPicker1"), form_.edit("Text2"), form_.edit("Text3"),
+                     {QStringLiteral("SerialNumber"), QStringLiteral("车辆"), Label7->text(), plate()},
+                     {QStringLiteral("EmployeeName"), QStringLiteral("经办人"), Label13->text(), clerkName()}},
+                    [&](const OtherFee& now, const QStringList& t) {
+                        const int vehicle = plate() != Label7->text()
+                                                ? vehicle_->id().toInt()
+                                                : now.text(QStringLiteral("VehicleItemID")).toInt();
+                        zarv::modifyOtherFee(call, id, vehicle, t[5], QVariant(t[1]), t[0], t[2], t[3]);
+                    });
 }
 
 frmOtherFeeAdd::frmOtherFeeAdd(const WindowContext& context) : OtherFeeForm("frmOtherFeeAdd", context, false) {}
