@@ -61,6 +61,15 @@ inline QString storedBoxText(QWidget* w, const char* name) {
     return QStringLiteral("(no box %1)").arg(QLatin1String(name));
 }
 
+// Presses the window's 确定 with Yes ready for its question, the messages cleared.
+inline void pressOk(ui::Script* script, QWidget* w, const char* ok) {
+    script->buttons = {ui::Yes};
+    script->shown.clear();
+    QPushButton* b = w->findChild<QPushButton*>(QLatin1String(ok));
+    ASSERT_NE(b, nullptr) << ok;
+    b->click();
+}
+
 inline QString staleText(const QString& caption, const QString& now) {
     return QStringLiteral("“%1”已被其他用户改为“%2”，未保存。窗口已重新读出该记录，请核对后再修改。").arg(caption, now);
 }
@@ -79,13 +88,7 @@ inline void runFreshRounds(const FreshRound& r, const QVariant& id, const FreshD
                    .arg(QLatin1String(r.table), QLatin1String(r.theirs.column), QLatin1String(r.key)),
                {text, id});
     };
-    const auto save = [&](QDialog* w) {
-        d.script->buttons = {ui::Yes};
-        d.script->shown.clear();
-        QPushButton* ok = w->findChild<QPushButton*>(QLatin1String(r.ok));
-        ASSERT_NE(ok, nullptr) << r.ok;
-        ok->click();
-    };
+    const auto save = [&](QDialog* w) { pressOk(d.script, w, r.ok); };
 
     // The clerk changes one field; the other desk's value of another stays.
     {
@@ -139,5 +142,16 @@ inline void runFreshRounds(const FreshRound& r, const QVariant& id, const FreshD
                   0);
     }
 }
+
+// A window test's fixture with the rounds' side of it: `Base` is an AppTest.
+template <class Base>
+class FreshSaves : public Base {
+protected:
+    FreshDesk desk(std::function<std::unique_ptr<QDialog>()> open) {
+        return {std::move(open), [this](const QString& sql, const QVariantList& v) { this->exec(sql, v); },
+                [this](const QString& sql, const QVariantList& v) { return this->scalar(sql, v); }, this->script};
+    }
+    void press(QWidget& w, const char* ok) { pressOk(this->script, &w, ok); }
+};
 
 }  // namespace zarv::test

@@ -16,12 +16,8 @@
 namespace zarv::test {
 namespace {
 
-class DeskFreshSaves : public DeskAppTest {
+class DeskFreshSaves : public FreshSaves<DeskAppTest> {
 protected:
-    FreshDesk desk(std::function<std::unique_ptr<QDialog>()> open) {
-        return {std::move(open), [this](const QString& sql, const QVariantList& v) { exec(sql, v); },
-                [this](const QString& sql, const QVariantList& v) { return scalar(sql, v); }, script};
-    }
     int lastId(const char* table, const char* key) const {
         return scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(key), QLatin1String(table))).toInt();
     }
@@ -86,10 +82,7 @@ TEST_F(DeskFreshSaves, TheDrivingSettlementKeepsAnotherDesksFigures) {
                         "jg) VALUES ('YY20240503090000', '孙八', '1370', '2024-05-04 09:00:00', 100, '京A00001', "
                         "'2024-05-04 09:05:00', 2, 120, 30, 150, '倒车入库', '陈刚', 60)"));
     const int id = scalar(QStringLiteral("SELECT PJID FROM pj")).toInt();
-    const auto settle = [&](app::frmXSJS& w) {
-        script->shown.clear();
-        w.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    };
+    const auto settle = [&](app::frmXSJS& w) { press(w, "Command1"); };
     const auto figure = [&](const char* column) {
         return scalar(QStringLiteral("SELECT %1 FROM pj WHERE PJID = ?").arg(QLatin1String(column)), {id}).toDouble();
     };

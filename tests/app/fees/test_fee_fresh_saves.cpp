@@ -18,20 +18,11 @@
 namespace zarv::test {
 namespace {
 
-class FeeFreshSaves : public FeeTest {
+class FeeFreshSaves : public FreshSaves<FeeTest> {
 protected:
     void SetUp() override {
         FeeTest::SetUp();
         open(QStringLiteral("总部"));
-    }
-    FreshDesk desk(std::function<std::unique_ptr<QDialog>()> open) {
-        return {std::move(open), [this](const QString& sql, const QVariantList& v) { exec(sql, v); },
-                [this](const QString& sql, const QVariantList& v) { return scalar(sql, v); }, script};
-    }
-    void press(QDialog& w, const char* ok) {
-        script->buttons = {ui::Yes};
-        script->shown.clear();
-        w.findChild<QPushButton*>(QLatin1String(ok))->click();
     }
 };
 

@@ -21,23 +21,13 @@
 namespace zarv::test {
 namespace {
 
-class RefuelFreshSaves : public RefuelTest {
+class RefuelFreshSaves : public FreshSaves<RefuelTest> {
 protected:
     void SetUp() override {
         RefuelTest::SetUp();
         open(QStringLiteral("总部"));
     }
-    FreshDesk desk(std::function<std::unique_ptr<QDialog>()> open) {
-        return {std::move(open), [this](const QString& sql, const QVariantList& v) { exec(sql, v); },
-                [this](const QString& sql, const QVariantList& v) { return scalar(sql, v); }, script};
-    }
     QString text(const char* sql, const QVariant& id) const { return scalar(QString::fromUtf8(sql), {id}).toString(); }
-    // Presses 确定 with Yes ready for a question.
-    void press(QDialog& w, const char* ok) {
-        script->buttons = {ui::Yes};
-        script->shown.clear();
-        w.findChild<QPushButton*>(QLatin1String(ok))->click();
-    }
     // Picks the row of the choice's list whose `property` reads `text`.
     static void choose(app::Choice* c, const char* property, const QString& text) {
         app::PageList* l = c->list();
