@@ -2,7 +2,9 @@
 // shops): VehicleSearch, VehicleSearchWN with two conditions and
 // VehicleSearchByID through ZarvDBCall (a new object per call, as the windows
 // use it), each beside the same SQL read straight through QSqlQuery into plain
-// arrays. The program prints the frame/raw ratio of each pair after the table.
+// arrays, and the vehicle window's save over what is stored now beside the save
+// that wrote back every field as loaded. The program prints the ratio of each
+// pair after the table.
 //
 // The PostgreSQL pairs run when ZARV_BENCH_PG_HOST is set (see BenchSupport.h);
 // otherwise they are reported as skipped.
@@ -16,6 +18,7 @@
 #include "data/ZarvDBCall.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Connection.h"
+#include "tests/support/WindowSaves.h"
 
 namespace {
 
@@ -132,6 +135,39 @@ const std::vector<ListRead> kReads = {
      }},
 };
 
+// ---------------------------------------------------------------------------
+// The vehicle window's save over what is stored now (the vehicle's row taken and
+// the vehicle read again before the write) beside the save as it was, every field
+// written back as the window loaded it: what keeping another desk's changes costs.
+
+const zarv::VehicleItem& vehicleAsLoaded() {
+    // The same rows on either engine: one load serves both.
+    static const zarv::VehicleItem loaded = [] {
+        zarv::ZarvDBCall call;
+        return *call.VehicleSearchByID(kFirstVehicleId).begin();
+    }();
+    return loaded;
+}
+
+// The clerk's one change. Every save writes the whole row again, so the same
+// change each time costs what a new one would; another colour each time would
+// read, to the next save of the window as loaded, as another desk's change.
+QHash<QString, QString> colourChanged() { return {{QStringLiteral("Color"), QStringLiteral("红")}}; }
+
+const std::vector<PageOverQuery> kSaves = {
+    {"车辆修改的保存 (再读后只写改动/照读入写回)", "BM_VehicleSaveFresh", "BM_VehicleSaveAsLoaded", 1,
+     [] {
+         zarv::ZarvDBCall call;
+         zarv::test::vehicleWindowSave(call, vehicleAsLoaded(), colourChanged());
+         return true;
+     },
+     [] {
+         zarv::ZarvDBCall call;
+         zarv::test::vehicleWindowSaveAsLoaded(call, vehicleAsLoaded(), colourChanged());
+         return 1;
+     }},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,5 +176,6 @@ int main(int argc, char** argv) {
         {.name = QStringLiteral("vehicles"),
          .fill = fillFleet,
          .analyzePostgres = {QStringLiteral("vehicletype"), QStringLiteral("vehicle"), QStringLiteral("vehicleitem")},
-         .reads = kReads});
+         .reads = kReads,
+         .pages = kSaves});
 }

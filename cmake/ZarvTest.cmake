@@ -1,17 +1,21 @@
+# Qt Test's definitions name each test target's folders (QT_TESTCASE_BUILDDIR,
+# QT_TESTCASE_SOURCEDIR) for QFINDTESTDATA and QTEST_MAIN, which no test
+# uses. Without them a test compiles the same in every clone, so that a clone
+# in another folder finds its compiles in the compiler cache.
+get_target_property(zarv_qt_test_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER zarv_qt_test_defs EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${zarv_qt_test_defs}")
+
 # zarv_test_batches(<target> [ALONE ...])
 # Test code compiles as a unity build (ZARV_UNITY_TESTS): the target's sources
-# in batches of ZARV_TEST_BATCH, each batch one compile that reads the
-# precompiled header once and instantiates the shared GoogleTest and Qt
-# templates once. ALONE: sources kept out of the batches. For programs only:
-# a program takes from a library's archive just the objects it needs, which
-# batches would blur.
+# in batches of ZARV_TEST_BATCH (zarv_batches, cmake/ZarvUnity.cmake), each
+# batch one compile that reads the precompiled header once and instantiates
+# the shared GoogleTest and Qt templates once. ALONE: sources kept out of the
+# batches. For programs only: a program takes from a library's archive just
+# the objects it needs, which batches would blur.
 function(zarv_test_batches target)
   cmake_parse_arguments(B "" "" "ALONE" ${ARGN})
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZARV_UNITY_TESTS}
-                        UNITY_BUILD_BATCH_SIZE ${ZARV_TEST_BATCH})
-  if(B_ALONE)
-    set_source_files_properties(${B_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-  endif()
+  zarv_batches(${target} ${ZARV_UNITY_TESTS} ${ZARV_TEST_BATCH} ALONE ${B_ALONE})
 endfunction()
 
 # zarv_add_test(<name> SOURCES ... [ALONE ...] [LIBS ...] [ENGINES] [SHARDS n])

@@ -25,7 +25,8 @@ runs="${ZARV_BENCH_RUNS:-3}"
 cpus="${ZARV_BENCH_CPUS:-2,3}"
 
 if (( pg )); then
-  export ZARV_PG_PORT="${ZARV_PG_PORT:-55490}" ZARV_PG_DIR="${ZARV_PG_DIR:-/tmp/zarv-pg-bench-$ZARV_PG_PORT}"
+  export ZARV_PG_PORT="${ZARV_PG_PORT:-55490}"
+  export ZARV_PG_DIR="${ZARV_PG_DIR:-/tmp/zarv-pg-bench-$ZARV_PG_PORT}"
   eval "$(bash "$here/scripts/pg-test.sh" start)"
   trap 'bash "$here/scripts/pg-test.sh" stop >/dev/null 2>&1 || true' EXIT
   # The programs write a load's pages out before they time reads of it.

@@ -15,6 +15,16 @@ TEST_DB=zarvtest
 # role is a member of it, so the tests may make databases it owns.
 PLAIN_ROLE=zarvtest_plain
 PLAIN_PASSWORD=zarvtest_plain   # throw-away test server password
+# The set-up of docs/administration.md over ::1 (clients on 127.0.0.1 come from
+# 127.0.0.1 whatever address they call): pg_hba.conf lines that name their
+# databases, none for postgres. Each login owns its database and may create
+# databases; the site's lines also let it into the restore's check database
+# and one new name, the desk's into its own database only.
+SITE_HOST=::1
+SITE_ROLE=zarvtest_site
+SITE_PASSWORD=zarvtest_site   # throw-away test server password
+DESK_ROLE=zarvtest_desk
+DESK_PASSWORD=zarvtest_desk   # throw-away test server password
 
 log() { printf 'pg-test: %s\n' "$*" >&2; }
 die() { log "$*"; exit 1; }
@@ -51,6 +61,16 @@ export ZARV_TEST_PG_DB=$TEST_DB
 export ZARV_TEST_PG_PLAIN_USER=$PLAIN_ROLE
 export ZARV_TEST_PG_PLAIN_PASSWORD=$PLAIN_PASSWORD
 EOF
+  # Not on a server started before the set-up's lines were added, nor without IPv6.
+  if grep -q "$SITE_ROLE" "$PGDIR/pg_hba.conf" 2>/dev/null && "$BIN/pg_isready" -q -h "$SITE_HOST" -p "$PGPORT_"; then
+    cat <<EOF
+export ZARV_TEST_PG_SITE_HOST=$SITE_HOST
+export ZARV_TEST_PG_SITE_USER=$SITE_ROLE
+export ZARV_TEST_PG_SITE_PASSWORD=$SITE_PASSWORD
+export ZARV_TEST_PG_DESK_USER=$DESK_ROLE
+export ZARV_TEST_PG_DESK_PASSWORD=$DESK_PASSWORD
+EOF
+  fi
 }
 
 # A server counts as running only if it also answers on its port.
@@ -91,13 +111,19 @@ start() {
   as_owner tee -a "$PGDIR/postgresql.conf" >/dev/null <<EOF
 
 # throw-away test server
-listen_addresses = '127.0.0.1'
+listen_addresses = '127.0.0.1,$SITE_HOST'
 port = $PGPORT_
 unix_socket_directories = '$PGDIR'
 max_connections = 200
 fsync = off
 synchronous_commit = off
 full_page_writes = off
+EOF
+  # In place of initdb's line for every login and database over ::1.
+  as_owner sh -c "{ cat; grep -v '^host *all *all *::1/128' '$PGDIR/pg_hba.conf'; } >'$PGDIR/pg_hba.new' && mv '$PGDIR/pg_hba.new' '$PGDIR/pg_hba.conf'" <<EOF
+# The documented set-up (docs/administration.md) over $SITE_HOST.
+host  ${SITE_ROLE},zarv_check_${SITE_ROLE},${SITE_ROLE}_new  $SITE_ROLE  $SITE_HOST/128  scram-sha-256
+host  $DESK_ROLE  $DESK_ROLE  $SITE_HOST/128  scram-sha-256
 EOF
   # The benchmarks may size the server's buffers for their data (e.g. 1GB).
   if [[ -n "${ZARV_PG_SHARED_BUFFERS:-}" ]]; then
@@ -129,6 +155,12 @@ BEGIN
     GRANT $PLAIN_ROLE TO $TEST_ROLE;
   END IF;
   ALTER ROLE $TEST_ROLE CREATEDB CREATEROLE;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$SITE_ROLE') THEN
+    CREATE ROLE $SITE_ROLE LOGIN CREATEDB PASSWORD '$SITE_PASSWORD';
+  END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '$DESK_ROLE') THEN
+    CREATE ROLE $DESK_ROLE LOGIN CREATEDB PASSWORD '$DESK_PASSWORD';
+  END IF;
 END
 \$\$;
 EOF
@@ -139,6 +171,14 @@ WHERE NOT EXISTS (SELECT FROM pg_database WHERE datname = '$TEST_DB')
 \gexec
 EOF
   psql_super "$TEST_DB" -c 'CREATE EXTENSION IF NOT EXISTS citext'
+  local role
+  for role in "$SITE_ROLE" "$DESK_ROLE"; do
+    psql_super postgres <<EOF
+SELECT 'CREATE DATABASE $role OWNER $role ENCODING ''UTF8'' TEMPLATE template0'
+WHERE NOT EXISTS (SELECT FROM pg_database WHERE datname = '$role')
+\gexec
+EOF
+  done
   log "PostgreSQL running on 127.0.0.1:$PGPORT_ ($PGDIR)"
   print_env
 }

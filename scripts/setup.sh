@@ -15,7 +15,7 @@ ZARV_PACKAGES=(
   postgresql postgresql-contrib postgresql-client
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk adwaita-icon-theme poppler-utils unzip xvfb xauth
-  desktop-file-utils dpkg-dev file binutils
+  desktop-file-utils dpkg-dev file binutils universal-ctags
   libphonenumber-dev libicu-dev nodejs npm
 )
 

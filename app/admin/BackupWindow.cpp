@@ -27,6 +27,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/dbadmin/DbAdmin.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app {
@@ -254,6 +255,8 @@ void BackupWindow::connectServer() {
     s.osLogin = osAuth_->isChecked();
     s.user = user_->text();
     s.password = password_->text();
+    // The deployment's database, which the desks' pg_hba.conf lines let its login into.
+    s.database = settings::getSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), QStringLiteral("Zarv"));
     std::unique_ptr<dbadmin::Admin> admin;
     if (adminFails([&] { admin = dbadmin::connect(s); })) return;
     admin_ = std::move(admin);
@@ -371,7 +374,11 @@ bool BackupWindow::mayReplace(const QString& name) {
     std::unique_ptr<db::Connection> c;
     bool users = false;
     if (adminFails([&] {
-            c = admin_->open(name);
+            try {
+                c = admin_->open(name);
+            } catch (const db::DbError& e) {
+                throw db::DbError(e.number(), QStringLiteral("要先看数据库“%1”是否已有用户：%2").arg(name, e.description()));
+            }
             users = c && hasUsers(*c);
         }))
         return false;

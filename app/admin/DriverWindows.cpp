@@ -36,7 +36,12 @@ void frmDriverFee::save() {
     if (!form_.passes({{"Text1", rule::empty, QStringLiteral("司机费用不能为空")},
                        {"Text1", rule::notNumber, QStringLiteral("类型错误")}}))
         return;
-    if (!storeWith(this, [&](ZarvDBCall& c) { form_.write(c, &ZarvDBCall::ModifyDriverFee, "Text1"); })) return;
+    // Another desk's fee stored since the window opened stays unless the clerk changed it too.
+    const auto stored = [](ZarvDBCall& c) {
+        return storedSetting(c, "DriverFee", "DriverFee", [](ZarvDBCall& r) { return r.ShowDriverFee(); });
+    };
+    if (!storeWith(this, [&](ZarvDBCall& c) { form_.writeFresh(c, stored, &ZarvDBCall::ModifyDriverFee, "Text1"); }))
+        return;
     accept();
 }
 
@@ -98,8 +103,13 @@ frmDriverStatusModify::frmDriverStatusModify(const WindowContext& context)
 
 void frmDriverStatusModify::save() {
     if (!form_.passes({{"Combo1", rule::empty, QStringLiteral("状态不能为空")}})) return;
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"Employee", "EmployeeID", id}}, [id](ZarvDBCall& r) { return r.ShowDriverByID(id); },
+                           QStringLiteral("该员工已不存在，未能修改状态。"));
+    };
     if (!storeWith(this, [&](ZarvDBCall& c) {
-            form_.write(c, &ZarvDBCall::ModifyDriverStatus, QString::number(context_.id()), "Combo1");
+            form_.writeFresh(c, stored, &ZarvDBCall::ModifyDriverStatus, QString::number(id), "Combo1");
         }))
         return;
     accept();

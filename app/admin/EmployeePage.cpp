@@ -174,10 +174,16 @@ frmEmployeeModify::frmEmployeeModify(const WindowContext& context)
 
 void frmEmployeeModify::save() {
     if (!context_.allows(Right::EmployeeModify, this) || !passEmployeeChecks(true)) return;
+    // A status the driver window stored since the window opened stays unless the clerk changed it too.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"Employee", "EmployeeID", id}}, [id](ZarvDBCall& r) { return r.ShowEmployeeByID(id); },
+                           QStringLiteral("该职员已不存在，未能修改。"));
+    };
     storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& c) {
-        form_.write(c, &ZarvDBCall::ModifyEmployee, QString::number(context_.id()), "Text1", "Text4", "Text2", "Text3",
-                    "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5", "Combo4",
-                    "DTPicker2", "Text9");
+        form_.writeFresh(c, stored, &ZarvDBCall::ModifyEmployee, QString::number(id), "Text1", "Text4", "Text2",
+                         "Text3", "Text5", "Text7", "Combo1", "DTPicker1", "Combo2", "Text8", "Combo3", "Combo5",
+                         "Combo4", "DTPicker2", "Text9");
     });
 }
 

@@ -81,8 +81,13 @@ void frmWDWH::save() {
         setText("Text5", kOne);
         return;
     }
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"RShop", "RShopID", id}}, [id](ZarvDBCall& r) { return r.RShopSearchByID(id); },
+                           QStringLiteral("该网点已不存在，未能修改。"));
+    };
     if (!storeWith(this, [&](ZarvDBCall& c) {
-            form_.write(c, &ZarvDBCall::ModifyRShopXS, QString::number(context_.id()), "Text5");
+            form_.writeFresh(c, stored, &ZarvDBCall::ModifyRShopXS, QString::number(id), "Text5");
         }))
         return;
     if (auto* list = qobject_cast<frmWD*>(context_.parent)) list->RShopShow();
@@ -114,7 +119,10 @@ frmSL::frmSL(const WindowContext& context) : FormDialog(context.parent, "frmSL",
 
 void frmSL::save() {
     if (!confirm(this, QStringLiteral("您是否确定要修改该项设置"))) return;
-    storeWith(this, [&](ZarvDBCall& c) { form_.write(c, &ZarvDBCall::ModifySL, "Text1"); });
+    const auto stored = [](ZarvDBCall& c) {
+        return storedSetting(c, "sl", "sl", [](ZarvDBCall& r) { return r.ShowSL(); });
+    };
+    storeWith(this, [&](ZarvDBCall& c) { form_.writeFresh(c, stored, &ZarvDBCall::ModifySL, "Text1"); });
 }
 
 ZARV_WINDOWS(prices) {

@@ -129,9 +129,14 @@ frmRShopModify::frmRShopModify(const WindowContext& context)
 
 void frmRShopModify::save() {
     if (!context_.allows(Right::ShopModify, this) || !passShopChecks()) return;
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"RShop", "RShopID", id}}, [id](ZarvDBCall& r) { return r.RShopSearchByID(id); },
+                           QStringLiteral("该网点已不存在，未能修改。"));
+    };
     storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& c) {
-        form_.write(c, &ZarvDBCall::ModifyRShop, QString::number(context_.id()), "Text1", "Text2", "Text3", "Text4",
-                    "Text5", "Text6", "Text7", "Text8");
+        form_.writeFresh(c, stored, &ZarvDBCall::ModifyRShop, QString::number(id), "Text1", "Text2", "Text3", "Text4",
+                         "Text5", "Text6", "Text7", "Text8");
     });
 }
 

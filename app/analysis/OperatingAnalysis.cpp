@@ -71,14 +71,14 @@ QString statementText(const QVariant& v) {
 
 excel::Sheet operatingSheet(const Statement& s, const Figures& f) {
     const auto c = [](const char* t) { return QVariant(QString::fromUtf8(t)); };
-    const auto v = [&f](Figure x) { return QVariant::fromValue(f[x]); };
+    const auto v = [&f](Figure x) { return excel::money(f[x]); };
     QVector<QVector<QVariant>> rows{
         {c("起始时间"), s.start, c("终止时间"), s.end},
         {c("燃料费用(元)"), v(Figure::Fuel), c("维修费用(元)"), v(Figure::Repair)},
         {c("零部件费用(元)"), v(Figure::Parts), c("违章费用(元)"), v(Figure::Accidents)},
         {c("保险费用(元)"), v(Figure::Insurance), c("其它费用(元)"), v(Figure::Other)},
         {c("租赁收入(元)"), v(Figure::Income), {}, {}},
-        {c("毛利润(元)"), QVariant::fromValue(f.profit), {}, {}},
+        {c("毛利润(元)"), excel::money(f.profit), {}, {}},
     };
     // The first row of the form stands where the headers would.
     return excel::sheetOf(QString(), {QStringLiteral("统计对象"), s.object, QString(), QString()}, std::move(rows));

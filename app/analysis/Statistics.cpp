@@ -573,9 +573,11 @@ excel::Sheet StatisticsWindow::sheet(int dimension) const {
     s.headers << QStringLiteral("编号") << d.sheetKey << split(def_.sheetFigures);
     const int n = rows.rowCount();
     s.rowCount = n + 1;
-    const auto number = [](const QString& text) -> QVariant {
+    // The totals as money, the counts as numbers.
+    const auto number = [](const QString& text, bool money) -> QVariant {
         const std::optional<Decimal> v = Decimal::parse(text);
-        return v ? QVariant::fromValue(*v) : QVariant(text);
+        if (!v) return text;
+        return money ? excel::money(*v) : QVariant::fromValue(*v);
     };
     const Decimal amount = rows.sum(kTotalColumn), count = rows.sum(kCountColumn);
     s.cell = [&rows, n, number, amount, count](int row, int column) -> QVariant {
@@ -584,7 +586,7 @@ excel::Sheet StatisticsWindow::sheet(int dimension) const {
                 case 0:
                     return QStringLiteral("总记录数");
                 case 2:
-                    return QVariant::fromValue(amount);
+                    return excel::money(amount);
                 case 3:
                     return QVariant::fromValue(count);
                 default:
@@ -594,7 +596,7 @@ excel::Sheet StatisticsWindow::sheet(int dimension) const {
         if (column == 0) return row + 1;
         // After 编号 the sheet has the list's columns.
         if (column == 1) return rows.text(row, kKeyColumn);
-        return number(rows.text(row, column - 1));
+        return number(rows.text(row, column - 1), column - 1 == kTotalColumn);
     };
     return s;
 }

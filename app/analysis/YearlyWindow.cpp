@@ -32,10 +32,10 @@ const YearlyOf kYearlyMargin{"frmDCML", "单车毛利统计", "月份公司单�
 
 namespace {
 
-// A cell of the workbook: amounts as numbers, everything else as text.
+// A cell of the workbook: amounts as money, the row number as a number, everything else as text.
 QVariant cellOf(const QString& text, int column) {
     if (column >= 2)
-        if (const std::optional<Decimal> d = Decimal::parse(text)) return QVariant::fromValue(*d);
+        if (const std::optional<Decimal> d = Decimal::parse(text)) return excel::money(*d);
     if (column == 0)
         if (bool ok = false; text.toInt(&ok), ok) return text.toInt();
     return text;
@@ -219,6 +219,7 @@ struct DetailRow {
     const char* group;  // nullptr: none
     const char* box;
     bool profit, margin;  // in which window
+    bool percent = false;  // a rate, not money
 };
 const DetailRow kDetailRows[] = {
     {"车辆价格", "车辆购置成本", "Text3", true, true},
@@ -238,7 +239,7 @@ const DetailRow kDetailRows[] = {
     {"残值收入", nullptr, "Text15", true, false},
     {"收入小计", nullptr, "Text16", true, true},
     {"净收入合计", nullptr, "Text17", true, true},
-    {"单车收益率", nullptr, "Text18", true, true},
+    {"单车收益率", nullptr, "Text18", true, true, true},
 };
 
 bool inWindow(const DetailRow& r, DetailKind k) { return k == DetailKind::Profit ? r.profit : r.margin; }
@@ -364,7 +365,8 @@ QString VehicleDetail::exportDetail() {
         if (!inWindow(r, kind_)) continue;
         const QString text = box(r.box);
         const std::optional<Decimal> d = Decimal::parse(text);
-        rows << QVector<QVariant>{QString::fromUtf8(r.caption), d ? QVariant::fromValue(*d) : QVariant(text)};
+        const QVariant figure = !d ? QVariant(text) : r.percent ? QVariant::fromValue(*d) : excel::money(*d);
+        rows << QVector<QVariant>{QString::fromUtf8(r.caption), figure};
     }
     return excel::exportSheet(this, excel::sheetOf(windowTitle() + QStringLiteral(" ") + box("Text2"),
                                                    {QStringLiteral("项目"), QStringLiteral("金额(元)")}, std::move(rows)),

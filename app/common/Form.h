@@ -204,18 +204,6 @@ public:
     // Runs a save that reads the record again itself (freshTexts in a unit of
     // the data layer); a StaleEdit it throws loads the stored record first.
     void reloadingOnStale(const std::function<void()>& save);
-    // The same for a save that assembles its own write: in one unit of `object`,
-    // `stored(object)` takes the rows and reads the record again, and `write` gets
-    // it with the texts of `edits` over it (freshTexts, in their order).
-    template <class Obj, class Read, class Write>
-    void saveFresh(Obj& object, Read stored, const std::vector<FieldEdit>& edits, Write write) {
-        reloadingOnStale([&] {
-            inOneUnit(object, [&] {
-                const auto now = stored(object);
-                write(now, freshTexts(now, edits));
-            });
-        });
-    }
     // The field as a save over the stored record takes it (freshTexts): its
     // property and caption, what the last load showed and what it shows now.
     FieldEdit edit(const char* name) const;
@@ -242,13 +230,6 @@ public:
         const char* name;
     };
     static ValueOf valueOf(const char* name) { return {name}; }
-    // An argument of a write that takes a field's text as `convert` makes it
-    // (a typed date as its ISO text, a typed amount as a Decimal).
-    struct Through {
-        const char* name;
-        QVariant (*convert)(const QString&);
-    };
-    static Through through(const char* name, QVariant (*convert)(const QString&)) { return {name, convert}; }
     // An argument the window keeps beside its fields (a picture's path): the
     // record property it was loaded from, as loaded and as it is now.
     struct Kept {
@@ -260,19 +241,29 @@ public:
 
     // The save of a loaded record (docs/rules.md): write() in one unit of
     // `object`, in which `stored(object)` first takes the record's rows and reads
-    // it again (storedAgain). Each argument that names a field, a valueOf, a through or a
+    // it again (storedAgain). Each argument that names a field, a valueOf or a
     // Kept goes as typed where the clerk changed it and as stored now where the
     // clerk left it. A field that the clerk and another desk both changed is
     // refused (StaleEdit, nothing stored) and the form loads the record as stored.
     template <class Obj, class Read, class C, class R, class... P, class... A>
     R writeFresh(Obj& object, Read stored, R (C::*method)(P...), const A&... args) {
         static_assert(sizeof...(P) == sizeof...(A), "one argument for each parameter of the method");
+        return writeFreshWith(
+            object, stored, [&]() -> R { return (object.*method)(argument<std::decay_t<P>>(args)...); }, args...);
+    }
+    // The same save where the write is no one method (a record assembled from
+    // the fields, a data-layer unit): `write()` runs in the unit after the
+    // merge and takes each of `fields` (field names, valueOf, Kept) through
+    // written() or writtenValue().
+    template <class Obj, class Read, class Write, class... A>
+    auto writeFreshWith(Obj& object, Read stored, Write write, const A&... fields) -> decltype(write()) {
+        using R = decltype(write());
         std::vector<QString> keys;
         std::vector<FieldEdit> edits;
-        (collect(args, keys, edits), ...);
+        (collect(fields, keys, edits), ...);
         const auto body = [&]() -> R {
             freshen(stored(object), keys, edits);
-            return (object.*method)(argument<std::decay_t<P>>(args)...);
+            return write();
         };
         try {
             if constexpr (std::is_void_v<R>) {
@@ -293,6 +284,11 @@ public:
             throw;
         }
     }
+    // A field's text or a kept value as the fresh write that runs goes on with
+    // it: merged with what is stored; as typed outside one.
+    QString written(const char* name) const { return writtenText(name); }
+    QString written(const Kept& k) const { return keptText(k); }
+    QVariant writtenValue(const char* name) const { return valueOfText(name, writtenText(name)); }
 
 private:
     struct Entry {
@@ -309,9 +305,6 @@ private:
     void collect(const char* name, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const;
     void collect(const ValueOf& v, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
         collect(v.name, keys, edits);
-    }
-    void collect(const Through& t, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const {
-        collect(t.name, keys, edits);
     }
     void collect(const Kept& k, std::vector<QString>& keys, std::vector<FieldEdit>& edits) const;
     template <class A>
@@ -331,8 +324,6 @@ private:
             return QVariant(writtenText(a)).template value<T>();
         else if constexpr (std::is_same_v<A, ValueOf>)
             return valueOfText(a.name, writtenText(a.name)).template value<T>();
-        else if constexpr (std::is_same_v<A, Through>)
-            return a.convert(writtenText(a.name)).template value<T>();
         else if constexpr (std::is_same_v<A, Kept>)
             return QVariant(keptText(a)).template value<T>();
         else if constexpr (std::is_constructible_v<T, const A&>)

@@ -135,11 +135,14 @@ void ManagementFeeForm::save() {
     };
     if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
             if (changing_)
-                form_.writeFresh(call, stored, &ZarvDBCall::ModifyGLF, QString::number(id), "Combo1", "Combo2",
-                                 "Combo3", Form::valueOf("DTPicker1"), "Text8",
-                                 Form::through("Text1", [](const QString& t) {
-                                     return QVariant::fromValue(typedAmount(t).value_or(Decimal()));
-                                 }));
+                form_.writeFreshWith(
+                    call, stored,
+                    [&] {
+                        call.ModifyGLF(QString::number(id), form_.written("Combo1"), form_.written("Combo2"),
+                                       form_.written("Combo3"), form_.writtenValue("DTPicker1"), form_.written("Text8"),
+                                       QVariant::fromValue(typedAmount(form_.written("Text1")).value_or(Decimal())));
+                    },
+                    "Combo1", "Combo2", "Combo3", "DTPicker1", "Text8", "Text1");
             else
                 form_.write(call, &ZarvDBCall::AddGLF, "Combo1", "Combo2", "Combo3", day, "Text8", price);
         }))

@@ -58,7 +58,7 @@ reports::PrintDialogDef otherFeePrint() {
         .enabledBy = kByTime,
     };
     d.pickersBeside = true;
-    d.fillAtLoad = {0};
+    d.fillAtLoad = {kPlatePicker};
     d.family = reports::otherFees();
     return d;
 }

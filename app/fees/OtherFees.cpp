@@ -266,23 +266,26 @@ void OtherFeeForm::save() {
 
 // The change over the fee as stored now, in one unit after taking its row: what another
 // desk stored since the window opened stays unless the clerk changed it too. The vehicle
-// compares by its plate, the clerk by name.
+// counts by its plate, then its ID; the clerk by name.
 void OtherFeeForm::modifyStored(ZarvDBCall& call) {
     const int id = context_.id();
     const auto stored = [id](ZarvDBCall& c) {
         return storedAgain(c, {{"otherfee", "OtherFeeID", id}}, [id](ZarvDBCall& r) { return r.OtherFeeSearchByID(id); },
                            QStringLiteral("该其它费用记录已不存在，未能修改。"));
     };
-    form_.saveFresh(call, stored,
-                    {form_.edit("Combo1"), form_.edit("DTPicker1"), form_.edit("Text2"), form_.edit("Text3"),
-                     {QStringLiteral("SerialNumber"), QStringLiteral("车辆"), Label7->text(), plate()},
-                     {QStringLiteral("EmployeeName"), QStringLiteral("经办人"), Label13->text(), clerkName()}},
-                    [&](const OtherFee& now, const QStringList& t) {
-                        const int vehicle = plate() != Label7->text()
-                                                ? vehicle_->id().toInt()
-                                                : now.text(QStringLiteral("VehicleItemID")).toInt();
-                        zarv::modifyOtherFee(call, id, vehicle, t[5], QVariant(t[1]), t[0], t[2], t[3]);
-                    });
+    const QString loadedVehicle = QString::number(storedVehicle_);
+    const Form::Kept plateKept{"SerialNumber", QStringLiteral("车辆"), Label7->text(), plate()};
+    const Form::Kept vehicle{"VehicleItemID", QStringLiteral("车辆"), loadedVehicle,
+                             vehicle_->chosen() ? vehicle_->id() : loadedVehicle};
+    const Form::Kept clerk{"EmployeeName", QStringLiteral("经办人"), Label13->text(), clerkName()};
+    form_.writeFreshWith(
+        call, stored,
+        [&] {
+            zarv::modifyOtherFee(call, id, form_.written(vehicle).toInt(), form_.written(clerk),
+                                 form_.writtenValue("DTPicker1"), form_.written("Combo1"), form_.written("Text2"),
+                                 form_.written("Text3"));
+        },
+        plateKept, vehicle, clerk, "Combo1", "DTPicker1", "Text2", "Text3");
 }
 
 frmOtherFeeAdd::frmOtherFeeAdd(const WindowContext& context) : OtherFeeForm("frmOtherFeeAdd", context, false) {}

@@ -15,6 +15,11 @@ using report::Align;
 using report::count;
 using report::sum;
 
+// The family's criteria, in this order.
+enum VehicleCriterion : int {
+    VehiclesAll, VehiclesByModel, VehiclesByColor, VehiclesByStatus, VehiclesByShop, VehicleSheet
+};
+
 // The fleet by model (all of them, or one), colour, status or shop.
 Family vehicles() {
     Family f{kEnv1, "车辆信息表",
@@ -63,6 +68,8 @@ PrintDialogDef vehicleDialog() {
     d.printCaption = QStringLiteral("确定");
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
+    // The pickers, in their order.
+    enum Picker : int { kModelPicker, kPlatePicker, kColorPicker, kStatusPicker, kShopPicker };
     d.pickers = {{.name = "Combo1", .labelName = "Label1", .label = "车辆名称",
                   .fill = [] { return entries(ZarvDBCall().VehicleSearchDis(), &VehicleItem::getVehicleName); }},
                  {.name = "Combo4", .labelName = "Label2", .label = "请输入车牌",
@@ -74,15 +81,18 @@ PrintDialogDef vehicleDialog() {
                  {.name = "Combo5", .labelName = "Label5", .label = "服务网络", .fill = app::shopNames}};
     // In three rows of two, as the options stand.
     d.criteria = {
-        {.name = "Option1", .caption = "根据车名", .picker = 0, .emptyMessage = "请选择车名", .refillOnClick = false,
-         .family = 1},
-        {.name = "Option2", .caption = "根据车牌", .picker = 1, .emptyMessage = "请选择车牌号", .family = 5},
-        {.name = "Option3", .caption = "根据颜色", .picker = 2, .emptyMessage = "请选择车辆颜色", .family = 2},
-        {.name = "Option4", .caption = "根据状态", .picker = 3, .emptyMessage = "请选择车辆状态", .refillOnClick = false,
-         .family = 3},
-        {.name = "Option6", .caption = "根据位置", .picker = 4, .emptyMessage = "请选择位置", .family = 4},
-        {.name = "Option5", .caption = "全部车辆", .family = 0}};
-    d.fillAtLoad = {0};
+        {.name = "Option1", .caption = "根据车名", .picker = kModelPicker, .emptyMessage = "请选择车名",
+         .refillOnClick = false, .family = VehiclesByModel},
+        {.name = "Option2", .caption = "根据车牌", .picker = kPlatePicker, .emptyMessage = "请选择车牌号",
+         .family = VehicleSheet},
+        {.name = "Option3", .caption = "根据颜色", .picker = kColorPicker, .emptyMessage = "请选择车辆颜色",
+         .family = VehiclesByColor},
+        {.name = "Option4", .caption = "根据状态", .picker = kStatusPicker, .emptyMessage = "请选择车辆状态",
+         .refillOnClick = false, .family = VehiclesByStatus},
+        {.name = "Option6", .caption = "根据位置", .picker = kShopPicker, .emptyMessage = "请选择位置",
+         .family = VehiclesByShop},
+        {.name = "Option5", .caption = "全部车辆", .family = VehiclesAll}};
+    d.fillAtLoad = {kModelPicker};
     d.family = vehicles();
     return d;
 }
@@ -104,10 +114,11 @@ void records(report::Library& lib) {
 
 void sellerList(report::Library& lib) {
     report::ListDef s = listDesign("drpCarSaleAll", "汽车销售商表", kEnv1, "CarSaleAll");
-    s.columns = {column("销售商名", "CarSaleName", Align::Left, 1800), column("地址", "Address", Align::Left, 1800),
-                 column("邮编", "PostID"), column("电话", "Phone", Align::Left, 1200),
-                 column("传真", "Fax", Align::Left, 1200), column("电子邮件", "Email", Align::Left, 1400),
-                 column("联系人", "Contract"), column("备注", "Descri")};
+    // The phone, fax, postcode and address as wide as their longest; the name takes most of the rest.
+    s.columns = {column("销售商名", "CarSaleName", Align::Left, 2000), column("地址", "Address", Align::Left, 2200),
+                 column("邮编", "PostID", Align::Left, 800),          column("电话", "Phone"),
+                 column("传真", "Fax"),                               column("电子邮件", "Email", Align::Left, 1400),
+                 column("联系人", "Contract", Align::Left, 900),      column("备注", "Descri", Align::Left, 1000)};
     s.totals = {count("CarSaleID", "记录总数:")};
     lib.addDesign(reports::fittedList(s));
 }

@@ -259,9 +259,23 @@ void frmUpdateVehicle::save() {
         ui::info(this, QStringLiteral("该类车不包含具体车辆，请先添加车辆，本次修改无法完成。"));
         return;
     }
-    if (storeWith(this, [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::ModifyHireFee, modelId_, "Text1", "Text2", "Text3", "Text4", "Text6",
-                        "Text5", "Text8", "Text7", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15");
+    // The prices read again as the window loaded them: by the model's name, the row of its ID.
+    const int id = modelId_;
+    const QString name = text("Text1");
+    const auto stored = [id, name](ZarvDBCall& call) {
+        return storedAgain(call, {{"vehicle", "VehicleID", id}},
+                           [id, name](ZarvDBCall& c) {
+                               Collection<VehicleItem> model;
+                               for (const VehicleItem& v : c.VehicleFeeSearch(name))
+                                   if (v.getVehicleID().toInt() == id) model.add(v);
+                               return model;
+                           },
+                           QStringLiteral("该车辆型号已不存在，未能修改。"));
+    };
+    if (storeWith(this, [&](ZarvDBCall& call) {
+            form_.writeFresh(call, stored, &ZarvDBCall::ModifyHireFee, id, "Text1", "Text2", "Text3", "Text4", "Text6",
+                             "Text5", "Text8", "Text7", "Text9", "Text10", "Text11", "Text12", "Text13", "Text14",
+                             "Text15");
         }))
         accept();
 }

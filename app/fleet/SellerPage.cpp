@@ -146,9 +146,14 @@ frmCarSaleModify::frmCarSaleModify(const WindowContext& context)
 void frmCarSaleModify::save() {
     if (!context_.allows(Right::SellerModify, this) || !passSellerChecks(true)) return;
     const int id = context_.id();
-    storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyCarSale, id, "Text1", "Text2", "Text3", "Text5", "Text7", "Text4",
-                    "Text6", "Text8");
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"carsale", "CarSaleID", id}},
+                           [id](ZarvDBCall& c) { return c.CarSaleSerach1(QString::number(id)); },
+                           QStringLiteral("该销售商已不存在，未能修改。"));
+    };
+    storeThenRefill(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyCarSale, id, "Text1", "Text2", "Text3", "Text5", "Text7",
+                         "Text4", "Text6", "Text8");
     });
 }
 

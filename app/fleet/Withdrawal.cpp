@@ -191,8 +191,17 @@ frmTYUpdate::frmTYUpdate(const WindowContext& context)
 
 void frmTYUpdate::save() {
     if (!context_.allows(Right::WithdrawnModify, this)) return;
-    if (!storeWith(this, [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id_), "DTPicker1", "Text5", "Combo1");
+    // A remark or employee the vehicle window stored since the window opened stays unless the clerk
+    // changed it too; a vehicle back in service is no withdrawn vehicle to change.
+    const int id = id_;
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"vehicleitem", "VehicleItemID", id}},
+                           [id](ZarvDBCall& c) { return c.VehicleSearchTYByID(id); },
+                           QStringLiteral("该退营车辆已不存在，未能修改。"));
+    };
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            form_.writeFresh(call, stored, &ZarvDBCall::ModifyVehicleItemTY, QString::number(id), "DTPicker1", "Text5",
+                             "Combo1");
         }))
         return;
     Command6->setEnabled(false);

@@ -299,10 +299,15 @@ void frmJDUpdate::save() {
             {"Combo5", rule::empty, QStringLiteral("经办人不能为空")},
         }))
         return;
-    storeThenRefill(this, context_, QString(), [this](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::UpdateJD, QString::number(context_.id()), "Text18", "Text1", "Text2", "Text3",
-                    "Text4", "Text5", "Text6", "Text15", "Text14", "Text17", "Text19", "Text8", "Text7", "Text9",
-                    "Text10", "Text16", "Text11", "Combo5");
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"jd", "JDID", id}}, [id](ZarvDBCall& c) { return c.JDSearchByID(id); },
+                           QStringLiteral("该借调记录已不存在，未能修改。"));
+    };
+    storeThenRefill(this, context_, QString(), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::UpdateJD, QString::number(id), "Text18", "Text1", "Text2", "Text3",
+                         "Text4", "Text5", "Text6", "Text15", "Text14", "Text17", "Text19", "Text8", "Text7", "Text9",
+                         "Text10", "Text16", "Text11", "Combo5");
     }, kLoanPage);
 }
 

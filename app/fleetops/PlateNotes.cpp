@@ -137,13 +137,13 @@ frmYJ::frmYJ(const WindowContext& context)
     : FormDialog(context.parent, "frmYJ", QStringLiteral("电子警察押金")), context_(context) {
     auto* top = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    form_.rows(fields, {{"电子警察押金", "Text1", Field::Money, nullptr, 14, QStringLiteral("0")}});
+    form_.rows(fields, {{"电子警察押金", "Text1", Field::Money, "YJ", 14, QStringLiteral("0")}});
     top->addLayout(fields);
     QPushButton* Command1 = okCancel(this, top, "Command1", "Command2");
     connect(Command1, &QPushButton::clicked, this, &frmYJ::save);
     try {
         ZarvDBCall call;
-        for (const YJ& r : call.ShowYJ()) setText("Text1", r.getYJ().toString());
+        for (const YJ& r : call.ShowYJ()) form_.load(r);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -155,7 +155,14 @@ void frmYJ::save() {
     // The amount goes on exactly as typed: a number of yuan, not below zero.
     const auto refused = [](const QString& t) { return rule::notNumber(t.trimmed()) || rule::belowZero(t.trimmed()); };
     if (!form_.passes({{"Text1", refused, QStringLiteral("类型错误")}})) return;
-    if (!storeWith(this, [this](ZarvDBCall& call) { call.ModifyYJ(text("Text1").trimmed()); })) return;
+    // Another desk's deposit stored since the window opened stays unless the clerk changed it too.
+    const auto stored = [](ZarvDBCall& call) {
+        return storedSetting(call, "yj", "yj", [](ZarvDBCall& c) { return c.ShowYJ(); });
+    };
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            form_.writeFreshWith(call, stored, [&] { call.ModifyYJ(form_.written("Text1").trimmed()); }, "Text1");
+        }))
+        return;
     accept();
 }
 

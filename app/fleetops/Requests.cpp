@@ -156,8 +156,15 @@ void frmAskMoveSL::save() {
         }))
         return;
     // The shop that answers is the session's; the database takes it only from the shop asked.
-    if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
-            call.AddAskSL(context_.id(), text("Text4"), text("Combo3"), text("Text3"), context_.session.shop());
+    // A remark another desk's answer stored since the window opened stays unless the clerk changed it too.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"askmove", "AskMoveID", id}}, [id](ZarvDBCall& c) { return c.AskMoveShowByID(id); },
+                           QStringLiteral("该调配请求已不存在，未能修改。"));
+    };
+    if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+            form_.writeFresh(call, stored, &ZarvDBCall::AddAskSL, id, "Text4", "Combo3", "Text3",
+                             context_.session.shop());
         }))
         return;
     if (auto* list = qobject_cast<frmAskMoveShow*>(context_.parent)) list->AskShow();

@@ -136,13 +136,11 @@ void frmWZAdd::save() {
 frmWZMo::frmWZMo(const WindowContext& context)
     : ViolationForm(context, "frmWZMo", QStringLiteral("修改")), mayChange_(context.session.holds(Right::ViolationModify)) {
     connect(Command1, &QPushButton::clicked, this, &frmWZMo::save);
+    // The number comes with every load, a save's refusal included.
+    form_.onLoad([this](const Record& r) { Label11->setText(r.text(QStringLiteral("BH"))); });
     try {
         ZarvDBCall call;
-        for (const WZ& r : call.ShowWZID(QString::number(context_.id()))) {
-            form_.load(r);
-            Label11->setText(r.getBH().toString());
-            loadedPlate_ = text("Text1");
-        }
+        for (const WZ& r : call.ShowWZID(QString::number(context_.id()))) form_.load(r);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -152,11 +150,15 @@ frmWZMo::frmWZMo(const WindowContext& context)
 void frmWZMo::save() {
     if (!context_.allows(Right::ViolationModify, this) || context_.id() == 0) return;
     if (!passesAndConfirms(QStringLiteral("您是否确定要修改该项记录"))) return;
-    // A plate left as it was loaded is written as the vehicle's plate now: a plate change
-    // since the window opened has carried the violation to it.
+    // A value left as it was loaded is written as stored now: a plate change since the window
+    // opened has carried the violation to the vehicle's plate now.
+    std::vector<FieldEdit> edits;
+    for (const char* name :
+         {"Text1", "DTPicker1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9"})
+        edits.push_back(form_.edit(name));
     storeThenRefill(this, context_, QString(),
-                    [this](ZarvDBCall& call) {
-                        modifyViolation(call, QString::number(context_.id()), values(), loadedPlate_);
+                    [&](ZarvDBCall& call) {
+                        form_.reloadingOnStale([&] { modifyViolation(call, QString::number(context_.id()), edits); });
                     },
                     kViolationPage);
 }

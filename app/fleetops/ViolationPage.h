@@ -64,7 +64,6 @@ public:
 
 private:
     bool mayChange_;
-    QString loadedPlate_;  // the plate the violation had when the window opened
 };
 
 class frmWZSe : public FormDialog {

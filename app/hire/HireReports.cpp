@@ -119,13 +119,13 @@ Design contractForm() {
     s.height = 14925;
     // The days, the planned return and the start hour come from the contract printed; the
     // start's date and time take the room up to the next blank, on one line, and so do
-    // the ID and phone numbers.
+    // the ID, phone and fax numbers and the address.
     const struct {
         const char* field;
         int left, top, width;
     } places[] = {
-        {"customername", 2268, 1450, 1440}, {"address", 6333, 1450, 1440},   {"charter", 1568, 2000, 1440},
-        {"contract", 4433, 2000, 1440},     {"card", 6333, 2000, 3000},      {"fax", 1234, 2500, 1440},
+        {"customername", 2268, 1450, 1440}, {"address", 6333, 1450, 3600},   {"charter", 1568, 2000, 1440},
+        {"contract", 4433, 2000, 1440},     {"card", 6333, 2000, 3000},      {"fax", 1234, 2500, 2600},
         {"dphone", 3968, 2500, 2500},       {"phone", 6586, 2500, 3000},     {"dbrname", 1284, 4500, 1440},
         {"dbrsfz", 6586, 4500, 3000},       {"dbrphone", 1284, 5002, 2500},  {"dbrmp", 6586, 5002, 3000},
         {"vehiclename", 533, 6503, 1440},   {"color", 2133, 6503, 900},      {"SerialNumber", 3535, 6503, 1440},
@@ -326,6 +326,11 @@ Design settledContract() {
     return buildRecord(r);
 }
 
+// The family's criteria, in this order.
+enum OnHireCriterion : int {
+    OnHireByContract, OnHireByCustomer, OnHireByModel, OnHireByPlate, OnHireDue, OnHireOverdue, OnHireAll
+};
+
 // The open contracts by number, customer, model, plate, due or overdue today, or all.
 reports::Family onHire() {
     using reports::column;
@@ -365,6 +370,12 @@ reports::Family onHire() {
     };
     return f;
 }
+
+// The family's criteria that the dialog prints, in this order (the groupings no
+// dialog offers come after them).
+enum RentalHistoryCriterion : int {
+    HistoryAll, HistoryModels, HistoryOneModel, HistoryCustomers, HistoryOneCustomer, HistoryPlates, HistoryOnePlate
+};
 
 // The settled contracts: all, by model, by customer and by plate, each of all of
 // them or of one, over the four scopes of the return date; the one-plate rows on
@@ -501,36 +512,31 @@ reports::PrintDialogDef hireHistoryDialog() {
     d.toolWindow = true;
     d.printCaption = QStringLiteral("确定");
     d.cancelName = QStringLiteral("Command1");
+    // The pickers, in their order.
+    enum Picker : int { kModelPicker, kCustomerPicker, kPlatePicker };
     d.pickers = {{.name = "Combo1", .labelName = "Label1", .fill = modelEntries},
                  // As long as a customer number can be.
                  {.name = "Text1", .labelName = "Label2", .combo = false, .maxLength = 50},
                  {.name = "Combo2", .labelName = "Label3", .fill = [] {
                       return reports::entries(ZarvDBCall().ShowSerialNumber(), &VehicleItem::getSerialNumber);
                   }}};
-    // The lists read at load stay.
-    const auto criterion = [](const char* name, const char* caption, int picker, int family, const char* print) {
-        return reports::CriterionDef{.name = name, .caption = caption, .picker = picker, .refillOnClick = false,
-                                     .family = family, .printName = print};
-    };
-    const auto narrowed = [&criterion](const char* name, const char* caption, int picker, int family, const char* print,
-                                       const char* check, const char* checkCaption, bool enables) {
-        reports::CriterionDef c = criterion(name, caption, picker, family, print);
-        c.checkName = QString::fromLatin1(check);
-        c.checkCaption = QString::fromUtf8(checkCaption);
-        c.checkedFamily = family + 1;
-        c.checkEnablesPicker = enables;
-        return c;
-    };
-    reports::CriterionDef byCustomer = narrowed("Option3", "按客户分类打印", 1, 3, "Command2", "Check2", "请输入客户编号", false);
-    byCustomer.emptyMessage = QStringLiteral("请输入客户编号");  // the only value tested
-    d.criteria = {criterion("Option1", "打印全部报表", -1, 0, "Command6"),
-                  narrowed("Option2", "按车名分类打印", 0, 1, "Command4", "Check1", "选择车辆名称", true), byCustomer,
-                  narrowed("Option4", "按车辆打印", 2, 5, "Command5", "Check3", "请选择车牌号", true)};
+    // The lists read at load stay; the customer number is the only value tested.
+    d.criteria = {
+        {.name = "Option1", .caption = "打印全部报表", .refillOnClick = false, .family = HistoryAll, .printName = "Command6"},
+        {.name = "Option2", .caption = "按车名分类打印", .picker = kModelPicker, .refillOnClick = false,
+         .family = HistoryModels, .printName = "Command4", .checkName = "Check1", .checkCaption = "选择车辆名称",
+         .checkedFamily = HistoryOneModel, .checkEnablesPicker = true},
+        {.name = "Option3", .caption = "按客户分类打印", .picker = kCustomerPicker, .emptyMessage = "请输入客户编号",
+         .refillOnClick = false, .family = HistoryCustomers, .printName = "Command2", .checkName = "Check2",
+         .checkCaption = "请输入客户编号", .checkedFamily = HistoryOneCustomer},
+        {.name = "Option4", .caption = "按车辆打印", .picker = kPlatePicker, .refillOnClick = false,
+         .family = HistoryPlates, .printName = "Command5", .checkName = "Check3", .checkCaption = "请选择车牌号",
+         .checkedFamily = HistoryOnePlate, .checkEnablesPicker = true}};
     d.scopes = {{.name = "Option8", .caption = "全部时间", .scope = Scope::All},
                 {.name = "Option5", .caption = "时间大于", .scope = Scope::After},
                 {.name = "Option6", .caption = "时间小于", .scope = Scope::Before},
                 {.name = "Option7", .caption = "时间介于", .scope = Scope::Between}};
-    d.fillAtLoad = {0, 2};
+    d.fillAtLoad = {kModelPicker, kPlatePicker};
     d.afterDateName = QStringLiteral("DTPicker1");
     d.beforeDateName = QStringLiteral("DTPicker2");
     d.fromDateName = QStringLiteral("DTPicker3");
@@ -546,6 +552,8 @@ reports::PrintDialogDef onHireDialog() {
     d.className = QStringLiteral("frmOnHirePrint");
     d.toolWindow = true;
     d.criteriaTitle = QStringLiteral("查询条件");
+    // The pickers, in their order.
+    enum Picker : int { kContractPicker, kCustomerPicker, kModelPicker, kPlatePicker };
     // As long as a contract number and a customer number can be.
     d.pickers = {{.name = "Text1", .labelName = "Label1", .label = "合同编号", .combo = false, .maxLength = 66},
                  {.name = "Text2", .labelName = "Label2", .label = "客户编号", .combo = false, .maxLength = 50},
@@ -553,22 +561,20 @@ reports::PrintDialogDef onHireDialog() {
                  {.name = "Combo2", .labelName = "Label4", .label = "车牌号", .fill = [] {
                       return reports::entries(ZarvDBCall().VehicleSearch(), &VehicleItem::getSerialNumber);
                   }}};
-    const auto criterion = [](const char* name, const char* caption, int picker, const char* message, const char* print,
-                              const char* cancel) {
-        return reports::CriterionDef{.name = name, .caption = caption, .picker = picker, .emptyMessage = message,
-                                     .printName = print, .cancelName = cancel};
-    };
-    reports::CriterionDef time = criterion("Option5", "时间", -1, "", "Command5", "Command8");
-    time.choices = {{.name = "Option7", .caption = "到期车辆", .family = 4},
-                    {.name = "Option8", .caption = "超期车辆", .family = 5}};
-    reports::CriterionDef all = criterion("Option6", "全部报表", -1, "", "Command11", "Command12");
-    all.family = 6;
-    d.criteria = {criterion("Option1", "合同编号", 0, "请输入合同编号", "Command1", "Command6"),
-                  criterion("Option2", "客户编号", 1, "请输入客户编号", "Command2", "Command7"),
-                  criterion("Option3", "车辆名称", 2, "请输入车辆名称", "Command3", "Command10"),
-                  criterion("Option4", "车牌号", 3, "请输入车牌号", "Command4", "Command9"),
-                  time,
-                  all};
+    d.criteria = {
+        {.name = "Option1", .caption = "合同编号", .picker = kContractPicker, .emptyMessage = "请输入合同编号",
+         .family = OnHireByContract, .printName = "Command1", .cancelName = "Command6"},
+        {.name = "Option2", .caption = "客户编号", .picker = kCustomerPicker, .emptyMessage = "请输入客户编号",
+         .family = OnHireByCustomer, .printName = "Command2", .cancelName = "Command7"},
+        {.name = "Option3", .caption = "车辆名称", .picker = kModelPicker, .emptyMessage = "请输入车辆名称",
+         .family = OnHireByModel, .printName = "Command3", .cancelName = "Command10"},
+        {.name = "Option4", .caption = "车牌号", .picker = kPlatePicker, .emptyMessage = "请输入车牌号",
+         .family = OnHireByPlate, .printName = "Command4", .cancelName = "Command9"},
+        {.name = "Option5", .caption = "时间", .printName = "Command5", .cancelName = "Command8",
+         .choices = {{.name = "Option7", .caption = "到期车辆", .family = OnHireDue},
+                     {.name = "Option8", .caption = "超期车辆", .family = OnHireOverdue}}},
+        {.name = "Option6", .caption = "全部报表", .family = OnHireAll, .printName = "Command11",
+         .cancelName = "Command12"}};
     d.family = onHire();
     return d;
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -218,57 +219,90 @@ void AccidentForm::amountChanged(const char* name) {
     recompute();
 }
 
-void AccidentForm::recompute() {
-    const AccidentTotals t = accidentTotals(accidentParts([this](const AccidentPart& p) -> std::optional<Decimal> {
+// The totals over the amounts as a write goes on with them (as typed outside a fresh write).
+AccidentTotals AccidentForm::totals() const {
+    return accidentTotals(accidentParts([this](const AccidentPart& p) -> std::optional<Decimal> {
         const char* b = boxOf(p.name);
-        return b ? form_.amount(b) : std::nullopt;
+        return b ? typedAmount(form_.written(b)) : std::nullopt;
     }));
+}
+
+void AccidentForm::recompute() {
+    const AccidentTotals t = totals();
     setText("Text5", t.costs.toString());
     setText("Text15", t.balance.toString());
     setText("Text22", t.rescue.toString());
 }
 
+Collection<Accident> AccidentForm::stored(ZarvDBCall& call, AccidentKind kind, int id) {
+    return kind == AccidentKind::Employee ? call.ShowAccidentEByID(id) : call.ShowAccidentCByID(id);
+}
+
 void AccidentForm::load() {
-    loading_ = true;
+    // A stored amount that is none shows as 0, without a word, and a save compares it so.
+    for (const AmountBox& b : kAmounts) form_.showEmptyAs(b.box, QStringLiteral("0.00"));
+    // The vehicle, the person and the number come with every load, a save's refusal included;
+    // one picked before it is picked no more.
+    form_.onLoad([this](const Record& a) {
+        static_cast<Record&>(stored_) = a;
+        // One that is no number shows as 0 too.
+        for (const AmountBox& b : kAmounts)
+            if (!isNumeric(text(b.box))) setText(b.box, QStringLiteral("0"));
+        number_ = a.text(QStringLiteral("BH"));
+        vehicle_->clear();
+        person_->clear();
+        storedPlate_->setText(a.text(QStringLiteral("SerialNumber")));
+        storedPerson_->setText(a.text(personProperty(kind_)));
+        recompute();
+    });
+    const QScopedValueRollback<bool> quiet(loading_, true);
     try {
         ZarvDBCall call;
-        const Collection<Accident> found = kind_ == AccidentKind::Employee ? call.ShowAccidentEByID(context_.id())
-                                                                           : call.ShowAccidentCByID(context_.id());
-        for (const Accident& a : found) {
-            stored_ = a;
-            form_.load(a);
-        }
+        for (const Accident& a : stored(call, kind_, context_.id())) form_.load(a);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    // A stored amount that is none shows as 0, without a word.
-    for (const AmountBox& a : kAmounts)
-        if (!isNumeric(text(a.box))) setText(a.box, QStringLiteral("0"));
-    loading_ = false;
-    number_ = stored_.text(QStringLiteral("BH"));
-    storedPlate_->setText(stored_.text(QStringLiteral("SerialNumber")));
-    storedPerson_->setText(stored_.text(personProperty(kind_)));
 }
 
-Accident AccidentForm::record() const {
-    static const char* const texts[][2] = {
-        {"Site", "Text8"},         {"VLossLevel", "Text4"}, {"Reason", "Text9"},      {"PLossLevel", "Text6"},
-        {"DSZQK", "Text1"},        {"QTQK", "Text3"},       {"PoliceSlant", "Text10"}, {"CountSlant", "Text11"},
-        {"SafetyName", "Combo1"},  {"Descri", "Text14"},    {"VLossMoney", "Text5"},  {"CE", "Text15"},
-        {"ZF", "Text22"}};
+namespace {
+
+// The boxes of the accident's texts, by the property each holds; the amounts are kAmounts.
+constexpr AmountBox kTexts[] = {{"Site", "Text8"},       {"VLossLevel", "Text4"},   {"Reason", "Text9"},
+                                {"PLossLevel", "Text6"}, {"DSZQK", "Text1"},        {"QTQK", "Text3"},
+                                {"PoliceSlant", "Text10"}, {"CountSlant", "Text11"}, {"SafetyName", "Combo1"},
+                                {"Descri", "Text14"}};
+
+}  // namespace
+
+Form::Kept AccidentForm::kept(const char* property, const QString& caption, Choice* c, bool byId) const {
+    const QString loaded = stored_.text(QLatin1String(property));
+    return {property, caption, loaded, c->chosen() ? (byId ? c->id() : c->text()) : loaded};
+}
+
+std::vector<Form::Kept> AccidentForm::keptValues() const {
+    // The vehicle counts by its plate, then its ID.
+    return {kept("SerialNumber", QStringLiteral("事故(违章)车辆"), vehicle_),
+            kept("VehicleItemID", QStringLiteral("事故(违章)车辆"), vehicle_, true),
+            kept(kind_ == AccidentKind::Employee ? "EmployeeName" : "CustomerName", QStringLiteral("责任人"), person_)};
+}
+
+Accident AccidentForm::record(const std::vector<Form::Kept>& kept) const {
     Accident a;
-    for (const auto& t : texts) a.let(QLatin1String(t[0]), text(t[1]));
-    for (const AmountBox& b : kAmounts) a.let(QLatin1String(b.property), text(b.box));
-    a.let(QStringLiteral("Damage"), text("Text13"));
-    a.let(QStringLiteral("HappenDate"), form_.value("DTPicker1").toDate().toString(Qt::ISODate));
-    const auto either = [](Choice* c, const QString& chosen, const QString& stored) {
-        return c->chosen() ? chosen : stored;
-    };
-    a.let(QStringLiteral("VehicleItemID"),
-          either(vehicle_, vehicle_->id(), stored_.text(QStringLiteral("VehicleItemID"))));
-    a.let(QStringLiteral("SerialNumber"),
-          either(vehicle_, vehicle_->text(), stored_.text(QStringLiteral("SerialNumber"))));
-    a.let(personProperty(kind_), either(person_, person_->text(), stored_.text(personProperty(kind_))));
+    for (const AmountBox& t : kTexts) a.let(QLatin1String(t.property), form_.written(t.box));
+    for (const AmountBox& b : kAmounts) a.let(QLatin1String(b.property), form_.written(b.box));
+    a.let(QStringLiteral("Damage"), form_.written("Text13"));
+    // The totals follow the amounts written, another desk's among them.
+    const AccidentTotals t = totals();
+    a.let(QStringLiteral("VLossMoney"), t.costs.toString());
+    a.let(QStringLiteral("CE"), t.balance.toString());
+    a.let(QStringLiteral("ZF"), t.rescue.toString());
+    a.let(QStringLiteral("HappenDate"), form_.writtenValue("DTPicker1").toDate().toString(Qt::ISODate));
+    if (kept.empty()) {
+        a.let(QStringLiteral("VehicleItemID"), vehicle_->id());
+        a.let(QStringLiteral("SerialNumber"), vehicle_->text());
+        a.let(personProperty(kind_), person_->text());
+    } else
+        for (const Form::Kept& k : kept) a.let(QLatin1String(k.property), form_.written(k));
     return a;
 }
 
@@ -304,19 +338,39 @@ void AccidentForm::save() {
             return;
         }
     }
-    Accident a = record();
     const QString question =
         changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
     if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
-            if (changing_) {
-                a.let(QStringLiteral("ID"), QString::number(context_.id()));
-                a.let(QStringLiteral("BH"), number_);
-                modifyAccident(call, kind_, a);
-            } else {
+            if (!changing_) {
+                Accident a = record({});
                 number_ = numbers_.next();
                 a.let(QStringLiteral("BH"), number_);
                 addAccident(call, kind_, a);
+                return;
             }
+            // What another desk stored since the window opened stays unless the clerk changed it
+            // too; a plate change of the vehicle goes with it.
+            const std::vector<Form::Kept> kept = keptValues();
+            const int id = context_.id();
+            const AccidentKind kind = kind_;
+            const auto read = [id, kind](ZarvDBCall& c) {
+                return storedAgain(c, vehicleFirst(c, "accident", "AccidentID", id),
+                                   [id, kind](ZarvDBCall& r) { return stored(r, kind, id); },
+                                   QStringLiteral("该事故记录已不存在，未能修改。"));
+            };
+            // The reload of a refusal sets the amounts without a word.
+            const QScopedValueRollback<bool> quiet(loading_, true);
+            form_.writeFreshWith(
+                call, read,
+                [&] {
+                    Accident a = record(kept);
+                    a.let(QStringLiteral("ID"), QString::number(id));
+                    a.let(QStringLiteral("BH"), number_);
+                    modifyAccident(call, kind_, a);
+                },
+                kept[0], kept[1], kept[2], "DTPicker1", "Text8", "Text4", "Text9", "Text6", "Text7", "Text1", "Text2",
+                "Text3", "Text12", "Text10", "Text11", "Combo1", "Text13", "Text16", "Text17", "Text18", "Text19",
+                "Text20", "Text21", "Text14");
         }))
         return;
     if (PageList* list = context_.hostList(accidentList(kind_))) {

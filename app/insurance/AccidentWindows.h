@@ -9,6 +9,7 @@
 #include "app/main/Windows.h"
 #include "app/reports/RecordView.h"
 #include "data/frame/DocumentNumber.h"
+#include "data/insurance/AccidentTotals.h"
 #include "data/insurance/InsuranceLedger.h"
 
 class QLabel;
@@ -50,8 +51,14 @@ private:
     // A fee or an amount typed: not a number says so and starts again at 0.
     void amountChanged(const char* name);
     void recompute();
+    AccidentTotals totals() const;
     void load();
-    Accident record() const;
+    static Collection<Accident> stored(ZarvDBCall& call, AccidentKind kind, int id);
+    // The vehicle and the person of a change, as loaded and as picked.
+    Form::Kept kept(const char* property, const QString& caption, Choice* c, bool byId = false) const;
+    std::vector<Form::Kept> keptValues() const;
+    // The accident from the fields; the vehicle and the person as picked, or as `kept` merge them.
+    Accident record(const std::vector<Form::Kept>& kept) const;
 
     const WindowContext context_;
     const AccidentKind kind_;

@@ -16,6 +16,12 @@ using report::Align;
 using report::count;
 using report::sum;
 
+// The family's criteria, in this order.
+enum PolicyCriterion : int {
+    PoliciesByInsurer, PoliciesByEmployee, PoliciesByKind, PoliciesByPlate, PoliciesInForce, PoliciesExpired,
+    PoliciesAll
+};
+
 // The policies by insurer, employee, insurance type, plate, in force or
 // expired today, or all; grouped by plate unless by another criterion.
 Family policies() {
@@ -87,6 +93,9 @@ const report::Column kLoss = column("金额", "vlossmoney", Align::Right, 1000);
 const report::Column kPaid = column("赔付金额", "damage", Align::Right, 1200);
 const report::Column kNote = column("备注", "descri", Align::Left, 1200);
 
+// The criteria of both accident families, in this order.
+enum AccidentCriterion : int { AccidentsByPlate, AccidentsByPerson, AccidentsByInsurer, AccidentsAll };
+
 Family accidents(std::vector<report::Column> columns) {
     return {kEnv1, "事故违章表", std::move(columns),
             {count("accidentid", "事故违章记录数:"), sum("damage", "赔付总计(元):")}};
@@ -156,12 +165,17 @@ PrintDialogDef accidentPrint(const char* name, const char* title, PickerDef pers
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
     d.criteriaTitle = QString::fromUtf8(title);
+    // The pickers, in their order.
+    enum Picker : int { kPlatePicker, kPersonPicker, kInsurerPicker };
     d.pickers = {plates(), std::move(person), insurers("Combo3", "Label3")};
-    d.criteria = {{.name = "Option1", .caption = "车牌号", .picker = 0, .emptyMessage = "请选择车牌号"},
-                  {.name = "Option2", .caption = "责任人", .picker = 1, .emptyMessage = "请选择责任人"},
-                  {.name = "Option3", .caption = "保险公司", .picker = 2, .emptyMessage = "请选择保险公司"},
-                  {.name = "Option4", .caption = "全部报表"}};
-    d.fillAtLoad = {0};
+    d.criteria = {{.name = "Option1", .caption = "车牌号", .picker = kPlatePicker, .emptyMessage = "请选择车牌号",
+                   .family = AccidentsByPlate},
+                  {.name = "Option2", .caption = "责任人", .picker = kPersonPicker, .emptyMessage = "请选择责任人",
+                   .family = AccidentsByPerson},
+                  {.name = "Option3", .caption = "保险公司", .picker = kInsurerPicker, .emptyMessage = "请选择保险公司",
+                   .family = AccidentsByInsurer},
+                  {.name = "Option4", .caption = "全部报表", .family = AccidentsAll}};
+    d.fillAtLoad = {kPlatePicker};
     d.family = std::move(family);
     return d;
 }
@@ -175,6 +189,8 @@ PrintDialogDef policyPrint() {
     d.printName = QStringLiteral("Command5");
     d.cancelName = QStringLiteral("Command1");
     d.criteriaTitle = QStringLiteral("查询条件");
+    // The pickers, in their order.
+    enum Picker : int { kInsurerPicker, kEmployeePicker, kKindPicker, kPlatePicker, kStatePicker };
     d.pickers = {insurers("Combo2", "Label1"),
                  {.name = "Combo3", .labelName = "Label2", .label = "请选择经办人",
                   .fill = [] { return app::employeeNames(); }},
@@ -184,16 +200,18 @@ PrintDialogDef policyPrint() {
                   .fill = [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }},
                  {.name = "Combo5", .labelName = "Label5", .label = "状态", .items = {"有效", "到期"}}};
     // The insurers read at load stay, and the two states are the window's own.
-    d.criteria = {{.name = "Option1", .caption = "保险公司名称", .picker = 0, .emptyMessage = "请选择保险公司",
-                   .refillOnClick = false},
-                  {.name = "Option2", .caption = "经办人", .picker = 1, .emptyMessage = "请选择经办人"},
-                  {.name = "Option3", .caption = "保险名称", .picker = 2, .emptyMessage = "请选择保险名称"},
-                  {.name = "Option4", .caption = "车牌号", .picker = 3, .emptyMessage = "请选择车牌号"},
-                  {.name = "Option5", .caption = "状态", .picker = 4, .emptyMessage = "请选择状态",
-                   .refillOnClick = false},
-                  {.name = "Option6", .caption = "全部纪录", .family = 6}};
-    d.criteria[4].byText = {{"有效", 4}, {"到期", 5}};
-    d.fillAtLoad = {0};
+    d.criteria = {{.name = "Option1", .caption = "保险公司名称", .picker = kInsurerPicker, .emptyMessage = "请选择保险公司",
+                   .refillOnClick = false, .family = PoliciesByInsurer},
+                  {.name = "Option2", .caption = "经办人", .picker = kEmployeePicker, .emptyMessage = "请选择经办人",
+                   .family = PoliciesByEmployee},
+                  {.name = "Option3", .caption = "保险名称", .picker = kKindPicker, .emptyMessage = "请选择保险名称",
+                   .family = PoliciesByKind},
+                  {.name = "Option4", .caption = "车牌号", .picker = kPlatePicker, .emptyMessage = "请选择车牌号",
+                   .family = PoliciesByPlate},
+                  {.name = "Option5", .caption = "状态", .picker = kStatePicker, .emptyMessage = "请选择状态",
+                   .refillOnClick = false, .byText = {{"有效", PoliciesInForce}, {"到期", PoliciesExpired}}},
+                  {.name = "Option6", .caption = "全部纪录", .family = PoliciesAll}};
+    d.fillAtLoad = {kInsurerPicker};
     d.family = policies();
     return d;
 }

@@ -142,9 +142,14 @@ frmSafetyModify::frmSafetyModify(const WindowContext& context)
 void frmSafetyModify::save() {
     if (!context_.allows(Right::InsurerModify, this) || !passInsurerChecks()) return;
     const QString id = QString::number(context_.id());
-    store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifySafety, id, "Text1", "Text2", "Text3", "Text5", "Text6", "Text4",
-                    "Text7", "Text8");
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"safety", "SafetyID", id.toInt()}},
+                           [id](ZarvDBCall& c) { return c.SafetySerach1(id); },
+                           QStringLiteral("该保险公司已不存在，未能修改。"));
+    };
+    store(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifySafety, id, "Text1", "Text2", "Text3", "Text5", "Text6",
+                         "Text4", "Text7", "Text8");
     });
 }
 

@@ -161,12 +161,12 @@ std::vector<FieldCheck> PolicyEditor::detailChecks(const QString& kindMessage) c
 
 BuySafety PolicyEditor::detailsOf() const {
     BuySafety p;
-    p.let(QStringLiteral("SafetyTypeName"), text("Combo1"));
-    p.let(QStringLiteral("DateOn"), isoDay(form_.value("DTPicker1")));
-    p.let(QStringLiteral("DateOff"), isoDay(form_.value("DTPicker2")));
-    p.let(QStringLiteral("Price"), text("Text1"));
-    p.let(QStringLiteral("Description"), text("Text2"));
-    p.let(QStringLiteral("BaoDanID"), text("Text3"));
+    p.let(QStringLiteral("SafetyTypeName"), form_.written("Combo1"));
+    p.let(QStringLiteral("DateOn"), isoDay(form_.writtenValue("DTPicker1")));
+    p.let(QStringLiteral("DateOff"), isoDay(form_.writtenValue("DTPicker2")));
+    p.let(QStringLiteral("Price"), form_.written("Text1"));
+    p.let(QStringLiteral("Description"), form_.written("Text2"));
+    p.let(QStringLiteral("BaoDanID"), form_.written("Text3"));
     return p;
 }
 
@@ -281,18 +281,21 @@ frmBuySafetyModify::frmBuySafetyModify(const WindowContext& context)
 
     if (PageList* list = context_.hostList(QStringLiteral("lstSafetyHis")); list && list->selectedRow() >= 0)
         number_ = list->selectedCell("BH");
+    // The insurer, the employee and the vehicle come with every load, a save's refusal included;
+    // one picked before it is picked no more.
+    form_.onLoad([this, Label1](const Record& p) {
+        static_cast<Record&>(stored_) = p;
+        for (Choice* c : {insurer_, employee_, vehicle_}) c->clear();
+        findChild<QLabel*>(QStringLiteral("Label17"))->setText(p.text(QStringLiteral("SafetyName")));
+        findChild<QLabel*>(QStringLiteral("Label15"))->setText(p.text(QStringLiteral("EmployeeName")));
+        Label1->setText(p.text(QStringLiteral("SerialNumber")));
+    });
     try {
         ZarvDBCall call;
-        for (const BuySafety& p : call.ShowBuySafeSerachByID(QString::number(context_.id()))) {
-            stored_ = p;
-            form_.load(p);
-        }
+        for (const BuySafety& p : call.ShowBuySafeSerachByID(QString::number(context_.id()))) form_.load(p);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    findChild<QLabel*>(QStringLiteral("Label17"))->setText(stored_.text(QStringLiteral("SafetyName")));
-    findChild<QLabel*>(QStringLiteral("Label15"))->setText(stored_.text(QStringLiteral("EmployeeName")));
-    Label1->setText(stored_.text(QStringLiteral("SerialNumber")));
     if (!mayChange_) viewOnly({Command3});
 }
 
@@ -303,16 +306,37 @@ void frmBuySafetyModify::save() {
         return;
     }
     if (!passChecks(this, detailChecks(QStringLiteral("保险名称不能为空")))) return;
-    const auto either = [](Choice* c, const QString& stored) { return c->chosen() ? c->text() : stored; };
-    BuySafety p = detailsOf();
-    p.let(QStringLiteral("ID"), QString::number(context_.id()));
-    p.let(QStringLiteral("VehicleItemID"), vehicle_->chosen() ? vehicle_->id() : stored_.text(QStringLiteral("VehicleItemID")));
-    p.let(QStringLiteral("SerialNumber"), either(vehicle_, stored_.text(QStringLiteral("SerialNumber"))));
-    p.let(QStringLiteral("SafetyName"), either(insurer_, stored_.text(QStringLiteral("SafetyName"))));
-    p.let(QStringLiteral("EmployeeName"), either(employee_, stored_.text(QStringLiteral("EmployeeName"))));
-    p.let(QStringLiteral("BH"), number_);
-    if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"),
-                        [&p](ZarvDBCall& call) { modifyPolicy(call, p); }))
+    // What another desk stored since the window opened stays unless the clerk changed it too; a
+    // plate change of the vehicle goes with it. The vehicle counts by its plate, then its ID.
+    const auto kept = [this](const char* property, const QString& caption, Choice* c, bool byId = false) {
+        const QString loaded = stored_.text(QLatin1String(property));
+        return Form::Kept{property, caption, loaded, c->chosen() ? (byId ? c->id() : c->text()) : loaded};
+    };
+    const Form::Kept plate = kept("SerialNumber", QStringLiteral("投保车辆"), vehicle_);
+    const Form::Kept vehicle = kept("VehicleItemID", QStringLiteral("投保车辆"), vehicle_, true);
+    const Form::Kept insurer = kept("SafetyName", QStringLiteral("保险公司"), insurer_);
+    const Form::Kept employee = kept("EmployeeName", QStringLiteral("经办人"), employee_);
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, vehicleFirst(call, "BuySafety", "BuySafetyID", id),
+                           [id](ZarvDBCall& c) { return c.ShowBuySafeSerachByID(QString::number(id)); },
+                           QStringLiteral("该保险记录已不存在，未能修改。"));
+    };
+    if (!confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+            form_.writeFreshWith(
+                call, stored,
+                [&] {
+                    BuySafety p = detailsOf();
+                    p.let(QStringLiteral("ID"), QString::number(id));
+                    p.let(QStringLiteral("VehicleItemID"), form_.written(vehicle));
+                    p.let(QStringLiteral("SerialNumber"), form_.written(plate));
+                    p.let(QStringLiteral("SafetyName"), form_.written(insurer));
+                    p.let(QStringLiteral("EmployeeName"), form_.written(employee));
+                    p.let(QStringLiteral("BH"), number_);
+                    modifyPolicy(call, p);
+                },
+                plate, vehicle, insurer, employee, "Combo1", "DTPicker1", "DTPicker2", "Text1", "Text2", "Text3");
+        }))
         return;
     context_.refill(this, kPolicyPage);
     accept();

@@ -10,6 +10,13 @@
 
 namespace zarv::app {
 
+namespace {
+
+// A column the list shows as money.
+bool moneyShown(const RecordTableModel& list, int column) { return list.columns().value(column).amount; }
+
+}  // namespace
+
 excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportColumn>& columns, int number,
                        const ExportTotal& total) {
     excel::Sheet s;
@@ -21,19 +28,20 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
     }
     const int rows = list.rowCount();
     s.rowCount = totalColumn < 0 ? rows : rows + 1;
-    s.cell = [&list, columns, number, rows, totalColumn, label = total.label,
+    const bool moneyTotal = totalColumn >= 0 && (columns[totalColumn - 1].amount || moneyShown(list, total.listColumn));
+    s.cell = [&list, columns, number, rows, totalColumn, label = total.label, moneyTotal,
               sum = totalColumn < 0 ? Decimal() : list.sum(total.listColumn)](int row, int column) -> QVariant {
         if (row == rows) {
-            if (column == totalColumn) return QVariant::fromValue(sum);
+            if (column == totalColumn) return moneyTotal ? excel::money(sum) : QVariant::fromValue(sum);
             if (column == totalColumn - 1) return label;
             return {};
         }
         if (column == 0) return number < 0 ? QVariant(row + 1) : QVariant(list.text(row, number));
         const ExportColumn& c = columns[column - 1];
         const QString text = list.text(row, c.listColumn);
-        // An amount goes as a number: a column exported so, or one the list shows as money.
-        if (c.amount || list.columns().value(c.listColumn).amount)
-            if (const std::optional<Decimal> a = typedAmount(text)) return QVariant::fromValue(*a);
+        // An amount goes as money: a column exported so, or one the list shows as money.
+        if (c.amount || moneyShown(list, c.listColumn))
+            if (const std::optional<Decimal> a = typedAmount(text)) return excel::money(*a);
         return text;
     };
     return s;
@@ -46,9 +54,13 @@ excel::Sheet pageSheet(const RecordTableModel& list, const std::vector<ExportCol
     std::vector<QVariant> totals;
     for (const ExportSumLine& l : line) {
         Decimal sum;
-        for (int c : l.listColumns) sum += list.sum(c);
+        bool money = !l.listColumns.empty();
+        for (int c : l.listColumns) {
+            sum += list.sum(c);
+            money = money && moneyShown(list, c);
+        }
         totals.push_back(l.label);
-        totals.push_back(QVariant::fromValue(sum));
+        totals.push_back(money ? excel::money(sum) : QVariant::fromValue(sum));
     }
     s.rowCount = rows + 1;
     s.cell = [rows, totals, rowCell = s.cell](int row, int column) -> QVariant {

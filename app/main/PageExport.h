@@ -3,7 +3,8 @@
 // shows it, the running number under "编号" first (or, given a list column
 // as `number`, that column's text: a document number), then one column per
 // mapped list column with its header; with a total, one row more under the
-// rows.
+// rows. The columns the list shows as money, and their totals, go as money
+// (excel::money: numbers showing two places).
 #include <QString>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct ListDef;
 struct ExportColumn {
     QString header;
     int listColumn;       // counted from 0
-    bool amount = false;  // a row's text that is an amount goes as a number
+    bool amount = false;  // a row's text that is an amount goes as money (excel::money)
 };
 
 // The totals row: the exact sum of a list column (RecordTableModel::sum)

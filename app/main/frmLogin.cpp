@@ -81,19 +81,23 @@ frmLogin::frmLogin(QWidget* parent) : QWidget(parent) {
 
 frmLogin::~frmLogin() { delete main_; }
 
-void frmLogin::ShowWZ(const QString& UserN) {
+bool frmLogin::ShowWZ(const QString& UserN) {
     label5_->setText(QString());
     ZarvDBCall call;
     for (const Employee& e : call.ShowWZByUN(UserN)) label5_->setText(e.text(Employee::P_Posi));
+    return call.DBConnected();
 }
 
 void frmLogin::login() {
     const QString user = combo1_->currentText();
     const QString password = text2_->text();
     try {
-        ShowWZ(user);
+        // A database that could not be reached has said so: that is all the attempt says,
+        // never that the name or password was wrong.
+        if (!ShowWZ(user)) return;
         if (!power_) power_ = std::make_shared<mPower>();
         const bool matches = power_->TestPwd(padded(user), padded(password));
+        if (power_->unreachable()) return;
         if (password.isEmpty() || password.front() == u' ' || !matches) {
             ui::info(this, QStringLiteral("对不起，您所输入的账号或密码有误"));
             return;

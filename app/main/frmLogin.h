@@ -32,7 +32,8 @@ public:
     frmMain* mainWindow() const { return main_; }
 
     // Sets Label5 to the shop of the user name: the last row's, "" for none.
-    void ShowWZ(const QString& UserN);
+    // False when its object could not connect (and said why).
+    bool ShowWZ(const QString& UserN);
     // 登录, 离开, 设置.
     void login();
     void leave();

@@ -268,8 +268,13 @@ void HMDEntry::save() {
                 form_.write(call, &ZarvDBCall::AddHMD, number_, "Text3", day, "Text4", "Combo1", "Text9");
             else if (mode_ == Update)
                 // Over the entry as stored now: another desk's change stays unless the clerk changed it too.
-                form_.writeFresh(call, entryNow(context_.id()), &ZarvDBCall::UpdateHMD, id, "Text3",
-                                 Form::through("Text8", isoDateValue), "Text4", "Combo1", "Text9");
+                form_.writeFreshWith(
+                    call, entryNow(context_.id()),
+                    [&] {
+                        call.UpdateHMD(id, form_.written("Text3"), isoDate(form_.written("Text8")),
+                                       form_.written("Text4"), form_.written("Combo1"), form_.written("Text9"));
+                    },
+                    "Text3", "Text8", "Text4", "Combo1", "Text9");
             else
                 form_.write(call, &ZarvDBCall::CancelHMD, id, number_, day, "Combo1");
         }))

@@ -35,8 +35,6 @@ std::vector<Record> rowsOf(const Collection<R>& records) {
 // typed); "" when the text reads as no date.
 QString isoDate(const QString& typed);
 inline bool notDate(const QString& typed) { return isoDate(typed).isEmpty(); }
-// The same as a write's argument (Form::through).
-inline QVariant isoDateValue(const QString& typed) { return isoDate(typed); }
 
 // At every change a text that is no number says "类型错误" and the box takes
 // `reset`; `changed` then runs with the box's text.

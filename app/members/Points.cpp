@@ -141,14 +141,20 @@ void frmJFMo::save() {
     const int id = context_.id();
     if (!storeWith(this, [&](ZarvDBCall& call) {
             const FieldEdit points = form_.edit("Text12");
-            form_.saveFresh(
-                call, [id](ZarvDBCall& c) { return storedCustomer(c, id, [id](ZarvDBCall& r) { return r.ShowCustomersByJFID(id); }); },
-                {form_.edit("txtLoginName"), form_.edit("Combo1"), form_.edit("Combo2")},
-                [&](const Customer& now, const QStringList& t) {
-                    call.ModifyJF(QString::number(id), t[0], t[1], t[2], form_.value("Text4"),
-                                  movedByTheClerk(now.text(QStringLiteral("JF")), points.loaded, points.typed),
-                                  accountRead_);
-                });
+            QString pointsNow;  // as stored when the save reads the customer again
+            const auto stored = [&](ZarvDBCall& c) {
+                const Customer now = storedCustomer(c, id, [id](ZarvDBCall& r) { return r.ShowCustomersByJFID(id); });
+                pointsNow = now.text(QStringLiteral("JF"));
+                return now;
+            };
+            form_.writeFreshWith(
+                call, stored,
+                [&] {
+                    call.ModifyJF(QString::number(id), form_.written("txtLoginName"), form_.written("Combo1"),
+                                  form_.written("Combo2"), form_.value("Text4"),
+                                  movedByTheClerk(pointsNow, points.loaded, points.typed), accountRead_);
+                },
+                "txtLoginName", "Combo1", "Combo2");
         }))
         return;
     if (owner_) owner_->ShowCustomerJF();

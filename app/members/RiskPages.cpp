@@ -110,9 +110,14 @@ void BadRecord::save() {
                            QStringLiteral("该不良记录已不存在，未能修改。"));
     };
     if (!storeWith(this, [&](ZarvDBCall& call) {
-            form_.writeFresh(call, stored, &ZarvDBCall::UpdateBL, QVariant(id), "Text3",
-                             Form::through("Text8", isoDateValue), Form::through("Text10", isoDateValue), "Text4",
-                             "Combo1", "Combo2", "Text9");
+            form_.writeFreshWith(
+                call, stored,
+                [&] {
+                    call.UpdateBL(QVariant(id), form_.written("Text3"), isoDate(form_.written("Text8")),
+                                  isoDate(form_.written("Text10")), form_.written("Text4"), form_.written("Combo1"),
+                                  form_.written("Combo2"), form_.written("Text9"));
+                },
+                "Text3", "Text8", "Text10", "Text4", "Combo1", "Combo2", "Text9");
         }))
         return;
     if (context_.page == kBadPage) context_.refill(this);

@@ -230,31 +230,31 @@ void frmFitUseModify::save() {
                            {item_->list(), [&] { return itemId_.isEmpty(); }, QStringLiteral("零部件不能为空")}}))
         return;
     // Over the issue as stored now, its row taken: what another desk stored since the window
-    // opened stays unless the clerk changed it too. The vehicle compares by its plate; a
-    // part moved meanwhile is refused by the move itself.
+    // opened stays unless the clerk changed it too. The vehicle counts by its plate, then its
+    // ID; a part moved meanwhile is refused by the move itself.
     const int id = context_.id();
-    const QString plate = vehicle_->chosen() ? vehicle_->text() : Label8->text();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"fittingsuse", "FittingsUseID", id}}, [id](ZarvDBCall& r) { return r.ShowFittingUseByID(id); },
+                           QStringLiteral("该领用记录已不存在，未能修改。"));
+    };
+    const Form::Kept plateKept{"SerialNumber", QStringLiteral("所用车辆"), Label8->text(),
+                               vehicle_->chosen() ? vehicle_->text() : Label8->text()};
+    const Form::Kept vehicleKept{"VehicleItemID", QStringLiteral("所用车辆"), vehicleId_, vehicle};
+    const Form::Kept employee{"EmployeeName", QStringLiteral("经办人"), Label11->text(), who};
     if (!storeWith(this, [&](ZarvDBCall& call) {
-            const auto stored = [id](ZarvDBCall& c) {
-                return storedAgain(c, {{"fittingsuse", "FittingsUseID", id}},
-                                   [id](ZarvDBCall& r) { return r.ShowFittingUseByID(id); },
-                                   QStringLiteral("该领用记录已不存在，未能修改。"));
-            };
-            form_.saveFresh(
+            form_.writeFreshWith(
                 call, stored,
-                {form_.edit("DTPicker1"), form_.edit("Text1"),
-                 {QStringLiteral("SerialNumber"), QStringLiteral("所用车辆"), Label8->text(), plate},
-                 {QStringLiteral("EmployeeName"), QStringLiteral("经办人"), Label11->text(), who}},
-                [&](const FittingsUseSerach& now, const QStringList& t) {
-                    const QString to = plate != Label8->text() ? vehicle : now.text(QStringLiteral("VehicleItemID"));
-                    const QDate put = QDate::fromString(t[0], Qt::ISODate);
-                    const QVariant day = put.isValid() ? QVariant(put) : QVariant();
+                [&] {
                     const QString number = QString::number(id);
+                    const QString to = form_.written(vehicleKept);
                     if (item_->chosen())
-                        call.ModifyFitUse(number, item_->id(), itemId_, to, t[3], day, t[1]);
+                        call.ModifyFitUse(number, item_->id(), itemId_, to, form_.written(employee),
+                                          form_.writtenValue("DTPicker1"), form_.written("Text1"));
                     else
-                        call.ModifyFitUse1(number, to, t[3], day, t[1]);
-                });
+                        call.ModifyFitUse1(number, to, form_.written(employee), form_.writtenValue("DTPicker1"),
+                                           form_.written("Text1"));
+                },
+                plateKept, vehicleKept, employee, "DTPicker1", "Text1");
         }))
         return;
     refillStorePages(context_, this);

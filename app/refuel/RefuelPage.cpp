@@ -332,13 +332,14 @@ void frmAddOilHisModify::save() {
                            QStringLiteral("该加油记录已不存在，未能修改。"));
     };
     storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
-        form_.saveFresh(call, stored,
-                        {form_.edit("Text6"), form_.edit("Text5"), form_.edit("Text8"), form_.edit("Text7"),
-                         form_.edit("Text9"), form_.edit("Text11"), form_.edit("Text3")},
-                        [&](const OilAdd&, const QStringList& t) {
-                            modifyRefuelling(call, QString::number(id), t[0].trimmed(), t[1], t[2], t[3], t[4], t[5],
-                                             t[6]);
-                        });
+        form_.writeFreshWith(
+            call, stored,
+            [&] {
+                modifyRefuelling(call, QString::number(id), form_.written("Text6").trimmed(), form_.written("Text5"),
+                                 form_.written("Text8"), form_.written("Text7"), form_.written("Text9"),
+                                 form_.written("Text11"), form_.written("Text3"));
+            },
+            "Text6", "Text5", "Text8", "Text7", "Text9", "Text11", "Text3");
     }, kRefuelPage);
 }
 

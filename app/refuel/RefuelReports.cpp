@@ -62,6 +62,9 @@ void records(report::Library& lib) {
     lib.addDesign(report::buildRecord(use));
 }
 
+// The family's criteria, in this order.
+enum RefuellingCriterion : int { RefuelsByEmployee, RefuelsByModel, RefuelsByPlate, RefuelsByDate, RefuelsByStation };
+
 // The refuellings by employee, model, plate or date, and by filling station,
 // which no dialog offers, over the scopes of the refuelling date.
 Family refuellingFamily() {
@@ -126,6 +129,9 @@ Family refuellingFamily() {
     return f;
 }
 
+// The family's criteria, in this order.
+enum StockCriterion : int { StockByType, StockByPart, StockByDealer, StockByEmployee, StockByDate, StockAll };
+
 // The stock items by part type, part, dealer, employee, purchase date, or all;
 // grouped by part unless by another criterion.
 Family stockFamily() {
@@ -184,6 +190,9 @@ Family stockFamily() {
     return f;
 }
 
+// The family's criteria, in this order.
+enum PartsUseCriterion : int { UsesByPlate, UsesByType, UsesByPart, UsesByEmployee, UsesAll };
+
 // The parts issued, by plate, part type, part or employee, or all.
 Family useFamily() {
     Family f{kEnv2, "零部件领用表",
@@ -238,18 +247,23 @@ PrintDialogDef refuellingPrint() {
     d.cancelName = QStringLiteral("Command1");
     d.criteriaTitle = QStringLiteral("查询条件");
     d.scopesTitle = QStringLiteral("请输入");
+    // The pickers, in their order.
+    enum Picker : int { kEmployeePicker, kModelPicker, kPlatePicker };
     d.pickers = {employees("Combo3", "Label2", "请选择经办人"),
                  {.name = "Combo1", .labelName = "Label3", .label = "请选择车辆名称",
                   .fill = [] { return app::modelNames(); }},
                  {.name = "Combo4", .labelName = "Label4", .label = "请选择车牌号",
                   .fill = [] { return app::namesOf(ZarvDBCall().ShowSerialNumber(), "SerialNumber"); }}};
-    d.criteria = {{.name = "Option2", .caption = "经办人", .picker = 0, .emptyMessage = "请选择经办人"},
-                  {.name = "Option3", .caption = "车辆名称", .picker = 1, .emptyMessage = "请选择经车辆名称"},
-                  {.name = "Option4", .caption = "车牌号", .picker = 2, .emptyMessage = "请选择车牌号"},
-                  {.name = "Option5", .caption = "时间"}};
+    d.criteria = {{.name = "Option2", .caption = "经办人", .picker = kEmployeePicker, .emptyMessage = "请选择经办人",
+                   .family = RefuelsByEmployee},
+                  {.name = "Option3", .caption = "车辆名称", .picker = kModelPicker, .emptyMessage = "请选择经车辆名称",
+                   .family = RefuelsByModel},
+                  {.name = "Option4", .caption = "车牌号", .picker = kPlatePicker, .emptyMessage = "请选择车牌号",
+                   .family = RefuelsByPlate},
+                  {.name = "Option5", .caption = "时间", .family = RefuelsByDate}};
     // The scopes bound the refuelling date under the repair dialog's captions.
     completionScopes(d);
-    d.fillAtLoad = {0};
+    d.fillAtLoad = {kEmployeePicker};
     d.family = refuellingFamily();
     return d;
 }
@@ -261,23 +275,31 @@ PrintDialogDef stockPrint() {
     d.printName = QStringLiteral("Command1");
     d.criteriaTitle = QStringLiteral("打印条件");
     d.scopesTitle = QStringLiteral("请选择");
+    // The pickers and the criteria, in their order.
+    enum Picker : int { kTypePicker, kPartPicker, kDealerPicker, kEmployeePicker };
+    enum Criterion : int { kByType, kByPart, kByDealer, kByEmployee, kByDate, kAll };
     d.pickers = {partTypes("Combo1", "Label1", "零部件类别"), parts("Combo2", "Label2", "零部件名称"),
                  {.name = "Combo3", .labelName = "Label3", .label = "经销商",
                   .fill = [] { return app::namesOf(ZarvDBCall().ShowDealer(), "DealerName"); }},
                  employees("Combo4", "Label4", "经办人")};
-    d.criteria = {{.name = "Option1", .caption = "零部件类别", .picker = 0, .emptyMessage = "请选择零部件类别"},
-                  {.name = "Option2", .caption = "零部件名称", .picker = 1, .emptyMessage = "请选择零部件名称"},
-                  {.name = "Option3", .caption = "经销商", .picker = 2, .emptyMessage = "请选择经销商"},
-                  {.name = "Option4", .caption = "经办人", .picker = 3, .emptyMessage = "请选择经办人"},
-                  {.name = "Option5", .caption = "入库时间"},
-                  {.name = "Option10", .caption = "全部库存"}};
+    d.criteria = {
+        {.name = "Option1", .caption = "零部件类别", .picker = kTypePicker, .emptyMessage = "请选择零部件类别",
+         .family = StockByType},
+        {.name = "Option2", .caption = "零部件名称", .picker = kPartPicker, .emptyMessage = "请选择零部件名称",
+         .family = StockByPart},
+        {.name = "Option3", .caption = "经销商", .picker = kDealerPicker, .emptyMessage = "请选择经销商",
+         .family = StockByDealer},
+        {.name = "Option4", .caption = "经办人", .picker = kEmployeePicker, .emptyMessage = "请选择经办人",
+         .family = StockByEmployee},
+        {.name = "Option5", .caption = "入库时间", .family = StockByDate},
+        {.name = "Option10", .caption = "全部库存", .family = StockAll}};
     // The purchase date's scopes stand under its criterion; none is chosen at first.
     d.scopes = {{.name = "Option7", .caption = "入库时间大于", .scope = Scope::After},
                 {.name = "Option8", .caption = "入库时间小于", .scope = Scope::Before},
                 {.name = "Option9", .caption = "入库时间介于", .scope = Scope::Between}};
     d.preselectedScope = -1;
-    d.scopesShownBy = 4;
-    d.fillAtLoad = {0};
+    d.scopesShownBy = kByDate;
+    d.fillAtLoad = {kTypePicker};
     d.afterDateName = QStringLiteral("DTPicker2");
     d.beforeDateName = QStringLiteral("DTPicker3");
     d.fromDateName = QStringLiteral("DTPicker4");
@@ -292,18 +314,23 @@ PrintDialogDef partsUsePrint() {
     d.printName = QStringLiteral("Command1");
     d.cancelName = QStringLiteral("Command2");
     d.criteriaTitle = QStringLiteral("零部件领用");
+    // The pickers, in their order.
+    enum Picker : int { kPlatePicker, kTypePicker, kPartPicker, kEmployeePicker };
     d.pickers = {{.name = "Combo1", .labelName = "Label1", .label = "请选择使用车辆",
                   .fill = [] { return app::namesOf(ZarvDBCall().VehicleSearch(), "SerialNumber"); }},
                  partTypes("Combo2", "Label2", "零部件类别"), parts("Combo3", "Label3", "零部件名称"),
                  employees("Combo4", "Label4", "领用人")};
     // The vehicles read at load stay; the other lists are read at each click.
-    d.criteria = {{.name = "Option2", .caption = "使用车辆", .picker = 0, .emptyMessage = "车牌号不能为空",
-                   .refillOnClick = false},
-                  {.name = "Option3", .caption = "零部件类别", .picker = 1, .emptyMessage = "零部件类别不能为空"},
-                  {.name = "Option4", .caption = "零部件名称", .picker = 2, .emptyMessage = "零部件名称不能为空"},
-                  {.name = "Option5", .caption = "领用人", .picker = 3, .emptyMessage = "领用人不能为空"},
-                  {.name = "Option1", .caption = "全部纪录"}};
-    d.fillAtLoad = {0};
+    d.criteria = {{.name = "Option2", .caption = "使用车辆", .picker = kPlatePicker, .emptyMessage = "车牌号不能为空",
+                   .refillOnClick = false, .family = UsesByPlate},
+                  {.name = "Option3", .caption = "零部件类别", .picker = kTypePicker, .emptyMessage = "零部件类别不能为空",
+                   .family = UsesByType},
+                  {.name = "Option4", .caption = "零部件名称", .picker = kPartPicker, .emptyMessage = "零部件名称不能为空",
+                   .family = UsesByPart},
+                  {.name = "Option5", .caption = "领用人", .picker = kEmployeePicker, .emptyMessage = "领用人不能为空",
+                   .family = UsesByEmployee},
+                  {.name = "Option1", .caption = "全部纪录", .family = UsesAll}};
+    d.fillAtLoad = {kPlatePicker};
     d.family = useFamily();
     return d;
 }

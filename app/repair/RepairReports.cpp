@@ -17,6 +17,11 @@ using report::Align;
 using report::count;
 using report::sum;
 
+// The family's criteria, in this order.
+enum RepairCriterion : int {
+    RepairsByShop, RepairsByEmployee, RepairsByModel, RepairsByPlate, RepairsByType, RepairsByDate
+};
+
 Family repairHistory() {
     const report::Column plate = column("车牌号", "SerialNumber", Align::Left, 1400);
     const report::Column shop = column("修理厂名", "repairshopname", Align::Left, 1500);
@@ -88,6 +93,8 @@ PrintDialogDef repairHistoryPrint() {
     d.cancelName = QStringLiteral("Command1");
     d.criteriaTitle = QStringLiteral("打印条件");
     d.scopesTitle = QStringLiteral("请选择");
+    // The pickers, in their order.
+    enum Picker : int { kShopPicker, kEmployeePicker, kModelPicker, kPlatePicker, kTypePicker };
     d.pickers = {
         {.name = "Combo2", .labelName = "Label1", .label = "请选择修理厂",
          .fill = [] { return app::namesOf(ZarvDBCall().ShowRepairShop(), "RepairshopName"); }},
@@ -100,14 +107,19 @@ PrintDialogDef repairHistoryPrint() {
     };
     // The repair shops read at load stay; the other lists are read at each click.
     d.criteria = {
-        {.name = "Option1", .caption = "维修厂", .picker = 0, .emptyMessage = "请选择修理厂", .refillOnClick = false},
-        {.name = "Option2", .caption = "经办人", .picker = 1, .emptyMessage = "请选择经办人"},
-        {.name = "Option3", .caption = "车辆名称", .picker = 2, .emptyMessage = "请选择经车辆名称"},
-        {.name = "Option4", .caption = "车牌号", .picker = 3, .emptyMessage = "请选择车牌号"},
-        {.name = "Option10", .caption = "维修内容", .picker = 4, .emptyMessage = "请选择维修类别"},
-        {.name = "Option5", .caption = "时间"}};
+        {.name = "Option1", .caption = "维修厂", .picker = kShopPicker, .emptyMessage = "请选择修理厂",
+         .refillOnClick = false, .family = RepairsByShop},
+        {.name = "Option2", .caption = "经办人", .picker = kEmployeePicker, .emptyMessage = "请选择经办人",
+         .family = RepairsByEmployee},
+        {.name = "Option3", .caption = "车辆名称", .picker = kModelPicker, .emptyMessage = "请选择经车辆名称",
+         .family = RepairsByModel},
+        {.name = "Option4", .caption = "车牌号", .picker = kPlatePicker, .emptyMessage = "请选择车牌号",
+         .family = RepairsByPlate},
+        {.name = "Option10", .caption = "维修内容", .picker = kTypePicker, .emptyMessage = "请选择维修类别",
+         .family = RepairsByType},
+        {.name = "Option5", .caption = "时间", .family = RepairsByDate}};
     completionScopes(d);
-    d.fillAtLoad = {0};
+    d.fillAtLoad = {kShopPicker};
     d.family = repairHistory();
     return d;
 }

@@ -140,8 +140,13 @@ frmModifyRepair::frmModifyRepair(const WindowContext& context)
 void frmModifyRepair::save() {
     if (!context_.allows(Right::RepairShopModify, this) || !passShopChecks()) return;
     const int id = context_.id();
-    store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyRepairShop, id, "Text1", "Text2", "Text3", "Text4", "Text5");
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"repairshop", "RepairShopID", id}},
+                           [id](ZarvDBCall& c) { return c.ShowRepairShopID(id); },
+                           QStringLiteral("该维修厂已不存在，未能修改。"));
+    };
+    store(QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyRepairShop, id, "Text1", "Text2", "Text3", "Text4", "Text5");
     });
 }
 

@@ -375,23 +375,29 @@ frmVehicleFixModify::frmVehicleFixModify(const WindowContext& context)
     connect(Command6, &QPushButton::clicked, this, &frmVehicleFixModify::save);
 
     fillShops(nullptr);
+    // The vehicle, the shop and the employee in charge come with every load, a save's refusal
+    // included; a vehicle or shop picked before it is picked no more.
+    const QString user = text("Combo1");
+    form_.onLoad([this, user, Label7, Label19](const Record& f) {
+        storedVehicle_ = f.text(QStringLiteral("VehicleItemID"));
+        storedPlate_ = f.text(QStringLiteral("SerialNumber"));
+        storedShop_ = f.text(QStringLiteral("RepairshopName"));
+        storedEmployee_ = f.text(QStringLiteral("EmployeeName"));
+        vehicleId_.clear();
+        shopName_.clear();
+        pickedPlate_->clear();
+        pickedShop_->clear();
+        Label7->setText(storedPlate_);
+        Label19->setText(storedShop_);
+        // The employee in charge stays the record's unless the user picks another.
+        setText("Combo1", storedEmployee_.isEmpty() ? user : storedEmployee_);
+    });
     try {
         ZarvDBCall call;
-        for (const FixHis& f : call.ShowFixHisByID(id_)) {
-            const QString employee = text("Combo1");
-            form_.load(f);
-            storedVehicle_ = f.getVehicleItemID().toString();
-            storedPlate_ = f.getSerialNumber().toString();
-            storedShop_ = f.getRepairshopName().toString();
-            // The employee in charge stays the record's unless the user picks another.
-            const QString inCharge = f.getEmployeeName().toString();
-            setText("Combo1", inCharge.isEmpty() ? employee : inCharge);
-        }
+        for (const FixHis& f : call.ShowFixHisByID(id_)) form_.load(f);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    Label7->setText(storedPlate_);
-    Label19->setText(storedShop_);
     fillVehicles(nullptr);
     if (!mayChange_) viewOnly({Command6});
 }
@@ -410,11 +416,32 @@ void frmVehicleFixModify::save() {
             {"Text2", rule::belowZero, QStringLiteral("费用不能小于0")},
         }))
         return;
-    const QString vehicle = vehicleId_.isEmpty() ? storedVehicle_ : vehicleId_;
-    const QString shop = shopName_.isEmpty() ? storedShop_ : shopName_;
+    // What the completion or another desk stored since the window opened (the cost, the remark)
+    // stays unless the clerk changed it too. The vehicle counts by its plate, then its ID.
+    const bool picked = !vehicleId_.isEmpty();
+    const Form::Kept plate{"SerialNumber", QStringLiteral("维修的车辆"), storedPlate_,
+                           picked ? pickedPlate_->text() : storedPlate_};
+    const Form::Kept vehicle{"VehicleItemID", QStringLiteral("维修的车辆"), storedVehicle_,
+                             picked ? vehicleId_ : storedVehicle_};
+    const Form::Kept shop{"RepairshopName", QStringLiteral("修理厂"), storedShop_,
+                          shopName_.isEmpty() ? storedShop_ : shopName_};
+    const Form::Kept employee{"EmployeeName", QStringLiteral("经办人"), storedEmployee_, text("Combo1")};
+    const int id = id_;
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, vehicleFirst(call, "fix", "FixID", id),
+                           [id](ZarvDBCall& c) { return c.ShowFixHisByID(id); },
+                           QStringLiteral("该维修记录已不存在，未能修改。"));
+    };
     storeRefilled(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
-        modifyRepair(call, QString::number(id_), vehicle, shop, text("Combo1"), text("Combo2"), text("Text7"),
-                     text("Text1"), text("Text6"), text("Text2"), text("Text5"));
+        form_.writeFreshWith(
+            call, stored,
+            [&] {
+                modifyRepair(call, QString::number(id), form_.written(vehicle), form_.written(shop),
+                             form_.written(employee), form_.written("Combo2"), form_.written("Text7"),
+                             form_.written("Text1"), form_.written("Text6"), form_.written("Text2"),
+                             form_.written("Text5"));
+            },
+            plate, vehicle, shop, employee, "Combo2", "Text7", "Text1", "Text6", "Text2", "Text5");
     });
 }
 

@@ -78,7 +78,7 @@ public:
 private:
     int id_;
     bool mayChange_;
-    QString storedVehicle_, storedPlate_, storedShop_;
+    QString storedVehicle_, storedPlate_, storedShop_, storedEmployee_;
     QPushButton* Command6;
 };
 

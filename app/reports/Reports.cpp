@@ -117,7 +117,7 @@ Key keyOf(const QString& field) {
         add(Key::Customer, {"customernumber"});
         add(Key::Plate, {"serialnumber", "sn", "车牌号"});
         add(Key::Identity, {"card", "licence", "license", "postidj", "dbrsfz", "sfz", "jsz"});
-        add(Key::Phone, {"phone", "dphone", "phonej", "dbrmp", "dbrphone", "mobile", "tel"});
+        add(Key::Phone, {"phone", "dphone", "phonej", "dbrmp", "dbrphone", "mobile", "tel", "fax"});
         return out;
     }();
     const QString f = field.toLower();
@@ -144,7 +144,7 @@ QString longestKey(Key key) {
             return QStringLiteral("京AD12345");
         case Key::Identity:
             return QStringLiteral("11010519881228882X");
-        case Key::Phone:  // as long as the customer registration takes a mobile
+        case Key::Phone:  // as long as the customer registration takes a mobile; a fax alike
             return QString(20, u'8');
     }
     return QString();
@@ -154,6 +154,10 @@ QString usualLongest(const QString& field) {
     if (const Key k = keyOf(field); k != Key::None) return longestKey(k);
     const QString f = field.toLower();
     if (moneyPlaces(field) == 2) return QStringLiteral("1234567.89");
+    // A party's street address, by which a reader tells the sellers, shops,
+    // insurers, dealers and repair shops of a list apart; a postcode.
+    if (f == u"address") return QStringLiteral("北京市朝阳区东三环北路28号");
+    if (f == u"postid") return QStringLiteral("100010");
     bool date = false, time = false;
     for (const deploy::TableDef& t : deploy::Schema::instance().tables())
         for (const deploy::ColumnDef& c : t.columns)

@@ -61,7 +61,7 @@ report::Field field(const char* caption, const char* field);
 report::ListDef listDesign(const char* name, const char* caption, const QString& env, const char* command);
 // The key values, which print whole: contract, reservation and document
 // numbers, customer and member numbers, plates, ID-card and licence numbers,
-// phone numbers.
+// phone and fax numbers.
 enum class Key { None, Contract, Reservation, Document, Customer, Plate, Identity, Phone };
 // The kind of key a field holds, by its name.
 Key keyOf(const QString& field);
@@ -73,7 +73,8 @@ inline constexpr int kCustomerNumberLength = 9;
 // plate, an 18-character ID or licence, a phone as long as registration takes it.
 QString longestKey(Key key);
 // The longest value a field prints: its key's, a date and time, nine digits
-// of money, or "" where no length is usual.
+// of money, a street address of twelve characters and a number, a six-digit
+// postcode, or "" where no length is usual.
 QString usualLongest(const QString& field);
 // A list design whose columns are each as wide as their longest usual value.
 report::Design fittedList(report::ListDef def);

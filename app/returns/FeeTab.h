@@ -44,6 +44,7 @@ public:
     void loadAdvance(ZarvDBCall& call, const QString& pactId);
     // The daily rent the contract agreed; none leaves the rent incurred to the clerk.
     void setAgreedRent(const std::optional<Decimal>& daily) { agreed_ = daily; }
+    const std::optional<Decimal>& agreedRent() const { return agreed_; }
     // The rent incurred from `start` to `end` at the agreed daily rent into
     // Text64, unless the clerk typed another over the one last put there; a
     // return counts no day beyond the planned return `until`.

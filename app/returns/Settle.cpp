@@ -109,14 +109,18 @@ std::optional<ContractSettlement> readSettlement(QWidget* w, const QString& comp
     return s;
 }
 
-bool storeSettlement(QWidget* w, const ContractSettlement& s, SettleKind kind, const std::function<void()>& recompute) {
+bool storeSettlement(QWidget* w, const ContractSettlement& s, SettleKind kind,
+                     const std::function<QStringList()>& recompute) {
     try {
         ZarvDBCall call;
         if (!connectedForSave(w, call)) return false;
         const SettleOutcome out = settleContract(call, s, kind, QDateTime::currentDateTime());
         if (out.stored()) return true;
-        if (out.refusal == SettleRefusal::Stale && recompute) recompute();
-        ui::info(w, out.message);
+        const bool readAgain = out.refusal == SettleRefusal::Stale || out.refusal == SettleRefusal::Mismatch;
+        const QStringList changed = readAgain && recompute ? recompute() : QStringList();
+        ui::info(w, changed.isEmpty() ? out.message
+                                      : out.message + QStringLiteral("\n已重新读取合同：%1。费用已按此重新计算，请核对后再提交。")
+                                                          .arg(changed.join(QStringLiteral("；"))));
     } catch (const std::exception& e) {
         reportError(w, e);
     }
@@ -130,24 +134,43 @@ void showOpenContract(QWidget* w, const HuanCheJieSuan& h, FeeTab& fees) {
     } shown[] = {{"Text6", "PactID"},      {"Text7", "DateOn"},  {"Text8", "dateoffyuju"}, {"Text9", "Pawn"},
                  {"Text2", "CGLS"},        {"Text3", "CYL"},     {"Text13", "HireModal"},  {"Text4", "Descriptio"},
                  {"Label29", "ID"},        {"Label32", "VehicleItemID"}, {"Label49", "CustomerID"},
-                 {"Label67", "HireModal1"}, {"Text16", "HireFee"}};
+                 {"Label67", "HireModal1"}, {"Text16", "HireFee"}, {"Label58", "SerialNumber"}};
     for (const auto& s : shown) setChildText(w, s.control, h.text(QString::fromLatin1(s.property)));
     fees.setAgreedRent(agreedDailyRent(h));
 }
 
-void recomputeFromStored(QWidget* w, FeeTab& fees, const QString& pactId, const std::function<bool()>& calculate,
-                         QTabWidget* tabs) {
+namespace {
+
+// What the settlement was computed from, as the window shows it, with the captions a change names.
+QStringList shownTerms(const QWidget* w, const FeeTab& fees) {
+    const std::optional<Decimal> daily = fees.agreedRent();
+    return {childText(w, "Label58"), childText(w, "Text7"), childText(w, "Text8"), fees.box("Text29")->text(),
+            daily ? daily->toFixed(2) : QString()};
+}
+const char* const kTermCaptions[] = {"车牌号", "租车时间", "还车时间", "预交总金额", "日租金"};
+
+}  // namespace
+
+QStringList recomputeFromStored(QWidget* w, FeeTab& fees, const QString& pactId,
+                                const std::function<bool()>& calculate, QTabWidget* tabs) {
+    const QStringList was = shownTerms(w, fees);
     try {
         ZarvDBCall call;
         for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(w, h, fees);
         fees.loadAdvance(call, pactId);
     } catch (const std::exception& e) {
         reportError(w, e);
-        return;
+        return {};
     }
     calculate();
     fees.recompute();
     tabs->setCurrentIndex(2);
+    const QStringList now = shownTerms(w, fees);
+    QStringList changed;
+    for (qsizetype i = 0; i < now.size(); ++i)
+        if (now[i] != was[i])
+            changed << QStringLiteral("%1由“%2”改为“%3”").arg(QString::fromUtf8(kTermCaptions[i]), was[i], now[i]);
+    return changed;
 }
 
 void followRent(QWidget* w, FeeTab& fees) {

@@ -73,20 +73,26 @@ bool readyToStore(QWidget* window, const ComputedInputs& computed, const std::fu
 // shown, while the time or a reading back does not read.
 std::optional<ContractSettlement> readSettlement(QWidget* window, const QString& computeFirst);
 // Stores the settlement on a data-access object of its own; false, with the
-// refusal or the failure shown, when nothing was stored. A settlement whose
-// amount paid or planned return changed since the window read them runs
-// `recompute` first, then says so (kStaleText).
+// refusal or the failure shown, when nothing was stored. A settlement refused
+// as stale (kStaleText: the amount paid, the planned return, the start or the
+// daily rent changed since the window read them) or as not the contract's (its
+// vehicle's plate changed, say) runs `recompute` first, which reads the
+// contract again and gives what changed in the window; the refusal is shown
+// with it, so that the next submit works on what is stored.
 bool storeSettlement(QWidget* window, const ContractSettlement& s, SettleKind kind,
-                     const std::function<void()>& recompute);
+                     const std::function<QStringList()>& recompute);
 
 // The open contract's figures into the boxes both settlements name alike,
 // and its agreed daily rent to `fees`.
 void showOpenContract(QWidget* window, const HuanCheJieSuan& contract, FeeTab& fees);
-// The contract's figures, its amount paid and planned return read again into
-// the window as it loads them, `calculate` run and the fee tab (the third of
-// `tabs`) shown with the new figures.
-void recomputeFromStored(QWidget* window, FeeTab& fees, const QString& pactId, const std::function<bool()>& calculate,
-                         QTabWidget* tabs);
+// The contract's figures, its vehicle's plate, its amount paid and planned
+// return read again into the window as it loads them, `calculate` run and the
+// fee tab (the third of `tabs`) shown with the new figures. Gives what changed,
+// each as "<caption>由“<was>”改为“<now>”" (the plate, the start, the planned
+// return, the advance and the agreed daily rent); empty when nothing did or the
+// read failed (the failure shown).
+QStringList recomputeFromStored(QWidget* window, FeeTab& fees, const QString& pactId,
+                                const std::function<bool()>& calculate, QTabWidget* tabs);
 // The rent incurred on `fees` for the days from the start (Text7) to the
 // actual end (Text12), up to the planned return (Text8) in a return.
 void followRent(QWidget* window, FeeTab& fees);

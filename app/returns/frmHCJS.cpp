@@ -159,7 +159,6 @@ void frmHCJS::load() {
         for (const HuanCheJieSuan& h : call.EndHire(customer_.pactId)) {
             showOpenContract(this, h, *fees_);
             box("Text28")->setText(h.text(QStringLiteral("EmployeeName")));
-            setChildText(this, "Label58", h.text(QStringLiteral("SerialNumber")));
         }
         fees_->loadAdvance(call, customer_.pactId);
         if (text("Label29").isEmpty()) {
@@ -236,7 +235,9 @@ void frmHCJS::submit() {
     s.depositFrom = today;
     s.depositTo = today;
     fees_->fill(s);
-    const auto recompute = [this] { recomputeFromStored(this, *fees_, customer_.pactId, [this] { return calculate(); }, tabs_); };
+    const auto recompute = [this] {
+        return recomputeFromStored(this, *fees_, customer_.pactId, [this] { return calculate(); }, tabs_);
+    };
     if (!storeSettlement(this, s, SettleKind::Swap, recompute)) return;
     submit_->setEnabled(false);
     choose_->setEnabled(true);

@@ -6,9 +6,10 @@
 // allowance by the model's tariff; "提交" refuses an actual end before the start
 // ("时间错误"), computes anew what the time or a reading changed since
 // "时间计算" (for the clerk to check), and stores the settlement in one
-// unit (one whose contract was extended or paid meanwhile is refused and
-// computed anew from what is stored); "选车" (after the submit) chooses the new vehicle; "打印" prints the
-// settlement.
+// unit (one whose contract was extended or paid meanwhile, or whose vehicle's
+// plate changed, is refused, and the window reads the contract again, says
+// what changed and computes it anew from what is stored); "选车" (after the
+// submit) chooses the new vehicle; "打印" prints the settlement.
 #include <QDialog>
 
 #include "app/common/Form.h"

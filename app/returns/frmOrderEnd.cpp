@@ -194,17 +194,7 @@ void frmOrderEnd::load(const QString& pactId) {
             setChildText(this, "Label56", c.text(QStringLiteral("CustomerNumber")));
             setChildText(this, "Label57", c.text(QStringLiteral("CustomerName")));
         }
-        const Collection<VehicleItem> vehicles = call.ShowVeItemByReHire(pactId);
-        vehicles_->fill(vehicles);
-        for (const VehicleItem& v : vehicles) {
-            box("Text28")->setText(v.text(QStringLiteral("EmployeeName1")));
-            form_.setText("Text10", v.text(QStringLiteral("Deposit")));
-            box("Text27")->setText(v.text(QStringLiteral("RShopName")));
-            setChildText(this, "Label19", v.text(QStringLiteral("HourPaiy")));
-            setChildText(this, "Label35", v.text(QStringLiteral("Driver")));
-            setChildText(this, "Label58", v.text(QStringLiteral("SerialNumber")));
-            setChildText(this, "Label63", v.text(QStringLiteral("VehicleName")));
-        }
+        showVehicle(call, pactId);
         for (const HuanCheJieSuan& h : call.EndHire(pactId)) showOpenContract(this, h, *fees_);
         fees_->loadAdvance(call, pactId);
         if (!text("Label35").isEmpty() || text("Label67") == QStringLiteral("代驾"))
@@ -228,6 +218,19 @@ void frmOrderEnd::load(const QString& pactId) {
     }
     // The advance counts from the start.
     fees_->recompute();
+}
+
+void frmOrderEnd::showVehicle(ZarvDBCall& call, const QString& pactId) {
+    const Collection<VehicleItem> vehicles = call.ShowVeItemByReHire(pactId);
+    vehicles_->fill(vehicles);
+    for (const VehicleItem& v : vehicles) {
+        box("Text28")->setText(v.text(QStringLiteral("EmployeeName1")));
+        form_.setText("Text10", v.text(QStringLiteral("Deposit")));
+        box("Text27")->setText(v.text(QStringLiteral("RShopName")));
+        setChildText(this, "Label19", v.text(QStringLiteral("HourPaiy")));
+        setChildText(this, "Label35", v.text(QStringLiteral("Driver")));
+        setChildText(this, "Label63", v.text(QStringLiteral("VehicleName")));
+    }
 }
 
 bool frmOrderEnd::calculate() {
@@ -298,7 +301,18 @@ void frmOrderEnd::submit() {
     s.depositFrom = box("Text7")->text();
     s.depositTo = box("Text8")->text();
     fees_->fill(s);
-    const auto recompute = [this] { recomputeFromStored(this, *fees_, box("Text6")->text(), [this] { return calculate(); }, tabs_); };
+    // Read again, the vehicle list shows the plate the vehicle has now.
+    const auto recompute = [this] {
+        const QString pact = box("Text6")->text();
+        const QStringList changed = recomputeFromStored(this, *fees_, pact, [this] { return calculate(); }, tabs_);
+        try {
+            ZarvDBCall call;
+            showVehicle(call, pact);
+        } catch (const std::exception& e) {
+            reportError(this, e);
+        }
+        return changed;
+    };
     if (!storeSettlement(this, s, SettleKind::Return, recompute)) return;
     submit_->setEnabled(false);
     calc_->setEnabled(false);

@@ -8,9 +8,11 @@
 // before the start ("时间错误"), computes anew what the time or a reading
 // changed since "计算费用" (for the clerk to check), and stores the settlement
 // in one unit (a refusal or failure stores nothing and leaves it enabled);
-// a settlement whose contract was extended or paid meanwhile is refused and the
-// window computes it anew from what is stored; "打印" prints the settlement sheet the database holds. The two receipts
-// print the settlement as it stands.
+// a settlement whose contract was extended or paid meanwhile, or whose
+// vehicle's plate changed, is refused and the window reads the contract again,
+// says what changed and computes it anew from what is stored; "打印" prints
+// the settlement sheet the database holds. The two receipts print the
+// settlement as it stands.
 #include <QDialog>
 
 #include "app/common/Form.h"
@@ -23,6 +25,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+
+namespace zarv {
+class ZarvDBCall;
+}
 
 namespace zarv::app {
 class PageList;
@@ -53,6 +59,8 @@ public:
 private:
     void build();
     void load(const QString& pactId);
+    // The contract's vehicle into its list and the boxes and labels that show it.
+    void showVehicle(ZarvDBCall& call, const QString& pactId);
     void endTimeChanged();
     void fuelChanged();
 

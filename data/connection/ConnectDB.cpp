@@ -128,8 +128,11 @@ ConnectionSettings ConnectionSettings::fromStored() {
     const QString erji = setting(QStringLiteral("DB_erji"), QString());
 
     if (lx == QLatin1String("IP") || lx == QLatin1String("ER")) {
-        ConnectionSettings s =
-            server(lx == QLatin1String("ER") ? ConnectDB::LookupIPAddress(erji) : address, port, name, uid, pwd);
+        // A second-level domain that does not resolve stays the name: the open names
+        // it as not found, never the local server an empty address would mean.
+        const QString resolved = lx == QLatin1String("ER") ? ConnectDB::LookupIPAddress(erji) : address;
+        ConnectionSettings s = server(lx == QLatin1String("ER") && resolved.isEmpty() ? erji.trimmed() : resolved,
+                                      port, name, uid, pwd);
         s.options.sslMode = setting(QStringLiteral("DB_SslMode"), QString()).trimmed().toLower();
         return s;
     }
@@ -244,10 +247,14 @@ void ConnectDB::Connect() {
         errConnect_ = false;
     } catch (const db::DbError& e) {
         errConnect_ = true;
-        // The program's password is the one the settings window stores.
-        const QString where = e.number() == db::errc::PasswordMissing
-                                  ? QStringLiteral("请在“设置”中填写数据库登录密码。")
-                                  : QString();
+        // The program's password, address and port are the ones the settings window stores.
+        const QString page = read_ == &ConnectionSettings::current ? QStringLiteral("本地数据库")
+                                                                   : QStringLiteral("远程数据库");
+        QString where;
+        if (e.number() == db::errc::PasswordMissing)
+            where = QStringLiteral("请在“设置”中填写数据库登录密码。");
+        else if (e.number() == db::errc::ServerUnreachable)
+            where = QStringLiteral("服务器地址和端口在“设置”（系统参数设置）的“%1”页中。").arg(page);
         libraryMessage(QStringLiteral("连接远程数据库出错    错误代号： %1    错误类型： %2")
                            .arg(e.number())
                            .arg(e.description() + where));

@@ -7,8 +7,10 @@
 // that no vehicle has is refused.
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "data/ZarvExport.h"
+#include "data/frame/FreshSave.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv {
@@ -27,9 +29,15 @@ ZARVDLL_EXPORT std::optional<Decimal> violationNet(const QString& fine, const QS
 ZARVDLL_EXPORT void addViolation(ZarvDBCall& call, const QString& bh, const Violation& v);
 // UpWZ with ModifyYZHSWX: the row of the stored number follows the new plate, date and amount.
 // A plate the window left as it loaded it (`loadedPlate`) is written as the one the violation
-// has now, which a plate change of its vehicle moved meanwhile.
+// has now, which a plate change of its vehicle moved meanwhile. A violation that is gone is
+// refused.
 ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const Violation& v,
                                     const QString& loadedPlate = QString());
+// The same for a window's save of the violation it loaded: each value of `edits` (by the
+// properties of WZ: SN, DateOn, DD, YY, CLDD, ZRR, WZJE, CLFF, SKJE, Descri) goes as the window
+// left it over the violation read again with its rows held (freshTexts), so a plate change or
+// another desk's change stored meanwhile stays; a value both changed is refused (StaleEdit).
+ZARVDLL_EXPORT void modifyViolation(ZarvDBCall& call, const QString& wzid, const std::vector<FieldEdit>& edits);
 // DeleteWZ with DeleteYZHS of the stored number.
 ZARVDLL_EXPORT void deleteViolation(ZarvDBCall& call, const QString& wzid);
 

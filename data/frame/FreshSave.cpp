@@ -51,9 +51,16 @@ std::vector<RowKey> vehicleFirst(ZarvDBCall& call, const char* table, const char
 }
 
 void takeRows(ZarvDBCall& call, const std::vector<RowKey>& rows, const QString& gone) {
-    for (const RowKey& r : rows)
+    for (const RowKey& r : rows) {
+        if (r.id.isNull()) {
+            if (!call.connection()) throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功。"));
+            const QString t = QLatin1String(r.table), k = QLatin1String(r.key);
+            db::runStatement(*call.connection(), QStringLiteral("UPDATE %1 SET %2 = %2").arg(t, k), {});
+            continue;
+        }
         if (!lockedRow(call, r.table, r.key, r.id, {QString::fromLatin1(r.key)}))
             throw db::DbError(db::errc::RowNotFound, gone);
+    }
 }
 
 }  // namespace zarv

@@ -47,7 +47,8 @@ private:
 // first field both changed (a change of both to the same text is none).
 ZARVDLL_EXPORT QStringList freshTexts(const Record& stored, const std::vector<FieldEdit>& edits);
 
-// The row another desk may store meanwhile: `key` equal to `id` in `table`.
+// The row another desk may store meanwhile: `key` equal to `id` in `table`;
+// with no id, the one row of a setting (a rate, a deposit), `key` its column.
 struct RowKey {
     const char* table;
     const char* key;
@@ -69,6 +70,14 @@ auto storedAgain(ZarvDBCall& call, const std::vector<RowKey>& rows, Read read, c
     const auto found = read(call);
     if (found.isEmpty()) throw db::DbError(db::errc::RowNotFound, gone);
     return *found.begin();
+}
+// A setting of one row read again with `read`, its row taken; none stored
+// reads as an empty record (the setting's write stores its row anew).
+template <class Read>
+auto storedSetting(ZarvDBCall& call, const char* table, const char* column, Read read) {
+    takeRows(call, {{table, column, QVariant()}}, QString());
+    const auto found = read(call);
+    return found.isEmpty() ? std::decay_t<decltype(*found.begin())>() : *found.begin();
 }
 
 }  // namespace zarv

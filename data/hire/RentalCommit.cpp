@@ -1,6 +1,7 @@
 #include "data/hire/RentalCommit.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/frame/DateText.h"
 #include "data/frame/Numbers.h"
 #include "platform/db/Connection.h"
@@ -50,6 +51,11 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
         return refused(RentalRefusal::BadOdometer, fault);
 
     db::Unit unit(*call.connection());
+    // The vehicle's row first, as every writer of its plate takes it: the reminder carries the plate
+    // read here, and a plate change waiting for the row moves it with the contract's other rows.
+    const std::optional<QVariantList> vehicle =
+        lockedRow(call, "vehicleitem", "VehicleItemID", c.vehicleItemId, {QStringLiteral("SerialNumber")});
+    const QString plate = vehicle ? vehicle->at(0).toString().trimmed() : c.plate;
     const Collection<Customer> found = call.ShowCustomerByID(c.customerId);
     const QString status = found.isEmpty() ? QString() : found.item(1).text(QStringLiteral("Status"));
     if (!mayRent(call, status, c.customerNumber)) return refused(RentalRefusal::ServiceStopped, kServiceStoppedText);
@@ -94,7 +100,7 @@ RentalOutcome commitRental(ZarvDBCall& call, const RentalContract& c, const QDat
     const Decimal owed = amountOwed(c);
     const QDateTime remindAt = owed > Decimal() && c.nextPayment.isValid() ? QDateTime(c.nextPayment, QTime(0, 0)) : now;
     call.AddFKTX(c.pactId, c.paidNow.toString(), owed.toString(), momentText(remindAt), c.remarks, way,
-                 c.customerNumber, c.customerName, c.phone, c.plate);
+                 c.customerNumber, c.customerName, c.phone, plate);
     step(RentalStep::Reminded);
     unit.commit();
     return {};

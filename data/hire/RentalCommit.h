@@ -1,7 +1,8 @@
 #pragma once
 // Storing a new rental: everything one contract writes, on one data-access
-// object in one transaction: the number test, the member-account payment, the
-// hire, its receipt and its payment reminder. A refusal or a failure leaves
+// object in one transaction: the vehicle's row taken first, the number test,
+// the member-account payment, the hire, its receipt and its payment reminder
+// (on the plate the vehicle has with its row held). A refusal or a failure leaves
 // the database as it was, so a retry charges at most once. Every window that
 // rents a vehicle out commits through here.
 #include <QDate>
@@ -25,7 +26,7 @@ struct ZARVDLL_EXPORT RentalContract {
     QString customerName;
     QString phone;
     int vehicleItemId = 0;
-    QString plate;
+    QString plate;      // as the window shows it; the reminder takes the vehicle's own
     QVariant odometer;  // the vehicle's reading at departure (CGLS); empty when not known
     QVariant fuel;      // the fuel at departure (CYL); empty when not read
 

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "data/ZarvDBCall.h"
+#include "data/fleet/LedgerKeys.h"
 #include "data/frame/DateText.h"
 #include "data/hire/ShopRule.h"
 #include "platform/db/Command.h"
@@ -16,6 +17,9 @@ RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalCon
     if (!call.DBConnected())
         throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功，合同未保存。"));
     db::Unit unit(*call.connection());
+    // The vehicle's row first: a desk that converted or cancelled the reservation before is seen
+    // in what is read next, and none does so before this unit ends.
+    lockedRow(call, "vehicleitem", "VehicleItemID", c.vehicleItemId, {QStringLiteral("Status")});
     bool found = false;
     bool customersOwn = false;
     QString number;
@@ -29,7 +33,6 @@ RentalOutcome convertReservation(ZarvDBCall& call, int yuDingId, const RentalCon
     // The contract is the reserving customer's, not one made out to another.
     if (!customersOwn)
         throw db::DbError(db::errc::ProcedureRefused, QStringLiteral("所给的客户与预定“%1”不符，合同未保存。").arg(number));
-    // Locks the vehicle; a desk that converted it a moment ago leaves nothing to remove.
     call.RemoveYuDing(yuDingId);
     // Where it stands now, with its row held: a transfer finished since the reservation counts.
     if (!standsAtShop(call, c.vehicleItemId, shop)) throw db::DbError(db::errc::ProcedureRefused, kOtherShopText);

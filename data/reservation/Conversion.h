@@ -1,8 +1,9 @@
 #pragma once
 // A reservation becoming a rental: the reservation closed, its "预定" vehicle
 // freed for the guarded hire write, and the contract stored by the renting-out
-// commit, all in one transaction. A reservation converted or cancelled
-// meanwhile is refused, so two desks converting one reservation store one
+// commit, all in one transaction that takes the vehicle's row before it reads
+// the reservation. A reservation converted or cancelled meanwhile (also while
+// this waited for the vehicle) is refused, so two desks converting one reservation store one
 // contract; a contract span that meets another reservation of the vehicle is
 // refused; any refusal or failure leaves account, reservation and vehicle as
 // they were. The vehicle must stand at the converting desk's shop, as for

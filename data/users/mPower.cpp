@@ -144,6 +144,7 @@ bool mPower::TestPower(int PowerId) const {
 bool mPower::TestPwd(const QString& UserN, const QString& Pwd) {
     matchedUser_.clear();
     matchedId_ = 0;
+    unreachable_ = false;
     bool checkedAHash = false;
     // Every answer costs one hash check, so that timing tells no user names.
     struct Spend {
@@ -156,7 +157,10 @@ bool mPower::TestPwd(const QString& UserN, const QString& Pwd) {
     if (withoutTrailingBlanks(UserN).isEmpty()) return false;  // the empty name is every employee without a login
     try {
         Frame call;
-        if (!call.DBConnected()) return false;
+        if (!call.DBConnected()) {
+            unreachable_ = true;
+            return false;
+        }
         return throttled(*call.connection(), UserN, [&] { return checkPassword(call, UserN, Pwd, checkedAHash); });
     } catch (const std::exception&) {
     }

@@ -32,6 +32,8 @@ public:
     // first waits out the delays of the tries before it. The right password
     // is answered without a delay of its own and starts the name afresh.
     bool TestPwd(const QString& UserN, const QString& Pwd);
+    // Whether the last TestPwd could not connect to check (its object said why).
+    bool unreachable() const { return unreachable_; }
     // Runs a password check of a user name of that database under the same
     // count and turns: check says whether the password was right.
     static bool throttled(db::Connection& c, const QString& UserN, const std::function<bool()>& check);
@@ -52,6 +54,7 @@ private:
     bool checkPassword(Frame& call, const QString& UserN, const QString& Pwd, bool& checkedAHash);
 
     QString rights_;
+    bool unreachable_ = false;
     QString matchedUser_;
     int matchedId_ = 0;
 };

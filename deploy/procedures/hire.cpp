@@ -166,6 +166,13 @@ QSqlRecord contractOf(ProcedureCall& call, bool settled, const QString& action) 
     return r;
 }
 
+// The vehicle row of the contract named by the HireID argument, taken before anything of the
+// contract is read, as a settlement takes it: one that went ahead is seen in what is read next.
+void holdContractVehicle(ProcedureCall& call) {
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = "
+                             "(SELECT VehicleItemID FROM hire WHERE HireID = :HireID)"));
+}
+
 // Sets the fee row's columns; a contract without a fee row gets one.
 void writeFees(ProcedureCall& call, const QStringList& columns, const QStringList& params) {
     QStringList sets;
@@ -570,11 +577,11 @@ ZARV_PROCEDURES(hire) {
                          asWhen(call, "DateOffYuJu", QStringLiteral("续租后的还车时间"), true, WhenForm::DateTime);
                      asMoney(call, "XHireFee", QStringLiteral("续交租金"), true);
                      asMoney(call, "yj", QStringLiteral("已交金额"));
+                     const QString gone = QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID"));
                      const QSqlRecord r = firstRow(
                          call, QStringLiteral("SELECT Status, DateOn, DateOffYuJu, VehicleItemID FROM hire "
                                               "WHERE PactID = :PactID AND HireID = :HireID"));
-                     if (r.isEmpty())
-                         call.refuse(QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(text(call, "PactID")));
+                     if (r.isEmpty()) call.refuse(gone);
                      const QString settled = QStringLiteral("该合同已经结算，不能续租。");
                      if (r.value(0).toString().trimmed() == kSettledMark) call.refuse(settled);
                      requireInOrder(call, readDateText(r.value(1)), until,
@@ -584,10 +591,12 @@ ZARV_PROCEDURES(hire) {
                                                 {QStringLiteral("Was"), r.value(2)}};
                      call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :Vehicle"),
                                vehicle);
-                     // A settlement takes the vehicle's row first too: one that went ahead has closed it,
-                     // and an extension that went ahead has moved the planned return.
+                     // A settlement takes the vehicle's row first too: one that went ahead has closed it
+                     // (and a delete after it has removed it), and an extension that went ahead has moved
+                     // the planned return.
                      const QSqlRecord held =
                          firstRow(call, QStringLiteral("SELECT Status, DateOffYuJu FROM hire WHERE HireID = :HireID"));
+                     if (held.isEmpty()) call.refuse(gone);
                      if (held.value(0).toString().trimmed() == kSettledMark) call.refuse(settled);
                      const std::optional<DateText> was = readDateText(held.value(1));
                      const QVariantHash moved{{QStringLiteral("Days"), was ? int(was->date.daysTo(until->date)) : 0}};
@@ -633,6 +642,8 @@ ZARV_PROCEDURES(hire) {
                          asMoney(call, fee.column, QString::fromUtf8(fee.caption));
                          fees << QString::fromLatin1(fee.column);
                      }
+                     // A delete that went ahead has removed the contract: no fee row is written for it.
+                     holdContractVehicle(call);
                      contractOf(call, true, QStringLiteral("修改"));
                      call.exec(QStringLiteral(
                          "UPDATE hire SET DateOn = :DateOn, DateOff = :DateOff, RZJ = :CGLS, FGLS = :FGLS, ZCTS = :CYL, "
@@ -658,10 +669,8 @@ ZARV_PROCEDURES(hire) {
                      asMoney(call, "yj", QStringLiteral("已交金额"));
                      asMoney(call, "Deposit", QStringLiteral("押金"));
                      asMoney(call, "HireFee", QStringLiteral("租金"));
-                     // The vehicle's row first, as a settlement takes it: one that went ahead is seen
-                     // settled, one that comes after sees what this stored.
-                     call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = "
-                                              "(SELECT VehicleItemID FROM hire WHERE HireID = :HireID)"));
+                     // One settlement that went ahead is seen settled, one that comes after sees what this stored.
+                     holdContractVehicle(call);
                      contractOf(call, false, QStringLiteral("修改"));
                      call.exec(QStringLiteral(
                          "UPDATE hire SET DateOn = :DateOn, DateOffYuJu = :DateOffYuJu, RZJ = :CGLS, ZCTS = :Cyl, "
@@ -677,6 +686,9 @@ ZARV_PROCEDURES(hire) {
                  .params = names({"HireID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "HireID", QStringLiteral("合同ID"));
+                     // In the lock order of the contract's money: a correction or an extension waiting for
+                     // the vehicle finds the contract gone once this is stored.
+                     holdContractVehicle(call);
                      const QSqlRecord r = contractOf(call, true, QStringLiteral("删除"));
                      const QString pact = r.value(1).toString().trimmed();
                      call.exec(QStringLiteral("DELETE FROM hirefee WHERE HireID = :HireID"));

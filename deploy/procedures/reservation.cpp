@@ -125,8 +125,11 @@ std::unique_ptr<RowSet> changeReservation(ProcedureCall& call) {
     requireText(call, "YuDingNumber", QStringLiteral("预定编号不能为空，预定未修改。"));
     spanOf(call);
     const QSqlRecord r = firstRow(call, QStringLiteral("SELECT VehicleItemID FROM yuding WHERE YuDingID = :YuDingID"));
-    if (r.isEmpty()) call.refuse(QStringLiteral("该预定已不存在，未能修改。"));
+    const QString gone = QStringLiteral("该预定已不存在，未能修改。");
+    if (r.isEmpty()) call.refuse(gone);
     lockVehicle(call, r.value(0));
+    // Cancelled or converted by a desk that held the vehicle first.
+    refuseIfMissing(call, QStringLiteral("SELECT 1 FROM yuding WHERE YuDingID = :YuDingID"), gone);
     refuseTakenNumber(call, QStringLiteral("yuding"), QStringLiteral("YuDingID"), own, QStringLiteral("预定"));
     refuseOverlap(call, r.value(0), own);
     storeNumbered(call,
@@ -142,12 +145,14 @@ std::unique_ptr<RowSet> changeReservation(ProcedureCall& call) {
 std::unique_ptr<RowSet> removeReservation(ProcedureCall& call, bool givenVehicle) {
     asRecordId(call, "YuDingID", QStringLiteral("预定ID"));
     const QSqlRecord r = firstRow(call, QStringLiteral("SELECT VehicleItemID FROM yuding WHERE YuDingID = :YuDingID"));
-    if (r.isEmpty()) call.refuse(QStringLiteral("该预定已不存在，未能取消。"));
+    const QString gone = QStringLiteral("该预定已不存在，未能取消。");
+    if (r.isEmpty()) call.refuse(gone);
     const QVariant vehicle = r.value(0);
     if (givenVehicle && asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号")) != vehicle.toInt())
         call.refuse(QStringLiteral("所给的车辆不是该预定的车辆，预定未取消。"));
     lockVehicle(call, vehicle);
-    call.exec(QStringLiteral("DELETE FROM yuding WHERE YuDingID = :YuDingID"));
+    // Cancelled or converted by a desk that held the vehicle first: nothing is freed for it.
+    updateOrRefuse(call, QStringLiteral("DELETE FROM yuding WHERE YuDingID = :YuDingID"), gone);
     call.exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = :Vehicle AND Status = '预定'") +
                   (givenVehicle ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM yuding WHERE VehicleItemID = :Vehicle)")
                                 : QString()),

@@ -90,12 +90,19 @@ const QString kOwnViolations = QStringLiteral(
     "NOT EXISTS (SELECT 1 FROM vehicleitem o WHERE o.SerialNumber = :Was AND o.VehicleItemID <> :VehicleItemID "
     "AND (o.TY = 0 OR o.TYSJ IS NULL OR o.TYSJ >= SUBSTR(wz.DateOn, 1, 10)))");
 
-// After a plate change the vehicle's violations and ledger rows carry the new plate, so its
-// yearly figures keep its history, a violation is changed under the plate the vehicle has, and
-// a vehicle that takes the old plate later inherits none of it. While another vehicle (one
-// withdrawn, say) still carries the old plate, only the rows of this vehicle's own documents
-// move, and its own violations with their rows. The violations go before the ledger rows, as
-// a violation's change takes them.
+// A reminder or deposit row (fktx, dzyj: the table's name for %1) of a contract of this vehicle
+// (%2 "=") or of another vehicle (%2 "<>").
+const QString kContractRow = QStringLiteral(
+    "EXISTS (SELECT 1 FROM hire h WHERE h.PactID = %1.HTBH AND h.VehicleItemID %2 :VehicleItemID)");
+
+// After a plate change the vehicle's violations, ledger rows, reminders and deposits carry the
+// new plate, so its yearly figures keep its history, a violation is changed under the plate the
+// vehicle has, and a vehicle that takes the old plate later inherits none of it. While another
+// vehicle (one withdrawn, say) still carries the old plate, only the rows of this vehicle's own
+// documents and contracts move, and its own violations with their rows; otherwise every row of
+// the old plate but the reminders and deposits of another vehicle's contracts. The violations go
+// before the ledger rows, as a violation's change takes them, and the deposits and reminders
+// last, as a settlement writes them.
 void moveLedgerRows(ProcedureCall& call, const QString& was) {
     if (was.isEmpty()) return;
     const QVariantHash plates{{QStringLiteral("Was"), was}};
@@ -116,6 +123,13 @@ void moveLedgerRows(ProcedureCall& call, const QString& was) {
                   (shared ? QStringLiteral(" AND (%1 OR BH IN (SELECT bh FROM wz WHERE SN = :Number))").arg(kOwnDocuments)
                           : QString()),
               plates);
+    for (const char* name : {"dzyj", "fktx"}) {
+        const QString table = QLatin1String(name);
+        call.exec(QStringLiteral("UPDATE %1 SET SN = :Number WHERE SN = :Was AND ").arg(table) +
+                      (shared ? kContractRow.arg(table, QStringLiteral("="))
+                              : QStringLiteral("NOT ") + kContractRow.arg(table, QStringLiteral("<>"))),
+                  plates);
+    }
 }
 
 }  // namespace

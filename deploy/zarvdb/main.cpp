@@ -37,6 +37,7 @@
 #include "deploy/lookup/LookupSources.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Command.h"
+#include "platform/settings/Settings.h"
 
 namespace {
 
@@ -80,12 +81,23 @@ const QString kExchangeInit = QStringLiteral("zarvdb exchange init");
 
 QString givenPassword() { return qEnvironmentVariable(kPasswordVariable); }
 
-// Opens the database of the settings; with `create`, makes it when missing (a
-// file, or on the server when the login may). `makeCommand` is the command the
-// messages of a missing database name. A password typed at the prompt is put
-// in `typed`.
-std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString& makeCommand, bool create,
-                                             QString* typed = nullptr) {
+// Where a server's address and port are set for zarvdb: the settings file of `app`.
+QString settingsFileOf(const QString& app) {
+    const QString file = QDir(settings::configDir()).filePath(app + QStringLiteral(".ini"));
+    if (app == settings::kApp)
+        return QStringLiteral("服务器地址和端口在设置文件 %1 中（[%2] 的 DB_Address 或 DB_erji，以及 DB_Port）。")
+            .arg(file, settings::kSection);
+    return QStringLiteral("服务器地址和端口在设置文件 %1 中（[%2] 的 DB_Address 和 DB_Port；DB_Address "
+                          "为空时用本机的数据库文件）。")
+        .arg(file, settings::kSection);
+}
+
+// Opens the database of the settings of `app`; with `create`, makes it when
+// missing (a file, or on the server when the login may). `makeCommand` is the
+// command the messages of a missing database name. A password typed at the
+// prompt is put in `typed`.
+std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString& app, const QString& makeCommand,
+                                             bool create, QString* typed = nullptr) {
     db::ConnectionOptions& o = s.options;
     const bool server = o.engine == db::Engine::Postgres;
     if (server && !givenPassword().isEmpty()) o.password = givenPassword();
@@ -117,6 +129,8 @@ std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString
             }
             if (e.number() == db::errc::DatabaseMissing)
                 throw db::DbError(e.number(), db::missingDatabaseMessage(o, makeCommand));
+            if (e.number() == db::errc::ServerUnreachable)
+                throw db::DbError(e.number(), e.description() + settingsFileOf(app));
             throw;
         }
     }
@@ -126,7 +140,7 @@ std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString
 // objects of this run too.
 std::unique_ptr<db::Connection> openConfigured(bool create) {
     QString typed;
-    auto c = openDatabase(ConnectionSettings::fromStored(), kInit, create, &typed);
+    auto c = openDatabase(ConnectionSettings::fromStored(), settings::kApp, kInit, create, &typed);
     if (!typed.isEmpty()) ConnectionSettings::usePassword(typed);
     return c;
 }
@@ -226,7 +240,7 @@ int cmdDemo() {
 
 int cmdExchangeInit() {
     const ConnectionSettings s = ConnectDB1::settings();
-    auto c = openDatabase(s, kExchangeInit, true);
+    auto c = openDatabase(s, settings::kApp1, kExchangeInit, true);
     const int from = deploy::Schema::versionOf(*c);
     deploy::Schema::instance().init(*c);
     reportInit("共享数据库", s, from);
@@ -240,7 +254,7 @@ int cmdExchangeCompany(const QString& company, const QString& shop) {
         std::fprintf(stderr, "公司名称（至多 50 字）和网点名称（至多 30 字）不能为空。\n");
         return 2;
     }
-    auto c = openDatabase(ConnectDB1::settings(), kExchangeInit, false);
+    auto c = openDatabase(ConnectDB1::settings(), settings::kApp1, kExchangeInit, false);
     db::Unit unit(*c);
     if (db::runStatement(*c, QStringLiteral("SELECT 1 FROM DCCompany WHERE CompanyName = ?"), {name}).next()) {
         std::fprintf(stderr, "公司“%s”已在共享网上。\n", qPrintable(name));
@@ -254,7 +268,7 @@ int cmdExchangeCompany(const QString& company, const QString& shop) {
 }
 
 int cmdExchangeDemo() {
-    auto c = openDatabase(ConnectDB1::settings(), kExchangeInit, false);
+    auto c = openDatabase(ConnectDB1::settings(), settings::kApp1, kExchangeInit, false);
     QSqlQuery any = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM DCCompany"), {});
     if (any.next() && any.value(0).toInt() > 0) {
         std::fprintf(stderr, "共享网上已有公司，未载入演示数据。\n");

@@ -12,12 +12,17 @@
 #include <QSqlError>
 #include <QStringList>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QThread>
 #include <QUuid>
+#include <locale.h>
 
 namespace zarv::db {
 
 namespace {
+
+// libpq's own words for a failed open, off unless QT_LOGGING_RULES="zarv.db.connect.debug=true".
+Q_LOGGING_CATEGORY(lcConnect, "zarv.db.connect", QtInfoMsg)
 
 constexpr int kMaxIdlePerKey = 8;
 // A connection given back less than this long ago is handed out unchecked;
@@ -148,12 +153,81 @@ void configureSession(QSqlDatabase& db, Engine engine) {
     }
 }
 
+// The server as the user's settings name it: its address (本机 for the local
+// socket) and port.
+QString serverNamed(const ConnectionOptions& o) {
+    const bool local = o.host.isEmpty() || o.host.startsWith(u'/');
+    return QStringLiteral("数据库服务器 %1（端口 %2）").arg(local ? QStringLiteral("本机") : o.host).arg(o.port);
+}
+
+const QString kLookAtServer = QStringLiteral("请确认数据库服务器已启动，并检查连接设置中的服务器地址和端口。");
+
+// A server that could not be reached, by libpq's words for why (in its own
+// language: see OwnWords), and what the user reads of it: `said` with the
+// server's name for %1, then what to look at.
+struct Unreached {
+    const char* pattern;
+    const char* said;
+    const char* lookAt;  // nullptr: kLookAtServer
+};
+const Unreached kUnreached[] = {
+    {"could not translate host name", "找不到%1：服务器名称无法解析为地址。",
+     "请检查连接设置中的服务器地址是否写对，以及这台计算机的网络和域名解析。"},
+    {"Connection refused|on socket .* failed: No such file or directory",
+     "无法连接%1：连接被拒绝，这个端口上没有数据库服务器在运行。", nullptr},
+    {"timeout expired|Connection timed out", "无法连接%1：服务器没有应答（等待超时）。",
+     "请确认数据库服务器已启动，并检查连接设置中的服务器地址和端口，以及其间的网络和防火墙。"},
+    {"No route to host|Network is unreachable|Network is down|Host is down|Cannot assign requested address",
+     "无法连接%1：网络不通，到达不了这个地址。", "请检查连接设置中的服务器地址，以及这台计算机的网络。"},
+    {"server closed the connection unexpectedly|Connection reset by peer|could not send startup packet|"
+     "could not receive data from server|received invalid response|expected authentication request",
+     "无法连接%1：对方没有应答就关闭了连接。",
+     "请确认这个地址和端口上运行的是 PostgreSQL 数据库服务器，并检查连接设置中的服务器地址和端口。"},
+};
+
+// libpq's and the C library's texts in their own words while a server
+// connection opens on this thread, whatever language the desk speaks, so that
+// refusedAtOpen can tell them apart; the user reads what it says instead. Only
+// this thread's messages change, and only meanwhile.
+class OwnWords {
+public:
+    OwnWords() {
+        const locale_t base = duplocale(uselocale(locale_t(nullptr)));
+        if (!base) return;
+        plain_ = newlocale(LC_MESSAGES_MASK, "C", base);
+        if (!plain_) {
+            freelocale(base);
+            return;
+        }
+        before_ = uselocale(plain_);
+    }
+    ~OwnWords() {
+        if (!plain_) return;
+        uselocale(before_);
+        freelocale(plain_);
+    }
+    OwnWords(const OwnWords&) = delete;
+    OwnWords& operator=(const OwnWords&) = delete;
+
+private:
+    locale_t plain_ = locale_t(nullptr);
+    locale_t before_ = locale_t(nullptr);
+};
+
+// Opens; a server's refusal comes in libpq's own words.
+bool openInOwnWords(QSqlDatabase& db, Engine engine) {
+    if (engine != Engine::Postgres) return db.open();
+    const OwnWords words;
+    return db.open();
+}
+
 // Why the server would not open the session, said plainly where the server or
 // libpq named the cause (by SQLSTATE when the driver passes it, else by libpq's text);
 // any other failure as the engine's error.
 DbError refusedAtOpen(const QSqlError& error, const ConnectionOptions& o) {
     const QString code = error.nativeErrorCode();
     const QString text = error.databaseText() + u' ' + error.driverText();
+    qCDebug(lcConnect).noquote() << o.host << o.port << o.database << code << text;
     // Compiled at each failure only: opens fail seldom, on any thread.
     const auto says = [&](const char* state, const char* pattern) {
         return (!code.isEmpty() && code == QLatin1String(state)) ||
@@ -168,7 +242,7 @@ DbError refusedAtOpen(const QSqlError& error, const ConnectionOptions& o) {
         return DbError(errc::LoginRefused,
                        QStringLiteral("服务器拒绝了数据库登录“%1”：密码不对，或服务器上没有这个登录。").arg(o.user));
     if (says("", "no pg_hba\\.conf entry"))
-        return DbError(errc::LoginRefused,
+        return DbError(errc::NoServerLine,
                        QStringLiteral("服务器不接受从这台计算机以数据库登录“%1”连接数据库“%2”"
                                       "（服务器的 pg_hba.conf 中没有相应的一行）。")
                            .arg(o.user, o.database));
@@ -179,6 +253,22 @@ DbError refusedAtOpen(const QSqlError& error, const ConnectionOptions& o) {
     if (says("42501", "permission denied for database"))
         return DbError(errc::LoginRefused,
                        QStringLiteral("数据库登录“%1”无权连接数据库“%2”（CONNECT）。").arg(o.user, o.database));
+    if (says("57P03", "the database system is (starting up|shutting down|in recovery mode|not (yet )?accepting)"))
+        return DbError(errc::ServerUnreachable,
+                       serverNamed(o) + QStringLiteral("正在启动或停止，暂不接受连接。请稍后再试；一直如此时，") +
+                           kLookAtServer);
+    if (says("53300", "too many clients already|remaining connection slots are reserved"))
+        return DbError(errc::ConnectionFailed, serverNamed(o) + QStringLiteral("的连接数已满。请稍后再试，"
+                                                                               "或请数据库管理员提高服务器的 max_connections。"));
+    if (says("", "server does not support SSL"))
+        return DbError(errc::ConnectionFailed,
+                       serverNamed(o) + QStringLiteral("不接受加密连接（SSL），而连接设置要求加密（DB_SslMode=%1）。"
+                                                       "请数据库管理员在服务器上启用 SSL，或修改 DB_SslMode。")
+                                            .arg(o.sslMode));
+    for (const Unreached& u : kUnreached)
+        if (says("", u.pattern))
+            return DbError(errc::ServerUnreachable, QString::fromUtf8(u.said).arg(serverNamed(o)) +
+                                                        (u.lookAt ? QString::fromUtf8(u.lookAt) : kLookAtServer));
     const DbError e = toDbError(error);
     return DbError(errc::ConnectionFailed, e.description());
 }
@@ -253,7 +343,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
         if (failure.isEmpty()) {
             if (!db.isValid()) {
                 failure = QStringLiteral("数据库驱动不可用：%1").arg(db.driverName());
-            } else if (!db.open()) {
+            } else if (!openInOwnWords(db, o.engine)) {
                 const DbError e = o.engine == Engine::Postgres ? refusedAtOpen(db.lastError(), o)
                                                                : toDbError(db.lastError());
                 failure = e.description();
@@ -355,7 +445,7 @@ bool Connection::reopenIfLost() {
     if (pingable(db)) return false;  // the connection works: the statement itself failed
     if (prepared_) prepared_->clear();
     db.close();
-    if (!db.open()) return false;
+    if (!openInOwnWords(db, engine_)) return false;
     configureSession(db, engine_);
     return true;
 }

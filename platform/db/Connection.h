@@ -48,8 +48,10 @@ public:
     // same options. One that was idle for long is checked first; one given
     // back a moment ago is trusted, and opened again should its first
     // statement find it lost. Throws DbError when the database cannot be reached:
-    // errc::DatabaseMissing, PasswordMissing or LoginRefused with a clear text
-    // where the engine said so, else errc::ConnectionFailed.
+    // errc::DatabaseMissing, PasswordMissing, NoServerLine or LoginRefused with a
+    // clear text where the engine said so, errc::ServerUnreachable naming the
+    // server and port and what to look at where no server answered there, else
+    // errc::ConnectionFailed.
     static std::unique_ptr<Connection> open(const ConnectionOptions& options);
     // Closes every idle pooled connection of this thread (the files and
     // sessions they hold). Those of other threads close when their thread ends.

@@ -27,7 +27,9 @@ inline constexpr int UnitFailed = 50013;     // an earlier step of the unit fail
 // Refusals at connect (Connection::open).
 inline constexpr int DatabaseMissing = 50014;   // no database of that name (file or server)
 inline constexpr int PasswordMissing = 50015;   // the server asks for a password none gave
-inline constexpr int LoginRefused = 50016;      // the server refused the login (password, pg_hba.conf, role)
+inline constexpr int LoginRefused = 50016;      // the server refused the login (password, role, right)
+inline constexpr int ServerUnreachable = 50017; // no server answered at the address and port (or it is starting or stopping)
+inline constexpr int NoServerLine = 50018;      // pg_hba.conf has no line for this login, database and computer
 inline constexpr int ConnectionFailed = -2147467259;  // the driver's generic failure
 }  // namespace errc
 

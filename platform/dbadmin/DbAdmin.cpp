@@ -4,16 +4,18 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QUrl>
 #include <filesystem>
+#include <optional>
 #include <sqlite3.h>
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -88,6 +90,14 @@ bool processAlive(qint64 pid) {
 #endif
 }
 
+// A file of a restore's own in the temp folder, named for its process: one
+// that a killed restore left is known for one and removed.
+std::unique_ptr<QTemporaryFile> restoreFile() {
+    return std::make_unique<QTemporaryFile>(
+        QDir(QDir::tempPath())
+            .filePath(kCopyPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
+}
+
 // A private copy of the file a restore reads: the bytes checked are the bytes
 // restored, whatever happens to the file meanwhile. The copies that killed
 // restores left go first.
@@ -95,9 +105,7 @@ std::unique_ptr<QTemporaryFile> privateCopy(const QString& path) {
     removeLeftRestoreCopies();
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) notABackup(path);
-    auto copy = std::make_unique<QTemporaryFile>(
-        QDir(QDir::tempPath())
-            .filePath(kCopyPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
+    std::unique_ptr<QTemporaryFile> copy = restoreFile();
     const auto cannot = [&] { fail(QStringLiteral("无法写入还原用的临时文件：%1").arg(copy->errorString())); };
     if (!copy->open()) cannot();
     for (QByteArray chunk; !(chunk = original.read(1 << 20)).isEmpty();)
@@ -169,18 +177,21 @@ void seal(const QString& path) {
     if (!written) fail(QStringLiteral("备份文件“%1”无法写入：%2").arg(path, f.errorString()));
 }
 
-// Why a file's seal says it is not whole ("" when its seal holds, or when it
-// has none: an archive the tool made alone, checked by its restore only).
-QString sealRefusal(const QString& file, const QString& shown) {
+// Why a file's seal says it is not whole ("" when its seal holds, `sealed`
+// then set, or when it has none: an archive the tool made alone, checked by
+// its restore only).
+QString sealRefusal(const QString& file, const QString& shown, bool* sealed) {
+    *sealed = false;
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) return notBackupMessage(shown);
     const qint64 size = f.size();
     if (size >= kSealSize) {
         f.seek(size - kSealSize);
         const QByteArray tail = f.read(kSealSize);
-        if (tail.startsWith(kSealMark) && tail.mid(8, 8) == lengthBytes(size - kSealSize))
-            return hashOf(f, size - kSealSize) == tail.mid(16) ? QString()
-                                                                : damagedMessage(shown, QStringLiteral("校验值不符"));
+        if (tail.startsWith(kSealMark) && tail.mid(8, 8) == lengthBytes(size - kSealSize)) {
+            *sealed = hashOf(f, size - kSealSize) == tail.mid(16);
+            return *sealed ? QString() : damagedMessage(shown, QStringLiteral("校验值不符"));
+        }
     }
     // A seal anywhere else: bytes were added after it, or it was damaged.
     f.seek(0);
@@ -410,6 +421,20 @@ private:
 
 // --- PostgreSQL --------------------------------------------------------------
 
+// Where the window's own statements may run, in the order tried: the
+// deployment's database (which the desks' pg_hba.conf lines let its login
+// into), then the server's own.
+QStringList maintenanceDatabases(const QString& first) {
+    QStringList out;
+    if (checkName(first) == NameCheck::Good) out << first;
+    for (const QString& d : {QStringLiteral("postgres"), QStringLiteral("template1")})
+        if (!out.contains(d)) out << d;
+    return out;
+}
+
+// How long a check waits for another one that holds its scratch database.
+constexpr int kScratchWaitMs = 60000;
+
 class ServerAdmin : public Admin {
 public:
     explicit ServerAdmin(const Server& s) {
@@ -423,7 +448,6 @@ public:
         }
         options_.engine = db::Engine::Postgres;
         options_.port = port;
-        options_.database = QStringLiteral("postgres");
         options_.connectTimeoutSeconds = 15;
         if (s.osLogin) {
             // The operating-system account: over the server's local socket, no password.
@@ -433,7 +457,8 @@ public:
             options_.user = s.user;
             options_.password = s.password;
         }
-        auto c = db::Connection::open(options_);  // throws when refused
+        maintenance_ = maintenanceDatabases(s.database);
+        options_.database = firstOpen(maintenance_);  // throws when refused
     }
 
     std::vector<DatabaseInfo> databases() override {
@@ -469,21 +494,40 @@ public:
         const Rights r = rights(*c, name);
         if (r.exists) fail(existsMessage(name));
         if (!r.mayCreate) fail(QStringLiteral("登录“%1”没有建立数据库的权限（CREATEDB），数据库“%2”未建立。").arg(r.login, name));
-        c->execDirect(QStringLiteral("CREATE DATABASE ") + db::quotedIdentifier(name));
+        createDatabase(*c, name);
     }
 
     void drop(const QString& name) override {
         requireGoodName(name);
         db::Connection::closeIdle();
-        auto c = db::Connection::open(options_);
-        const Rights r = rights(*c, name);
+        Rights r;
+        {
+            auto c = db::Connection::open(options_);
+            r = rights(*c, name);
+        }
         if (!r.exists) fail(missingMessage(name));
         if (!r.owns) fail(QStringLiteral("登录“%1”不是数据库“%2”的所有者，不能删除它。").arg(r.login, name));
+        // Nobody may be in a database that is dropped, this window neither: it
+        // moves to another database for the drop and stays there.
+        db::ConnectionOptions from = options_;
+        if (name == options_.database) {
+            QStringList others = maintenance_;
+            others.removeAll(name);
+            try {
+                from.database = firstOpen(others);
+            } catch (const db::DbError& e) {
+                fail(cannotReach(e, r, others.first(),
+                                 QStringLiteral("本窗口连接着数据库“%1”，要从服务器上的另一个数据库删除它，未删除。").arg(name)));
+            }
+            db::Connection::closeIdle();
+        }
+        auto c = db::Connection::open(from);
         QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {name});
         if (q.next() && q.value(0).toInt() > 0)
             fail(QStringLiteral("数据库“%1”正在使用中（%2 个连接），不能删除。请先关闭连接它的程序。").arg(name).arg(q.value(0).toInt()));
         q.finish();
         c->execDirect(QStringLiteral("DROP DATABASE ") + db::quotedIdentifier(name));
+        options_ = from;
     }
 
     void backup(const QString& name, const QString& path, const ProgressHandler& progress) override {
@@ -561,8 +605,11 @@ public:
 
     RestoreTarget restoreTarget(const QString& name) override {
         requireGoodName(name);
-        auto c = db::Connection::open(options_);
-        const Rights r = rights(*c, name);
+        Rights r;
+        {
+            auto c = db::Connection::open(options_);
+            r = rights(*c, name);
+        }
         RestoreTarget out;
         out.exists = r.exists;
         if (!r.exists && !r.mayCreate)
@@ -572,6 +619,15 @@ public:
             out.refusal = noScratchMessage(r.login);
         else if (r.exists && !r.owns)
             out.refusal = QStringLiteral("登录“%1”不是数据库“%2”的所有者，不能还原它，未还原。").arg(r.login, name);
+        if (!out.refusal.isEmpty()) return out;
+        // The restore opens sessions in both: each line the server lacks is said at once.
+        const QString scratch = checkDatabaseFor(options_.database);
+        const QStringList unreachable = {
+            refusedSession(name, r, QStringLiteral("还原要连接数据库“%1”，未还原。").arg(name)),
+            refusedSession(scratch, r, checkPurpose(scratch)),
+        };
+        for (const QString& why : unreachable)
+            if (!why.isEmpty()) out.refusal += (out.refusal.isEmpty() ? QString() : QStringLiteral("\n")) + why;
         return out;
     }
 
@@ -584,7 +640,13 @@ public:
         }
         db::ConnectionOptions o = options_;
         o.database = name;
-        return db::Connection::open(o);
+        try {
+            return db::Connection::open(o);
+        } catch (const db::DbError& e) {
+            if (e.number() != db::errc::NoServerLine) throw;
+            auto c = db::Connection::open(options_);
+            throw db::DbError(e.number(), cannotReach(e, rights(*c, name), name, QString()));
+        }
     }
 
 private:
@@ -595,6 +657,7 @@ private:
         bool exists = false;
         bool owns = false;       // the owner's rights: its owner, a member of the owning role, a superuser
         QString owner;           // the owning role
+        QString address;         // this computer's address as the server sees it ("": the local socket)
     };
 
     static Rights rights(db::Connection& c, const QString& name) {
@@ -602,7 +665,8 @@ private:
         QSqlQuery q = db::runStatement(
             c,
             QStringLiteral("SELECT current_user, rolcreatedb OR rolsuper, d.datname IS NOT NULL, "
-                           "COALESCE(pg_has_role(d.datdba, 'USAGE'), false), pg_get_userbyid(d.datdba) FROM pg_roles r "
+                           "COALESCE(pg_has_role(d.datdba, 'USAGE'), false), pg_get_userbyid(d.datdba), "
+                           "COALESCE(host(inet_client_addr()), '') FROM pg_roles r "
                            "LEFT JOIN pg_database d ON d.datname = ? WHERE r.rolname = current_user"),
             {name});
         if (!q.next()) return out;
@@ -611,7 +675,67 @@ private:
         out.exists = q.value(2).toBool();
         out.owns = q.value(3).toBool();
         out.owner = q.value(4).toString();
+        out.address = q.value(5).toString();
         return out;
+    }
+
+    // The first of `names` the server lets the login into. When none does, its
+    // first refusal; a missing database only when nothing else was met.
+    QString firstOpen(const QStringList& names) const {
+        std::optional<db::DbError> refused, missing;
+        for (const QString& name : names) {
+            db::ConnectionOptions o = options_;
+            o.database = name;
+            try {
+                db::Connection::open(o);
+                return name;
+            } catch (const db::DbError& e) {
+                if (e.number() != db::errc::NoServerLine && e.number() != db::errc::DatabaseMissing) throw;
+                std::optional<db::DbError>& kept = e.number() == db::errc::NoServerLine ? refused : missing;
+                if (!kept) kept = e;
+            }
+        }
+        throw refused ? *refused : *missing;
+    }
+
+    // The pg_hba.conf line that lets this login from this computer into `database`.
+    QString serverLine(const Rights& r, const QString& database) const {
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]+$"));
+        const QString login = plain.match(r.login).hasMatch() ? r.login : db::quotedIdentifier(r.login);
+        if (r.address.isEmpty())
+            return QStringLiteral("local  %1  %2  %3")
+                .arg(database, login, options_.password.isEmpty() ? QStringLiteral("peer") : QStringLiteral("scram-sha-256"));
+        return QStringLiteral("host  %1  %2  %3/%4  scram-sha-256")
+            .arg(database, login, r.address, r.address.contains(QLatin1Char(':')) ? QStringLiteral("128") : QStringLiteral("32"));
+    }
+
+    // What is said when the server would not open a session in `database`: the
+    // connection's own words, what the session was for, and the line it lacks.
+    QString cannotReach(const db::DbError& e, const Rights& r, const QString& database, const QString& purpose) const {
+        QString out = e.description() + purpose;
+        if (e.number() == db::errc::NoServerLine)
+            out += QStringLiteral("请服务器管理员在 pg_hba.conf 中加上这一行，再重新载入配置（SELECT pg_reload_conf();）：\n  ") +
+                   serverLine(r, database);
+        return out;
+    }
+
+    // Why the server would not let the login into `database` ("" when it does,
+    // or would once the database is made), as cannotReach says it. The session
+    // tried is closed again: nothing stays in a database about to be replaced.
+    QString refusedSession(const QString& database, const Rights& r, const QString& purpose) const {
+        db::ConnectionOptions o = options_;
+        o.database = database;
+        try {
+            db::Connection::open(o);
+        } catch (const db::DbError& e) {
+            return e.number() == db::errc::DatabaseMissing ? QString() : cannotReach(e, r, database, purpose);
+        }
+        db::Connection::closeIdle();
+        return QString();
+    }
+
+    static QString checkPurpose(const QString& scratch) {
+        return QStringLiteral("还原前要在临时数据库“%1”中检查备份文件，未还原。").arg(scratch);
     }
 
     static QString noScratchMessage(const QString& login) {
@@ -620,11 +744,19 @@ private:
             .arg(login);
     }
 
+    // A new database is made from template1, which no other session may be in:
+    // this program's idle ones go first.
+    static void createDatabase(db::Connection& c, const QString& name) {
+        db::Connection::closeIdle();
+        c.execDirect(QStringLiteral("CREATE DATABASE ") + db::quotedIdentifier(name));
+    }
+
     struct Contents {
         bool listed = false;      // a custom-format archive the tool reads
         bool ours = false;        // holding this system's marker table
         QStringList entries;      // the items to restore
         QStringList extensions;   // the extensions it needs
+        QString error;            // the tool's words when it could not list it
     };
 
     // One transaction: a failure or an interruption leaves the database as it was.
@@ -641,14 +773,13 @@ private:
                 if (!q.next()) c->execDirect(QStringLiteral("CREATE EXTENSION ") + db::quotedIdentifier(e));
             }
         }
-        QTemporaryFile list;
-        if (!list.open()) fail(QStringLiteral("无法写入还原清单。"));
-        list.write(toc.entries.join(QLatin1Char('\n')).toUtf8());
-        list.flush();
+        const std::unique_ptr<QTemporaryFile> list = restoreFile();
+        if (!list->open() || list->write(toc.entries.join(QLatin1Char('\n')).toUtf8()) < 0 || !list->flush())
+            fail(QStringLiteral("无法写入还原清单。"));
         QStringList args = {QStringLiteral("--verbose"), QStringLiteral("--single-transaction")};
         args << extra;
         args << QStringLiteral("--no-owner") << QStringLiteral("--no-privileges")
-             << QStringLiteral("--use-list=") + list.fileName() << QStringLiteral("--dbname=") + name
+             << QStringLiteral("--use-list=") + list->fileName() << QStringLiteral("--dbname=") + name
              << QFileInfo(file).absoluteFilePath();
         const auto done = [](const QString& line) {
             return line.contains(QLatin1String("creating")) || line.contains(QLatin1String("processing data"));
@@ -657,22 +788,29 @@ private:
     }
 
     // Why the archive `file` (named `shown` to the user) is no sound backup of
-    // this system: its contents list, then the whole archive restored into a
-    // scratch database of this process, whose tables and version are read.
+    // this system: its seal and contents list, then the whole archive restored
+    // into the scratch database, whose tables and version are read. What keeps
+    // the check from running (a right, a session the server refuses, a sealed
+    // archive the server cannot restore) throws.
     QString checked(const QString& file, const QString& shown, const SystemSchema& schema) {
-        if (const QString why = sealRefusal(file, shown); !why.isEmpty()) return why;
+        bool sealed = false;
+        if (const QString why = sealRefusal(file, shown, &sealed); !why.isEmpty()) return why;
         const Contents toc = contents(file);
-        if (!toc.listed && hasArchiveHeader(file)) return damagedMessage(shown, QStringLiteral("无法读出内容清单"));
+        // A sealed file is as its backup wrote it: what fails on it is the server's tools.
+        const auto notDamaged = [&](const QString& what) {
+            fail(QStringLiteral("备份文件“%1”的校验值相符，但%2，未还原。").arg(shown, what));
+        };
+        if (!toc.listed && hasArchiveHeader(file)) {
+            if (sealed) notDamaged(QStringLiteral("本机的 pg_restore 读不出它的内容清单（%1）").arg(toc.error));
+            return damagedMessage(shown, QStringLiteral("无法读出内容清单"));
+        }
         if (!toc.listed || !toc.ours) return notBackupMessage(shown);
-        const QString scratch = QStringLiteral("%1%2_%3")
-                                    .arg(QString::fromLatin1(kScratchPrefix))
-                                    .arg(QCoreApplication::applicationPid())
-                                    .arg(QRandomGenerator::global()->bounded(1000000));
+        const QString scratch = checkDatabaseFor(options_.database);
         // The check's own session holds its scratch database until it is dropped.
         const std::unique_ptr<db::Connection> holder = db::Connection::open(options_);
-        if (const Rights r = rights(*holder, scratch); !r.mayCreate) fail(noScratchMessage(r.login));
-        dropLeftScratch(*holder);
-        db::runStatement(*holder, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {kScratchLock, scratch});
+        const Rights r = rights(*holder, scratch);
+        if (!r.mayCreate) fail(noScratchMessage(r.login));
+        hold(*holder, scratch);
         struct Dropped {
             db::Connection& holder;
             const QString& name;
@@ -688,19 +826,26 @@ private:
                 }
             }
         } dropped{*holder, scratch};
+        dropLeftScratch(*holder, scratch);
         try {
-            holder->execDirect(QStringLiteral("CREATE DATABASE ") + db::quotedIdentifier(scratch));
+            createDatabase(*holder, scratch);
         } catch (const db::DbError& e) {
-            fail(QStringLiteral("无法建立检查备份用的临时数据库：%1").arg(e.description()));
+            fail(QStringLiteral("无法建立检查备份用的临时数据库“%1”：%2").arg(scratch, e.description()));
+        }
+        db::ConnectionOptions o = options_;
+        o.database = scratch;
+        std::unique_ptr<db::Connection> c;
+        try {
+            c = db::Connection::open(o);
+        } catch (const db::DbError& e) {
+            fail(cannotReach(e, r, scratch, checkPurpose(scratch)));
         }
         try {
             restoreInto(scratch, file, toc, {}, {});
         } catch (const db::DbError& e) {
+            if (sealed) notDamaged(QStringLiteral("在临时数据库“%1”中检查还原时失败（%2）").arg(scratch, e.description()));
             return damagedMessage(shown, e.description());
         }
-        db::ConnectionOptions o = options_;
-        o.database = scratch;
-        auto c = db::Connection::open(o);
         QSet<QString> tables;
         QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = 'public'"), {});
         while (q.next()) tables << q.value(0).toString().toLower();
@@ -712,17 +857,46 @@ private:
         return judged(shown, tables, versions, schema);
     }
 
-    // Drops the scratch databases of checks cut short: those whose lock no session
-    // holds. One still in use cannot be dropped and stays.
-    static void dropLeftScratch(db::Connection& c) {
+    // Takes the check's lock on its scratch database, waiting a while for a
+    // check that holds it.
+    static void hold(db::Connection& c, const QString& scratch) {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(?))"),
+                                           {kScratchLock, scratch});
+            if (q.next() && q.value(0).toBool()) return;
+            if (waited.elapsed() > kScratchWaitMs)
+                fail(QStringLiteral("另一个还原正在临时数据库“%1”中检查备份文件，未还原。请等它结束后再试。").arg(scratch));
+            QThread::msleep(200);
+        }
+    }
+
+    // Drops what checks cut short left: this check's scratch database, whose
+    // lock it holds now (a killed check's session may take a moment to end),
+    // and those of earlier versions, named for their process, that no session holds.
+    static void dropLeftScratch(db::Connection& c, const QString& scratch) {
+        for (int tries = 1;; ++tries) {
+            try {
+                c.execDirect(QStringLiteral("DROP DATABASE IF EXISTS ") + db::quotedIdentifier(scratch));
+                break;
+            } catch (const db::DbError& e) {
+                if (tries == 25)
+                    fail(QStringLiteral("临时数据库“%1”是中断的检查留下的，但无法删除（%2），未还原。请数据库管理员删除它。")
+                             .arg(scratch, e.description()));
+                QThread::msleep(200);
+            }
+        }
+        static const QRegularExpression earlier(QStringLiteral("^") + QLatin1String(kScratchPrefix) +
+                                                QStringLiteral("\\d+_\\d+$"));
         QStringList left;
         {
             QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT datname FROM pg_database WHERE left(datname, ?) = ?"),
                                            {int(qstrlen(kScratchPrefix)), QString::fromLatin1(kScratchPrefix)});
-            while (q.next()) left << q.value(0).toString();
+            while (q.next())
+                if (earlier.match(q.value(0).toString()).hasMatch()) left << q.value(0).toString();
         }
         for (const QString& name : left) {
-            if (checkName(name) != NameCheck::Good) continue;
             try {
                 QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(?))"),
                                                {kScratchLock, name});
@@ -742,7 +916,11 @@ private:
         Contents out;
         QProcess p;
         start(p, QStringLiteral("pg_restore"), {QStringLiteral("--list"), QFileInfo(path).absoluteFilePath()});
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return out;
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            out.error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+            if (out.error.isEmpty()) out.error = p.errorString();
+            return out;
+        }
         out.listed = true;
         static const QRegularExpression extension(QStringLiteral("^\\d+; \\d+ \\d+ EXTENSION - (\\S+)"));
         static const QRegularExpression ofExtension(QStringLiteral("^\\d+; \\d+ \\d+ COMMENT - EXTENSION "));
@@ -824,6 +1002,7 @@ private:
     }
 
     db::ConnectionOptions options_;
+    QStringList maintenance_;  // where its own statements may run, in the order tried
 };
 
 }  // namespace
@@ -878,6 +1057,10 @@ int removeLeftRestoreCopies(const QString& folder) {
         if (left) removed += QFile::remove(file.absoluteFilePath());
     }
     return removed;
+}
+
+QString checkDatabaseFor(const QString& connectedTo) {
+    return QString(QString::fromLatin1(kScratchPrefix) + connectedTo).left(63);
 }
 
 QString defaultBackupFolder() {

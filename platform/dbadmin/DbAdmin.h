@@ -24,6 +24,10 @@ struct Server {
     QString user;          // with osLogin false
     QString password;      // with osLogin false; handed to the tools in their environment only
     QString folder;        // embedded: the folder of the files ("" the user's data folder)
+    // PostgreSQL: the database the window's own statements run in, tried before
+    // postgres and template1: the deployment's, which the desks' pg_hba.conf
+    // lines let its login into. One the server does not let in is passed over.
+    QString database;
 };
 
 enum class Event { PercentComplete, NextMedia, Complete };
@@ -74,19 +78,24 @@ QString newerMessage(const QString& path, int version, int known);
 // made when missing.
 QString defaultBackupFolder();
 
-// A restore reads a private copy of its backup, named for its process in the
-// temp folder (or `folder`). Removes the copies whose process is gone, which
-// a restore killed or cut short left behind (and those of earlier versions,
-// named without their process, once a day old); gives how many. Every
-// restore runs it before it copies, and the program at its start.
+// A restore reads a private copy of its backup, and a server's restore its
+// list of items, named for its process in the temp folder (or `folder`).
+// Removes those whose process is gone, which a restore killed or cut short
+// left behind (and copies of earlier versions, named without their process,
+// once a day old); gives how many. Every restore runs it before it copies,
+// and the program at its start.
 int removeLeftRestoreCopies(const QString& folder = QString());
 
 // A server's check of a backup restores it into a scratch database named
-// kScratchPrefix<pid>_<n>, held for the check by the session advisory lock
-// (kScratchLock, hashtext(name)); one that nobody holds was left by a check cut
-// short and is dropped when the next check starts. Lists never show them.
+// kScratchPrefix and the database the admin is connected to
+// (checkDatabaseFor), held for the check by the session advisory lock
+// (kScratchLock, hashtext(name)) in that database: one check at a time, the
+// next waits a while; one that nobody holds was left by a check cut short and
+// is dropped when the next check starts. Its name is fixed so that a
+// pg_hba.conf line can name it. Lists never show them.
 inline constexpr const char* kScratchPrefix = "zarv_check_";
 inline constexpr int kScratchLock = 0x5a617276;
+QString checkDatabaseFor(const QString& connectedTo);
 
 class Admin {
 public:
@@ -106,7 +115,9 @@ public:
     bool isBackup(const QString& path, const SystemSchema& schema) { return refusal(path, schema).isEmpty(); }
     // Whether this login may restore into `name` and whether it is there. A
     // server's restore needs a login that may create databases (the check's
-    // scratch database, and a target that is not there yet) and owns the target.
+    // scratch database, and a target that is not there yet) and owns the target,
+    // and that the server lets into the scratch database and the target (the
+    // pg_hba.conf line it lacks is named).
     virtual RestoreTarget restoreTarget(const QString& name) = 0;
     // Refuses as restoreTarget does, then checks the file as refusal does,
     // throwing db::DbError with the answer before anything is touched; then
@@ -115,12 +126,15 @@ public:
     // removed again when the restore fails. Closes the pooled connections first.
     virtual void restore(const QString& name, const QString& path, const SystemSchema& schema,
                          const ProgressHandler& progress) = 0;
-    // A connection to the named database; nullptr when there is none.
+    // A connection to the named database; nullptr when there is none. Throws
+    // db::DbError when the server refuses it (naming the pg_hba.conf line it lacks).
     virtual std::unique_ptr<db::Connection> open(const QString& name) = 0;
 };
 
 // Connects with the credentials given, checked by the server; stores none of
-// them. Throws db::DbError when the server cannot be reached or refuses.
+// them. Throws db::DbError when the server cannot be reached or refuses (in
+// the deployment's database, postgres and template1 alike: the first
+// refusal, a missing database said only when no other one let it in).
 std::unique_ptr<Admin> connect(const Server& server);
 
 }  // namespace zarv::dbadmin

@@ -19,6 +19,13 @@ namespace {
 constexpr int kWidthSampleRows = 200;
 constexpr double kMaxWidth = 60;
 
+// The text a cell shows, as its column's width is judged.
+QString shownText(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Money>()) return v.value<Money>().amount.toFixed(2);
+    if (v.metaType().id() == QMetaType::QDateTime) return QStringLiteral("yyyy-mm-dd hh:mm:ss");
+    return v.toString();
+}
+
 double widthOf(const QString& text) {
     double w = 0;
     for (const QChar c : text) w += c.unicode() < 0x2E80 ? 1.1 : 2.1;
@@ -69,6 +76,8 @@ public:
         format_set_num_format(date_, "yyyy-mm-dd");
         dateTime_ = workbook_add_format(wb);
         format_set_num_format(dateTime_, "yyyy-mm-dd hh:mm:ss");
+        money_ = workbook_add_format(wb);
+        format_set_num_format(money_, kMoneyFormat);
 
         setWidths(columns);
         if (headerRow == 1) put(0, 0, sheet_.title, title);
@@ -88,9 +97,7 @@ private:
         for (int c = 0; c < columns; ++c) {
             double w = widthOf(sheet_.headers[c]);
             for (int r = 0; r < std::min(sheet_.rowCount, kWidthSampleRows) && sheet_.cell; ++r) {
-                const QVariant v = sheet_.cell(r, c);
-                w = std::max(w, widthOf(v.metaType().id() == QMetaType::QDateTime ? QStringLiteral("yyyy-mm-dd hh:mm:ss")
-                                                                                     : v.toString()));
+                w = std::max(w, widthOf(shownText(sheet_.cell(r, c))));
             }
             worksheet_set_column(ws_, lxw_col_t(c), lxw_col_t(c), std::clamp(w + 1, 8.0, kMaxWidth), nullptr);
         }
@@ -107,6 +114,11 @@ private:
         const auto r = lxw_row_t(row);
         const auto c = lxw_col_t(column);
         if (!v.isValid() || v.isNull()) return;
+        if (v.metaType() == QMetaType::fromType<Money>()) {
+            check(worksheet_write_number(ws_, r, c, v.value<Money>().amount.toDouble(), format ? format : money_), row,
+                  column);
+            return;
+        }
         if (v.metaType() == QMetaType::fromType<Decimal>()) {
             check(worksheet_write_number(ws_, r, c, v.value<Decimal>().toDouble(), format), row, column);
             return;
@@ -155,6 +167,7 @@ private:
     lxw_format* bold_ = nullptr;
     lxw_format* date_ = nullptr;
     lxw_format* dateTime_ = nullptr;
+    lxw_format* money_ = nullptr;
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Spreadsheet export: one worksheet of an .xlsx workbook with a title row,
 // headers over their own columns and the cells as typed values. Text stays
 // text (a leading "=" is never a formula); numbers, dates and truth values
-// are written as such. No cap on rows or columns beyond the format's own.
+// are written as such, money as a number shown with two places. No cap on
+// rows or columns beyond the format's own.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,17 +11,28 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/db/Decimal.h"
+
 class QWidget;
 
 namespace zarv::excel {
+
+// An amount of money: a number cell in the money format, 1250.5 showing
+// "1250.50" and 3000 "3000.00".
+struct Money {
+    Decimal amount;
+    bool operator==(const Money& o) const { return amount == o.amount; }
+};
+inline QVariant money(const Decimal& amount) { return QVariant::fromValue(Money{amount}); }
+inline constexpr const char* kMoneyFormat = "0.00";
 
 struct Sheet {
     QString name;        // the worksheet's name; "Sheet1" when empty or not allowed
     QString title;       // first row, across the header columns; no title row when empty
     QStringList headers;  // the row over the cells
     int rowCount = 0;
-    // The value of a cell; QString, numbers, zarv::Decimal, QDate, QDateTime,
-    // bool; null or empty gives an empty cell.
+    // The value of a cell; QString, numbers, zarv::Decimal, Money, QDate,
+    // QDateTime, bool; null or empty gives an empty cell.
     std::function<QVariant(int row, int column)> cell;
 };
 
@@ -51,3 +63,5 @@ void write(const QString& path, const Sheet& sheet);
 QString exportSheet(QWidget* parent, const Sheet& sheet, const QString& suggestedName, bool* cancelled = nullptr);
 
 }  // namespace zarv::excel
+
+Q_DECLARE_METATYPE(zarv::excel::Money)

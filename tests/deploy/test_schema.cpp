@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@
 #include "platform/db/Decimal.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/NoServer.h"
 
 namespace zarv::test {
 namespace {
@@ -560,6 +562,52 @@ TEST_F(ZarvdbTest, AMissingDatabaseIsNamedAsMissingByEveryCommand) {
     }
     if (!isPostgres()) {
         EXPECT_FALSE(QFileInfo::exists(ConnectionSettings::fromStored().options.database));
+    }
+}
+
+// A server that cannot be reached is named, with its port and the settings file that holds
+// them, by every command; the exchange's by its own file (on a fresh home the exchange is
+// this computer's server: here on a port where nothing listens). Never in libpq's words.
+TEST_F(ZarvdbTest, AnUnreachableServerIsNamedWithItsSettingsFileByEveryCommand) {
+    const int none = portWithoutServer();
+    const QString fileOf[] = {QDir(settings::configDir()).filePath(settings::kApp + QStringLiteral(".ini")),
+                              QDir(settings::configDir()).filePath(settings::kApp1 + QStringLiteral(".ini"))};
+    settings::saveSetting(settings::kApp1, settings::kSection, QStringLiteral("DB_Port"), QString::number(none));
+    moreEnv.insert(QStringLiteral("ZARV_DB_PASSWORD"), QStringLiteral("Pw-db-1"));
+    struct Case {
+        QStringList args;
+        QString host;
+        int file;  // 0 the main settings, 1 the exchange's
+        QString says;
+    };
+    const QString refused = QStringLiteral("错误 %1：无法连接数据库服务器 127.0.0.1（端口 %2）：连接被拒绝")
+                                .arg(db::errc::ServerUnreachable)
+                                .arg(none);
+    const QString local = QStringLiteral("127.0.0.1"), unknown = QStringLiteral("no-such-host.invalid");
+    const Case cases[] = {
+        {{QStringLiteral("init")}, local, 0, refused},
+        {{QStringLiteral("init")}, unknown, 0, QStringLiteral("找不到数据库服务器 no-such-host.invalid（端口 %1）").arg(none)},
+        {{QStringLiteral("version")}, local, 0, refused},
+        {{QStringLiteral("has-admin")}, local, 0, refused},
+        {{QStringLiteral("admin"), QStringLiteral("boss")}, local, 0, refused},
+        {{QStringLiteral("demo")}, local, 0, refused},
+        {{QStringLiteral("exchange"), QStringLiteral("init")}, local, 1, refused},
+        {{QStringLiteral("exchange"), QStringLiteral("demo")}, local, 1, refused},
+        {{QStringLiteral("exchange"), QStringLiteral("company"), QStringLiteral("东方"), QStringLiteral("一店")}, local, 1,
+         refused},
+    };
+    for (const Case& c : cases) {
+        const std::string label = c.args.join(u' ').toStdString() + " at " + c.host.toStdString();
+        settingsAtServer(settings::kApp, c.host, none);
+        QString err;
+        EXPECT_EQ(run(c.args, "Pw-1", &err), 1) << label;
+        EXPECT_TRUE(err.contains(c.says)) << label << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("服务器地址和端口在设置文件 %1 中").arg(fileOf[c.file])))
+            << label << ": " << err.toStdString();
+        EXPECT_EQ(latinWords(err, {fileOf[c.file], c.host, QStringLiteral("SystemSetup"), QStringLiteral("DB_Address"),
+                                   QStringLiteral("DB_erji"), QStringLiteral("DB_Port")}),
+                  QStringList())
+            << label << ": " << err.toStdString();
     }
 }
 

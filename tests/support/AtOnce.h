@@ -34,4 +34,13 @@ struct DeskOutcome {
 // made before the start; a DbError the write throws counts as told.
 std::vector<DeskOutcome> desksAtOnce(int desks, const std::function<DeskOutcome(int desk, ZarvDBCall& call)>& write);
 
+// A desk whose unit waits for rows another desk holds: `holder` has begun a unit
+// (BeginTrans) and taken them; `unit` runs on a data-access object of its own in
+// a thread, and once it waits (for a row on the networked engine; the embedded
+// one makes it wait for the whole database) `meanwhile` runs on the holder,
+// whose unit then commits. What the waiting desk was told.
+DeskOutcome whileHeld(const db::ConnectionOptions& options, ZarvDBCall& holder,
+                      const std::function<void(ZarvDBCall& holder)>& meanwhile,
+                      const std::function<DeskOutcome(ZarvDBCall& call)>& unit);
+
 }  // namespace zarv::test

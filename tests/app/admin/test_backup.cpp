@@ -3,7 +3,8 @@
 // refused, restore bringing the data back, a restore into a new name making its
 // database, a login without CREATEDB refused up front, disconnect asked first; the
 // initialisation window's create and delete, and the login it asks for
-// before it replaces a database that has users.
+// before it replaces a database that has users; the documented set-up's
+// pg_hba.conf lines.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "platform/dbadmin/DbAdmin.h"
+#include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
 #include "tests/platform/dbadmin/SystemSchema.h"
 
@@ -43,6 +45,15 @@ protected:
         return w.findChild<W*>(QString::fromLatin1(n));
     }
     void logIn(app::BackupWindow& w) { connectBackup(w, options); }
+    // Picks the file through 查找... and restores it, answering Yes; what it showed.
+    QStringList restoreFrom(app::BackupWindow& w, const QString& path) {
+        script->files = {path};
+        w.browse();
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        w.restore();
+        return shown();
+    }
     void pickTestDatabase(app::BackupWindow& w) { pickDatabase(w, name); }
     int shops() const { return scalar(QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopName <> '总部'")).toInt(); }
     // Answers the next login the window asks for: a user name and password,
@@ -245,16 +256,61 @@ TEST_F(Backup, RestoreIntoANewNameCreatesTheDatabase) {
     for (const QString& target : {name, fresh}) {
         SCOPED_TRACE(target.toStdString());
         child<QComboBox>(w, "cmbDatabaseName")->setEditText(target);
-        script->files = {path};
-        w.browse();
-        script->shown.clear();
-        script->buttons = {ui::Yes};
-        w.restore();
-        ASSERT_EQ(shown().size(), 1);
+        ASSERT_EQ(restoreFrom(w, path).size(), 1);
         EXPECT_TRUE(shown().first().contains(QStringLiteral("CREATEDB"))) << shown().first().toStdString();
         EXPECT_TRUE(w.status().isEmpty());
     }
     EXPECT_EQ(dbadmin::connect(server)->open(fresh), nullptr);
+}
+
+// On the set-up of the administration guide (pg_hba.conf lines for named
+// databases, none for postgres) the window connects in the deployment's
+// database of the settings and backs it up; a restore whose check database has
+// no line is refused before any question with the line it needs, never as a
+// damaged file. A deployment's database without a line is named when nothing lets it in.
+TEST_F(Backup, TheDocumentedSetUpConnectsInTheDeploymentsDatabase) {
+    const std::optional<dbadmin::Server> desk = documentedLogin(options, "DESK");
+    if (!desk) {
+        if (isPostgres() && qEnvironmentVariableIsSet("CI")) FAIL() << "no documented set-up in ZARV_TEST_PG_SITE_*";
+        GTEST_SKIP() << "no documented set-up on this engine or test server";
+    }
+    const auto logInAsDesk = [&](app::BackupWindow& w) {
+        child<QLineEdit>(w, "txtServerName")->setText(desk->name);
+        child<QRadioButton>(w, "optSSAuth")->setChecked(true);
+        child<QLineEdit>(w, "txtUserName")->setText(desk->user);
+        child<QLineEdit>(w, "txtPassword")->setText(desk->password);
+        w.connectServer();
+    };
+    {
+        settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), QStringLiteral("Zarv"));
+        app::frmBackup w;
+        script->shown.clear();
+        logInAsDesk(w);
+        EXPECT_FALSE(w.connected());
+        ASSERT_EQ(shown().size(), 1);
+        // The settings' database is named first: its line is the one the desks need.
+        EXPECT_TRUE(shown().first().contains(QStringLiteral("连接数据库“Zarv”"))) << shown().first().toStdString();
+    }
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), desk->database);
+    app::frmBackup w;
+    script->shown.clear();
+    logInAsDesk(w);
+    ASSERT_TRUE(w.connected()) << shown().join(u'|').toStdString();
+    pickDatabase(w, desk->database);
+    EXPECT_EQ(child<QComboBox>(w, "cmbDatabaseName")->currentText(), desk->database);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("desk.bak"));
+    script->files = {path};
+    w.backup();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(w.status().split(u'\n').last().startsWith(QStringLiteral("oBackupEvent_Complete -- ")));
+
+    ASSERT_EQ(restoreFrom(w, path).size(), 1);
+    const QString check = dbadmin::checkDatabaseFor(desk->database);
+    EXPECT_TRUE(shown().first().contains(QStringLiteral("还原前要在临时数据库“%1”中检查备份文件，未还原。").arg(check)));
+    EXPECT_TRUE(shown().first().endsWith(documentedLine(check, desk->user))) << shown().first().toStdString();
+    EXPECT_FALSE(shown().first().contains(QStringLiteral("已损坏")));
+    EXPECT_FALSE(w.status().contains(QStringLiteral("oRestoreEvent")));
 }
 
 TEST_F(Backup, WrongLoginIsRefusedByTheServer) {
@@ -387,13 +443,9 @@ TEST_F(Backup, InitialisationAsksARightedLoginBeforeItReplacesADatabaseWithUsers
     script->texts = {fresh};
     w.createDatabase();
     ASSERT_TRUE(listed(w, fresh)) << shown().join(u'|').toStdString();
-    script->files = {path};
-    w.browse();
-    script->shown.clear();
-    script->buttons = {ui::Yes};
     loginsAsked = 0;
-    w.restore();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(fresh)});
+    EXPECT_EQ(restoreFrom(w, path),
+              QStringList{QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(fresh)});
     selectRow(w, fresh);
     script->buttons = {ui::Yes};
     answerLogin(std::pair{QStringLiteral("keeper"), QStringLiteral("pw")});

@@ -16,6 +16,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -149,6 +150,33 @@ TEST_F(Employees, ModifyWithoutItsRightShowsTheEmployeeOnly) {
     EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     d.save();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("权限限制")});
+}
+
+// Another desk stores the employee while 修改 is open: the driver window's status stays when the
+// clerk changes the phone; a status both changed is refused by name; an employee deleted is refused.
+TEST_F(Employees, ModifyKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("UPDATE Employee SET License = '110101199001011234', Address = '东路1号', "
+                        "Phone = '01011112222', Age = '100000', Degreen = '大专' WHERE EmployeeID = ?"),
+         {zhang});
+    const auto window = [&] {
+        return std::unique_ptr<QDialog>(new app::frmEmployeeModify(recordContext(zhang, main)));
+    };
+    const char* status = "UPDATE Employee SET Status = ? WHERE EmployeeID = ?";
+    const QString row = QStringLiteral("SELECT Status, Phone FROM Employee WHERE EmployeeID = ?");
+    const StaleSave cases[] = {
+        {.what = "the phone changed over the driver window's status", .open = window, .ok = "Command1",
+         .other = deskRuns({{status, {"出车", zhang}}}), .field = "Text5", .typed = QStringLiteral("01099990000"),
+         .check = row, .checkValues = {zhang}, .expected = {"出车", "01099990000"}},
+        {.what = "the status changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{status, {"休息", zhang}}}), .field = "Combo5", .typed = QStringLiteral("待命"),
+         .check = row, .checkValues = {zhang}, .expected = {"休息", "01099990000"},
+         .refusal = staleRefusal("状态", "休息"), .shows = QStringLiteral("休息")},
+        {.what = "the employee deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM Employee WHERE EmployeeID = ?", {zhang}}}), .field = "Text5",
+         .typed = QStringLiteral("0"), .check = QStringLiteral("SELECT COUNT(*) FROM Employee WHERE EmployeeID = ?"),
+         .checkValues = {zhang}, .expected = {"0"}, .refusal = QStringLiteral("该职员已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Employees, SearchNarrowsThePageAsTyped) {

@@ -16,6 +16,7 @@
 #include "data/users/PasswordHash.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -152,6 +153,57 @@ TEST_F(Settings, TaxBoxRevertsToOneAndStoresAfterTheQuestion) {
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要修改该项设置"), QStringLiteral("您是否确定要修改该项设置")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT sl FROM sl")).toDouble(), 13.0);
     EXPECT_TRUE(d.isVisible() || d.result() != QDialog::Accepted);  // stays open
+}
+
+// Another desk stores a setting while its window is open: the fee, the driver's status and the
+// coefficient stay where the clerk left them as loaded (or changed something else); one both
+// changed is refused by name and the window shows what stands; a driver deleted is refused.
+TEST_F(Settings, SettingWindowsKeepWhatAnotherDeskStoredMeanwhile) {
+    const auto fee = [&] { return std::unique_ptr<QDialog>(new app::frmDriverFee(context())); };
+    const auto status = [&] {
+        return std::unique_ptr<QDialog>(new app::frmDriverStatusModify(recordContext(driver, main)));
+    };
+    const auto coefficient = [&] { return std::unique_ptr<QDialog>(new app::frmWDWH(recordContext(east, main))); };
+    const auto tax = [&] { return std::unique_ptr<QDialog>(new app::frmSL(context())); };
+    const char* driverStatus = "UPDATE Employee SET Status = ? WHERE EmployeeID = ?";
+    const QString feeRow = QStringLiteral("SELECT CAST(DriverFee * 100 AS INTEGER) FROM DriverFee");
+    const QString statusRow = QStringLiteral("SELECT Status FROM Employee WHERE EmployeeID = ?");
+    const QString shopRow = QStringLiteral("SELECT Address, CAST(xs * 10 AS INTEGER) FROM RShop WHERE RShopID = ?");
+    const QString taxRow = QStringLiteral("SELECT CAST(sl AS INTEGER) FROM sl");
+    const StaleSave cases[] = {
+        {.what = "the fee left as loaded", .open = fee, .ok = "Command1",
+         .other = deskRuns({{"UPDATE DriverFee SET DriverFee = 80"}}), .field = "Text1",
+         .typed = QStringLiteral("0.00"), .check = feeRow, .expected = {"8000"}},
+        {.what = "the fee changed by both", .open = fee, .ok = "Command1",
+         .other = deskRuns({{"UPDATE DriverFee SET DriverFee = 90"}}), .field = "Text1", .typed = QStringLiteral("70"),
+         .check = feeRow, .expected = {"9000"}, .refusal = staleRefusal("司机费用(元/天)", "90.00"),
+         .shows = QStringLiteral("90.00")},
+        {.what = "the status left as loaded", .open = status, .ok = "Command1",
+         .other = deskRuns({{driverStatus, {"出车", driver}}}), .field = "Combo1", .typed = QStringLiteral("在岗"),
+         .check = statusRow, .checkValues = {driver}, .expected = {"出车"}},
+        {.what = "the status changed by both", .open = status, .ok = "Command1",
+         .other = deskRuns({{driverStatus, {"待命", driver}}}), .field = "Combo1", .typed = QStringLiteral("休息"),
+         .check = statusRow, .checkValues = {driver}, .expected = {"待命"}, .refusal = staleRefusal("状态", "待命"),
+         .shows = QStringLiteral("待命")},
+        {.what = "the coefficient changed over the shop window's address", .open = coefficient, .ok = "Command1",
+         .other = deskRuns({{"UPDATE RShop SET Address = '东路8号' WHERE RShopID = ?", {east}}}), .field = "Text5",
+         .typed = QStringLiteral("0.9"), .check = shopRow, .checkValues = {east}, .expected = {"东路8号", "9"}},
+        {.what = "the coefficient changed by both", .open = coefficient, .ok = "Command1",
+         .other = deskRuns({{"UPDATE RShop SET xs = 1.2 WHERE RShopID = ?", {east}}}), .field = "Text5",
+         .typed = QStringLiteral("1.5"), .check = shopRow, .checkValues = {east}, .expected = {"东路8号", "12"},
+         .refusal = staleRefusal("价格系数", "1.2"), .shows = QStringLiteral("1.2")},
+        {.what = "the tax rate left as loaded", .open = tax, .ok = "Command1",
+         .other = deskRuns({{"UPDATE sl SET sl = 6"}}), .field = "Text1", .typed = QStringLiteral("0"),
+         .check = taxRow, .expected = {"6"}},
+        {.what = "the tax rate changed by both", .open = tax, .ok = "Command1",
+         .other = deskRuns({{"UPDATE sl SET sl = 9"}}), .field = "Text1", .typed = QStringLiteral("13"),
+         .check = taxRow, .expected = {"9"}, .refusal = staleRefusal("税率", "9"), .shows = QStringLiteral("9")},
+        {.what = "the driver deleted", .open = status, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM Employee WHERE EmployeeID = ?", {driver}}}), .field = "Combo1",
+         .typed = QStringLiteral("休息"), .check = QStringLiteral("SELECT COUNT(*) FROM Employee WHERE EmployeeID = ?"),
+         .checkValues = {driver}, .expected = {"0"}, .refusal = QStringLiteral("该员工已不存在，未能修改状态。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Settings, CompanyDataIsStoredAsTyped) {

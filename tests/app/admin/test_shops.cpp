@@ -13,6 +13,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -78,6 +79,31 @@ TEST_F(Shops, ModifyLoadsAndStoresKeepingTheCoefficient) {
               QStringLiteral("钱店长"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT xs FROM RShop WHERE RShopID = ?"), {east}).toDouble(), 0.9);
     EXPECT_EQ(column(kShopList, 6), QStringLiteral(",钱店长"));
+}
+
+// Another desk stores the shop while 修改 is open: its phone and the coefficient window's
+// coefficient stay when the clerk changes the address; a phone both changed is refused by name;
+// a shop deleted is refused.
+TEST_F(Shops, ModifyKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("UPDATE RShop SET Address = '东路' WHERE RShopID = ?"), {east});
+    const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmRShopModify(recordContext(east, main))); };
+    const char* phone = "UPDATE RShop SET Phone = ? WHERE RShopID = ?";
+    const QString row = QStringLiteral("SELECT Address, Phone, CAST(xs * 10 AS INTEGER) FROM RShop WHERE RShopID = ?");
+    const StaleSave cases[] = {
+        {.what = "the address changed over another desk's phone and coefficient", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"01088880000", east}}, {"UPDATE RShop SET xs = 0.8 WHERE RShopID = ?", {east}}}),
+         .field = "Text2", .typed = QStringLiteral("东路9号"), .check = row, .checkValues = {east},
+         .expected = {"东路9号", "01088880000", "8"}},
+        {.what = "the phone changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"01077770000", east}}}), .field = "Text3", .typed = QStringLiteral("01066660000"),
+         .check = row, .checkValues = {east}, .expected = {"东路9号", "01077770000", "8"},
+         .refusal = staleRefusal("电话", "01077770000"), .shows = QStringLiteral("01077770000")},
+        {.what = "the shop deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM RShop WHERE RShopID = ?", {east}}}), .field = "Text2",
+         .typed = QStringLiteral("东路10号"), .check = QStringLiteral("SELECT COUNT(*) FROM RShop WHERE RShopID = ?"),
+         .checkValues = {east}, .expected = {"0"}, .refusal = QStringLiteral("该网点已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Shops, ModifyWithoutItsRightShowsTheShopOnly) {

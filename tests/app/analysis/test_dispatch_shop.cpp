@@ -101,6 +101,8 @@ TEST_F(DispatchShop, TheExportNumbersTheRowsAndTotalsTheFeesExactly) {
     EXPECT_EQ(cells.value("B4"), QStringLiteral("HT3"));
     EXPECT_EQ(cells.value("H5"), QStringLiteral("总金额(元)"));
     EXPECT_EQ(cells.value("I5"), QStringLiteral("300.4"));
+    // The fees and their total as money.
+    expectMoney(dir.filePath(QStringLiteral("all.xlsx")), {"I2", "I3", "I4", "I5"}, "frmPCDD");
 
     // An empty list gives the total row alone.
     frmPCDDSe q(main->context(), &w);
@@ -112,6 +114,7 @@ TEST_F(DispatchShop, TheExportNumbersTheRowsAndTotalsTheFeesExactly) {
     cells = readSheet(dir.filePath(QStringLiteral("none.xlsx")));
     EXPECT_EQ(cells.value("H2"), QStringLiteral("总金额(元)"));
     EXPECT_EQ(cells.value("I2"), QStringLiteral("0"));
+    expectMoney(dir.filePath(QStringLiteral("none.xlsx")), {"I2"}, "frmPCDD, no rows");
 }
 
 TEST_F(DispatchShop, AFeeThatIsNoNumberStopsTheExport) {

@@ -103,7 +103,7 @@ TEST(OperatingFigures, TheWorkbookIsAFormOfCaptionsAndNumbers) {
     const excel::Sheet sheet = operatingSheet({QStringLiteral("所有车辆"), QStringLiteral("最初时间"), QDate(2024, 5, 10)}, f);
     EXPECT_EQ(sheet.headers, (QStringList{QStringLiteral("统计对象"), QStringLiteral("所有车辆"), QString(), QString()}));
     ASSERT_EQ(sheet.rowCount, 6);
-    const auto num = [&](int r, int c) { return sheet.cell(r, c).value<Decimal>(); };
+    const auto num = [&](int r, int c) { return sheet.cell(r, c).value<excel::Money>().amount; };
     EXPECT_EQ(sheet.cell(0, 1).toString(), QStringLiteral("最初时间"));
     EXPECT_EQ(sheet.cell(0, 3).toDate(), QDate(2024, 5, 10));
     struct Cell {

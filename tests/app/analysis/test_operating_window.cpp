@@ -379,6 +379,8 @@ TEST_F(OperatingWindow, TheWorkbookHoldsTheFiguresOnShowWithTheirSubject) {
     EXPECT_EQ(cells.value("B6"), QStringLiteral("300"));
     EXPECT_EQ(cells.value("A7"), QStringLiteral("毛利润(元)"));
     EXPECT_EQ(cells.value("B7"), QStringLiteral("249.75"));
+    // The seven sums and the profit as money.
+    expectMoney(file, {"B3", "D3", "B4", "D4", "B5", "D5", "B6", "B7"}, "frmBuAn");
 }
 
 }  // namespace

@@ -537,6 +537,11 @@ TEST_F(StatisticsKit, TheExportWritesTheListOnShowWithNumberCellsAndExactTotals)
     }
     EXPECT_FALSE(cells.contains(QStringLiteral("C4")));  // an empty amount stays empty
     EXPECT_FALSE(cells.contains(QStringLiteral("A6")));
+    // The amounts and their total as money; the counts keep General.
+    expectMoney(path, {"C2", "C3", "C5"}, "statistics");
+    QHash<QString, QString> formats;
+    readSheet(path, nullptr, &formats);
+    for (const char* count : {"A2", "D2", "D3", "D5"}) EXPECT_EQ(formats.value(QLatin1String(count)), QString()) << count;
 }
 
 TEST_F(StatisticsKit, APrintShowsTheDesignOfTheBarsScopeWithItsDates) {

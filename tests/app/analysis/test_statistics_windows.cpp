@@ -150,8 +150,9 @@ protected:
             child<QPushButton>(w, w.def().exportButton)->click();
             ASSERT_EQ(script->shown.size(), 1);
             EXPECT_EQ(script->shown[0].kind, ui::Shown::SaveFile);
-            QHash<QString, QString> types;
-            const QHash<QString, QString> cells = readSheet(path, &types);
+            QHash<QString, QString> types, formats;
+            const QHash<QString, QString> cells = readSheet(path, &types, &formats);
+            const QString money = QString::fromUtf8(excel::kMoneyFormat);
             const QStringList headers{QStringLiteral("编号"), dims[d].sheetKey, figureHeaders[0], figureHeaders[1]};
             for (int c = 0; c < 4; ++c) EXPECT_EQ(cells.value(QString(QChar(u'A' + c)) + u'1'), headers[c]);
             const app::RecordTableModel& m = *w.list(d)->records();
@@ -163,12 +164,16 @@ protected:
                 EXPECT_EQ(cells.value(u'C' + row).toDouble(), m.text(i, 1).toDouble()) << qPrintable(row);
                 EXPECT_EQ(cells.value(u'D' + row), m.text(i, 2));
                 for (const char* numeric : {"A", "C", "D"}) EXPECT_TRUE(types.value(QLatin1String(numeric) + row).isEmpty());
+                EXPECT_EQ(formats.value(u'C' + row), money) << qPrintable(row);  // the amount as money,
+                EXPECT_EQ(formats.value(u'D' + row), QString()) << qPrintable(row);  // the count as a count
             }
             const QString total = QString::number(m.rowCount() + 2);
             EXPECT_EQ(cells.value(u'A' + total), QStringLiteral("总记录数"));
             // The number nearest the exact sum, not a sum rounded after every row.
             EXPECT_EQ(cells.value(u'C' + total).toDouble(), m.sum(1).toDouble()) << qPrintable(dims[d].text);
             EXPECT_EQ(cells.value(u'D' + total).toDouble(), m.sum(2).toDouble()) << qPrintable(dims[d].text);
+            EXPECT_EQ(formats.value(u'C' + total), money);
+            EXPECT_EQ(formats.value(u'D' + total), QString());
         }
     }
 

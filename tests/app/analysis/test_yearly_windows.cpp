@@ -162,6 +162,14 @@ TEST_F(YearlyWindows, TheWorkbookHasTheTitleTheHeadersAndEveryRow) {
     EXPECT_EQ(cells.value("A5"), QString());
     EXPECT_EQ(cells.value("B5"), QStringLiteral("合计"));
     EXPECT_EQ(cells.value("C5"), QStringLiteral("150000.3"));
+    // Every figure as money, the vehicles' and the total's; the row number a plain number.
+    QStringList figures;
+    for (const QString& header : yearlyHeaders().mid(2)) figures += cellsUnder(cells, header, 2);
+    EXPECT_EQ(figures.size(), 3 * 11);
+    expectMoney(file, figures, "yearly");
+    QHash<QString, QString> formats;
+    readSheet(file, nullptr, &formats);
+    EXPECT_EQ(formats.value("A3"), QString());
 }
 
 TEST_F(YearlyWindows, TheStatementOfTheSelectedVehicle) {
@@ -198,6 +206,23 @@ TEST_F(YearlyWindows, TheStatementOfTheSelectedVehicle) {
             EXPECT_EQ(box(d, "Text17"), QStringLiteral("-34000.50"));
             EXPECT_EQ(box(d, "Text18"), QStringLiteral("-97.14"));
         }
+        // The statement's workbook: its amounts as money, the yield (a percentage) a plain number.
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("one.xlsx"));
+        script->files = {file};
+        ASSERT_EQ(d.exportDetail(), file);
+        QHash<QString, QString> formats;
+        const QHash<QString, QString> cells = readSheet(file, nullptr, &formats);
+        QStringList amounts;
+        QString yield;
+        for (int row = 5; cells.contains(QStringLiteral("A%1").arg(row)); ++row)  // under the title, headers, model, plate
+            (cells.value(QStringLiteral("A%1").arg(row)) == QStringLiteral("单车收益率") ? yield : amounts.emplaceBack()) =
+                QStringLiteral("B%1").arg(row);
+        EXPECT_GT(amounts.size(), 10);
+        expectMoney(file, amounts, of->window);
+        ASSERT_FALSE(yield.isEmpty());
+        EXPECT_EQ(cells.value(yield), of->detail == DetailKind::Profit ? QStringLiteral("-50.41") : QStringLiteral("-97.14"));
+        EXPECT_EQ(formats.value(yield), QString());
     }
 }
 

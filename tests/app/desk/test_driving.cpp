@@ -144,6 +144,8 @@ TEST_F(Driving, TheExportHoldsEveryColumnOfTheList) {
                                    {"B3", "YY20240503100000"}, {"C3", "周九"}};
     for (const auto& r : rows) EXPECT_EQ(cells.value(QLatin1String(r[0])), QString::fromUtf8(r[1])) << r[0];
     EXPECT_FALSE(cells.contains("A4"));
+    // The amounts as money; the practice hours stay a plain number.
+    expectMoney(dir.filePath(QStringLiteral("pj.xlsx")), {"F2", "J2", "K2", "L2"}, "frmXSPJ");
 }
 
 }  // namespace

@@ -310,6 +310,7 @@ TEST_F(OtherFees, ExportPutsHeadersOverTheirColumnsAmountsAsNumbersAndNoTotalRow
     const QStringList numbers = numberCells(path);
     for (const char* ref : {"E2", "E3", "E4", "A2"}) EXPECT_TRUE(numbers.contains(QLatin1String(ref))) << ref;
     EXPECT_FALSE(numbers.contains(QStringLiteral("B2")));
+    expectMoney(path, {"E2", "E3", "E4"}, "lstOtherFee");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include "app/fleet/MakesModels.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/main/BoxChecks.h"
+#include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -16,7 +18,6 @@ using app::frmUpdateVehicle;
 using app::frmVeTypeMo;
 
 QComboBox* box(QWidget* w, const char* name) { return w->findChild<QComboBox*>(QString::fromLatin1(name)); }
-QLineEdit* text(QWidget* w, int n) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
 
 void choose(QComboBox* c, const QString& t) {
     c->setCurrentIndex(c->findText(t));
@@ -181,6 +182,34 @@ TEST_F(MakesModels, PriceEditorStoresEveryRateUnderTheModelsOwnId) {
     // The other make's model keeps its prices.
     EXPECT_EQ(scalar(QStringLiteral("SELECT DailyHireCharge FROM vehicle WHERE VehicleID = ?"), {red}).toDouble(),
               200.0);
+}
+
+// Another desk stores the model's prices while the editor is open: its daily rent stays when the
+// clerk changes the remark; a rent both changed is refused by name; a model deleted is refused.
+TEST_F(MakesModels, PriceEditorKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("UPDATE vehicle SET DailyHireChargeW = 190, MonthHireCharge3 = 150, MonthHireCharge6 = 280, "
+                        "MonthHireCharge12 = 7000 WHERE VehicleID = ?"),
+         {vw});
+    const auto window = [&] { return std::unique_ptr<QDialog>(new frmUpdateVehicle(vw, QStringLiteral("H5"))); };
+    const char* daily = "UPDATE vehicle SET DailyHireCharge = ? WHERE VehicleID = ?";
+    const QString row =
+        QStringLiteral("SELECT CAST(DailyHireCharge AS INTEGER), Description FROM vehicle WHERE VehicleID = ?");
+    const StaleSave cases[] = {
+        {.what = "the remark changed over another desk's rent", .open = window, .ok = "Command1",
+         .other = deskRuns({{daily, {220, vw}}}), .field = "Text9", .typed = QStringLiteral("旺季"), .check = row,
+         .checkValues = {vw}, .expected = {"220", "旺季"}},
+        {.what = "the daily rent changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{daily, {230, vw}}}), .field = "Text2", .typed = QStringLiteral("250"), .check = row,
+         .checkValues = {vw}, .expected = {"230", "旺季"}, .refusal = staleRefusal("1-7天", "230.00"),
+         .shows = QStringLiteral("230.00")},
+        {.what = "the model deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM vehicleitem WHERE VehicleID = ?", {vw}},
+                            {"DELETE FROM vehicle WHERE VehicleID = ?", {vw}}}),
+         .field = "Text9", .typed = QStringLiteral("淡季"),
+         .check = QStringLiteral("SELECT COUNT(*) FROM vehicle WHERE VehicleID = ?"), .checkValues = {vw},
+         .expected = {"0"}, .refusal = QStringLiteral("该车辆型号已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(MakesModels, PriceBoxesCheckWhileTypedAndAModelWithoutVehiclesIsRefused) {

@@ -12,6 +12,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/BoxChecks.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -88,6 +89,29 @@ TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
     EXPECT_EQ(names(), QStringLiteral("东方汽车集团,西部车行"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Descri FROM carsale WHERE CarSaleName = '东方汽车集团'")).toString(),
               QStringLiteral("改名"));
+}
+
+// Another desk stores the seller while 修改 is open: its phone stays when the clerk changes the
+// address; a phone both changed is refused by name; a seller deleted is refused.
+TEST_F(Sellers, ModifyKeepsWhatAnotherDeskStoredMeanwhile) {
+    const int id = scalar(QStringLiteral("SELECT CarSaleID FROM carsale WHERE CarSaleName = '东方汽车'")).toInt();
+    const auto window = [&] { return std::unique_ptr<QDialog>(new frmCarSaleModify(recordContext(id, main))); };
+    const char* phone = "UPDATE carsale SET Phone = ? WHERE CarSaleID = ?";
+    const QString row = QStringLiteral("SELECT Address, Phone FROM carsale WHERE CarSaleID = ?");
+    const StaleSave cases[] = {
+        {.what = "the address changed over another desk's phone", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"02100001111", id}}}), .field = "Text2", .typed = QStringLiteral("东路3号"),
+         .check = row, .checkValues = {id}, .expected = {"东路3号", "02100001111"}},
+        {.what = "the phone changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"02100002222", id}}}), .field = "Text5", .typed = QStringLiteral("02100003333"),
+         .check = row, .checkValues = {id}, .expected = {"东路3号", "02100002222"},
+         .refusal = staleRefusal("电话", "02100002222"), .shows = QStringLiteral("02100002222")},
+        {.what = "the seller deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM carsale WHERE CarSaleID = ?", {id}}}), .field = "Text2",
+         .typed = QStringLiteral("东路4号"), .check = QStringLiteral("SELECT COUNT(*) FROM carsale WHERE CarSaleID = ?"),
+         .checkValues = {id}, .expected = {"0"}, .refusal = QStringLiteral("该销售商已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Sellers, ModifyWithoutItsRightShowsTheSellerOnly) {

@@ -11,6 +11,7 @@
 #include "app/fleet/Withdrawal.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -104,6 +105,32 @@ TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
               QStringLiteral("事故报废"));
     EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// Another desk stores the withdrawn vehicle while 修改 is open: the vehicle window's remark and
+// employee stay when the clerk changes the date; a remark both changed is refused by name; a
+// vehicle back in service is refused.
+TEST_F(Withdrawal, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    open(QStringLiteral("总部"));
+    const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmTYUpdate(recordContext(a, main))); };
+    const char* remark = "UPDATE vehicleitem SET Descri = ?, EmployeeName = '张三' WHERE VehicleItemID = ?";
+    const QString row = QStringLiteral("SELECT TYSJ, Descri, EmployeeName FROM vehicleitem WHERE VehicleItemID = ?");
+    const StaleSave cases[] = {
+        {.what = "the date changed over the vehicle window's remark", .open = window, .ok = "Command6",
+         .other = deskRuns({{remark, {"已拆解", a}}}), .field = "DTPicker1", .typed = QStringLiteral("2025-01-20"),
+         .check = row, .checkValues = {a}, .expected = {"2025-01-20", "已拆解", "张三"}},
+        {.what = "the remark changed by both", .open = window, .ok = "Command6",
+         .other = deskRuns({{remark, {"出售", a}}}), .field = "Text5", .typed = QStringLiteral("报废转卖"),
+         .check = row, .checkValues = {a}, .expected = {"2025-01-20", "出售", "张三"},
+         .refusal = staleRefusal("备注", "出售"), .shows = QStringLiteral("出售")},
+        {.what = "the withdrawal cancelled", .open = window, .ok = "Command6",
+         .other = deskRuns({{"UPDATE vehicleitem SET TY = 0, TYSJ = NULL WHERE VehicleItemID = ?", {a}}}),
+         .field = "Text5", .typed = QStringLiteral("报废转卖"),
+         .check = QStringLiteral("SELECT TY, Descri FROM vehicleitem WHERE VehicleItemID = ?"), .checkValues = {a},
+         .expected = {"0", "出售"}, .refusal = QStringLiteral("该退营车辆已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Withdrawal, ChangeWithoutItsRightShowsTheWithdrawalOnly) {

@@ -13,6 +13,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -160,6 +161,35 @@ TEST_F(Loans, TheViewPrintsTheLoanAndTheChangeStoresItsFields) {
     EXPECT_EQ(change.result(), QDialog::Accepted) << shown().join(u'|').toStdString();
     EXPECT_EQ(pageColumn("lstJD", 17), QStringLiteral("1800.00"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT VehicleID FROM jd")).toInt(), bus);  // the model stays
+}
+
+// Another desk stores the loan while 修改 is open: its amount stays when the clerk changes the
+// remarks; an amount both changed is refused by name; a loan deleted is refused.
+TEST_F(Loans, TheChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("INSERT INTO jd (VehicleID, JDName, SerialNumber, Dateon, Dateoff, jdje, Employee, Color) "
+                        "VALUES (?, '顺达租车', '粤C50005', '2024-06-01 09:30:00', '2024-06-08 09:30:00', 1500.5, "
+                        "'员工u1', '白')"),
+         {bus});
+    const int id = scalar(QStringLiteral("SELECT MAX(JDID) FROM jd")).toInt();
+    open(QStringLiteral("总部"));
+    main->OpenPage(app::kLoanPage);
+    const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmJDUpdate(recordContext(id, main))); };
+    const char* amount = "UPDATE jd SET jdje = ? WHERE JDID = ?";
+    const QString row = QStringLiteral("SELECT CAST(jdje AS INTEGER), Descri FROM jd WHERE JDID = ?");
+    const StaleSave cases[] = {
+        {.what = "the remarks changed over another desk's amount", .open = window, .ok = "Command2",
+         .other = deskRuns({{amount, {1600, id}}}), .field = "Text11", .typed = QStringLiteral("押金已收"),
+         .check = row, .checkValues = {id}, .expected = {"1600", "押金已收"}},
+        {.what = "the amount changed by both", .open = window, .ok = "Command2",
+         .other = deskRuns({{amount, {1700, id}}}), .field = "Text17", .typed = QStringLiteral("1800"), .check = row,
+         .checkValues = {id}, .expected = {"1700", "押金已收"}, .refusal = staleRefusal("借调金额", "1700.00"),
+         .shows = QStringLiteral("1700.00")},
+        {.what = "the loan deleted", .open = window, .ok = "Command2",
+         .other = deskRuns({{"DELETE FROM jd WHERE JDID = ?", {id}}}), .field = "Text11",
+         .typed = QStringLiteral("再改"), .check = QStringLiteral("SELECT COUNT(*) FROM jd WHERE JDID = ?"),
+         .checkValues = {id}, .expected = {"0"}, .refusal = QStringLiteral("该借调记录已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Loans, TheLicenceNumberGoesWithTheLoanAndItsVehicleAndShowsWhereTheyAreViewed) {

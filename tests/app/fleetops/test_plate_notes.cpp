@@ -11,6 +11,7 @@
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 
 namespace zarv::test {
@@ -142,6 +143,31 @@ TEST_F(Deposit, TheAmountIsStoredExactlyAndWhatIsNoAmountIsRefused) {
             EXPECT_EQ(stored(), before);
         }
     }
+}
+
+// Another desk stores the deposit while the window is open: kept when the clerk leaves it as
+// loaded, refused by name when both changed it; opened on a setting without its row, the
+// window stores the row anew.
+TEST_F(Deposit, TheSettingKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("DELETE FROM yj"));
+    exec(QStringLiteral("INSERT INTO yj (yj) VALUES (500)"));
+    open(QStringLiteral("东城店"));
+    const auto window = [&] { return std::unique_ptr<QDialog>(new frmYJ(main->context())); };
+    const auto withoutRow = [&] {
+        exec(QStringLiteral("DELETE FROM yj"));
+        return window();
+    };
+    const QString row = QStringLiteral("SELECT CAST(yj AS INTEGER) FROM yj");
+    const StaleSave cases[] = {
+        {.what = "left as loaded", .open = window, .ok = "Command1", .other = deskRuns({{"UPDATE yj SET yj = 150"}}),
+         .field = "Text1", .typed = QStringLiteral("500.00"), .check = row, .expected = {"150"}},
+        {.what = "changed by both", .open = window, .ok = "Command1", .other = deskRuns({{"UPDATE yj SET yj = 160"}}),
+         .field = "Text1", .typed = QStringLiteral("200"), .check = row, .expected = {"160"},
+         .refusal = staleRefusal("电子警察押金", "160.00"), .shows = QStringLiteral("160.00")},
+        {.what = "opened without its row", .open = withoutRow, .ok = "Command1", .other = deskRuns({}),
+         .field = "Text1", .typed = QStringLiteral("300"), .check = row, .expected = {"300"}},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Deposit, TheSettingNeedsTheRightToAdjustVehicleCharges) {

@@ -16,6 +16,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -223,6 +224,37 @@ TEST_F(Transfers, CompletionAndCancellationActForTheSessionsShop) {
     EXPECT_GT(move, 0);
 }
 
+// The completion opened on an open transfer that another desk cancels (the statements the
+// cancel runs) or deletes meanwhile: the completion reads the transfer again in its unit and is
+// refused, storing nothing.
+TEST_F(Transfers, ACompletionOverATransferEndedMeanwhileIsRefused) {
+    open(QStringLiteral("总部"));
+    int move = start();
+    openPage(QStringLiteral("西城店"));
+    const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmMoveComplete(recordContext(move, main))); };
+    expectStaleSave(*script,
+                    {.what = "cancelled meanwhile", .open = window, .ok = "Command1",
+                     .other = deskRuns({{"UPDATE vehiclemove SET DateOff = '2024-06-01 10:00:00', Result = '取消' "
+                                         "WHERE MoveID = ?",
+                                         {move}},
+                                        {"UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = ?", {east}}}),
+                     .field = "Text4", .typed = QStringLiteral("已到店"),
+                     .check = QStringLiteral("SELECT m.Result, v.RShopName FROM vehiclemove m JOIN vehicleitem v "
+                                             "ON v.VehicleItemID = m.VehicleItemID WHERE m.MoveID = ?"),
+                     .checkValues = {move}, .expected = {"取消", "东城店"},
+                     .refusal = QStringLiteral("调配操作已完成")});
+    open(QStringLiteral("总部"));
+    move = start();
+    openPage(QStringLiteral("西城店"));
+    expectStaleSave(*script,
+                    {.what = "deleted meanwhile", .open = window, .ok = "Command1",
+                     .other = deskRuns({{"DELETE FROM vehiclemove WHERE MoveID = ?", {move}}}), .field = "Text4",
+                     .typed = QStringLiteral("已到店"),
+                     .check = QStringLiteral("SELECT COUNT(*) FROM vehiclemove WHERE MoveID = ?"),
+                     .checkValues = {move}, .expected = {"0"}, .refusal = QStringLiteral("该调配记录已不存在。")});
+    EXPECT_EQ(where(east), QStringLiteral("东城店"));
+}
+
 TEST_F(Transfers, ACancelledTransferLeavesTheVehicleWhereItWasAndItsRemarkIsOnlyShown) {
     open(QStringLiteral("总部"));
     start();
@@ -380,6 +412,38 @@ TEST_F(Requests, ARequestIsFiledAnsweredByTheShopAskedAndDeletedAfterAQuestion) 
     script->shown.clear();
     l.open();
     EXPECT_EQ(shown(), QStringList{QStringLiteral("内容为空")});
+}
+
+// Another desk answers the request while 请求受理 is open: its remark stays when the clerk
+// answers; a remark both changed is refused by name; a request deleted is refused.
+TEST_F(Requests, TheAnswerKeepsWhatAnotherDeskStoredMeanwhile) {
+    exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
+                        "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
+         {kWestPlate});
+    const int id = scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
+    open(QStringLiteral("西城店"));
+    const auto window = [&] {
+        auto d = std::make_unique<app::frmAskMoveSL>(recordContext(id, main));
+        d->setText("Combo3", QStringLiteral("接受"));
+        return std::unique_ptr<QDialog>(d.release());
+    };
+    const char* answer =
+        "UPDATE askmove SET Status = '接受', SLSJ = '2024-06-01 11:00:00', Descri = ? WHERE AskMoveID = ?";
+    const QString row = QStringLiteral("SELECT Status, Descri FROM askmove WHERE AskMoveID = ?");
+    const StaleSave cases[] = {
+        {.what = "answered over another desk's remark", .open = window, .ok = "Command1",
+         .other = deskRuns({{answer, {"司机已出发", id}}}), .field = "Combo3", .typed = QStringLiteral("拒绝"),
+         .check = row, .checkValues = {id}, .expected = {"拒绝", "司机已出发"}},
+        {.what = "the remark changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{answer, {"改派", id}}}), .field = "Text3", .typed = QStringLiteral("暂缓"), .check = row,
+         .checkValues = {id}, .expected = {"接受", "改派"}, .refusal = staleRefusal("备注", "改派"),
+         .shows = QStringLiteral("改派")},
+        {.what = "the request deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM askmove WHERE AskMoveID = ?", {id}}}), .field = "Text3",
+         .typed = QStringLiteral("暂缓"), .check = QStringLiteral("SELECT COUNT(*) FROM askmove WHERE AskMoveID = ?"),
+         .checkValues = {id}, .expected = {"0"}, .refusal = QStringLiteral("该调配请求已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 }  // namespace

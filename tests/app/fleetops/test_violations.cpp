@@ -16,6 +16,7 @@
 #include "app/fleetops/ViolationPage.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 
 namespace zarv::test {
@@ -202,6 +203,47 @@ TEST_F(Violations, AChangeMovesTheLedgerRowToItsNewPlateDateAndAmountUnderTheSam
     EXPECT_TRUE(ledgerDate(bh).startsWith(QStringLiteral("2024-05-20")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ?"), {bh}).toString(), kWestPlate);
     EXPECT_EQ(scalar(QStringLiteral("SELECT bh FROM wz WHERE WZID = ?"), {first}).toString(), bh);
+}
+
+// Another desk stores the violation while 修改 is open. A plate change of its vehicle (the
+// statements the vehicle edit runs) stays when the clerk changes the place; another desk's fine
+// stays when the clerk changes the amount collected, and the ledger row is the fine less it
+// (320 - 70 = 250); a fine both changed is refused by name, nothing stored; a violation deleted
+// is refused.
+TEST_F(Violations, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    openViolations(QStringLiteral("东城店"));
+    const auto window = [&] { return std::unique_ptr<QDialog>(new frmWZMo(recordContext(first, main))); };
+    const QString renamed = QStringLiteral("粤A10009");
+    const auto plateChange =
+        deskRuns({{"UPDATE vehicleitem SET SerialNumber = ? WHERE VehicleItemID = ?", {renamed, east}},
+                  {"UPDATE wz SET SN = ? WHERE SN = ?", {renamed, kEastPlate}},
+                  {"UPDATE yzhs SET SerialNumber = ? WHERE SerialNumber = ?", {renamed, kEastPlate}}});
+    const auto fine = [this](int to, int ledgerAmount) {
+        return deskRuns({{"UPDATE wz SET WZJE = ? WHERE WZID = ?", {to, first}},
+                         {"UPDATE yzhs SET feefix = ? WHERE BH = 'WZ20240501093000'", {ledgerAmount}}});
+    };
+    const QString row = QStringLiteral(
+        "SELECT w.SN, w.DD, CAST(w.WZJE AS INTEGER), CAST(w.SKJE AS INTEGER), y.SerialNumber, "
+        "CAST(y.feefix AS INTEGER) FROM wz w JOIN yzhs y ON y.BH = w.bh WHERE w.WZID = ?");
+    const StaleSave cases[] = {
+        {.what = "the place changed over a plate change", .open = window, .ok = "Command1", .other = plateChange,
+         .field = "Text2", .typed = QStringLiteral("中山路口"), .check = row, .checkValues = {first},
+         .expected = {renamed, "中山路口", "200", "50", renamed, "150"}},
+        {.what = "the amount collected changed over another desk's fine", .open = window, .ok = "Command1",
+         .other = fine(320, 270), .field = "Text8", .typed = QStringLiteral("70"), .check = row,
+         .checkValues = {first}, .expected = {renamed, "中山路口", "320", "70", renamed, "250"}},
+        {.what = "the fine changed by both", .open = window, .ok = "Command1", .other = fine(300, 230),
+         .field = "Text6", .typed = QStringLiteral("260"), .check = row, .checkValues = {first},
+         .expected = {renamed, "中山路口", "300", "70", renamed, "230"}, .refusal = staleRefusal("违章金额", "300.00"),
+         .shows = QStringLiteral("300.00")},
+        {.what = "the violation deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM wz WHERE WZID = ?", {first}},
+                            {"DELETE FROM yzhs WHERE BH = 'WZ20240501093000'"}}),
+         .field = "Text2", .typed = QStringLiteral("别处"),
+         .check = QStringLiteral("SELECT COUNT(*) FROM wz WHERE WZID = ?"), .checkValues = {first}, .expected = {"0"},
+         .refusal = QStringLiteral("该违章记录已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(Violations, WithoutTheModifyRightTheChangeOnlyShowsTheViolation) {

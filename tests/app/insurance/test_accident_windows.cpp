@@ -19,6 +19,7 @@
 #include "platform/db/Decimal.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -272,6 +273,54 @@ TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenA
         EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs")).toString(), QStringLiteral("京A00003"));
         exec(QStringLiteral("DELETE FROM yzhs"));
         exec(QStringLiteral("DELETE FROM accident"));
+    }
+}
+
+// Another desk stores the accident while a change window is open (costs 100 + 50 + 25 = 175 against
+// 200 paid, rescue fees 50, the on-site fee never stored). A plate change of its vehicle (the
+// statements the vehicle edit runs) and another desk's on-site fee of 10 stay when the clerk
+// changes the place: the row on the new plate, 60 - 25 = 35. Another desk's medical fee of 125
+// stays when the clerk changes the remarks, the totals following it (costs 250, row 60 + 50 =
+// 110); a fee both changed is refused by name, nothing stored; an accident deleted is refused.
+TEST_F(AccidentWindows, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    for (const bool customer : {false, true}) {
+        SCOPED_TRACE(customer ? "customer" : "employee");
+        const QString was = customer ? QStringLiteral("京A00091") : QStringLiteral("京A00001");
+        const QString renamed = customer ? QStringLiteral("京A00092") : QStringLiteral("京A00091");
+        const int id = accident(customer, east, customer ? "京A00091" : "京A00001", customer ? "王五" : "张三",
+                                customer ? "SGC20240503100000" : "SGE20240503100000", "2024-05-03");
+        page(QStringLiteral("东城店"), listOf(customer));
+        const auto window = [&] {
+            return std::unique_ptr<QDialog>(
+                form(customer ? "frmAccidentCModify" : "frmAccidentEModify", recordContext(id, main)).release());
+        };
+        const auto plateChange =
+            deskRuns({{"UPDATE vehicleitem SET SerialNumber = ? WHERE VehicleItemID = ?", {renamed, east}},
+                      {"UPDATE yzhs SET SerialNumber = ? WHERE SerialNumber = ?", {renamed, was}},
+                      {"UPDATE accident SET QXF = 10 WHERE AccidentID = ?", {id}}});
+        const char* medical = "UPDATE accident SET PLossMoney = ? WHERE AccidentID = ?";
+        const QString row = QStringLiteral(
+            "SELECT a.Site, a.Descri, CAST(a.PLossMoney AS INTEGER), CAST(a.VLossMoney AS INTEGER), y.SerialNumber, "
+            "CAST(y.feefix AS INTEGER) FROM accident a JOIN yzhs y ON y.BH = a.BH WHERE a.AccidentID = ?");
+        const StaleSave cases[] = {
+            {.what = "the place changed over a plate change and another desk's on-site fee", .open = window,
+             .ok = "Command1", .other = plateChange, .field = "Text8", .typed = QStringLiteral("西四路口"),
+             .check = row, .checkValues = {id}, .expected = {"西四路口", "", "50", "175", renamed, "35"}},
+            {.what = "the remarks changed over another desk's medical fee", .open = window, .ok = "Command1",
+             .other = deskRuns({{medical, {125, id}}}), .field = "Text14", .typed = QStringLiteral("已结案"),
+             .check = row, .checkValues = {id}, .expected = {"西四路口", "已结案", "125", "250", renamed, "110"}},
+            {.what = "the medical fee changed by both", .open = window, .ok = "Command1",
+             .other = deskRuns({{medical, {150, id}}}), .field = "Text7", .typed = QStringLiteral("80"), .check = row,
+             .checkValues = {id}, .expected = {"西四路口", "已结案", "150", "250", renamed, "110"},
+             .refusal = staleRefusal("医疗费用(元)", "150.00"), .shows = QStringLiteral("150.00")},
+            {.what = "the accident deleted", .open = window, .ok = "Command1",
+             .other = deskRuns({{"DELETE FROM accident WHERE AccidentID = ?", {id}}}), .field = "Text8",
+             .typed = QStringLiteral("别处"),
+             .check = QStringLiteral("SELECT COUNT(*) FROM accident WHERE AccidentID = ?"),
+             .checkValues = {id}, .expected = {"0"}, .refusal = QStringLiteral("该事故记录已不存在，未能修改。")},
+        };
+        for (const StaleSave& c : cases) expectStaleSave(*script, c);
+        exec(QStringLiteral("DELETE FROM yzhs"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/repair/RepairAppTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -105,6 +106,28 @@ TEST_F(InsurerPage, ChangeLoadsTheSelectedInsurerAndStoresItsBoxes) {
                   .toString(),
               QStringLiteral("picc@ins.cn||人保财险|95518"));
     EXPECT_EQ(column(main, "lstSafety", 5), QStringLiteral("pa@ins.cn,picc@ins.cn"));
+}
+
+// Another desk stores the insurer while 修改 is open: its phone stays when the clerk changes the
+// address; a phone both changed is refused by name; an insurer deleted is refused.
+TEST_F(InsurerPage, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmSafetyModify(recordContext(noFax, main))); };
+    const char* phone = "UPDATE safety SET Phone = ? WHERE SafetyID = ?";
+    const QString row = QStringLiteral("SELECT Address, Phone FROM safety WHERE SafetyID = ?");
+    const StaleSave cases[] = {
+        {.what = "the address changed over another desk's phone", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"95519", noFax}}}), .field = "Text2", .typed = QStringLiteral("北京西城路3号"),
+         .check = row, .checkValues = {noFax}, .expected = {"北京西城路3号", "95519"}},
+        {.what = "the phone changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"95520", noFax}}}), .field = "Text5", .typed = QStringLiteral("95521"),
+         .check = row, .checkValues = {noFax}, .expected = {"北京西城路3号", "95520"},
+         .refusal = staleRefusal("电话", "95520"), .shows = QStringLiteral("95520")},
+        {.what = "the insurer deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM safety WHERE SafetyID = ?", {noFax}}}), .field = "Text2",
+         .typed = QStringLiteral("北京西城路4号"), .check = QStringLiteral("SELECT COUNT(*) FROM safety WHERE SafetyID = ?"),
+         .checkValues = {noFax}, .expected = {"0"}, .refusal = QStringLiteral("该保险公司已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(InsurerPage, QueryNarrowsThePageAsTypedAndDeleteAsksTwice) {

@@ -16,6 +16,7 @@
 #include "app/main/frmMain.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -39,6 +40,16 @@ protected:
         d.setText("Text1", QStringLiteral("1200.5"));
         d.setText("Text3", QStringLiteral("PA-001"));
         d.setText("Text2", QStringLiteral("新车"));
+    }
+    // A policy of 950 on East's vehicle with its ledger row, past the windows; its ID.
+    int storedPolicy() {
+        exec(QStringLiteral("INSERT INTO BuySafety (VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, "
+                            "EmployeeName, Price, Description, BaoDanID, BH) VALUES (?, '平安保险', '交强险', "
+                            "'2024-05-03', '2025-05-02', '张三', 950, '', 'PA-7', 'BXF20240503090000')"),
+             {east});
+        exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, bxf, BH) VALUES ('京A00001', '2024-05-03', 950, "
+                            "'BXF20240503090000')"));
+        return scalar(QStringLiteral("SELECT BuySafetyID FROM BuySafety WHERE BH = 'BXF20240503090000'")).toInt();
     }
     QString policies() const {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM BuySafety")).toString() + u'/' +
@@ -188,12 +199,7 @@ TEST_F(PolicyWindows, AddedKindIsListedWhenTheBoxIsEnteredAgainKeepingItsText) {
 }
 
 TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
-    exec(QStringLiteral("INSERT INTO BuySafety (VehicleItemID, SafetyName, SafetyTypeName, DateOn, DateOff, "
-                        "EmployeeName, Price, Description, BaoDanID, BH) VALUES (?, '平安保险', '交强险', '2024-05-03', "
-                        "'2025-05-02', '张三', 950, '', 'PA-7', 'BXF20240503090000')"),
-         {east});
-    exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, bxf, BH) VALUES ('京A00001', '2024-05-03', 950, "
-                        "'BXF20240503090000')"));
+    storedPolicy();
     exec(QStringLiteral("INSERT INTO yzhs (SerialNumber, Dateon, fee, BH) VALUES ('京A00001', '2024-05-03', 70, 'X1')"));
     const app::WindowContext before = page(QStringLiteral("东城店"));
     main->list(QStringLiteral("lstSafetyHis"))->selectRow(0);
@@ -238,6 +244,44 @@ TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
 // The remarks of the purchase and of the change are a box of several lines with
 // a scroll bar: typed with a line break up to 100 characters, stored as typed
 // and loaded back whole into the change.
+// Another desk stores the policy while 修改 is open. A plate change of its vehicle (the statements
+// the vehicle edit runs) stays when the clerk changes the remarks, the ledger row on the new
+// plate; another desk's premium stays when the clerk changes the policy number; a premium both
+// changed is refused by name, nothing stored; a policy deleted is refused.
+TEST_F(PolicyWindows, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    const int id = storedPolicy();
+    page(QStringLiteral("东城店"));
+    const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmBuySafetyModify(recordContext(id, main))); };
+    const auto premium = [id](int to) {
+        return deskRuns({{"UPDATE BuySafety SET Price = ? WHERE BuySafetyID = ?", {to, id}},
+                         {"UPDATE yzhs SET bxf = ? WHERE BH = 'BXF20240503090000'", {to}}});
+    };
+    const QString row = QStringLiteral(
+        "SELECT b.Description, b.BaoDanID, CAST(b.Price AS INTEGER), y.SerialNumber, CAST(y.bxf AS INTEGER) "
+        "FROM BuySafety b JOIN yzhs y ON y.BH = b.BH WHERE b.BuySafetyID = ?");
+    const StaleSave cases[] = {
+        {.what = "the remarks changed over a plate change", .open = window, .ok = "Command3",
+         .other = deskRuns({{"UPDATE vehicleitem SET SerialNumber = '京A00091' WHERE VehicleItemID = ?", {east}},
+                            {"UPDATE yzhs SET SerialNumber = '京A00091' WHERE SerialNumber = '京A00001'"}}),
+         .field = "Text2", .typed = QStringLiteral("续保"), .check = row, .checkValues = {id},
+         .expected = {"续保", "PA-7", "950", "京A00091", "950"}},
+        {.what = "the number changed over another desk's premium", .open = window, .ok = "Command3",
+         .other = premium(1000), .field = "Text3", .typed = QStringLiteral("PA-8"), .check = row, .checkValues = {id},
+         .expected = {"续保", "PA-8", "1000", "京A00091", "1000"}},
+        {.what = "the premium changed by both", .open = window, .ok = "Command3", .other = premium(1100),
+         .field = "Text1", .typed = QStringLiteral("1200"), .check = row, .checkValues = {id},
+         .expected = {"续保", "PA-8", "1100", "京A00091", "1100"}, .refusal = staleRefusal("金额(元)", "1100"),
+         .shows = QStringLiteral("1100")},
+        {.what = "the policy deleted", .open = window, .ok = "Command3",
+         .other = deskRuns({{"DELETE FROM BuySafety WHERE BuySafetyID = ?", {id}},
+                            {"DELETE FROM yzhs WHERE BH = 'BXF20240503090000'"}}),
+         .field = "Text2", .typed = QStringLiteral("再改"),
+         .check = QStringLiteral("SELECT COUNT(*) FROM BuySafety WHERE BuySafetyID = ?"), .checkValues = {id},
+         .expected = {"0"}, .refusal = QStringLiteral("该保险记录已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
+}
+
 TEST_F(PolicyWindows, RemarksTakeSeveralLinesUpToTheirLimitInThePurchaseAndTheChange) {
     const app::WindowContext c = page(QStringLiteral("东城店"));
     app::frmBuySafety d(c);

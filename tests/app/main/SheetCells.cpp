@@ -2,52 +2,48 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
-#include <QXmlStreamReader>
+#include <QRegularExpression>
+
+#include "platform/excel/Workbook.h"
+#include "tests/platform/excel/XlsxRead.h"
 
 namespace zarv::test {
 
-namespace {
-
-QByteArray unzipped(const QString& xlsx, const QString& member) {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, member});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return p.readAllStandardOutput();
-}
-
-}  // namespace
-
-// The first worksheet's cells by reference ("A1"), shared texts resolved.
-QHash<QString, QString> readSheet(const QString& xlsx, QHash<QString, QString>* types) {
-    QStringList shared;
-    QXmlStreamReader s(unzipped(xlsx, QStringLiteral("xl/sharedStrings.xml")));
-    QString current;
-    while (!s.atEnd()) {
-        s.readNext();
-        if (s.isStartElement() && s.name() == QLatin1String("si")) current.clear();
-        if (s.isStartElement() && s.name() == QLatin1String("t")) current += s.readElementText();
-        if (s.isEndElement() && s.name() == QLatin1String("si")) shared << current;
-    }
+QHash<QString, QString> readSheet(const QString& xlsx, QHash<QString, QString>* types, QHash<QString, QString>* formats) {
     QHash<QString, QString> cells;
-    QXmlStreamReader x(unzipped(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref, type;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement()) continue;
-        if (x.name() == QLatin1String("c")) {
-            ref = x.attributes().value(QStringLiteral("r")).toString();
-            type = x.attributes().value(QStringLiteral("t")).toString();
-            if (types) types->insert(ref, type);
-        } else if (x.name() == QLatin1String("v")) {
-            const QString v = x.readElementText();
-            cells.insert(ref, type == QLatin1String("s") ? shared.value(v.toInt()) : v);
-        } else if (x.name() == QLatin1String("t")) {
-            cells[ref] += x.readElementText();
-        }
+    const QHash<QString, XlsxCell> read = readCells(xlsx);
+    for (auto c = read.begin(); c != read.end(); ++c) {
+        if (types) types->insert(c.key(), c->type);
+        if (formats) formats->insert(c.key(), c->format);
+        if (!c->value.isEmpty()) cells.insert(c.key(), c->value);
     }
     return cells;
+}
+
+QStringList cellsUnder(const QHash<QString, QString>& cells, const QString& header, int headerRow) {
+    static const QRegularExpression ref(QStringLiteral("^([A-Z]+)([0-9]+)$"));
+    QString column;
+    int last = 0;
+    for (auto c = cells.begin(); c != cells.end(); ++c) {
+        const QRegularExpressionMatch m = ref.match(c.key());
+        if (m.captured(2).toInt() == headerRow && c.value() == header) column = m.captured(1);
+        last = std::max(last, m.captured(2).toInt());
+    }
+    QStringList out;
+    if (column.isEmpty()) return out;
+    for (int row = headerRow + 1; row <= last; ++row)
+        if (cells.contains(column + QString::number(row))) out << column + QString::number(row);
+    return out;
+}
+
+void expectMoney(const QString& xlsx, const QStringList& refs, const char* what) {
+    EXPECT_FALSE(refs.isEmpty()) << what << ": no money cells";
+    const QHash<QString, XlsxCell> cells = readCells(xlsx);
+    for (const QString& r : refs) {
+        const XlsxCell c = cells.value(r);
+        EXPECT_EQ(c.type, QString()) << what << " " << qPrintable(r) << " \"" << qPrintable(c.value) << "\": a number";
+        EXPECT_EQ(c.format, QString::fromUtf8(excel::kMoneyFormat)) << what << " " << qPrintable(r);
+    }
 }
 
 }  // namespace zarv::test

@@ -11,9 +11,11 @@
 #include "app/main/Windows.h"
 #include "app/main/frmLogin.h"
 #include "app/main/frmMain.h"
+#include "data/connection/ConnectDB.h"
 #include "data/users/PasswordHash.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/main/AppTest.h"
+#include "tests/support/NoServer.h"
 
 namespace zarv::test {
 namespace {
@@ -93,20 +95,47 @@ TEST_F(LoginTest, SecondAttemptLooksTheShopUpAgain) {
     EXPECT_TRUE(isHashedPassword(scalar(QStringLiteral("SELECT Password FROM Employee WHERE UserN = 'boss'")).toString()));
 }
 
-TEST_F(LoginTest, UnreachableDatabaseShowsTheConnectionMessagesThenTheRefusal) {
+// A database that cannot be reached (a server with nothing on its port, a name
+// that does not resolve, no such database): the attempt says the connection's
+// failure once, as the shop lookup's object says it, and nothing more: never that
+// the name or password was wrong.
+TEST_F(LoginTest, UnreachableDatabaseSaysOnlyTheConnectionsFailure) {
     addUser(QStringLiteral("zhao"), hashPassword(QStringLiteral("right")), QStringLiteral(",1,"));
-    breakConnection();
-    EXPECT_EQ(logIn(QStringLiteral("zhao"), QStringLiteral("right")), nullptr);
-    const QStringList seen = shown();
-    // the shop lookup's object and the password check's object each report the failure
-    ASSERT_EQ(seen.size(), 5) << seen.join(u'|').toStdString();
-    for (int i : {0, 2}) {
-        EXPECT_TRUE(seen[i].startsWith(QStringLiteral("连接远程数据库出错    错误代号： "))) << seen[i].toStdString();
-        EXPECT_TRUE(seen[i].contains(QStringLiteral("    错误类型： ")));
-        EXPECT_EQ(seen[i + 1], QStringLiteral("数据库连接不成功"));
+    const int none = portWithoutServer();
+    struct Case {
+        const char* label;
+        QString host;  // empty: the test's database, missing
+        QString says;
+    } cases[] = {
+        {"missing database", QString(), QStringLiteral("不存在，请先用 zarvdb init 建立数据库。")},  // first: the test's engine
+        {"nothing on the port", QStringLiteral("127.0.0.1"),
+         QStringLiteral("无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝").arg(none)},
+        {"unknown name", QStringLiteral("no-such-host.invalid"),
+         QStringLiteral("找不到数据库服务器 no-such-host.invalid（端口 %1）").arg(none)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.host.isEmpty())
+            breakConnection();
+        else
+            settingsAtServer(settings::kApp, c.host, none);
+        for (const char* password : {"right", ""}) {
+            script->shown.clear();
+            login.reset();
+            EXPECT_EQ(logIn(QStringLiteral("zhao"), QString::fromLatin1(password)), nullptr);
+            const QStringList seen = shown();
+            ASSERT_EQ(seen.size(), 2) << seen.join(u'|').toStdString();
+            EXPECT_TRUE(seen[0].startsWith(QStringLiteral("连接远程数据库出错    错误代号： "))) << seen[0].toStdString();
+            EXPECT_TRUE(seen[0].contains(c.says)) << seen[0].toStdString();
+            const QString place = db::databasePlace(ConnectionSettings::fromStored().options);
+            EXPECT_EQ(latinWords(seen[0], {place, c.host, QStringLiteral("zarvdb init")}), QStringList())
+                << seen[0].toStdString();
+            EXPECT_EQ(seen[1], QStringLiteral("数据库连接不成功"));
+            EXPECT_FALSE(seen.contains(kRefused));
+            EXPECT_TRUE(login->isVisible());
+            EXPECT_TRUE(login->Label5()->text().isEmpty());
+        }
     }
-    EXPECT_EQ(seen[4], kRefused);
-    EXPECT_TRUE(login->Label5()->text().isEmpty());
 }
 
 TEST_F(LoginTest, LeavingEndsTheProgramWithoutStoringTheName) {

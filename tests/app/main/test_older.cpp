@@ -515,6 +515,7 @@ TEST_F(OlderTest, TheOnHireExportTotalsDepositsRentsAndBoth) {
         for (const char* column : {"A", "B", "C", "D", "E", "F"}) totals << cells.value(QLatin1String(column) + row);
         EXPECT_EQ(totals, c.totals) << c.rows;
         EXPECT_FALSE(cells.contains(QStringLiteral("G") + row)) << c.rows;
+        expectMoney(path, {QStringLiteral("B") + row, QStringLiteral("D") + row, QStringLiteral("F") + row}, "lstOnHire");
     }
 }
 

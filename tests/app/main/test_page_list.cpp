@@ -4,6 +4,7 @@
 #include <QHash>
 #include <array>
 #include <memory>
+#include <tuple>
 #include <QHeaderView>
 #include <QSet>
 #include <QTemporaryDir>
@@ -106,7 +107,7 @@ TEST(PageListDeclaration, AMisspeltPropertyFailsLoudly) {
 }
 
 // The page export as a declaration gives it: the number column under "编号",
-// a column left out, another caption, an amount as a number with its total,
+// a column left out, another caption, an amount as money with its total,
 // a column moved.
 TEST(PageListDeclaration, TheExportFollowsTheColumnRows) {
     const app::ListDef def{.name = "lstExported",
@@ -125,8 +126,8 @@ TEST(PageListDeclaration, TheExportFollowsTheColumnRows) {
         QVariant value;
     } cells[] = {
         {0, 0, QStringLiteral("N1")},  {0, 1, QStringLiteral("京A1")},  {1, 2, QStringLiteral("京A2")},
-        {0, 3, QVariant::fromValue(Decimal::parse(QStringLiteral("10.5")).value())},
-        {2, 2, QStringLiteral("合计")}, {2, 3, QVariant::fromValue(Decimal::parse(QStringLiteral("10.75")).value())},
+        {0, 3, excel::money(Decimal::parse(QStringLiteral("10.5")).value())},
+        {2, 2, QStringLiteral("合计")}, {2, 3, excel::money(Decimal::parse(QStringLiteral("10.75")).value())},
         {2, 0, QVariant()},
     };
     for (const auto& c : cells) EXPECT_EQ(s.cell(c.row, c.column), c.value) << c.row << ' ' << c.column;
@@ -288,6 +289,57 @@ TEST(PageListTotals, AColumnSumsExactlyAndTheExportWritesTheSumUnderIt) {
         EXPECT_TRUE(c.contains(QStringLiteral("A9")));
         EXPECT_FALSE(c.contains(QStringLiteral("B10")));
     }
+}
+
+// The money columns of a list go as numbers in the two-place format, and so
+// does their total, in either totals row; other numbers and texts keep theirs.
+TEST(PageListTotals, MoneyGoesAsANumberShowingTwoPlaces) {
+    app::RecordTableModel m(app::parseColumns("姓名;>金额;>押金"));
+    Collection<Employee> rows;
+    for (const auto& [name, amount, held] : {std::tuple{"甲", "1250.5", "3"}, std::tuple{"乙", "3000", "4"},
+                                             std::tuple{"丙", "无", "5"}}) {
+        Employee e;
+        e.letEmployeeName(QString::fromUtf8(name));
+        e.letPhone(QString::fromUtf8(amount));
+        e.letNSSJ(QString::fromUtf8(held));
+        rows.add(e);
+    }
+    m.setRecords(rows, {QStringLiteral("EmployeeName"), QStringLiteral("Phone"), QStringLiteral("NSSJ")});
+    m.showAmounts({1});
+    const std::vector<app::ExportColumn> columns{{QStringLiteral("名称"), 0}, {QStringLiteral("金额"), 1},
+                                                 {QStringLiteral("押金"), 2}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("money.xlsx"));
+    const QString money = QString::fromUtf8(excel::kMoneyFormat);
+    const struct {
+        const char* ref;
+        const char* value;
+        bool text;
+        bool money;
+    } cells[] = {{"C2", "1250.5", false, true}, {"C3", "3000", false, true}, {"C4", "无", true, false},
+                 {"D2", "3", true, false},      {"A2", "1", false, false},   {"B2", "甲", true, false}};
+    const auto check = [&](const char* what, const char* totalRef, const char* totalValue, bool totalMoney) {
+        QHash<QString, QString> types, formats;
+        const QHash<QString, QString> c = readSheet(path, &types, &formats);
+        for (const auto& e : cells) {
+            const QString ref = QString::fromUtf8(e.ref);
+            EXPECT_EQ(c.value(ref), QString::fromUtf8(e.value)) << what << " " << e.ref;
+            EXPECT_EQ(!types.value(ref).isEmpty(), e.text) << what << " " << e.ref;
+            EXPECT_EQ(formats.value(ref), e.money ? money : QString()) << what << " " << e.ref;
+        }
+        EXPECT_EQ(c.value(QString::fromUtf8(totalRef)), QString::fromUtf8(totalValue)) << what;
+        EXPECT_EQ(formats.value(QString::fromUtf8(totalRef)), totalMoney ? money : QString()) << what;
+    };
+    excel::write(path, app::pageSheet(m, columns, -1, {1, QStringLiteral("合计")}));
+    check("total under its column", "C5", "4250.5", true);
+    excel::write(path, app::pageSheet(m, columns, -1, {2, QStringLiteral("合计")}));
+    check("total of a column that is no money", "D5", "12", false);
+    excel::write(path, app::pageSheet(m, columns, std::vector<app::ExportSumLine>{{QStringLiteral("金额"), {1}},
+                                                                                  {QStringLiteral("押金"), {2}}}));
+    check("sums side by side", "B5", "4250.5", true);
+    QHash<QString, QString> formats;
+    EXPECT_EQ(readSheet(path, nullptr, &formats).value(QStringLiteral("D5")), QStringLiteral("12"));
+    EXPECT_EQ(formats.value(QStringLiteral("D5")), QString());
 }
 
 class PageListTest : public AppTest {};

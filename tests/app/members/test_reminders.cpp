@@ -10,6 +10,7 @@
 #include "app/common/PageList.h"
 #include "app/members/RecordLists.h"
 #include "app/members/Settlements.h"
+#include "tests/app/main/SheetCells.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -199,7 +200,12 @@ TEST_F(ReminderTest, ExportsWriteTheirHeadersRowsAndExactTotal) {
     for (const Case& c : cases) {
         auto list = listWindow(c.window);
         script->files = {dir.filePath(QString::fromLatin1(c.window) + QStringLiteral(".xlsx"))};
-        const QString cells = workbookText(list->exportRows());
+        const QString path = list->exportRows();
+        const QString cells = workbookText(path);
+        // The amounts and their total, under the amount's header, as money.
+        const QStringList money = cellsUnder(readSheet(path), QString::fromUtf8(c.headers[0]));
+        EXPECT_EQ(money.size(), 3) << c.window;
+        expectMoney(path, money, c.window);
         for (const char* h : c.headers) EXPECT_TRUE(cells.contains(QString::fromUtf8(h))) << c.window << h;
         EXPECT_TRUE(cells.contains(QStringLiteral("HT2"))) << c.window;
         // 0.1 + 0.2 exactly for the reminders; nothing paid yet in the records.
@@ -272,9 +278,15 @@ TEST_F(ReminderTest, ARefundedDepositOpensWithoutRefundAndASecondRefundIsRefused
     EXPECT_DOUBLE_EQ(column(*records, 8).first().toDouble(), 300);
     QTemporaryDir dir;
     script->files = {dir.filePath(QStringLiteral("refunds.xlsx"))};
-    const QString cells = workbookText(records->exportRows());
+    const QString path = records->exportRows();
+    const QString cells = workbookText(path);
     for (const char* text : {"退款金额", "违章情况", "金额总计(元)", "HT9", "<v>300</v>"})
         EXPECT_TRUE(cells.contains(QString::fromUtf8(text))) << text;
+    // The deposit, the refund and the refunds' total as money.
+    const QHash<QString, QString> sheet = readSheet(path);
+    expectMoney(path, cellsUnder(sheet, QStringLiteral("押金金额")) + cellsUnder(sheet, QStringLiteral("退款金额")),
+                "frmTYJJL");
+    EXPECT_EQ(sheet.value(QStringLiteral("J3")), QStringLiteral("300"));
 }
 
 TEST_F(ReminderTest, TheRefundFormPrintsTheDepositAsStored) {

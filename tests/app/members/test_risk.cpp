@@ -14,6 +14,7 @@
 #include "app/members/Points.h"
 #include "app/members/RiskPages.h"
 #include "data/ZarvDBCall.h"
+#include "tests/app/main/SheetCells.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -327,9 +328,11 @@ TEST_F(RiskTest, ThePointsExportWritesTheListUnderItsOwnHeaders) {
     app::members::frmJFGL w(app::WindowContext{});
     QTemporaryDir dir;
     script->files = {dir.filePath(QStringLiteral("points.xlsx"))};
-    const QString cells = workbookText(w.exportRows());
+    const QString path = w.exportRows();
+    const QString cells = workbookText(path);
     for (const char* t : {"编号", "积分", "电子邮件", "账户金额(元)", "张三", "M001"})
         EXPECT_TRUE(cells.contains(QString::fromUtf8(t))) << t;
+    expectMoney(path, cellsUnder(readSheet(path), QStringLiteral("账户金额(元)")), "frmJFGL");
     script->files = {};
     EXPECT_TRUE(w.exportRows().isEmpty());  // cancelled: no file, no message
     EXPECT_TRUE(shown().isEmpty());

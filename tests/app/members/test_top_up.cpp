@@ -13,6 +13,7 @@
 #include "app/members/TopUp.h"
 #include "app/members/TopUpRecords.h"
 #include "platform/settings/Settings.h"
+#include "tests/app/main/SheetCells.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -267,6 +268,10 @@ TEST_F(TopUpTest, RecordWindowsNarrowByNumberWithCountAndExactTotal) {
     const QString cells = workbookText(path);
     for (const char* text : {"编号", "客户卡号", "合同编号", "HT1", "会员"})
         EXPECT_TRUE(cells.contains(QString::fromUtf8(text))) << text;
+    // The amount as money: 300 shows "300.00".
+    const QStringList money = cellsUnder(readSheet(path), QStringLiteral("金额"));
+    EXPECT_EQ(money.size(), 1);
+    expectMoney(path, money, "frmZFJL");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/repair/RepairWindows.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -157,6 +158,32 @@ TEST_F(RepairShopDialogs, AddChecksInOrderAndAChangeRunsTheSameChecks) {
     change.save();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Email FROM repairshop WHERE RepairShopID = ?"), {shopNoMail}).toString(),
               QStringLiteral("sd@fix.cn"));
+}
+
+// Another desk stores the repair shop while 修改 is open: its phone stays when the clerk changes
+// the address; a phone both changed is refused by name; a shop deleted is refused.
+TEST_F(RepairShopDialogs, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    const auto window = [&] {
+        return std::unique_ptr<QDialog>(new app::frmModifyRepair(recordContext(shopFull, main)));
+    };
+    const char* phone = "UPDATE repairshop SET Phone = ? WHERE RepairShopID = ?";
+    const QString row = QStringLiteral("SELECT Address, Phone FROM repairshop WHERE RepairShopID = ?");
+    const StaleSave cases[] = {
+        {.what = "the address changed over another desk's phone", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"01067779999", shopFull}}}), .field = "Text2", .typed = QStringLiteral("东路5号"),
+         .check = row, .checkValues = {shopFull}, .expected = {"东路5号", "01067779999"}},
+        {.what = "the phone changed by both", .open = window, .ok = "Command1",
+         .other = deskRuns({{phone, {"01067778888", shopFull}}}), .field = "Text3",
+         .typed = QStringLiteral("01067777777"), .check = row, .checkValues = {shopFull},
+         .expected = {"东路5号", "01067778888"}, .refusal = staleRefusal("电话", "01067778888"),
+         .shows = QStringLiteral("01067778888")},
+        {.what = "the shop deleted", .open = window, .ok = "Command1",
+         .other = deskRuns({{"DELETE FROM repairshop WHERE RepairShopID = ?", {shopFull}}}), .field = "Text2",
+         .typed = QStringLiteral("东路6号"),
+         .check = QStringLiteral("SELECT COUNT(*) FROM repairshop WHERE RepairShopID = ?"), .checkValues = {shopFull},
+         .expected = {"0"}, .refusal = QStringLiteral("该维修厂已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(RepairShopDialogs, SearchNarrowsThePageAsTypedAndDeleteAsksTwice) {

@@ -14,11 +14,13 @@
 #include "app/repair/RepairShops.h"
 #include "app/repair/RepairWindows.h"
 #include "app/reports/Reports.h"
+#include "data/repair/RepairLedger.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
 namespace zarv::test {
@@ -261,6 +263,49 @@ TEST_F(CompleteRepair, AChangeMovesTheRepairAndItsLedgerRowToTheVehiclePicked) {
               QStringLiteral("2024-04-02 10:00:00"));
     EXPECT_EQ(status(east), QStringLiteral("待租"));  // a completed repair takes no vehicle
     (void)done;
+}
+
+// Another desk stores the repair while 修改 is open. The completion (its unit) stores the cost,
+// the remark and the end: the clerk, typing the same cost and changing the content, keeps the
+// completion's remark and its ledger row of 800. Another desk's change of the cost is refused
+// when the clerk changed it too, nothing stored; a repair deleted is refused.
+TEST_F(CompleteRepair, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
+    const int fix = addRepair(east, QStringLiteral("WX-OPEN"), QStringLiteral("2024-05-03 09:00:00"));
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("维修记录"));
+    const auto window = [&] {
+        return std::unique_ptr<QDialog>(new app::frmVehicleFixModify(recordContext(fix, main)));
+    };
+    const auto costTyped = [&] {
+        std::unique_ptr<QDialog> d = window();
+        static_cast<app::frmVehicleFixModify*>(d.get())->setText("Text2", QStringLiteral("800"));
+        return d;
+    };
+    const auto completion = [&] {
+        ZarvDBCall call;
+        completeRepair(call, QString::number(fix), QString::number(east), QStringLiteral("2024-05-06 17:30:00"),
+                       QStringLiteral("800"), QStringLiteral("刹车盘也换了"));
+    };
+    const QString row = QStringLiteral(
+        "SELECT f.FixName, CAST(f.FeeFix AS INTEGER), f.Descr, y.SerialNumber, CAST(y.feefix AS INTEGER) "
+        "FROM fix f LEFT JOIN yzhs y ON y.BH = f.BH WHERE f.FixID = ?");
+    const StaleSave cases[] = {
+        {.what = "the content changed over the completion", .open = costTyped, .ok = "Command6", .other = completion,
+         .field = "Text7", .typed = QStringLiteral("换刹车片和刹车盘"), .check = row, .checkValues = {fix},
+         .expected = {"换刹车片和刹车盘", "800", "刹车盘也换了", "京A00001", "800"}},
+        {.what = "the cost changed by both", .open = window, .ok = "Command6",
+         .other = deskRuns({{"UPDATE fix SET FeeFix = 850 WHERE FixID = ?", {fix}},
+                            {"UPDATE yzhs SET feefix = 850 WHERE BH = 'WX-OPEN'"}}),
+         .field = "Text2", .typed = QStringLiteral("900"), .check = row, .checkValues = {fix},
+         .expected = {"换刹车片和刹车盘", "850", "刹车盘也换了", "京A00001", "850"},
+         .refusal = staleRefusal("费用(元)", "850.00"), .shows = QStringLiteral("850.00")},
+        {.what = "the repair deleted", .open = window, .ok = "Command6",
+         .other = deskRuns({{"DELETE FROM fix WHERE FixID = ?", {fix}}, {"DELETE FROM yzhs WHERE BH = 'WX-OPEN'"}}),
+         .field = "Text7", .typed = QStringLiteral("再改"),
+         .check = QStringLiteral("SELECT COUNT(*) FROM fix WHERE FixID = ?"), .checkValues = {fix}, .expected = {"0"},
+         .refusal = QStringLiteral("该维修记录已不存在，未能修改。")},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 TEST_F(CompleteRepair, PrintsOfARepairAndOfARepairShopReadBack) {

@@ -1,5 +1,5 @@
-// Every design printed over the demo data (`zarvdb demo`) and read back: each
-// key value of its rows prints whole on one line, and a number of records
+// Every design printed over the demo data (`zarvdb demo`) and read back: every
+// value of its rows prints whole (a key on one line), and a number of records
 // prints as a whole number.
 #include <QDate>
 #include <QProcess>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/reports/Reports.h"
+#include "platform/db/Decimal.h"
 #include "platform/db/DbError.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
@@ -97,7 +98,7 @@ protected:
     }
 };
 
-TEST_F(DemoPrints, EveryDesignPrintsEveryKeyValueWholeAndCountsAsWholeNumbers) {
+TEST_F(DemoPrints, EveryDesignPrintsEveryValueWholeAndCountsAsWholeNumbers) {
     const report::Library& lib = reports::library();
     pointExchangeHere();
     int printed = 0, keys = 0;
@@ -122,6 +123,9 @@ TEST_F(DemoPrints, EveryDesignPrintsEveryKeyValueWholeAndCountsAsWholeNumbers) {
         ++printed;
         const QByteArray pdf = report::renderPdf(d, *data, kDemoPrinted);
         const QString text = pdfDrawnText(pdf);
+        // Ligatures ("ﬁ") read back as their letters.
+        const auto plain = [](const QString& t) { return squeezed(t).normalized(QString::NormalizationForm_KC); };
+        const QString whole = plain(text);
         for (const report::Control& c : d.section(report::SectionKind::Detail).controls) {
             if (c.kind != report::ControlKind::TextBox) continue;
             const int column = data->rows.column(c.field);
@@ -131,6 +135,12 @@ TEST_F(DemoPrints, EveryDesignPrintsEveryKeyValueWholeAndCountsAsWholeNumbers) {
             for (const QVector<QVariant>& row : data->rows.rows) {
                 const QString v = report::displayText(row.value(column)).trimmed();
                 if (v.isEmpty()) continue;
+                // Whatever tells a row apart for its reader (a seller's address as much as a
+                // plate): no value of the demo is cut, a wrapped one read over its lines.
+                const std::optional<Decimal> amount = c.places >= 0 ? Decimal::fromVariant(row.value(column)) : std::nullopt;
+                const QString shown = amount ? amount->toFixed(c.places) : v;
+                EXPECT_TRUE(whole.contains(plain(shown)))
+                    << qPrintable(name) << " " << qPrintable(c.field) << ": \"" << qPrintable(shown) << "\" cut";
                 if (key) {
                     ++keys;
                     EXPECT_TRUE(text.contains(v)) << qPrintable(name) << " " << qPrintable(c.field) << ": \""
@@ -144,7 +154,7 @@ TEST_F(DemoPrints, EveryDesignPrintsEveryKeyValueWholeAndCountsAsWholeNumbers) {
             }
         }
         if (name == u"drpOnHireByAll" || name == u"drpHireHisPactID" || name == u"drpYuDingByAll" ||
-            name == u"drpEmployeeAll" || name == u"drpSN" || name == u"drpHT")
+            name == u"drpEmployeeAll" || name == u"drpSN" || name == u"drpHT" || name == u"drpCarSaleAll" || name == u"drpRepairShopSerach")
             keepPagePng(pdf, QStringLiteral("demo-") + name);
     }
     EXPECT_GT(printed, 100);

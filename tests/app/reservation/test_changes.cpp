@@ -142,18 +142,18 @@ TEST_F(Changes, AChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
         const char* what;
         const char* table;
         const char* key;
-        int Changes::*row;
+        int row;
         const char* remarks;  // the remarks column
         std::function<std::unique_ptr<app::FormDialog>(const app::WindowContext&)> open;
     } cases[] = {
-        {"reservation", "yuding", "YuDingID", &Changes::a, "Descr",
+        {"reservation", "yuding", "YuDingID", a, "Descr",
          [](const app::WindowContext& c) { return std::make_unique<app::frmYuDingModify>(c); }},
-        {"candidate", "hxyd", "hxydID", &Changes::hx, "Descri",
+        {"candidate", "hxyd", "hxydID", hx, "Descri",
          [](const app::WindowContext& c) { return std::make_unique<app::frmYDHWMo>(c); }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
-        const int row = this->*k.row;
+        const int row = k.row;
         const auto stored = [&](const char* column) {
             return scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                               .arg(QLatin1String(column), QLatin1String(k.table), QLatin1String(k.key)),
@@ -169,6 +169,7 @@ TEST_F(Changes, AChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
             std::unique_ptr<app::FormDialog> m = k.open(recordContext(row, main));
             anotherDesk("2098-07-04 10:00:00");
             m->setText("Text10", QStringLiteral("改为机场取车"));
+            m->setText("Combo2", QStringLiteral("否"));  // YD-A was booked without saying
             script->shown.clear();
             script->buttons = {ui::Yes};
             m->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -181,6 +182,7 @@ TEST_F(Changes, AChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
         m->show();
         anotherDesk("2098-07-05 10:00:00");
         m->setText("Text7", QStringLiteral("2098-07-06 10:00:00"));
+        m->setText("Combo2", QStringLiteral("否"));
         script->shown.clear();
         script->buttons = {ui::Yes};
         m->findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -13,6 +13,7 @@
 
 #include <QTest>
 
+#include "app/common/PageList.h"
 #include "app/members/Receipt.h"
 #include "app/reports/Reports.h"
 #include "app/returns/Settle.h"
@@ -41,6 +42,11 @@ using app::returns::frmOrderEnd;
 // compared in their compatibility forms.
 QString plain(const QString& t) {
     return t.normalized(QString::NormalizationForm_KC).replace(QChar(0x2ECB), QChar(0x8F66));
+}
+
+// A refusal after which the window read the contract again, with what changed in it.
+QString readAgain(const QString& refusal, const QStringList& changed) {
+    return refusal + QStringLiteral("\n已重新读取合同：%1。费用已按此重新计算，请核对后再提交。").arg(changed.join(u'；'));
 }
 
 class ReturnSettlement : public ReturnTest {
@@ -83,6 +89,39 @@ protected:
         r.paidNow = r.rent + r.deposit;
         ZarvDBCall call;
         return commitRental(call, r, r.start).stored();
+    }
+    // The east vehicle's plate changed in the vehicle window while a settlement window of kEast
+    // was open: the submit is refused, the window reads the contract again and names the plate;
+    // submitted again, the settlement stores its ledger rows and deposit on the new plate.
+    template <class W>
+    void refusedForThePlateThenStored(W& w, const char* submitButton) {
+        const QString plate = QStringLiteral("京A1X001");
+        {
+            ZarvDBCall call;
+            call.ModifyVehicleItem(QString::number(east), plate, QStringLiteral("2022-01-10"), QStringLiteral("白"), {}, {},
+                                   {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("8800"), {}, {}, {}, {},
+                                   {}, {}, QStringLiteral("东城店"), {}, {}, {}, {}, {}, {});
+        }
+        QPushButton* submit = w.template findChild<QPushButton*>(QString::fromLatin1(submitButton));
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        w.submit();
+        EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"),
+                                        readAgain(QStringLiteral("所给的车牌号与合同“%1”不符，结算未保存。").arg(kEast),
+                                                  {QStringLiteral("车牌号由“京A10001”改为“京A1X001”")})}));
+        EXPECT_TRUE(submit->isEnabled());
+        EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
+        EXPECT_EQ(w.text("Label58"), plate);
+
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        w.submit();
+        EXPECT_FALSE(submit->isEnabled()) << qPrintable(shown().join(u'|'));
+        EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ? AND SerialNumber = ?"), {kEast, plate}), 2);
+        EXPECT_EQ(count(QStringLiteral("dzyj"), QStringLiteral("HTBH = ? AND SN = ?"), {kEast, plate}), 1);
+    }
+    int count(const QString& table, const QString& where, const QVariantList& values) const {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), values).toInt();
     }
 };
 
@@ -456,7 +495,9 @@ TEST_F(ReturnSettlement, AContractExtendedSinceTheWindowOpenedIsComputedAnewBefo
     script->shown.clear();
     script->buttons = {ui::Yes};
     w->submit();
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"), kStaleText}));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"),
+                                    readAgain(kStaleText, {QStringLiteral("还车时间由“2024-05-01 10:50:00”改为“2024-05-03 09:00:00”"),
+                                                           QStringLiteral("预交总金额由“300.00”改为“500.00”")})}));
     EXPECT_TRUE(w->findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
     EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
     // Due back 05-03 09:00 now, paid 500: 100 rent, no overtime, 240 distance; 500 − 340 − 50: 110 back.
@@ -511,7 +552,8 @@ TEST_F(ReturnSettlement, AReminderPaidSinceTheWindowOpenedIsInTheRefund) {
     script->shown.clear();
     script->buttons = {ui::Yes};
     w->submit();
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"), kStaleText}));
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要提交该项记录"),
+                                    readAgain(kStaleText, {QStringLiteral("预交总金额由“300.00”改为“550.00”")})}));
     EXPECT_EQ(contractState(kEast, east), QStringLiteral("open/租出/0"));
     EXPECT_EQ(boxText(w->fees(), "Text29"), QStringLiteral("550.00"));
     EXPECT_EQ(boxText(w->fees(), "Text23"), QStringLiteral("460.00"));
@@ -532,6 +574,26 @@ TEST_F(ReturnSettlement, AReminderPaidSinceTheWindowOpenedIsInTheRefund) {
     EXPECT_EQ(amount(QStringLiteral("SELECT SUM(YK) FROM fktx WHERE HTBH = ?")), QStringLiteral("0"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT y.SerialNumber FROM yzhs y WHERE y.BH = ? AND y.ZJ = 460"), {kEast}).toString(),
               scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {east}).toString());
+}
+
+TEST_F(ReturnSettlement, AfterAPlateChangeTheReturnWindowReadsTheContractAgainAndTheNextSubmitStores) {
+    open(QStringLiteral("东城店"));
+    auto w = window(kEast);
+    ASSERT_TRUE(computedAt(*w, "2024-05-01 16:00:00", "9220", "30")) << qPrintable(shown().join(u'|'));
+    refusedForThePlateThenStored(*w, "Command6");
+    EXPECT_EQ(w->findChild<app::PageList*>(QStringLiteral("LstHire"))->cell(0, "SerialNumber"), QStringLiteral("京A1X001"));
+}
+
+TEST_F(ReturnSettlement, AfterAPlateChangeTheSwapWindowReadsTheContractAgainAndTheNextSubmitStores) {
+    open(QStringLiteral("东城店"));
+    const app::returns::SwapCustomer c{kEast, QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("Sedan"),
+                                       QStringLiteral("1001"), QStringLiteral("王五")};
+    app::returns::frmHCJS w(app::WindowContext{}, c);
+    w.box("Text12")->setText(QStringLiteral("2024-05-01 16:00:00"));
+    w.box("Text1")->setText(QStringLiteral("9000"));
+    w.box("Text5")->setText(QStringLiteral("30"));
+    ASSERT_TRUE(w.calculate()) << qPrintable(shown().join(u'|'));
+    refusedForThePlateThenStored(w, "Command1");
 }
 
 // Built directly, without the right to take a car back or to swap, the settlement windows

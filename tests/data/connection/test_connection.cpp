@@ -8,9 +8,11 @@
 
 #include "data/ZarvDBCall.h"
 #include "data/connection/ConnectDB.h"
+#include "data/exchange/ZarvDBCall1.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/DataFixture.h"
 #include "tests/support/DbTest.h"
+#include "tests/support/NoServer.h"
 
 namespace zarv::test {
 namespace {
@@ -85,8 +87,10 @@ TEST_F(ConnectionSettingsTest, SecondLevelDomainIsResolvedFirst) {
     put("DB_Address", QStringLiteral("10.9.9.9"));
     put("DB_erji", QStringLiteral("localhost"));
     EXPECT_EQ(ConnectionSettings::fromStored().options.host, QStringLiteral("127.0.0.1"));
-    put("DB_erji", QStringLiteral("no-such-host.invalid"));
-    EXPECT_EQ(ConnectionSettings::fromStored().options.host, QString());
+    // One that does not resolve stays the name, which the open names as not found
+    // (an empty address would be the local server).
+    put("DB_erji", QStringLiteral(" no-such-host.invalid "));
+    EXPECT_EQ(ConnectionSettings::fromStored().options.host, QStringLiteral("no-such-host.invalid"));
 }
 
 TEST(LookupIPAddress, GivesDottedAddressOrNothing) {
@@ -137,6 +141,43 @@ TEST_F(ConnectDBTest, FailureIsShownOnceWithNumberAndDescription) {
     EXPECT_FALSE(messages[0].contains(QStringLiteral("does not exist"))) << messages[0].toStdString();
     c.DBConnClose();
     EXPECT_EQ(messages.size(), 1);
+}
+
+// A server that cannot be reached, of either database: said once, with its
+// address and port and the page of the settings window that holds them, then
+// the object's own word; never libpq's.
+TEST_F(ConnectDBTest, UnreachableServerNamesItAndTheSettingsPage) {
+    const int none = portWithoutServer();
+    struct Case {
+        const char* label;
+        QString app, host, head, page;
+    };
+    const Case cases[] = {
+        {"main, nothing on the port", kApp, QStringLiteral("127.0.0.1"),
+         QStringLiteral("无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝").arg(none), QStringLiteral("“本地数据库”页")},
+        {"main, unknown name", kApp, QStringLiteral("no-such-host.invalid"),
+         QStringLiteral("找不到数据库服务器 no-such-host.invalid（端口 %1）").arg(none), QStringLiteral("“本地数据库”页")},
+        {"exchange, nothing on the port", settings::kApp1, QStringLiteral("127.0.0.1"),
+         QStringLiteral("无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝").arg(none), QStringLiteral("“远程数据库”页")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        messages.clear();
+        settingsAtServer(c.app, c.host, none);
+        const bool connected = c.app == kApp ? ZarvDBCall().DBConnected() : ZarvDBCall1().DBConnected();
+        EXPECT_FALSE(connected);
+        ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+        const QString box = messages[0];
+        EXPECT_TRUE(box.startsWith(QStringLiteral("连接远程数据库出错    错误代号： %1    错误类型： %2")
+                                       .arg(db::errc::ServerUnreachable)
+                                       .arg(c.head)))
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("检查连接设置中的服务器地址"))) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(QStringLiteral("服务器地址和端口在“设置”（系统参数设置）的%1中。").arg(c.page)))
+            << box.toStdString();
+        EXPECT_EQ(latinWords(box, {c.host}), QStringList()) << box.toStdString();
+        EXPECT_EQ(messages[1], QStringLiteral("数据库连接不成功"));
+    }
 }
 
 TEST_F(ConnectDBTest, WrongPasswordIsRefusedAndNeverShown) {

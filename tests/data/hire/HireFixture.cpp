@@ -115,6 +115,12 @@ QString HireFixture::vehicleStatus(int vehicleItemId) const {
     return scalar(QStringLiteral("SELECT Status FROM vehicleitem WHERE VehicleItemID = ?"), {vehicleItemId}).toString();
 }
 
+void HireFixture::vehicleEdited(ZarvDBCall& call, int vehicleItemId, const QString& plate, const char* odometer) {
+    call.ModifyVehicleItem(QString::number(vehicleItemId), plate, QStringLiteral("2022-01-10"), QStringLiteral("黑"), {},
+                           {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QString::fromLatin1(odometer), {}, {}, {},
+                           {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {}, {});
+}
+
 const Expected& HireFixture::openEast() {
     static const Expected e{{"ID", "80001"},
                             {"CustomerName", "王五"},

@@ -24,6 +24,8 @@ protected:
     void SetUp() override;
 
     QString vehicleStatus(int vehicleItemId) const;
+    // The vehicle window's edit of the vehicle to `plate` (in 城东店, with the odometer it shows).
+    static void vehicleEdited(ZarvDBCall& call, int vehicleItemId, const QString& plate, const char* odometer);
 
     static constexpr int kAlpha = 40001, kBeta = 40002;
     static constexpr int kSedan = 50001, kVan = 50002, kCoupe = 50003;

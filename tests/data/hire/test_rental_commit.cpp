@@ -4,6 +4,7 @@
 // from an account that covers one rental store one.
 #include <stdexcept>
 
+#include "data/fleet/LedgerKeys.h"
 #include "data/hire/RentalCommit.h"
 #include "platform/db/DbError.h"
 #include "tests/support/AtOnce.h"
@@ -258,6 +259,77 @@ TEST_F(RentalCommit, TwoDesksPayingFromAnAccountThatCoversOneStoreOne) {
     EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH LIKE 'HTRACE%'")), 1);
     EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH LIKE 'HTRACE%'")), 1);
     EXPECT_EQ(balances(), QStringLiteral("100/100"));
+}
+
+// The reminder's plate is the vehicle's, read with its row held: a plate change stored while the
+// commit waited for the row is in it, one after it moves it. By hand: 300 rent and 100 deposit,
+// 400 paid: a reminder of 400 paid and 0 owed, one receipt of 400.
+TEST_F(RentalCommit, TheRemindersPlateIsTheOneTheVehicleHasWhateverTheWindowShowed) {
+    const auto reminder = [this] {
+        return scalar(QStringLiteral("SELECT SN || '/' || CAST(JK AS INTEGER) || '/' || CAST(YK AS INTEGER) FROM fktx "
+                                     "WHERE HTBH = ?"),
+                      {kPact})
+            .toString();
+    };
+    ZarvDBCall holder;
+    holder.BeginTrans();
+    ASSERT_TRUE(lockedRow(holder, "vehicleitem", "VehicleItemID", kCarFree, {QStringLiteral("Status")}));
+    const DeskOutcome told = whileHeld(
+        options, holder, [](ZarvDBCall& h) { vehicleEdited(h, kCarFree, QStringLiteral("京A7R001"), "12345"); },
+        [](ZarvDBCall& call) {
+            const RentalOutcome out = commitRental(call, contract(), kNow);  // the window shows 京A70001
+            return DeskOutcome{out.stored(), out.message};
+        });
+    ASSERT_TRUE(told.stored) << qPrintable(told.told);
+    EXPECT_EQ(reminder(), QStringLiteral("京A7R001/400/0"));
+    ZarvDBCall call;
+    vehicleEdited(call, kCarFree, QStringLiteral("京A7S001"), "12345");
+    EXPECT_EQ(reminder(), QStringLiteral("京A7S001/400/0"));
+    EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("SN IN ('京A70001', '京A7R001')")), 0);
+}
+
+// Four desks rent the free east vehicle out (each under a number of its own) while four change
+// its plate, 20 rounds: one contract is stored, its reminder (400 paid, 0 owed) and receipt
+// (400) once, and the reminder stands on the plate the vehicle has in the end.
+TEST_F(RentalCommit, RentalsRacingPlateChangesLeaveTheReminderOnTheVehiclesPlate) {
+    constexpr int kRounds = 20, kDesks = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* table : {"skjl", "yzhs"}) exec(QStringLiteral("DELETE FROM %1 WHERE BH LIKE 'HTRACE%'").arg(QLatin1String(table)));
+        exec(QStringLiteral("DELETE FROM fktx WHERE HTBH LIKE 'HTRACE%'"));
+        exec(QStringLiteral("DELETE FROM hirefee WHERE HireID IN (SELECT HireID FROM hire WHERE PactID LIKE 'HTRACE%')"));
+        exec(QStringLiteral("DELETE FROM hire WHERE PactID LIKE 'HTRACE%'"));
+        exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租', SerialNumber = '京A70001' WHERE VehicleItemID = ?"),
+             {kCarFree});
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2) {
+                vehicleEdited(call, kCarFree, QStringLiteral("京R%1-%2").arg(round).arg(i), "12345");
+                return DeskOutcome{true, {}};
+            }
+            const RentalOutcome out = commitRental(call, contract(QStringLiteral("HTRACE%1-%2").arg(round).arg(i)), kNow);
+            return DeskOutcome{out.stored(), out.message};
+        });
+        int rented = 0;
+        for (int i = 0; i < kDesks; ++i) {
+            const DeskOutcome& d = desks[size_t(i)];
+            EXPECT_FALSE(d.told.contains(QStringLiteral("数据库正忙"))) << "desk " << i << ": " << qPrintable(d.told);
+            if (i % 2) {
+                EXPECT_TRUE(d.stored) << "desk " << i << ": " << qPrintable(d.told);
+            } else {
+                rented += d.stored;
+            }
+        }
+        ASSERT_EQ(rented, 1);
+        const QString plate =
+            scalar(QStringLiteral("SELECT SerialNumber FROM vehicleitem WHERE VehicleItemID = ?"), {kCarFree}).toString();
+        EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH LIKE 'HTRACE%' AND SN = ? AND JK = 400 AND YK = 0"),
+                        {plate}),
+                  1)
+            << qPrintable(plate);
+        EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH LIKE 'HTRACE%'")), 1);
+        EXPECT_EQ(count(QStringLiteral("skjl"), QStringLiteral("BH LIKE 'HTRACE%' AND sk = 400")), 1);
+        EXPECT_EQ(vehicleStatus(kCarFree), QStringLiteral("租出"));
+    }
 }
 
 }  // namespace

@@ -75,6 +75,29 @@ QString ReservationFixture::bookingRefusal(int vehicle, const QVariant& on, cons
     return errorOf([&] { book(vehicle, on, off, number); }).description();
 }
 
+RentalContract ReservationFixture::reservedRental(const char* paid, const char* password, const QString& pact) {
+    RentalContract c;
+    c.customerId = kWang;
+    c.customerNumber = QStringLiteral("C0801");
+    c.customerName = QStringLiteral("王五");
+    c.vehicleItemId = kBooked;
+    c.plate = QStringLiteral("京A70009");
+    c.pactId = pact;
+    c.handler = QStringLiteral("张三");
+    c.start = QDateTime(QDate(2098, 5, 1), QTime(9, 30));
+    c.plannedReturn = QDateTime(QDate(2098, 5, 3), QTime(0, 0));
+    c.tier = QStringLiteral("1-7日租");
+    c.dispatchPlace = QStringLiteral("城东店");
+    c.dailyRent = money("150");
+    c.days = money("2");
+    c.rent = money("300");
+    c.deposit = money("100");
+    c.paidNow = money(paid);
+    c.fromAccount = password != nullptr;
+    if (password) c.password = QString::fromLatin1(password);
+    return c;
+}
+
 QStringList filled(const Record& r) {
     QStringList out;
     for (int i = 0; i < r.propertyCount(); ++i)

@@ -4,6 +4,7 @@
 // employees who drive and sign contracts, and odometer readings. The open
 // contract in the east (kCarRented) is due back in 2098; the two others are
 // overdue. Every ID is above 32,767.
+#include "data/hire/RentalCommit.h"
 #include "tests/data/hire/HireFixture.h"
 
 namespace zarv::test {
@@ -26,6 +27,11 @@ protected:
     void book(int vehicle, const QVariant& on, const QVariant& off, const QString& number) const;
     // The refusal of such a booking ("" when it is stored).
     QString bookingRefusal(int vehicle, const QVariant& on, const QVariant& off, const QString& number) const;
+
+    // 王五's reservation kR1 of the booked vehicle into a rental from 2098-05-01 09:30, two days at
+    // 150 with 100 deposit, paid in cash or from the account.
+    static RentalContract reservedRental(const char* paid = "400", const char* password = nullptr,
+                                         const QString& pact = QStringLiteral("HT20980501093000C0801"));
 
     static QString moment(const QDateTime& t) { return t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
 };

@@ -7,15 +7,19 @@
 // amount paid or a planned return the contract no longer holds stores nothing,
 // so extensions stored meanwhile are all in the refund; a swap's rent reaches
 // the vehicle's ledger as a return's does.
+#include <QSqlRecord>
 #include <functional>
 #include <latch>
 #include <stdexcept>
 #include <thread>
 
+#include "data/fleet/LedgerKeys.h"
+#include "data/fleet/ViolationLedger.h"
 #include "data/frame/DateText.h"
 #include "data/hire/Extension.h"
 #include "data/hire/OpenCorrection.h"
 #include "data/members/ReminderPayment.h"
+#include "data/reservation/Conversion.h"
 #include "data/reservation/Settlement.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
@@ -107,9 +111,7 @@ protected:
     }
     // The vehicle window's edit of kCarRented to `plate`, with the odometer it shows.
     static void plateChanged(ZarvDBCall& call, const QString& plate, const char* odometer) {
-        call.ModifyVehicleItem(QString::number(kCarRented), plate, QStringLiteral("2022-01-10"), QStringLiteral("黑"), {}, {},
-                               {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QString::fromLatin1(odometer), {}, {}, {},
-                               {}, {}, {}, QStringLiteral("城东店"), {}, {}, {}, {}, {}, {});
+        vehicleEdited(call, kCarRented, plate, odometer);
     }
     // The window's settlement of 1,000 paid, rent 300 and 50 held back, as it loads the contract.
     ContractSettlement openedAt1000() const {
@@ -129,7 +131,8 @@ protected:
     }
     // What every round of a race leaves, whoever went first: the contract settled once, its
     // advance every payment stored (`paid`), its refund that less rent and deposit (350), its
-    // two ledger rows on the plate the vehicle has, and no desk told the database was busy.
+    // two ledger rows and its deposit on the plate the vehicle has, and no desk told the
+    // database was busy.
     // The settling desks are the even ones.
     void expectSettledOnceWithEveryPayment(const std::vector<DeskOutcome>& desks, const Decimal& paid) const {
         int settled = 0;
@@ -148,6 +151,9 @@ protected:
         EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ? AND SerialNumber = ?"), {kPactOpenEast, plate}), 2)
             << qPrintable(plate);
         EXPECT_EQ(count(QStringLiteral("yzhs"), QStringLiteral("BH = ?"), {kPactOpenEast}), 2);
+        // The 50 held back against violations, on that plate too.
+        EXPECT_EQ(count(QStringLiteral("dzyj"), QStringLiteral("HTBH = ? AND SN = ? AND yj = 50"), {kPactOpenEast, plate}), 1)
+            << qPrintable(plate);
     }
     // An extension of kOpenEast to `until` (at the start's 09:00) with `extra` paid.
     static RentalExtension extension(int extra, const QDate& until) {
@@ -939,6 +945,251 @@ TEST_F(ContractSettle, SettlementsRacingCorrectionsSettleWhatTheContractHolds) {
         const Decimal paid = *Decimal::parse(fee("yj"));
         EXPECT_TRUE(amounts.contains(paid.toString())) << qPrintable(paid.toString());
         expectSettledOnceWithEveryPayment(desks, paid);
+    }
+}
+
+
+// A unit that waits for a row another desk holds and finds what it relies on gone once it has the
+// row: refused with the message of its first read, storing nothing. The other desk holds the
+// vehicle's row while it settles kOpenEast and deletes it (or deletes a settled contract, cancels
+// a reservation, deletes a violation); the unit's first read came before, on the networked engine.
+class GoneRows : public ContractSettle, public ::testing::WithParamInterface<int> {
+public:
+    struct Case {
+        const char* name;
+        int vehicle;  // the row the other desk holds
+        std::function<void(GoneRows&, ZarvDBCall& holder)> removes;
+        std::function<DeskOutcome(GoneRows&, ZarvDBCall& call)> unit;
+        QString told;      // "%1": the fee row's ID
+        const char* left;  // a count of what the unit would have stored
+    };
+    static const std::vector<Case>& cases();
+
+protected:
+    // The settlement's window opened before, as it settles kOpenEast; the delete after it.
+    void settledAndDeleted(ZarvDBCall& holder) const {
+        const SettleOutcome out = settleContract(holder, opened_, SettleKind::Return, kNow);
+        if (!out.stored()) throw std::runtime_error(out.message.toStdString());
+        holder.DeleteHireHis(kOpenEast);
+    }
+    static DeskOutcome stored() { return {true, {}}; }
+
+    ContractSettlement opened_;
+    OpenCorrection correction_;  // the correction window opened before
+    QString feeRow_, reminder_, violation_;
+};
+
+const char* const kOpenEastLeft =
+    "SELECT (SELECT COUNT(*) FROM hirefee WHERE HireID = 80001) + (SELECT COUNT(*) FROM skjl WHERE BH = "
+    "'HT20240401090000C0801') + (SELECT COUNT(*) FROM fktx WHERE HTBH = 'HT20240401090000C0801') + "
+    "(SELECT COUNT(*) FROM dzyj WHERE HTBH = 'HT20240401090000C0801') + "
+    "(SELECT COUNT(*) FROM yzhs WHERE BH = 'HT20240401090000C0801')";
+
+const std::vector<GoneRows::Case>& GoneRows::cases() {
+    const auto settledAndDeleted = [](GoneRows& f, ZarvDBCall& h) { f.settledAndDeleted(h); };
+    const auto cancelled = [](int reservation) {
+        return [reservation](GoneRows&, ZarvDBCall& h) { h.RemoveYuDingCan(reservation, kBooked); };
+    };
+    static const std::vector<Case> all{
+        {"Extension", kCarRented, settledAndDeleted,
+         [](GoneRows&, ZarvDBCall& call) {
+             extendRental(call, extension(200, QDate(2098, 4, 25)), kNow);
+             return stored();
+         },
+         QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(kPactOpenEast), kOpenEastLeft},
+        {"Settlement", kCarRented, settledAndDeleted,
+         [](GoneRows& f, ZarvDBCall& call) {
+             const SettleOutcome out = settleContract(call, f.opened_, SettleKind::Swap, kNow);
+             return DeskOutcome{out.stored(), out.message};
+         },
+         kSettledText, kOpenEastLeft},
+        {"ReminderPayment", kCarRented, settledAndDeleted,
+         [](GoneRows& f, ZarvDBCall& call) {
+             payReminder(call, paymentOn(f.reminder_.toInt(), "50"), momentText(kNow));
+             return stored();
+         },
+         QStringLiteral("该付款提醒已不存在，未能付款。"), kOpenEastLeft},
+        {"PaymentIntoTheFeeRow", kCarRented, settledAndDeleted,
+         [](GoneRows& f, ZarvDBCall& call) {
+             call.ModifyFKTX1(f.feeRow_, QStringLiteral("50"));
+             return stored();
+         },
+         QStringLiteral("费用记录“%1”不存在，预交金额未能记入。"), kOpenEastLeft},
+        {"OpenContractCorrection", kCarRented, settledAndDeleted,
+         [](GoneRows& f, ZarvDBCall& call) {
+             correctOpenContract(call, f.correction_);
+             return stored();
+         },
+         QStringLiteral("该合同已不存在，未能修改。"), kOpenEastLeft},
+        {"SettledContractCorrection", kCarFree,
+         [](GoneRows&, ZarvDBCall& h) { h.DeleteHireHis(kSettledEast); },
+         [](GoneRows&, ZarvDBCall& call) {
+             call.ModifyHireHis(QString::number(kSettledEast), QStringLiteral("2024-03-01 10:00:00"),
+                                QStringLiteral("2024-03-03 10:00:00"), QStringLiteral("200"), QStringLiteral("5000"),
+                                QStringLiteral("2"), QStringLiteral("30"), QStringLiteral("3000"), QString(),
+                                QStringLiteral("1-7日租"), QStringLiteral("400"), {}, {}, {}, {}, {},
+                                QStringLiteral("400"), QStringLiteral("改"), {}, {}, {}, {}, {}, {}, {}, {},
+                                QStringLiteral("城东店"));
+             return stored();
+         },
+         QStringLiteral("该合同已不存在，未能修改。"), "SELECT COUNT(*) FROM hirefee WHERE HireID = 80004"},
+        {"Conversion", kBooked, cancelled(kR1),
+         [](GoneRows&, ZarvDBCall& call) {
+             const RentalOutcome out = convertReservation(call, kR1, reservedRental(), QStringLiteral("城东店"), kNow);
+             return DeskOutcome{out.stored(), out.message};
+         },
+         kReservationGoneText,
+         "SELECT (SELECT COUNT(*) FROM hire WHERE PactID = 'HT20980501093000C0801') + "
+         "(SELECT COUNT(*) FROM skjl WHERE BH = 'HT20980501093000C0801') + "
+         "(SELECT COUNT(*) FROM fktx WHERE HTBH = 'HT20980501093000C0801')"},
+        {"ReservationChange", kBooked, cancelled(kR2),
+         [](GoneRows&, ZarvDBCall& call) {
+             call.ModifyYuDing(kR2, QStringLiteral("YD2024315C0802"), kR2On, kR2Off, QStringLiteral("改"),
+                               QStringLiteral("王二"), QStringLiteral("城西店"), QStringLiteral("是"),
+                               QStringLiteral("城西店"));
+             return stored();
+         },
+         QStringLiteral("该预定已不存在，未能修改。"), "SELECT COUNT(*) FROM yuding WHERE YuDingID = 90002"},
+        {"ReservationCancel", kBooked, cancelled(kR1),
+         [](GoneRows&, ZarvDBCall& call) {
+             call.RemoveYuDing(kR1);
+             return stored();
+         },
+         QStringLiteral("该预定已不存在，未能取消。"), "SELECT COUNT(*) FROM yuding WHERE YuDingID = 90001"},
+        {"ViolationChange", kCarRented,
+         [](GoneRows& f, ZarvDBCall& h) { deleteViolation(h, f.violation_); },
+         [](GoneRows& f, ZarvDBCall& call) {
+             modifyViolation(call, f.violation_,
+                             {QStringLiteral("京A70003"), QStringLiteral("2098-04-02"), {}, {}, {}, QStringLiteral("张三"),
+                              QStringLiteral("120"), {}, QStringLiteral("0"), {}},
+                             QStringLiteral("京A70003"));
+             return stored();
+         },
+         QStringLiteral("该违章记录已不存在，未能修改。"),
+         "SELECT (SELECT COUNT(*) FROM wz WHERE bh = 'WZ-GONE') + (SELECT COUNT(*) FROM yzhs WHERE BH = 'WZ-GONE')"},
+    };
+    return all;
+}
+
+TEST_P(GoneRows, AUnitThatFindsItsRowGoneOnceItHoldsTheVehicleStoresNothing) {
+    const Case& c = cases()[size_t(GetParam())];
+    {
+        ZarvDBCall call;
+        addViolation(call, QStringLiteral("WZ-GONE"),
+                     {QStringLiteral("京A70003"), QStringLiteral("2098-04-02"), {}, {}, {}, QStringLiteral("张三"),
+                      QStringLiteral("100"), {}, QStringLiteral("0"), {}});
+        opened_ = loaded(call, settlement("1000", "50", "300", "0"));
+        correction_ = correctionOpened(call);
+    }
+    feeRow_ = scalar(QStringLiteral("SELECT HireFeeID FROM hirefee WHERE HireID = ?"), {kOpenEast}).toString();
+    reminder_ = scalar(QStringLiteral("SELECT FKTXID FROM fktx WHERE HTBH = ?"), {kPactOpenEast}).toString();
+    violation_ = scalar(QStringLiteral("SELECT WZID FROM wz WHERE bh = 'WZ-GONE'")).toString();
+
+    ZarvDBCall holder;
+    holder.BeginTrans();
+    ASSERT_TRUE(lockedRow(holder, "vehicleitem", "VehicleItemID", c.vehicle, {QStringLiteral("Status")}));
+    const DeskOutcome told = whileHeld(
+        options, holder, [&](ZarvDBCall& h) { c.removes(*this, h); }, [&](ZarvDBCall& call) { return c.unit(*this, call); });
+    EXPECT_FALSE(told.stored);
+    const QString want = c.told.contains(QStringLiteral("%1")) ? c.told.arg(feeRow_) : c.told;
+    EXPECT_EQ(told.told.toStdString(), want.toStdString());
+    EXPECT_EQ(scalar(QString::fromLatin1(c.left)).toInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryUnitThatReadsAgainUnderItsLock, GoneRows,
+                         ::testing::Range(0, int(GoneRows::cases().size())),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return std::string(GoneRows::cases()[size_t(i.param)].name);
+                         });
+
+// Four desks extend kOpenEast while four settle it, the one that settles deleting it at once,
+// 20 rounds. Worked by hand: an extension that went first is in the settlement (advance 1,000
+// plus it, refund that less 300 rent and 50 held back, one receipt each), one that came after
+// is told the contract is settled or gone; once deleted nothing of the contract is left: no fee
+// row, receipt, reminder, deposit or ledger row. What stays is the return itself: 王五 at
+// 12,150 km and 10 + 300 points, the vehicle free at 12,350 km in 城西店.
+TEST_F(ContractSettle, ExtensionsRacingASettlementFollowedByTheDeleteLeaveNothingOfTheContract) {
+    constexpr int kRounds = 20, kDesks = 8;
+    const QString closed = QStringLiteral("该合同已经结算，不能续租。");
+    const QString gone = QStringLiteral("未找到合同编号为“%1”的合同，未能续租。").arg(kPactOpenEast);
+    // kOpenEast and its fee row as the fixture made them, stored again before each round.
+    const char* const tables[] = {"hire", "hirefee"};
+    std::vector<QVariantHash> contract;
+    {
+        auto c = raw();
+        for (const char* table : tables) {
+            QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT * FROM %1 WHERE HireID = ?").arg(QLatin1String(table)),
+                                           {kOpenEast});
+            QVariantHash row;
+            if (q.next())
+                for (int i = 0; i < q.record().count(); ++i)
+                    if (!q.isNull(i)) row.insert(q.record().fieldName(i), q.value(i));
+            contract.push_back(row);
+        }
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0)
+            for (size_t t = 0; t < contract.size(); ++t) insert(QLatin1String(tables[t]), contract[t]);
+        reopen();
+        exec(QStringLiteral("UPDATE hire SET DateOffYuJu = ? WHERE HireID = ?"), {kDueBack, kOpenEast});
+        const ContractSettlement opened = openedAt1000();
+        const auto extra = [](int desk) { return 100 * desk + 10; };
+        std::vector<QString> settledFigures(kDesks);
+        const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
+            if (i % 2) {
+                extendRental(call, extension(extra(i), QDate(2098, 4, 22 + i)), kNow);
+                return DeskOutcome{true, {}};
+            }
+            const DeskOutcome out = settledByDesk(call, opened);
+            if (!out.stored) return out;
+            // What the settlement stored, read before the delete.
+            QSqlQuery q = db::runStatement(*call.connection(),
+                                           QStringLiteral("SELECT PrePay, PatchPay, (SELECT COUNT(*) FROM skjl WHERE BH = ?) "
+                                                          "FROM hirefee WHERE HireID = ?"),
+                                           {kPactOpenEast, kOpenEast});
+            if (q.next())
+                settledFigures[size_t(i)] = QStringLiteral("%1/%2/%3").arg(Decimal::fromVariant(q.value(0))->toString(),
+                                                                          Decimal::fromVariant(q.value(1))->toString(),
+                                                                          q.value(2).toString());
+            q.finish();
+            call.DeleteHireHis(kOpenEast);
+            return out;
+        });
+        int settled = 0, receipts = 0;
+        Decimal extended;
+        QString figures;
+        for (int i = 0; i < kDesks; ++i) {
+            const DeskOutcome& d = desks[size_t(i)];
+            EXPECT_FALSE(d.told.contains(QStringLiteral("数据库正忙"))) << "desk " << i << ": " << qPrintable(d.told);
+            if (i % 2 == 0) {
+                settled += d.stored;
+                if (d.stored) figures = settledFigures[size_t(i)];
+                continue;
+            }
+            if (d.stored) {
+                extended += Decimal::fromInt(extra(i));
+                ++receipts;
+            } else {
+                EXPECT_TRUE(d.told == closed || d.told == gone) << "desk " << i << ": " << qPrintable(d.told);
+            }
+        }
+        ASSERT_EQ(settled, 1);
+        const Decimal paid = Decimal::fromInt(1000) + extended;
+        EXPECT_EQ(figures.toStdString(), QStringLiteral("%1/%2/%3")
+                                             .arg(paid.toString(), (paid - Decimal::fromInt(350)).toString())
+                                             .arg(receipts)
+                                             .toStdString());
+        EXPECT_EQ(count(QStringLiteral("hire"), QStringLiteral("HireID = ?"), {kOpenEast}), 0);
+        EXPECT_EQ(scalar(QString::fromLatin1(kOpenEastLeft)).toInt(), 0);
+        EXPECT_EQ(amount(QStringLiteral("SELECT LJGLS FROM customer WHERE CustomerID = ?"), {kWang}), QStringLiteral("12150"));
+        EXPECT_EQ(amount(QStringLiteral("SELECT JF FROM jf WHERE CustomerNumber = 'C0801'")), QStringLiteral("310"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT Status || '/' || RShopName FROM vehicleitem WHERE VehicleItemID = ?"),
+                         {kCarRented})
+                      .toString(),
+                  QStringLiteral("待租/城西店"));
+        EXPECT_EQ(amount(QStringLiteral("SELECT BS FROM vehicleitem WHERE VehicleItemID = ?"), {kCarRented}),
+                  QStringLiteral("12350"));
     }
 }
 

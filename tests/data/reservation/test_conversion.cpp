@@ -23,30 +23,6 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         ZarvDBCall().ModifyMM(QStringLiteral("C0801"), QStringLiteral("135790"));
     }
-    // 王五's reservation kR1 of the booked vehicle, two days, paid in cash or from the account.
-    static RentalContract contract(const char* paid = "400", const char* password = nullptr,
-                                   const QString& pact = QStringLiteral("HT20980501093000C0801")) {
-        RentalContract c;
-        c.customerId = kWang;
-        c.customerNumber = QStringLiteral("C0801");
-        c.customerName = QStringLiteral("王五");
-        c.vehicleItemId = kBooked;
-        c.plate = QStringLiteral("京A70009");
-        c.pactId = pact;
-        c.handler = QStringLiteral("张三");
-        c.start = kConversionNow;
-        c.plannedReturn = QDateTime(QDate(2098, 5, 3), QTime(0, 0));
-        c.tier = QStringLiteral("1-7日租");
-        c.dispatchPlace = QStringLiteral("城东店");
-        c.dailyRent = money("150");
-        c.days = money("2");
-        c.rent = money("300");
-        c.deposit = money("100");
-        c.paidNow = money(paid);
-        c.fromAccount = password != nullptr;
-        if (password) c.password = QString::fromLatin1(password);
-        return c;
-    }
     // Reservation kR1 there, the vehicle's status, the two balances and the contracts stored.
     QString state() const {
         return QStringLiteral("%1/%2/%3/%4")
@@ -59,7 +35,7 @@ protected:
 
 TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
     ZarvDBCall call;
-    ASSERT_TRUE(convertReservation(call, kR1, contract(), kDesk, kConversionNow).stored());
+    ASSERT_TRUE(convertReservation(call, kR1, reservedRental(), kDesk, kConversionNow).stored());
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
     EXPECT_EQ(count(QStringLiteral("yuding"), QStringLiteral("YuDingID = ?"), {kR2}), 1);  // the later one stays
     EXPECT_EQ(count(QStringLiteral("fktx"), QStringLiteral("HTBH = 'HT20980501093000C0801'")), 1);
@@ -69,14 +45,14 @@ TEST_F(Conversion, ClosesTheReservationAndPutsTheVehicleOnHireWithOneReminder) {
 
     // Converted already: refused before anything is written.
     const db::DbError again =
-        errorOf([&] { convertReservation(call, kR1, contract("400", nullptr, "HT-2"), kDesk, kConversionNow); });
+        errorOf([&] { convertReservation(call, kR1, reservedRental("400", nullptr, "HT-2"), kDesk, kConversionNow); });
     EXPECT_EQ(again.description(), kReservationGoneText);
     EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
 }
 
 // A contract made out to another customer does not take 王五's reservation.
 TEST_F(Conversion, AContractOfAnotherCustomerIsRefusedAndTheReservationStays) {
-    RentalContract c = contract();
+    RentalContract c = reservedRental();
     c.customerId = kZhao;
     c.customerNumber = QStringLiteral("C0802");
     c.customerName = QStringLiteral("赵六");
@@ -101,7 +77,7 @@ TEST_F(Conversion, AReturnIntoTheVehiclesNextReservationIsRefused) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.plannedReturn.toString(Qt::ISODate).toStdString());
-        RentalContract c = contract();
+        RentalContract c = reservedRental();
         c.plannedReturn = k.plannedReturn;
         ZarvDBCall call;
         if (k.stored) {
@@ -136,11 +112,11 @@ TEST_F(Conversion, OnlyTheShopWhereTheVehicleStandsConvertsItsReservation) {
         ZarvDBCall call;
         const QString desk = QString::fromUtf8(k.desk);
         if (k.stored) {
-            ASSERT_TRUE(convertReservation(call, kR1, contract(), desk, kConversionNow).stored());
+            ASSERT_TRUE(convertReservation(call, kR1, reservedRental(), desk, kConversionNow).stored());
             EXPECT_EQ(state(), QStringLiteral("0/租出/500/1"));
             continue;
         }
-        const db::DbError e = errorOf([&] { convertReservation(call, kR1, contract(), desk, kConversionNow); });
+        const db::DbError e = errorOf([&] { convertReservation(call, kR1, reservedRental(), desk, kConversionNow); });
         EXPECT_EQ(e.description(), kOtherShopText);
         EXPECT_EQ(state(), QStringLiteral("1/预定/500/0"));
     }
@@ -166,7 +142,7 @@ TEST_F(Conversion, AnAccountPaymentFollowsTheAccountRuleAndARefusalKeepsTheReser
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         if (k.initial) exec(QStringLiteral("UPDATE jf SET MM = NULL WHERE CustomerNumber = 'C0801'"));
-        RentalContract c = contract(k.paid, k.password);
+        RentalContract c = reservedRental(k.paid, k.password);
         c.rent = money(k.rent);
         ZarvDBCall call;
         EXPECT_EQ(convertReservation(call, kR1, c, kDesk, kConversionNow).refusal, k.refusal);
@@ -179,7 +155,7 @@ TEST_F(Conversion, AFailureAfterTheDebitLeavesAccountAndReservationAsTheyWere) {
     for (RentalStep failAt : {RentalStep::Paid, RentalStep::Hired, RentalStep::Reminded}) {
         SCOPED_TRACE(int(failAt));
         ZarvDBCall call;
-        EXPECT_THROW(convertReservation(call, kR1, contract("400", "135790"), kDesk, kConversionNow,
+        EXPECT_THROW(convertReservation(call, kR1, reservedRental("400", "135790"), kDesk, kConversionNow,
                                         [failAt](RentalStep s) {
                                             if (s == failAt) throw std::runtime_error("网络中断");
                                         }),
@@ -200,7 +176,7 @@ TEST_F(Conversion, TwoDesksConvertingOneReservationStoreOneContract) {
                                               {"VehicleItemID", kBooked}, {"CustomerID", kWang}, {"DateOn", kR1On},
                                               {"DateOff", kR1Off}, {"Status", "确认"}});
         RentalContract c[2];
-        for (int i = 0; i < 2; ++i) c[i] = contract("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
+        for (int i = 0; i < 2; ++i) c[i] = reservedRental("400", nullptr, QStringLiteral("HTRACE-%1-%2").arg(round).arg(i));
         const std::vector<DeskOutcome> desks = desksAtOnce(2, [&](int i, ZarvDBCall& desk) {
             return DeskOutcome{convertReservation(desk, kR1, c[i], kDesk, kConversionNow).stored(), QString()};
         });

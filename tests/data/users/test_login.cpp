@@ -252,11 +252,15 @@ TEST_F(LoginTest, RightsComeFromTheAccountThatMatched) {
     EXPECT_FALSE(power.TestPower(99));
 }
 
-TEST_F(LoginTest, UnconnectedObjectRefusesEveryLogin) {
+// Refused, and told apart from a wrong password: the login says the connection's failure only.
+TEST_F(LoginTest, UnconnectedObjectRefusesEveryLoginAndSaysItCouldNotCheck) {
     addUser(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral(",1,"));
-    breakConnection();
     mPower power;
+    EXPECT_FALSE(power.TestPwd(QStringLiteral("u"), QStringLiteral("wrong")));
+    EXPECT_FALSE(power.unreachable());
+    breakConnection();
     EXPECT_FALSE(power.TestPwd(QStringLiteral("u"), QStringLiteral("p")));
+    EXPECT_TRUE(power.unreachable());
 }
 
 TEST_F(LoginTest, UserLookupsGiveShopAndNameOfTheAccount) {

@@ -280,6 +280,57 @@ TEST_F(LedgerUnits, WhileAWithdrawnVehicleKeepsTheOldPlateOnlyTheVehiclesOwnRows
     EXPECT_EQ(idOf("wz", "SN", QStringLiteral("WZ-OLD"), "bh"), QStringLiteral("京A70004"));
 }
 
+// A plate change takes along the reminders and deposits of the vehicle's contracts and those of
+// no contract; those of another vehicle's contract stay. While a withdrawn vehicle still carries
+// the old plate, only the rows of the vehicle's own contracts go.
+TEST_F(LedgerUnits, APlateChangeTakesTheRemindersAndDepositsOfTheVehiclesContractsAlong) {
+    insert(QStringLiteral("hire"), {{"HireID", kSettled + 1}, {"CustomerID", kWang}, {"VehicleItemID", kWithdrawn},
+                                    {"PactID", "HT-W"}, {"DateOn", "2023-12-01 09:00:00"}, {"Status", "完成"}});
+    exec(QStringLiteral("DELETE FROM fktx"));
+    // A reminder and a deposit of each contract on the plate, and of none.
+    const auto put = [this](const QString& plate) {
+        for (const char* htbh : {"HT-OPEN", "HT-DONE", "HT-W", ""}) {
+            insert(QStringLiteral("fktx"), {{"HTBH", htbh}, {"JK", 0}, {"YK", 10}, {"SN", plate}});
+            insert(QStringLiteral("dzyj"), {{"HTBH", htbh}, {"yj", 50}, {"SN", plate}});
+        }
+    };
+    // "contract plate" of every row of the table, in contract order.
+    const auto plates = [this](const char* table) {
+        auto c = raw();
+        QSqlQuery q = db::runStatement(
+            *c, QStringLiteral("SELECT HTBH, SN FROM %1 ORDER BY HTBH").arg(QLatin1String(table)), {});
+        QStringList out;
+        while (q.next()) out << q.value(0).toString().trimmed() + u' ' + q.value(1).toString().trimmed();
+        return out;
+    };
+    const struct {
+        const char* what;
+        const char* was;  // the rented vehicle's plate when the rows are written
+        QStringList after;
+    } cases[] = {
+        {"no other vehicle carries the plate", "京A70003",
+         {QStringLiteral(" 京A71111"), QStringLiteral("HT-DONE 京A70003"), QStringLiteral("HT-OPEN 京A71111"),
+          QStringLiteral("HT-W 京A70003")}},
+        {"the withdrawn vehicle carries it", "京A70004",
+         {QStringLiteral(" 京A70004"), QStringLiteral("HT-DONE 京A70004"), QStringLiteral("HT-OPEN 京A71111"),
+          QStringLiteral("HT-W 京A70004")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM fktx"));
+        exec(QStringLiteral("DELETE FROM dzyj"));
+        plateChanged(kRented, QString::fromUtf8(c.was));
+        put(QString::fromUtf8(c.was));
+        plateChanged(kRented, QStringLiteral("京A71111"));
+        EXPECT_EQ(plates("fktx"), c.after);
+        EXPECT_EQ(plates("dzyj"), c.after);
+    }
+    // Another vehicle takes the old plate: nothing of the rented vehicle's contracts is on it.
+    plateChanged(kFree, QStringLiteral("京A70003"));
+    EXPECT_EQ(count("fktx", "HTBH = 'HT-OPEN' AND SN = ?", {QStringLiteral("京A70003")}), 0);
+    EXPECT_EQ(count("dzyj", "HTBH = 'HT-OPEN' AND SN = ?", {QStringLiteral("京A70003")}), 0);
+}
+
 // A plate change carries the vehicle's violations with their rows; the violation window, its
 // plate left as it loaded it, writes the plate the vehicle has now: not refused for a plate no
 // vehicle has, nor charged to the vehicle that takes the old plate.

@@ -1,7 +1,8 @@
 // One backup or restore for the kill tests: each progress step is written on
 // the output and followed by a pause, so that a kill lands in the middle.
 //   dbadmin_child backup|restore <server> <folder> <database> <file>
-// A server's login comes in ZARV_CHILD_USER and ZARV_CHILD_PASSWORD.
+// A server's login comes in ZARV_CHILD_USER and ZARV_CHILD_PASSWORD, the
+// database it connects in first in ZARV_CHILD_DATABASE.
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     server.osLogin = false;
     server.user = qEnvironmentVariable("ZARV_CHILD_USER");
     server.password = qEnvironmentVariable("ZARV_CHILD_PASSWORD");
+    server.database = qEnvironmentVariable("ZARV_CHILD_DATABASE");
     const auto step = [](const zarv::dbadmin::Progress& p) {
         std::printf("%d\n", p.percent);
         std::fflush(stdout);

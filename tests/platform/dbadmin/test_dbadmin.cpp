@@ -1,15 +1,21 @@
 // Backing up, changing, restoring and reading the data back; the progress
 // events; the name rule; a failed backup that keeps the old file; damaged and
 // foreign files refused with the database left as it was; a kill during a
-// backup or a restore; create and delete; a restore into a database that is
-// not there, and the rights a restore needs.
+// backup or a restore, and what it leaves in the temp folder; a sealed file
+// the server's tools fail on, not called damaged; create and
+// delete; a restore into a database that is not there, the rights a restore
+// needs, and the documented set-up's pg_hba.conf lines.
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
@@ -241,6 +247,57 @@ TEST_F(DbAdminTest, DamagedAndForeignBackupsAreRefusedAndTheDatabaseStays) {
     EXPECT_EQ(shops(), full);
 }
 
+// The seal a server backup ends with: a mark, the archive's length, its SHA-256.
+QByteArray sealOf(const QByteArray& archive) {
+    QByteArray length(8, '\0');
+    for (int i = 0; i < 8; ++i) length[7 - i] = char((archive.size() >> (8 * i)) & 0xff);
+    return QByteArrayLiteral("ZARVSUM1") + length + QCryptographicHash::hash(archive, QCryptographicHash::Sha256);
+}
+
+// A file whose seal holds is as its backup wrote it: when the server's tools
+// cannot read it (a newer pg_dump's header) or restore it, that is said, and
+// the file is not called damaged.
+TEST_F(DbAdminTest, ASealedFileTheToolsCannotRestoreIsNotCalledDamaged) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded engine's files carry no seal";
+    addShops(3000);
+    auto admin = dbadmin::connect(server());
+    const QString good = file("good.bak");
+    admin->backup(database(), good, {});
+    const auto resealed = [&](const char* to, const std::function<void(QByteArray&)>& change) {
+        return damaged(good, to, [&](QByteArray& b) {
+            b.chop(48);
+            change(b);
+            b += sealOf(b);
+        });
+    };
+    const struct {
+        QString path;
+        QString says;
+    } cases[] = {
+        {resealed("newer.bak", [](QByteArray& b) { b[5] = char(9); }), QStringLiteral("读不出它的内容清单")},
+        // The last bytes are table data, past the contents list.
+        {resealed("data.bak", [](QByteArray& b) { b.replace(b.size() - 4096, 4096, noise(4096)); }),
+         QStringLiteral("检查还原时失败")},
+    };
+    exec(QStringLiteral("DELETE FROM RShop WHERE RShopName LIKE '分店1000%'"));
+    const int before = shops();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QFileInfo(c.path).fileName().toStdString());
+        try {
+            admin->refusal(c.path, schema);
+            ADD_FAILURE() << "taken";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("备份文件“%1”的校验值相符，但").arg(c.path)) &&
+                        e.description().contains(c.says))
+                << e.what();
+            EXPECT_FALSE(e.description().contains(QStringLiteral("已损坏"))) << e.what();
+        }
+        EXPECT_THROW(admin->restore(database(), c.path, schema, record), db::DbError);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(shops(), before);
+    }
+}
+
 // Runs the child's backup or restore and kills it once it has said `percent`
 // (or as it ends); whether it had finished.
 bool killedAt(const QStringList& args, const dbadmin::Server& s, int percent, const QString& tmp) {
@@ -250,6 +307,7 @@ bool killedAt(const QStringList& args, const dbadmin::Server& s, int percent, co
     env.insert(QStringLiteral("TMPDIR"), tmp);  // where a killed restore leaves its private copy
     env.insert(QStringLiteral("ZARV_CHILD_USER"), s.user);
     env.insert(QStringLiteral("ZARV_CHILD_PASSWORD"), s.password);
+    env.insert(QStringLiteral("ZARV_CHILD_DATABASE"), s.database);
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(ZARV_DBADMIN_CHILD), args);
     EXPECT_TRUE(child.waitForStarted());
@@ -308,8 +366,8 @@ void leaveCopy(const QString& folder, qint64 pid) {
     f.write("SQLite format 3");
 }
 
-// A restore killed at its copy leaves the copy named for its process; the program's next start
-// removes it, and so does the next restore, while a copy of a restore still running stays.
+// A restore killed at its work leaves its copy and its list named for its process; the program's
+// next start removes them, and so does the next restore, while a copy of a restore still running stays.
 TEST_F(DbAdminTest, ACopyLeftByAKilledRestoreIsRemovedAtTheNextStartOrRestore) {
     addShops(2000);
     auto admin = dbadmin::connect(server());
@@ -320,9 +378,10 @@ TEST_F(DbAdminTest, ACopyLeftByAKilledRestoreIsRemovedAtTheNextStartOrRestore) {
     ASSERT_TRUE(QDir().mkpath(tmp));
     const bool finished = killedAt({QStringLiteral("restore"), s.name, s.folder, database(), path}, s, 1, tmp);
     db::Connection::closeIdle();
-    if (!finished) {
-        EXPECT_EQ(restoreCopies(tmp).size(), 1) << qPrintable(restoreCopies(tmp).join(u' '));
-    }
+    // Killed in its final restore: its copy, and on a server its list of items, named alike; nothing else.
+    const int killedLeft = finished ? 0 : isPostgres() ? 2 : 1;
+    EXPECT_EQ(restoreCopies(tmp).size(), killedLeft) << qPrintable(restoreCopies(tmp).join(u' '));
+    EXPECT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden), restoreCopies(tmp));
     leaveCopy(tmp, endedPid());
     leaveCopy(tmp, QCoreApplication::applicationPid());  // a restore of a program still running
     const QString running = QStringLiteral("zarv-restore-%1-aB3xYz").arg(QCoreApplication::applicationPid());
@@ -333,7 +392,7 @@ TEST_F(DbAdminTest, ACopyLeftByAKilledRestoreIsRemovedAtTheNextStartOrRestore) {
         if (name[13] == 'Q') f.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
     }
 
-    EXPECT_EQ(dbadmin::removeLeftRestoreCopies(tmp), finished ? 2 : 3);
+    EXPECT_EQ(dbadmin::removeLeftRestoreCopies(tmp), 2 + killedLeft);
     EXPECT_EQ(restoreCopies(tmp), (QStringList{running, QStringLiteral("zarv-restore-Zz00Yy")}));
     QFile::remove(QDir(tmp).filePath(QStringLiteral("zarv-restore-Zz00Yy")));
 
@@ -348,7 +407,7 @@ TEST_F(DbAdminTest, ACopyLeftByAKilledRestoreIsRemovedAtTheNextStartOrRestore) {
         ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(tmp).canonicalPath());
         admin->restore(database(), path, schema, {});
     }
-    EXPECT_EQ(restoreCopies(tmp), QStringList{running});
+    EXPECT_EQ(QDir(tmp).entryList(QDir::Files | QDir::Hidden), QStringList{running});
 }
 
 TEST_F(DbAdminTest, AKillDuringABackupLeavesTheOldFileOrTheWholeNewOne) {
@@ -560,43 +619,163 @@ TEST_F(DbAdminTest, ALoginWithoutCreatedbIsRefusedBeforeAnyWork) {
 }
 
 // A check killed during its scratch restore leaves its scratch database: the next
-// check drops it, while one that a running check holds stays; no list shows them.
+// check drops it, and the scratch databases of earlier versions (named for their
+// process) that nobody holds, while one held stays until it is let go; a check
+// waits for another that holds its scratch database; no list shows them.
 TEST_F(DbAdminTest, ScratchDatabaseLeftByAKilledCheckIsDroppedAndNeverListed) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded engine checks a copy of the file";
     auto admin = dbadmin::connect(server());
     const QString path = file("sound.bak");
     admin->backup(database(), path, {});
+    const QString ours = dbadmin::checkDatabaseFor(database());
     const QString pid = QString::number(QCoreApplication::applicationPid());
-    const QString left = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000001");
-    const QString running = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000002");
-    admin->create(left);
-    admin->create(running);
-    // Another check's session holds its scratch database.
-    db::ConnectionOptions server = options;
-    server.database = QStringLiteral("postgres");
-    std::unique_ptr<db::Connection> other = db::Connection::open(server);
-    db::runStatement(*other, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {dbadmin::kScratchLock, running});
+    const QString earlier = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000001");
+    const QString held = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000002");
+    for (const QString& n : {ours, earlier, held}) admin->create(n);
+    // Another session holds one of the earlier version's, in the database the checks lock in.
+    std::unique_ptr<db::Connection> other = db::Connection::open(options);
+    db::runStatement(*other, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {dbadmin::kScratchLock, held});
 
     const auto exists = [&](const QString& n) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {n}).toInt() == 1;
     };
     for (const dbadmin::DatabaseInfo& d : admin->databases())
         EXPECT_FALSE(d.name.startsWith(QString::fromLatin1(dbadmin::kScratchPrefix))) << d.name.toStdString();
-    ASSERT_TRUE(exists(left));
+    ASSERT_TRUE(exists(ours));
 
     EXPECT_EQ(admin->refusal(path, schema), QString());
-    EXPECT_FALSE(exists(left));
-    EXPECT_TRUE(exists(running));
-    // Its own scratch database is gone too.
-    const QString ours = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QLatin1Char('_');
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE left(datname, ?) = ?"), {int(ours.size()), ours})
-                  .toInt(),
-              1);
+    EXPECT_FALSE(exists(ours));  // the left one and its own, both gone
+    EXPECT_FALSE(exists(earlier));
+    EXPECT_TRUE(exists(held));
+    db::runStatement(*other, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {dbadmin::kScratchLock, held});
 
-    db::runStatement(*other, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {dbadmin::kScratchLock, running});
-    other.reset();
+    // A check that holds the scratch database makes the next one wait for it.
+    std::atomic<bool> taken = false, released = false;
+    std::thread running([&] {
+        std::unique_ptr<db::Connection> c = db::Connection::open(options);
+        db::runStatement(*c, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {dbadmin::kScratchLock, ours});
+        taken = true;
+        QThread::msleep(500);
+        released = true;
+        db::runStatement(*c, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {dbadmin::kScratchLock, ours});
+    });
+    while (!taken) QThread::msleep(10);
+    EXPECT_EQ(admin->refusal(path, schema), QString());
+    EXPECT_TRUE(released);
+    running.join();
+    EXPECT_FALSE(exists(held));  // nobody holds it now
+}
+
+// The set-up of the administration guide: pg_hba.conf lines that name their
+// databases and none for postgres. The site's login, with lines for its own
+// database, the check database and one new name, runs every action of the
+// window; what a line is missing for is refused up front with the line, and
+// the desk's login, whose one line is for its own database, is told the check
+// database's line: never a sound file called damaged.
+TEST_F(DbAdminTest, TheDocumentedSetUpRunsEveryActionOrNamesTheLineItLacks) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded files have no logins";
+    const std::optional<dbadmin::Server> site = documentedLogin(options, "SITE");
+    const std::optional<dbadmin::Server> desk = documentedLogin(options, "DESK");
+    if (!site || !desk) {
+        if (qEnvironmentVariableIsSet("CI")) FAIL() << "no documented set-up in ZARV_TEST_PG_SITE_*";
+        GTEST_SKIP() << "no documented set-up in ZARV_TEST_PG_SITE_* (a server started by an older pg-test.sh)";
+    }
+    exec(QStringLiteral("INSERT INTO RShop (RShopName) VALUES ('西城店'), ('东城店')"));
+    const int there = shops();
+    const QString path = file("zarv.bak");
+    dbadmin::connect(server())->backup(database(), path, {});
+
+    // postgres has no line: without the deployment's database the window is refused.
+    dbadmin::Server nowhere = *site;
+    nowhere.database.clear();
+    try {
+        dbadmin::connect(nowhere);
+        ADD_FAILURE() << "connected to postgres";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), db::errc::NoServerLine) << e.what();
+        EXPECT_TRUE(e.description().contains(QStringLiteral("“postgres”"))) << e.what();
+    }
+
+    auto admin = dbadmin::connect(*site);
+    const QString own = site->database;
+    const QString fresh = own + QStringLiteral("_new");
+    const QString unlisted = own + QStringLiteral("_other");
+    if (admin->restoreTarget(fresh).exists) admin->drop(fresh);  // left by a run cut short
+    const auto listed = [&](const QString& n) {
+        for (const dbadmin::DatabaseInfo& d : admin->databases())
+            if (d.name == n) return true;
+        return false;
+    };
+    const auto shopsIn = [&](const QString& n) {
+        std::unique_ptr<db::Connection> c = admin->open(n);
+        if (!c) return -1;
+        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM RShop"), {});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    EXPECT_TRUE(listed(own));
+
+    // Restore over its own database, back it up, restore that into a new name.
+    EXPECT_EQ(admin->restoreTarget(own).refusal, QString());
+    admin->restore(own, path, schema, record);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().event, Event::Complete);
+    EXPECT_EQ(shopsIn(own), there);
+    const QString again = file("site.bak");
+    admin->backup(own, again, {});
+    EXPECT_EQ(admin->refusal(again, schema), QString());
+    admin->restore(fresh, again, schema, {});
+    EXPECT_TRUE(listed(fresh));
+    EXPECT_EQ(shopsIn(fresh), there);
     db::Connection::closeIdle();
-    admin->drop(running);
+    admin->drop(fresh);
+    EXPECT_FALSE(listed(fresh));
+    admin->create(fresh);
+    EXPECT_TRUE(listed(fresh));
+    admin->drop(fresh);
+    EXPECT_FALSE(listed(fresh));
+
+    // A new name without a line: refused before anything is made.
+    const dbadmin::RestoreTarget t = admin->restoreTarget(unlisted);
+    EXPECT_FALSE(t.exists);
+    EXPECT_TRUE(t.refusal.contains(QStringLiteral("还原要连接数据库“%1”，未还原。").arg(unlisted))) << t.refusal.toStdString();
+    EXPECT_TRUE(t.refusal.endsWith(documentedLine(unlisted, site->user))) << t.refusal.toStdString();
+    EXPECT_THROW(admin->restore(unlisted, path, schema, {}), db::DbError);
+    EXPECT_FALSE(admin->restoreTarget(unlisted).exists);
+    // The database it works in is deleted from another one, which it may not enter.
+    try {
+        admin->drop(own);
+        ADD_FAILURE() << "deleted the database it is connected to";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.description().endsWith(documentedLine(QStringLiteral("postgres"), site->user))) << e.what();
+    }
+    EXPECT_TRUE(listed(own));
+
+    // The desk's login: the check database's line, before any work and from the check alone.
+    auto deskAdmin = dbadmin::connect(*desk);
+    const QString check = dbadmin::checkDatabaseFor(desk->database);
+    const QString refusal = deskAdmin->restoreTarget(desk->database).refusal;
+    EXPECT_TRUE(refusal.contains(QStringLiteral("还原前要在临时数据库“%1”中检查备份文件，未还原。").arg(check)))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith(documentedLine(check, desk->user))) << refusal.toStdString();
+    events.clear();
+    try {
+        deskAdmin->restore(desk->database, path, schema, record);
+        ADD_FAILURE() << "restored without a line for the check database";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), refusal);
+    }
+    EXPECT_TRUE(events.empty());
+    try {
+        deskAdmin->refusal(path, schema);
+        ADD_FAILURE() << "checked without a line for the check database";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(e.description().contains(QStringLiteral("已损坏"))) << e.what();
+        EXPECT_EQ(e.description(), refusal);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {check}).toInt(), 0);
+    // It backs up its own database as it is.
+    deskAdmin->backup(desk->database, file("desk.bak"), {});
+    EXPECT_TRUE(QFileInfo::exists(file("desk.bak")));
 }
 
 TEST_F(DbAdminTest, EmbeddedDefaultFolderIsBackupInTheDataFolder) {

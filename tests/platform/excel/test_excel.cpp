@@ -2,72 +2,18 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include "platform/db/Decimal.h"
 #include "platform/excel/Workbook.h"
 #include "platform/ui/Ui.h"
+#include "tests/platform/excel/XlsxRead.h"
 
 namespace zarv::test {
 namespace {
 
-// A cell as the workbook stores it.
-struct Cell {
-    QString type;  // "inlineStr", "s", "b" or "" for a number
-    QString value;
-    bool formula = false;
-    int style = 0;
-};
-
-QByteArray unzipped(const QString& xlsx, const QString& member) {
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, member});
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return p.readAllStandardOutput();
-}
-
-// The cells of the first worksheet by reference ("A1"), text resolved.
-QHash<QString, Cell> readSheet(const QString& xlsx) {
-    QStringList shared;
-    {
-        QXmlStreamReader x(unzipped(xlsx, QStringLiteral("xl/sharedStrings.xml")));
-        QString current;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("si")) current.clear();
-            if (x.isStartElement() && x.name() == QLatin1String("t")) current += x.readElementText();
-            if (x.isEndElement() && x.name() == QLatin1String("si")) shared << current;
-        }
-    }
-    QHash<QString, Cell> cells;
-    QXmlStreamReader x(unzipped(xlsx, QStringLiteral("xl/worksheets/sheet1.xml")));
-    QString ref;
-    Cell cell;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement()) {
-            if (x.name() == QLatin1String("c")) {
-                ref = x.attributes().value(QStringLiteral("r")).toString();
-                cell = Cell{x.attributes().value(QStringLiteral("t")).toString(), QString(), false,
-                            x.attributes().value(QStringLiteral("s")).toInt()};
-            } else if (x.name() == QLatin1String("f")) {
-                cell.formula = true;
-            } else if (x.name() == QLatin1String("v")) {
-                cell.value = x.readElementText();
-                if (cell.type == QLatin1String("s")) cell.value = shared.value(cell.value.toInt());
-            } else if (x.name() == QLatin1String("t")) {
-                cell.value += x.readElementText();
-            }
-        } else if (x.isEndElement() && x.name() == QLatin1String("c")) {
-            cells.insert(ref, cell);
-        }
-    }
-    EXPECT_FALSE(x.hasError()) << qPrintable(x.errorString());
-    return cells;
-}
+using Cell = XlsxCell;
 
 bool isText(const Cell& c) { return c.type == QLatin1String("inlineStr") || c.type == QLatin1String("s") || c.type == QLatin1String("str"); }
 
@@ -85,7 +31,7 @@ TEST_F(Export, TitleRowThenHeadersOverTheirColumnsThenTypedCells) {
           QDate(2023, 3, 15), QStringLiteral("=SUM(A1:A9)"), true},
          {2, QStringLiteral("0123"), QVariant(), QVariant(), QStringLiteral("+1-2"), false}});
     excel::write(path("cars.xlsx"), s);
-    const QHash<QString, Cell> c = readSheet(path("cars.xlsx"));
+    const QHash<QString, Cell> c = readCells(path("cars.xlsx"));
 
     EXPECT_EQ(c.value(QStringLiteral("A1")).value, QStringLiteral("车辆信息"));
     const struct {
@@ -118,9 +64,34 @@ TEST_F(Export, TitleRowThenHeadersOverTheirColumnsThenTypedCells) {
     EXPECT_FALSE(c.contains(QStringLiteral("C4"))) << "an empty value leaves the cell empty";
 }
 
+// Money stays a number and shows two places; other numbers keep General.
+TEST_F(Export, MoneyIsANumberInTheTwoPlaceFormat) {
+    const auto amount = [](const char* text) { return excel::money(*Decimal::parse(QString::fromUtf8(text))); };
+    excel::write(path("money.xlsx"),
+                 excel::sheetOf(QString(), {QStringLiteral("金额"), QStringLiteral("数量")},
+                                {{amount("1250.5"), 3},
+                                 {amount("3000"), QVariant::fromValue(*Decimal::parse(QStringLiteral("2.5")))},
+                                 {amount("-0.01"), QVariant()},
+                                 {amount("1234567.89"), QVariant()}}));
+    const QHash<QString, Cell> c = readCells(path("money.xlsx"));
+    const struct {
+        const char* ref;
+        const char* value;
+    } money[] = {{"A2", "1250.5"}, {"A3", "3000"}, {"A4", "-0.01"}, {"A5", "1234567.89"}};
+    for (const auto& m : money) {
+        const Cell& cell = c.value(QString::fromUtf8(m.ref));
+        EXPECT_EQ(cell.type, QString()) << m.ref << ": a number";
+        EXPECT_EQ(cell.value, QString::fromUtf8(m.value)) << m.ref;
+        EXPECT_EQ(cell.format, QString::fromUtf8(excel::kMoneyFormat)) << m.ref;
+    }
+    EXPECT_EQ(c.value(QStringLiteral("B2")).format, QString());
+    EXPECT_EQ(c.value(QStringLiteral("B3")).format, QString());
+    EXPECT_EQ(c.value(QStringLiteral("A1")).format, QString());
+}
+
 TEST_F(Export, NoTitleMeansHeadersInTheFirstRow) {
     excel::write(path("plain.xlsx"), excel::sheetOf(QString(), {QStringLiteral("a"), QStringLiteral("b")}, {{1, 2}}));
-    const QHash<QString, Cell> c = readSheet(path("plain.xlsx"));
+    const QHash<QString, Cell> c = readCells(path("plain.xlsx"));
     EXPECT_EQ(c.value(QStringLiteral("A1")).value, QStringLiteral("a"));
     EXPECT_EQ(c.value(QStringLiteral("B2")).value, QStringLiteral("2"));
 }
@@ -131,7 +102,7 @@ TEST_F(Export, NoCapOnColumnsOrRowsBelowTheFormatsOwn) {
     wide.rowCount = 70000;
     wide.cell = [](int r, int c) { return c == 0 || c == 299 ? QVariant(r + 1) : QVariant(); };
     excel::write(path("big.xlsx"), wide);
-    const QHash<QString, Cell> c = readSheet(path("big.xlsx"));
+    const QHash<QString, Cell> c = readCells(path("big.xlsx"));
     EXPECT_EQ(c.value(QStringLiteral("KN1")).value, QStringLiteral("列300"));
     EXPECT_EQ(c.value(QStringLiteral("A70001")).value, QStringLiteral("70000"));
     EXPECT_EQ(c.value(QStringLiteral("KN70001")).value, QStringLiteral("70000"));
