@@ -15,7 +15,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "app/main/Windows.h"
+#include "app/main/frmMain.h"
 #include "platform/ui/Ui.h"
+#include "tests/app/main/AppTest.h"
 
 namespace zarv::test {
 
@@ -34,6 +37,15 @@ struct FreshRound {
     StoredBox mine;    // changed by the clerk alone
     const char* ok;    // the window's 确定
     const char* gone;  // the refusal of a record deleted meanwhile
+};
+
+// A window of a table of rounds: the record it opens on, made by `make`, over the
+// page `page` ("" for none).
+struct FreshWindow {
+    FreshRound round;
+    const char* page;
+    std::function<int()> make;
+    std::function<std::unique_ptr<QDialog>(const app::WindowContext&)> open;
 };
 
 // The test's side: the window opened on the record, statements on the test
@@ -152,6 +164,14 @@ protected:
                 [this](const QString& sql, const QVariantList& v) { return this->scalar(sql, v); }, this->script};
     }
     void press(QWidget& w, const char* ok) { pressOk(this->script, &w, ok); }
+    // The rounds of each window, opened over `main` on its record.
+    void runWindows(app::frmMain* main, const std::vector<FreshWindow>& windows) {
+        for (const FreshWindow& k : windows) {
+            const int id = k.make();
+            if (*k.page) main->OpenPage(QString::fromUtf8(k.page));
+            runFreshRounds(k.round, id, desk([&] { return k.open(recordContext(id, main)); }));
+        }
+    }
 };
 
 }  // namespace zarv::test

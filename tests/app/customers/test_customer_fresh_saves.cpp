@@ -62,15 +62,14 @@ std::unique_ptr<QDialog> recordWindow(const RecordWindow& k, const app::WindowCo
 }
 
 TEST_F(CustomerFreshSaves, TheRecordWindowsKeepWhatAnotherDeskStoredWhileTheyWereOpen) {
-    int n = 0;
-    for (const RecordWindow& k : kRecordWindows) {
-        const QString number = QStringLiteral("C%1").arg(++n);
-        const int id = k.individual ? person(number) : company(number);
-        main->OpenPage(QString::fromUtf8(k.page));
-        runFreshRounds({k.what, "customer", "CustomerID", {"Text3", "Address", k.address},
-                        {"Text9", "Descriptio", "备注"}, k.ok, "该客户已不存在，未能修改。"},
-                       id, desk([&] { return recordWindow(k, recordContext(id, main)); }));
-    }
+    std::vector<FreshWindow> windows;
+    for (const RecordWindow& k : kRecordWindows)
+        windows.push_back({{k.what, "customer", "CustomerID", {"Text3", "Address", k.address},
+                            {"Text9", "Descriptio", "备注"}, k.ok, "该客户已不存在，未能修改。"},
+                           k.page,
+                           [this, &k] { return k.individual ? person(QStringLiteral("C1")) : company(QStringLiteral("C2")); },
+                           [&k](const app::WindowContext& c) { return recordWindow(k, c); }});
+    runWindows(main, windows);
 }
 
 // The units that write a customer meanwhile: the arrears page's status, the points

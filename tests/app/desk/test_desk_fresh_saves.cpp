@@ -18,8 +18,12 @@ namespace {
 
 class DeskFreshSaves : public FreshSaves<DeskAppTest> {
 protected:
-    int lastId(const char* table, const char* key) const {
-        return scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(key), QLatin1String(table))).toInt();
+    // The row `insert` adds to `table`: its `key`.
+    std::function<int()> row(const char* insert, const char* table, const char* key) {
+        return [=, this] {
+            exec(QString::fromUtf8(insert));
+            return scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(key), QLatin1String(table))).toInt();
+        };
     }
 };
 
@@ -27,51 +31,45 @@ TEST_F(DeskFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
     exec(QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType) VALUES ('员工甲', '东城店', '在岗', "
                         "'员工')"));
     open(QStringLiteral("总部"));
-    const struct {
-        FreshRound round;
-        const char* page;
-        const char* insert;
-        std::function<std::unique_ptr<QDialog>(const app::WindowContext&)> open;
-    } cases[] = {
+    runWindows(main, {
         {{"complaint", "ts", "TSID", {"Text4", "CLJG", "处理结果"}, {"Text9", "Descri", "备注"}, "Command2",
           "该投诉记录已不存在，未能修改。"},
          "投诉管理",
-         "INSERT INTO ts (Customer, address, Phone, TSNR, CLJG, Employee, SLSJ, KHYJ, Descri) VALUES ('王五', "
-         "'中山路1号', '1380', '车辆不洁', '待处理', '东城店', '2024-05-03 10:00:00', '', '无')",
+         row("INSERT INTO ts (Customer, address, Phone, TSNR, CLJG, Employee, SLSJ, KHYJ, Descri) VALUES ('王五', "
+             "'中山路1号', '1380', '车辆不洁', '待处理', '东城店', '2024-05-03 10:00:00', '', '无')",
+             "ts", "TSID"),
          [](const app::WindowContext& c) { return std::make_unique<app::frmTSUpdate>(c); }},
         {{"consultation", "zx", "zxid", {"Text1", "zxr", "咨询人名称"}, {"Text3", "descri", "备注"}, "Command1",
           "该咨询记录已不存在，未能修改。"},
          "咨询管理",
-         "INSERT INTO zx (lx, mc, dateon, zxr, phone, descri) VALUES ('价格咨询', '各种预授权费用咨询', "
-         "'2024-05-03 10:00:00', '王五', '1380', '无')",
+         row("INSERT INTO zx (lx, mc, dateon, zxr, phone, descri) VALUES ('价格咨询', '各种预授权费用咨询', "
+             "'2024-05-03 10:00:00', '王五', '1380', '无')",
+             "zx", "zxid"),
          [](const app::WindowContext& c) { return std::make_unique<app::frmZX>(c); }},
         {{"rescue", "jy", "JYID", {"Text7", "CLJG", "处理结果"}, {"Text9", "Descri", "备注"}, "Command2",
           "该救援记录已不存在，未能修改。"},
          "救援管理",
-         "INSERT INTO jy (Customer, Phone, HireID, VehicleName, SerialNumber, JYNR, CLJG, Employee, SLSJ, Descri, "
-         "address, Rshop) VALUES ('王五', '1380', 'HT20240503090000', '帕萨特', '京A00003', '爆胎', '待处理', '员工甲', "
-         "'2024-05-03 10:00:00', '无', '机场路', '东城店')",
+         row("INSERT INTO jy (Customer, Phone, HireID, VehicleName, SerialNumber, JYNR, CLJG, Employee, SLSJ, Descri, "
+             "address, Rshop) VALUES ('王五', '1380', 'HT20240503090000', '帕萨特', '京A00003', '爆胎', '待处理', '员工甲', "
+             "'2024-05-03 10:00:00', '无', '机场路', '东城店')",
+             "jy", "JYID"),
          [](const app::WindowContext& c) { return std::make_unique<app::frmJYUpdate>(c); }},
         {{"job seeker", "dc", "DCID", {"Text6", "Address", "地址"}, {"Text13", "Descri", "备注"}, "Command1",
           "该求职记录已不存在，未能修改。"},
          "",
-         "INSERT INTO dc (CName, Age, Sex, JL, XL, SFZ, JSZ, Address, Phone, VN, SN, GMSJ, FDJH, CSH, Color, Descri) "
-         "VALUES ('郑强', '1985-06-12', '男', '5', '大专', '1101', '2202', '东路', '135', '捷达', '京B1', "
-         "'2019-04-01', 'F1', 'C1', '白', '无')",
+         row("INSERT INTO dc (CName, Age, Sex, JL, XL, SFZ, JSZ, Address, Phone, VN, SN, GMSJ, FDJH, CSH, Color, Descri) "
+             "VALUES ('郑强', '1985-06-12', '男', '5', '大专', '1101', '2202', '东路', '135', '捷达', '京B1', "
+             "'2019-04-01', 'F1', 'C1', '白', '无')",
+             "dc", "DCID"),
          [](const app::WindowContext& c) { return std::make_unique<app::frmDCQZShow>(c, nullptr); }},
         {{"used car", "scar", "SCarID", {"Text6", "Address", "地址"}, {"Text13", "Descri", "备注"}, "Command1",
           "该旧车信息已不存在，未能修改。"},
          "",
-         "INSERT INTO scar (CName, Address, Phone, VN, SN, GMSJ, FDJH, CSH, Color, SJ, Descri) VALUES ('钱七', '西路', "
-         "'136', '桑塔纳', '京C1', '2018-03-01', 'F2', 'C2', '黑', '面议', '无')",
+         row("INSERT INTO scar (CName, Address, Phone, VN, SN, GMSJ, FDJH, CSH, Color, SJ, Descri) VALUES ('钱七', '西路', "
+             "'136', '桑塔纳', '京C1', '2018-03-01', 'F2', 'C2', '黑', '面议', '无')",
+             "scar", "SCarID"),
          [](const app::WindowContext& c) { return std::make_unique<app::frmSCarShow>(c, nullptr); }},
-    };
-    for (const auto& k : cases) {
-        exec(QString::fromUtf8(k.insert));
-        const int id = lastId(k.round.table, k.round.key);
-        if (*k.page) main->OpenPage(QString::fromUtf8(k.page));
-        runFreshRounds(k.round, id, desk([&] { return k.open(recordContext(id, main)); }));
-    }
+    });
 }
 
 // The settlement of an accompanied-driving order: a fee another desk stored stays

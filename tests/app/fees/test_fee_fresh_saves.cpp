@@ -27,12 +27,7 @@ protected:
 };
 
 TEST_F(FeeFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
-    const struct {
-        FreshRound round;
-        const char* page;
-        std::function<int()> make;
-        std::function<std::unique_ptr<QDialog>(const app::WindowContext&)> open;
-    } cases[] = {
+    runWindows(main, {
         {{"management fee", "glfy", "GLFYID", {"Combo1", "MC", "费用名称"}, {"Text8", "Descri", "备注"}, "Command1",
           "该管理费记录已不存在，未能修改。"},
          "管理费信息",
@@ -49,12 +44,7 @@ TEST_F(FeeFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
                         QStringLiteral("20"));
          },
          [](const app::WindowContext& c) { return std::make_unique<app::frmOtherFeeModify>(c); }},
-    };
-    for (const auto& k : cases) {
-        const int id = k.make();
-        main->OpenPage(QString::fromUtf8(k.page));
-        runFreshRounds(k.round, id, desk([&] { return k.open(recordContext(id, main)); }));
-    }
+    });
 }
 
 // The amount another desk stored stays while the clerk changes the remarks; an

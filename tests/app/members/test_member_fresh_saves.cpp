@@ -39,30 +39,27 @@ protected:
 };
 
 TEST_F(MemberFreshSaves, BlacklistEntriesKeepWhatAnotherDeskStoredWhileTheyWereOpen) {
-    const struct {
-        FreshRound round;
-        const char* page;
-        QVariant lifted;
-        std::function<std::unique_ptr<QDialog>(const app::WindowContext&)> open;
-    } cases[] = {
+    // An entry of M001 in force, or lifted: a bad record.
+    const auto entry = [this](const QVariant& lifted) {
+        return [this, lifted] {
+            const int id = addEntry(QStringLiteral("M001"), QStringLiteral("拖欠租金"),
+                                    QStringLiteral("2026-01-01 09:00:00"), lifted);
+            exec(QStringLiteral("UPDATE hmd SET CLJG = '待定', Descri = '无' WHERE HMDID = ?"), {id});
+            return id;
+        };
+    };
+    runWindows(main, {
         {{"blacklist entry", "hmd", "HMDID", {"Text4", "CLJG", "处理结果"}, {"Text9", "Descri", "备注"}, "Command2",
           "该黑名单记录已不存在，未能修改。"},
-         "黑名单信息", QVariant(),
+         "黑名单信息", entry(QVariant()),
          [](const app::WindowContext& c) {
              return std::make_unique<app::members::HMDEntry>(c, app::members::HMDEntry::Update);
          }},
         {{"bad record", "hmd", "HMDID", {"Text4", "CLJG", "处理结果"}, {"Text9", "Descri", "备注"}, "Command2",
           "该不良记录已不存在，未能修改。"},
-         "不良记录信息", QStringLiteral("2026-02-01 09:00:00"),
+         "不良记录信息", entry(QStringLiteral("2026-02-01 09:00:00")),
          [](const app::WindowContext& c) { return std::make_unique<app::members::BadRecord>(c, true); }},
-    };
-    for (const auto& k : cases) {
-        const int id = addEntry(QStringLiteral("M001"), QStringLiteral("拖欠租金"), QStringLiteral("2026-01-01 09:00:00"),
-                                k.lifted);
-        exec(QStringLiteral("UPDATE hmd SET CLJG = '待定', Descri = '无' WHERE HMDID = ?"), {id});
-        main->OpenPage(QString::fromUtf8(k.page));
-        runFreshRounds(k.round, id, desk([&] { return k.open(recordContext(id, main)); }));
-    }
+    });
 }
 
 // The points window: another desk's top-up (100), a return's points (50) and a

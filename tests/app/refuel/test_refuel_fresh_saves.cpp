@@ -40,12 +40,7 @@ protected:
 TEST_F(RefuelFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
     const int type = partType(QStringLiteral("发动机"));
     const int filter = part(type, QStringLiteral("机油滤清器"));
-    const struct {
-        FreshRound round;
-        const char* page;
-        std::function<int()> make;
-        std::function<std::unique_ptr<QDialog>(const app::WindowContext&)> open;
-    } cases[] = {
+    runWindows(main, {
         {{"dealer", "dealer", "DealerID", {"Text2", "Address", "地址"}, {"Text6", "Descri", "备注"}, "Command1",
           "该经销商已不存在，未能修改。"},
          "零部件销售商信息", [this] { return dealer(QStringLiteral("配件城")); },
@@ -63,12 +58,7 @@ TEST_F(RefuelFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
          "加油记录",
          [this] { return refuelling(east1, QStringLiteral("JY001"), QStringLiteral("2024-05-03 10:00:00"), QStringLiteral("70")); },
          [](const app::WindowContext& c) { return std::make_unique<app::frmAddOilHisModify>(c); }},
-    };
-    for (const auto& k : cases) {
-        const int id = k.make();
-        if (*k.page) main->OpenPage(QString::fromUtf8(k.page));
-        runFreshRounds(k.round, id, desk([&] { return k.open(recordContext(id, main)); }));
-    }
+    });
 }
 
 // A stock item issued while its window is open stays "使用中"; a clerk both
