@@ -14,6 +14,7 @@
 #include "app/customers/frmCustomerPic.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/customers/CustomerRows.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::customers {
@@ -164,12 +165,18 @@ void frmCusEnpShow::save() {
             return;
         }
         if (!confirm(this, QStringLiteral("您是否确定要修改该项记录"))) return;
-        // The balance is never written by a change; an empty one goes as 0.
-        form_.write(call, &ZarvDBCall::ModifyCustomerEnp, QString::number(id_), "Text1", "Text3", "Text4", "Text6",
-                    "Text7", "Text22", "Text2", "Text11", "Text12", "Text10", "Text8", "Text9", "Text13", "Text30",
-                    "Combo1", "Combo2", "Combo3", form_.value("Text15"), form_.value("DTPicker4"),
-                    form_.value("DTPicker3"), "Text19", "Text18", "Text16", "Text17", "Text29", "Combo5", "Text14",
-                    "Text5", "Combo8");
+        // The balance is never written by a change; an empty one goes as 0. What
+        // another desk stored since the window opened stays unless the clerk
+        // changed that field too.
+        const int id = id_;
+        const auto stored = [id](ZarvDBCall& c) {
+            return storedCustomer(c, id, [id](ZarvDBCall& r) { return r.ShowCustomerEnpByID(id); });
+        };
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyCustomerEnp, QString::number(id), "Text1", "Text3", "Text4",
+                         "Text6", "Text7", "Text22", "Text2", "Text11", "Text12", "Text10", "Text8", "Text9", "Text13",
+                         "Text30", "Combo1", "Combo2", "Combo3", form_.value("Text15"), Form::valueOf("DTPicker4"),
+                         Form::valueOf("DTPicker3"), "Text19", "Text18", "Text16", "Text17", "Text29", "Combo5",
+                         "Text14", "Text5", "Combo8");
     } catch (const std::exception& e) {
         reportError(this, e);
         return;

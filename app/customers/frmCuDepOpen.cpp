@@ -10,6 +10,7 @@
 #include "app/main/PageDialogs.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/customers/CustomerRows.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::customers {
@@ -40,11 +41,18 @@ void frmCuDepOpen::load() {
 
 void frmCuDepOpen::save() {
     if (!context_.allows(Right::CustomerModify, this) || !checked(true)) return;
-    storeRefilled(this, context_, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyCustomerDep, QString::number(id_), "Text1", "Text3", "Text4", "Text6",
-                    "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3",
-                    form_.value("Text12"), "Combo4", "DTPicker1", form_.value("DTPicker2"), "Text16", "Text15",
-                    "Text13", "Text14", "Text27", "Text28", "Text8", "Text5", "DTPicker4", "DTPicker3", "Combo8");
+    // What another desk stored since the window opened stays unless the clerk
+    // changed that field too; the balance is not written by a change.
+    const int id = id_;
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedCustomer(call, id, [id](ZarvDBCall& c) { return c.ShowCustomerDepByID(id); });
+    };
+    storeRefilled(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyCustomerDep, QString::number(id), "Text1", "Text3", "Text4",
+                         "Text6", "Text7", "Text26", "Text9", "Text10", "Text11", "Combo1", "Combo2", "Combo3",
+                         form_.value("Text12"), "Combo4", "DTPicker1", Form::valueOf("DTPicker2"), "Text16",
+                         "Text15", "Text13", "Text14", "Text27", "Text28", "Text8", "Text5", "DTPicker4",
+                         "DTPicker3", "Combo8");
     });
 }
 

@@ -169,9 +169,14 @@ void frmTSUpdate::save() {
                        {"Text8", notWhen, QStringLiteral("类型错误")},
                        {"Combo1", rule::empty, QStringLiteral("所属网点不能为空")}}))
         return;
-    const QString id = QString::number(context_.id());
-    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::UpdateTS, id, "Text3", "Text4", "Combo1", "Text8", "Text5", "Text9");
+    const int id = context_.id();
+    const auto storedNow = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"ts", "TSID", id}}, [id](ZarvDBCall& c) { return c.TSSearchByID(id); },
+                           QStringLiteral("该投诉记录已不存在，未能修改。"));
+    };
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, storedNow, &ZarvDBCall::UpdateTS, QString::number(id), "Text3", "Text4", "Combo1",
+                         "Text8", "Text5", "Text9");
     });
     if (stored && context_.refill(this)) accept();
 }

@@ -128,8 +128,13 @@ void frmZX::save() {
     if (!context_.allows(Right::ConsultationModify, this)) return;
     if (!form_.passes({{"Text4", notWhen, QStringLiteral("类型错误")}})) return;
     const QString id = QString::number(context_.id());
-    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyZX, id, "Combo3", "Combo1", "Text4", "Text1", "Text2", "Text3");
+    const auto storedNow = [&id](ZarvDBCall& call) {
+        return storedAgain(call, {{"zx", "zxid", id.toInt()}}, [&id](ZarvDBCall& c) { return c.ShowZXID(id); },
+                           QStringLiteral("该咨询记录已不存在，未能修改。"));
+    };
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, storedNow, &ZarvDBCall::ModifyZX, id, "Combo3", "Combo1", "Text4", "Text1", "Text2",
+                         "Text3");
     });
     if (stored && context_.refill(this)) accept();
 }

@@ -228,8 +228,15 @@ void frmXSJS::save() {
                        {"Text14", rule::empty, QStringLiteral("结算车费不能为空")},
                        {"Text14", notNumber, kTypeError}}))
         return;
-    store([this](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::AddPJJS, "Text1", "Text10", "Text11", "Text14", "Text12", "Text13");
+    // Over the order as stored now: a settlement another desk stored since stays unless the
+    // clerk changed the same figure.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"pj", "PJID", id}}, [id](ZarvDBCall& c) { return c.ShowPJByID(id); },
+                           QStringLiteral("该陪驾业务已不存在，未能结算。"));
+    };
+    store([&](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::AddPJJS, "Text1", "Text10", "Text11", "Text14", "Text12", "Text13");
     });
 }
 

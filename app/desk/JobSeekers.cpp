@@ -248,9 +248,12 @@ frmDCQZShow::frmDCQZShow(const WindowContext& context, frmDCQZ* list)
 void frmDCQZShow::save() {
     store(Right::ConsultationModify, [this] { return passSeekerChecks(); },
           [this](ZarvDBCall& call) {
-              form_.write(call, &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1",
-                          "Text3", "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14", "Text10",
-                          "Text12", "Text11", "Text13");
+              form_.writeFresh(call,
+                               storedNow("dc", "DCID", &ZarvDBCall::ShowDCByID,
+                                         QStringLiteral("该求职记录已不存在，未能修改。")),
+                               &ZarvDBCall::UpdateDC, QString::number(context_.id()), "Text1", "Text2", "Combo1",
+                               "Text3", "Combo2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text14",
+                               "Text10", "Text12", "Text11", "Text13");
           });
 }
 

@@ -138,6 +138,15 @@ protected:
         }
         shownOnlyWithoutRight();
     }
+    // The record of the change as stored now, for its save (Form::writeFresh): its row in
+    // `table` by `key` taken, then read again by `byId`; one gone meanwhile refuses with `gone`.
+    template <class Query>
+    auto storedNow(const char* table, const char* key, Query byId, const QString& gone) const {
+        const int id = context_.id();
+        return [=](ZarvDBCall& call) {
+            return storedAgain(call, {{table, key, id}}, [=](ZarvDBCall& c) { return (c.*byId)(id); }, gone);
+        };
+    }
     // 确定: with the right and the checks passed, the write on a connected object, the list
     // refilled and the dialog closed.
     void store(Right right, const std::function<bool()>& checks, const std::function<void(ZarvDBCall&)>& write);

@@ -231,10 +231,14 @@ void frmJYUpdate::save() {
                        {"Text8", notWhen, QStringLiteral("类型错误")},
                        {"Combo1", rule::empty, QStringLiteral("经办人不能为空")}}))
         return;
-    const QString id = QString::number(context_.id());
-    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [this, &id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::UpdateJY, id, "Text6", "Text7", "Text8", "Combo1", "Text9", "Text10",
-                    "Combo2");
+    const int id = context_.id();
+    const auto storedNow = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"jy", "JYID", id}}, [id](ZarvDBCall& c) { return c.ShowJiuYuanByID(id); },
+                           QStringLiteral("该救援记录已不存在，未能修改。"));
+    };
+    const bool stored = confirmedWrite(this, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFresh(call, storedNow, &ZarvDBCall::UpdateJY, QString::number(id), "Text6", "Text7", "Text8",
+                         "Combo1", "Text9", "Text10", "Combo2");
     });
     if (stored && context_.refill(this)) accept();
 }

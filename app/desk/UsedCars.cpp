@@ -83,8 +83,11 @@ frmSCarShow::frmSCarShow(const WindowContext& context, frmSCar* list)
 void frmSCarShow::save() {
     store(Right::ConsultationModify, [this] { return passCarChecks(); },
           [this](ZarvDBCall& call) {
-              form_.write(call, &ZarvDBCall::UpdateSCar, QString::number(context_.id()), "Text1", "Text6", "Text7",
-                          "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text2", "Text13");
+              form_.writeFresh(call,
+                               storedNow("scar", "SCarID", &ZarvDBCall::ShowSCarByID,
+                                         QStringLiteral("该旧车信息已不存在，未能修改。")),
+                               &ZarvDBCall::UpdateSCar, QString::number(context_.id()), "Text1", "Text6", "Text7",
+                               "Text8", "Text9", "Text14", "Text10", "Text12", "Text11", "Text2", "Text13");
           });
 }
 

@@ -126,10 +126,23 @@ void ManagementFeeForm::save() {
     const QVariant price = QVariant::fromValue(*typedAmount(text("Text1")));
     const QString question =
         changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
+    const int id = context_.id();
+    // A change goes over the fee as stored now: another desk's change stays unless the clerk changed it too.
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"glfy", "GLFYID", id}},
+                           [id](ZarvDBCall& c) { return c.ShowGLFByID(QString::number(id)); },
+                           QStringLiteral("该管理费记录已不存在，未能修改。"));
+    };
     if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
             if (changing_)
-                form_.write(call, &ZarvDBCall::ModifyGLF, QString::number(context_.id()), "Combo1", "Combo2", "Combo3",
-                            day, "Text8", price);
+                form_.writeFreshWith(
+                    call, stored,
+                    [&] {
+                        call.ModifyGLF(QString::number(id), form_.written("Combo1"), form_.written("Combo2"),
+                                       form_.written("Combo3"), form_.writtenValue("DTPicker1"), form_.written("Text8"),
+                                       QVariant::fromValue(typedAmount(form_.written("Text1")).value_or(Decimal())));
+                    },
+                    "Combo1", "Combo2", "Combo3", "DTPicker1", "Text8", "Text1");
             else
                 form_.write(call, &ZarvDBCall::AddGLF, "Combo1", "Combo2", "Combo3", day, "Text8", price);
         }))

@@ -168,6 +168,15 @@ OtherFeeForm::OtherFeeForm(const char* name, const WindowContext& context, bool 
     fillShopVehicles(lstVe, s.isHeadOffice(), s.shop());
     if (changing_) {
         mayChange_ = context_.session.holds(Right::OtherFeeModify);
+        // The vehicle and the clerk as stored come with every load, a refused save's
+        // included, and the clerk's picks give way to them.
+        form_.onLoad([this](const Record& f) {
+            Label7->setText(f.text(QStringLiteral("SerialNumber")));
+            Label13->setText(f.text(QStringLiteral("EmployeeName")));
+            storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
+            vehicle_->clear();
+            clerk_->clear();
+        });
         load();
         if (!mayChange_) viewOnly({Command6});
         return;
@@ -194,12 +203,7 @@ void OtherFeeForm::load() {
         number_ = list->selectedCell("BH");
     try {
         ZarvDBCall call;
-        for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) {
-            form_.load(f);
-            Label7->setText(f.text(QStringLiteral("SerialNumber")));
-            Label13->setText(f.text(QStringLiteral("EmployeeName")));
-            storedVehicle_ = f.text(QStringLiteral("VehicleItemID")).toInt();
-        }
+        for (const OtherFee& f : call.OtherFeeSearchByID(context_.id())) form_.load(f);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -249,8 +253,7 @@ void OtherFeeForm::save() {
         changing_ ? QStringLiteral("您是否确定要修改该项记录") : QStringLiteral("您是否确定要添加该项记录");
     if (!confirmedWrite(this, question, [&](ZarvDBCall& call) {
             if (changing_) {
-                zarv::modifyOtherFee(call, context_.id(), vehicleId, clerkName(), day, text("Combo1"), amount,
-                                     text("Text3"));
+                modifyStored(call);
             } else {
                 number_ = numbers_.next();
                 zarv::addOtherFee(call, vehicleId, clerkName(), day, text("Combo1"), amount, text("Text3"), number_);
@@ -259,6 +262,30 @@ void OtherFeeForm::save() {
         return;
     context_.refill(this, kOtherFeePage);
     accept();
+}
+
+// The change over the fee as stored now, in one unit after taking its row: what another
+// desk stored since the window opened stays unless the clerk changed it too. The vehicle
+// counts by its plate, then its ID; the clerk by name.
+void OtherFeeForm::modifyStored(ZarvDBCall& call) {
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"otherfee", "OtherFeeID", id}}, [id](ZarvDBCall& r) { return r.OtherFeeSearchByID(id); },
+                           QStringLiteral("该其它费用记录已不存在，未能修改。"));
+    };
+    const QString loadedVehicle = QString::number(storedVehicle_);
+    const Form::Kept plateKept{"SerialNumber", QStringLiteral("车辆"), Label7->text(), plate()};
+    const Form::Kept vehicle{"VehicleItemID", QStringLiteral("车辆"), loadedVehicle,
+                             vehicle_->chosen() ? vehicle_->id() : loadedVehicle};
+    const Form::Kept clerk{"EmployeeName", QStringLiteral("经办人"), Label13->text(), clerkName()};
+    form_.writeFreshWith(
+        call, stored,
+        [&] {
+            zarv::modifyOtherFee(call, id, form_.written(vehicle).toInt(), form_.written(clerk),
+                                 form_.writtenValue("DTPicker1"), form_.written("Combo1"), form_.written("Text2"),
+                                 form_.written("Text3"));
+        },
+        plateKept, vehicle, clerk, "Combo1", "DTPicker1", "Text2", "Text3");
 }
 
 frmOtherFeeAdd::frmOtherFeeAdd(const WindowContext& context) : OtherFeeForm("frmOtherFeeAdd", context, false) {}

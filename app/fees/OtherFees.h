@@ -51,6 +51,7 @@ protected:
 private:
     void fillNames();
     void load();
+    void modifyStored(ZarvDBCall& call);
 
     const WindowContext context_;
     const bool changing_;

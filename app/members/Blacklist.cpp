@@ -233,6 +233,18 @@ HMDEntry::HMDEntry(const WindowContext& context, Mode mode, const QString& numbe
     if (mode == Show) form_.setReadOnly();
 }
 
+namespace {
+
+// The blacklist entry as stored now, its row taken.
+auto entryNow(int id) {
+    return [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"hmd", "HMDID", id}}, [id](ZarvDBCall& c) { return c.HMDSearchByID(id); },
+                           QStringLiteral("该黑名单记录已不存在，未能修改。"));
+    };
+}
+
+}  // namespace
+
 void HMDEntry::save() {
     // Each write asks for its own right, as the page's 新增, 修改 and 删除 (解除).
     static const Right rights[] = {Right::BlacklistAdd, Right::BlacklistModify, Right::BlacklistRelease};
@@ -255,7 +267,14 @@ void HMDEntry::save() {
             if (mode_ == Add)
                 form_.write(call, &ZarvDBCall::AddHMD, number_, "Text3", day, "Text4", "Combo1", "Text9");
             else if (mode_ == Update)
-                form_.write(call, &ZarvDBCall::UpdateHMD, id, "Text3", day, "Text4", "Combo1", "Text9");
+                // Over the entry as stored now: another desk's change stays unless the clerk changed it too.
+                form_.writeFreshWith(
+                    call, entryNow(context_.id()),
+                    [&] {
+                        call.UpdateHMD(id, form_.written("Text3"), isoDate(form_.written("Text8")),
+                                       form_.written("Text4"), form_.written("Combo1"), form_.written("Text9"));
+                    },
+                    "Text3", "Text8", "Text4", "Combo1", "Text9");
             else
                 form_.write(call, &ZarvDBCall::CancelHMD, id, number_, day, "Combo1");
         }))

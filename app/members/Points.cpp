@@ -14,6 +14,7 @@
 #include "app/common/PageList.h"
 #include "app/members/MemberKit.h"
 #include "data/ZarvDBCall.h"
+#include "data/customers/CustomerRows.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
 
@@ -99,6 +100,9 @@ frmJFMo::frmJFMo(const WindowContext& context)
     top->addLayout(grid);
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     connect(ok, &QPushButton::clicked, this, &frmJFMo::save);
+    // The balance shown at every load, a refused save's included.
+    form_.onLoad([this](const Record&) { accountRead_ = form_.value("Text4"); });
+    accountRead_ = form_.value("Text4");
     try {
         ZarvDBCall call;
         if (context.id() > 0)
@@ -106,8 +110,19 @@ frmJFMo::frmJFMo(const WindowContext& context)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
-    accountRead_ = form_.value("Text4");
 }
+
+namespace {
+
+// A figure other units add to (points): what is stored now, moved by what the
+// clerk changed; as stored when the clerk left it.
+QString movedByTheClerk(const QString& stored, const QString& loaded, const QString& typed) {
+    if (typed == loaded) return stored;
+    const auto number = [](const QString& t) { return Decimal::parse(t.trimmed()).value_or(Decimal()); };
+    return (number(stored) + number(typed) - number(loaded)).toString();
+}
+
+}  // namespace
 
 void frmJFMo::save() {
     if (!context_.allows(Right::Points, this)) return;
@@ -120,9 +135,26 @@ void frmJFMo::save() {
                        {"Text12", rule::notNumber, QStringLiteral("类型错误")},
                        {"Text4", rule::notAmount, QStringLiteral("类型错误")}}))
         return;
-    if (!storeWith(this, [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::ModifyJF, QString::number(context_.id()), "txtLoginName", "Combo1", "Combo2",
-                        form_.value("Text4"), "Text12", accountRead_);
+    // Rate, type and status over the customer as stored now; the balance and the
+    // points move by what the clerk changed, so a top-up, a payment or a
+    // return's points stored since the window opened stay.
+    const int id = context_.id();
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            const FieldEdit points = form_.edit("Text12");
+            QString pointsNow;  // as stored when the save reads the customer again
+            const auto stored = [&](ZarvDBCall& c) {
+                const Customer now = storedCustomer(c, id, [id](ZarvDBCall& r) { return r.ShowCustomersByJFID(id); });
+                pointsNow = now.text(QStringLiteral("JF"));
+                return now;
+            };
+            form_.writeFreshWith(
+                call, stored,
+                [&] {
+                    call.ModifyJF(QString::number(id), form_.written("txtLoginName"), form_.written("Combo1"),
+                                  form_.written("Combo2"), form_.value("Text4"),
+                                  movedByTheClerk(pointsNow, points.loaded, points.typed), accountRead_);
+                },
+                "txtLoginName", "Combo1", "Combo2");
         }))
         return;
     if (owner_) owner_->ShowCustomerJF();

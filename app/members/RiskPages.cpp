@@ -14,6 +14,7 @@
 #include "app/members/MemberKit.h"
 #include "app/reports/Reports.h"
 #include "data/ZarvDBCall.h"
+#include "data/customers/CustomerRows.h"
 
 namespace zarv::app::members {
 
@@ -102,9 +103,21 @@ void BadRecord::save() {
                        {"Combo1", rule::empty, QStringLiteral("审核人不能为空")},
                        {"Combo2", rule::empty, QStringLiteral("审核人不能为空")}}))
         return;
-    if (!storeWith(this, [this](ZarvDBCall& call) {
-            form_.write(call, &ZarvDBCall::UpdateBL, QVariant(context_.id()), "Text3", isoDate(text("Text8")),
-                        isoDate(text("Text10")), "Text4", "Combo1", "Combo2", "Text9");
+    // Over the bad record as stored now: another desk's change stays unless the clerk changed it too.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"hmd", "HMDID", id}}, [id](ZarvDBCall& c) { return c.BLSearchByID(id); },
+                           QStringLiteral("该不良记录已不存在，未能修改。"));
+    };
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            form_.writeFreshWith(
+                call, stored,
+                [&] {
+                    call.UpdateBL(QVariant(id), form_.written("Text3"), isoDate(form_.written("Text8")),
+                                  isoDate(form_.written("Text10")), form_.written("Text4"), form_.written("Combo1"),
+                                  form_.written("Combo2"), form_.written("Text9"));
+                },
+                "Text3", "Text8", "Text10", "Text4", "Combo1", "Combo2", "Text9");
         }))
         return;
     if (context_.page == kBadPage) context_.refill(this);
@@ -147,9 +160,32 @@ Arrears::Arrears(const WindowContext& context, bool modify)
     }
 }
 
+namespace {
+
+// The arrears of the customer as they stand; once nothing is owed any more, the
+// customer with nothing owed, so its status can still be changed.
+Collection<Customer> arrearsNow(ZarvDBCall& call, int id) {
+    Collection<Customer> owed = call.ShowCustomerByAccountByID(id);
+    if (!owed.isEmpty()) return owed;
+    Collection<Customer> settled;
+    for (Customer c : call.ShowCustomerByID(id)) {
+        c.letAccount(QVariant());
+        settled.add(std::move(c));
+    }
+    return settled;
+}
+
+}  // namespace
+
 void Arrears::save() {
-    if (!storeWith(this, [this](ZarvDBCall& call) {
-            call.QFUpdate(QString::number(context_.id()), text("Combo2"));
+    // The status over the customer as stored now (the points window or a
+    // customer window may have changed it since).
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedCustomer(call, id, [id](ZarvDBCall& c) { return arrearsNow(c, id); });
+    };
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            form_.writeFresh(call, stored, &ZarvDBCall::QFUpdate, QString::number(id), "Combo2");
         }))
         return;
     if (context_.page == kArrearsPage) context_.refill(this);

@@ -13,6 +13,7 @@
 #include "app/members/Receipt.h"
 #include "data/ZarvDBCall.h"
 #include "data/frame/DateText.h"
+#include "data/frame/Unit.h"
 #include "platform/db/Decimal.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Ui.h"
@@ -187,6 +188,25 @@ frmCZGM::frmCZGM(QWidget* parent, const QString& number, std::function<void()> r
     field("Text1")->setFocus();
 }
 
+PasswordRefusal changeAccountPassword(ZarvDBCall& call, const QString& number, const QString& old, const QString& typed,
+                                      const QString& again, const QString& defaultPassword) {
+    PasswordRefusal refusal;
+    inOneUnit(call, [&] {
+        takeRows(call, {{"jf", "CustomerNumber", number}},
+                 QStringLiteral("客户编号“%1”没有会员帐户，密码修改未能成功。").arg(number));
+        // An initial account sets its first password without the old one.
+        if (!call.IsInitialMM(number) && !call.VerifyMM(number, old))
+            refusal = {QStringLiteral("原密码输入不正确."), "Text1"};
+        else if (typed != again)
+            refusal = {QStringLiteral("两次输入的密码不一致,密码修改未能成功."), "Text13"};
+        else if (typed == defaultPassword)
+            refusal = {QStringLiteral("新密码不能为缺省密码,密码修改未能成功."), "Text4"};
+        else
+            call.ModifyMM(number, typed);
+    });
+    return refusal;
+}
+
 void frmCZGM::change() {
     const QString typed = text("Text4");
     const auto say = [this](const QString& message, const char* focus) {
@@ -194,21 +214,16 @@ void frmCZGM::change() {
         field(focus)->setFocus();
     };
     if (typed.isEmpty()) return say(QStringLiteral("输入的密码不能为空,密码修改未能成功."), "Text4");
-    const QString mismatch = QStringLiteral("两次输入的密码不一致,密码修改未能成功.");
+    PasswordRefusal refusal;
     try {
         ZarvDBCall call;
         if (!connectedForSave(this, call)) return;
-        // An initial account sets its first password without the old one.
-        if (!call.IsInitialMM(number_) && !call.VerifyMM(number_, text("Text1")))
-            return say(QStringLiteral("原密码输入不正确."), "Text1");
-        if (typed != text("Text13")) return say(mismatch, "Text13");
-        if (typed == setting("DB_CSMM").trimmed())
-            return say(QStringLiteral("新密码不能为缺省密码,密码修改未能成功."), "Text4");
-        call.ModifyMM(number_, typed);
+        refusal = changeAccountPassword(call, number_, text("Text1"), typed, text("Text13"), setting("DB_CSMM").trimmed());
     } catch (const std::exception& e) {
         reportError(this, e);
         return;
     }
+    if (refusal.box) return say(refusal.message, refusal.box);
     ui::info(this, QStringLiteral("密码修改成功."));
     if (reread_) reread_();
     ok_->setEnabled(false);

@@ -26,6 +26,19 @@ private:
     QPushButton* ok_;
 };
 
+// A refused password change: its message and the box it concerns.
+struct PasswordRefusal {
+    QString message;
+    const char* box = nullptr;
+};
+
+// The account password of `number` changed on `call`: the old password checked
+// and the new one stored in one unit with the account's row taken, so that a
+// change another desk stored meanwhile is what the old one is checked against,
+// never undone. `defaultPassword` may not be the new one. No box when stored.
+PasswordRefusal changeAccountPassword(ZarvDBCall& call, const QString& number, const QString& old, const QString& typed,
+                                      const QString& again, const QString& defaultPassword);
+
 class frmCZGM : public FormDialog {
     Q_OBJECT
 public:

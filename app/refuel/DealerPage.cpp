@@ -143,8 +143,14 @@ frmDealerModify::frmDealerModify(const WindowContext& context)
 void frmDealerModify::save() {
     if (!context_.allows(Right::DealerModify, this)) return;
     const QString id = QString::number(context_.id());
-    store(QStringLiteral("您是否确定要修改该项记录"), [this, id](ZarvDBCall& call) {
-        form_.write(call, &ZarvDBCall::ModifyDealer, id, "Text1", "Text2", "Text3", "Text4", "Text5", "Text6");
+    // Over the dealer as stored now: another desk's change stays unless the clerk changed it too.
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"dealer", "DealerID", id.toInt()}}, [id](ZarvDBCall& c) { return c.DealerSerach1(id); },
+                           QStringLiteral("该经销商已不存在，未能修改。"));
+    };
+    store(QStringLiteral("您是否确定要修改该项记录"), [this, id, stored](ZarvDBCall& call) {
+        form_.writeFresh(call, stored, &ZarvDBCall::ModifyDealer, id, "Text1", "Text2", "Text3", "Text4", "Text5",
+                         "Text6");
     });
 }
 

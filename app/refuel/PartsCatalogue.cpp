@@ -274,8 +274,14 @@ void frmFittingsUpdate::vehicleEntered() {
 }
 
 void frmFittingsUpdate::save() {
-    if (!storeWith(this, [this](ZarvDBCall& call) {
-            call.ModifyFittings(context_.id(), text("Text1"), text("Text2"), text("Combo1"), text("Text4"));
+    // Over the part as stored now: another desk's change stays unless the clerk changed it too.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"fittings", "FittingsID", id}}, [id](ZarvDBCall& c) { return c.ShowFittingByID(id); },
+                           QStringLiteral("该零部件已不存在，未能修改。"));
+    };
+    if (!storeWith(this, [&](ZarvDBCall& call) {
+            form_.writeFresh(call, stored, &ZarvDBCall::ModifyFittings, id, "Text1", "Text2", "Combo1", "Text4");
         }))
         return;
     accept();

@@ -203,18 +203,21 @@ frmFitUseModify::frmFitUseModify(const WindowContext& context)
     side_->addLayout(rows);
     QPushButton* ok = okCancel(this, side_, "Command5", "Command6");
     connect(ok, &QPushButton::clicked, this, &frmFitUseModify::save);
+    // The issue's part, vehicle and employee as stored come with every load, a refused
+    // save's included, and the clerk's picks give way to them.
+    form_.onLoad([this](const Record& u) {
+        setText("Combo1", u.text(QStringLiteral("FittingsTypeName")));
+        typePicked();
+        setText("Combo2", u.text(QStringLiteral("FittingsName")));
+        namePicked();
+        Label8->setText(u.text(QStringLiteral("SerialNumber")));
+        Label11->setText(u.text(QStringLiteral("EmployeeName")));
+        vehicleId_ = u.text(QStringLiteral("VehicleItemID"));
+        itemId_ = u.text(QStringLiteral("FittingsItemID"));
+        for (Choice* c : {item_, vehicle_, employee_}) c->clear();
+    });
     try {
-        for (const FittingsUseSerach& u : ZarvDBCall().ShowFittingUseByID(context_.id())) {
-            setText("Combo1", u.getFittingsTypeName().toString());
-            typePicked();
-            setText("Combo2", u.getFittingsName().toString());
-            namePicked();
-            Label8->setText(u.getSerialNumber().toString());
-            Label11->setText(u.getEmployeeName().toString());
-            vehicleId_ = u.getVehicleItemID().toString();
-            itemId_ = u.getFittingsItemID().toString();
-            form_.load(u);
-        }
+        for (const FittingsUseSerach& u : ZarvDBCall().ShowFittingUseByID(context_.id())) form_.load(u);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -226,12 +229,32 @@ void frmFitUseModify::save() {
     if (!passChecks(this, {{vehicle_->list(), [&] { return vehicle.isEmpty(); }, QStringLiteral("所用车辆不能为空")},
                            {item_->list(), [&] { return itemId_.isEmpty(); }, QStringLiteral("零部件不能为空")}}))
         return;
-    const QString id = QString::number(context_.id());
+    // Over the issue as stored now, its row taken: what another desk stored since the window
+    // opened stays unless the clerk changed it too. The vehicle counts by its plate, then its
+    // ID; a part moved meanwhile is refused by the move itself.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"fittingsuse", "FittingsUseID", id}}, [id](ZarvDBCall& r) { return r.ShowFittingUseByID(id); },
+                           QStringLiteral("该领用记录已不存在，未能修改。"));
+    };
+    const Form::Kept plateKept{"SerialNumber", QStringLiteral("所用车辆"), Label8->text(),
+                               vehicle_->chosen() ? vehicle_->text() : Label8->text()};
+    const Form::Kept vehicleKept{"VehicleItemID", QStringLiteral("所用车辆"), vehicleId_, vehicle};
+    const Form::Kept employee{"EmployeeName", QStringLiteral("经办人"), Label11->text(), who};
     if (!storeWith(this, [&](ZarvDBCall& call) {
-            if (item_->chosen())
-                call.ModifyFitUse(id, item_->id(), itemId_, vehicle, who, form_.value("DTPicker1"), text("Text1"));
-            else
-                call.ModifyFitUse1(id, vehicle, who, form_.value("DTPicker1"), text("Text1"));
+            form_.writeFreshWith(
+                call, stored,
+                [&] {
+                    const QString number = QString::number(id);
+                    const QString to = form_.written(vehicleKept);
+                    if (item_->chosen())
+                        call.ModifyFitUse(number, item_->id(), itemId_, to, form_.written(employee),
+                                          form_.writtenValue("DTPicker1"), form_.written("Text1"));
+                    else
+                        call.ModifyFitUse1(number, to, form_.written(employee), form_.writtenValue("DTPicker1"),
+                                           form_.written("Text1"));
+                },
+                plateKept, vehicleKept, employee, "DTPicker1", "Text1");
         }))
         return;
     refillStorePages(context_, this);

@@ -324,9 +324,22 @@ void frmAddOilHisModify::save() {
             {"Text6", notDateText, kTypeError},
         }))
         return;
-    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [this](ZarvDBCall& call) {
-        modifyRefuelling(call, QString::number(context_.id()), text("Text6").trimmed(),
-                         text("Text5"), text("Text8"), text("Text7"), text("Text9"), text("Text11"), text("Text3"));
+    // Over the refuelling as stored now, its row taken: another desk's change stays unless
+    // the clerk changed the same field.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedAgain(c, {{"AddOil", "AddOilID", id}}, [id](ZarvDBCall& r) { return r.ShowAddOilID(id); },
+                           QStringLiteral("该加油记录已不存在，未能修改。"));
+    };
+    storeThenRefill(this, context_, QStringLiteral("您是否确定要修改该项记录"), [&](ZarvDBCall& call) {
+        form_.writeFreshWith(
+            call, stored,
+            [&] {
+                modifyRefuelling(call, QString::number(id), form_.written("Text6").trimmed(), form_.written("Text5"),
+                                 form_.written("Text8"), form_.written("Text7"), form_.written("Text9"),
+                                 form_.written("Text11"), form_.written("Text3"));
+            },
+            "Text6", "Text5", "Text8", "Text7", "Text9", "Text11", "Text3");
     }, kRefuelPage);
 }
 

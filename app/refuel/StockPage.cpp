@@ -102,10 +102,12 @@ frmFitModify::frmFitModify(const WindowContext& context)
     QPushButton* ok = okCancel(this, top, "Command1", "Command2");
     connect(ok, &QPushButton::clicked, this, &frmFitModify::save);
     try {
-        for (const FittingsInStore& i : ZarvDBCall().ShowInStoreByFittingItemID(context_.id())) {
-            form_.load(i);
-            Label3->setText(i.getEmployeeName().toString());
-        }
+        // The clerk as stored comes with every load, a refused save's included.
+        form_.onLoad([this](const Record& i) {
+            Label3->setText(i.text(QStringLiteral("EmployeeName")));
+            employee_->clear();
+        });
+        for (const FittingsInStore& i : ZarvDBCall().ShowInStoreByFittingItemID(context_.id())) form_.load(i);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -119,10 +121,19 @@ void frmFitModify::save() {
                        {"Text1", rule::notNumber, QStringLiteral("价格应为数字")},
                        {"Combo1", rule::empty, QStringLiteral("状态不能为空")}}))
         return;
-    const QString who = employee_->chosen() ? employee_->text() : Label3->text();
+    // Over the item as stored now: an issue's status ("使用中", "可用") or another desk's
+    // change stays unless the clerk changed that field too.
+    const int id = context_.id();
+    const auto stored = [id](ZarvDBCall& call) {
+        return storedAgain(call, {{"fittingsitem", "FittingsItemID", id}},
+                           [id](ZarvDBCall& c) { return c.ShowInStoreByFittingItemID(id); },
+                           QStringLiteral("该库存零部件已不存在，未能修改。"));
+    };
+    const Form::Kept who{"EmployeeName", QStringLiteral("经办人"), Label3->text(),
+                         employee_->chosen() ? employee_->text() : Label3->text()};
     if (!storeWith(this, [&](ZarvDBCall& call) {
-            call.ModifyFittingsItem(QString::number(context_.id()), form_.value("DTPicker1"), who, text("Combo1"),
-                                    text("Text1"), text("Text2"), text("Text4"));
+            form_.writeFresh(call, stored, &ZarvDBCall::ModifyFittingsItem, QString::number(id),
+                             Form::valueOf("DTPicker1"), who, "Combo1", "Text1", "Text2", "Text4");
         }))
         return;
     refillStorePages(context_, this);
