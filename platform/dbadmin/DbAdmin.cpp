@@ -898,6 +898,15 @@ private:
         }
         for (const QString& name : left) {
             try {
+                // An advisory lock counts in its own database only: one a session holds in
+                // another database (a check connected elsewhere) is looked up in pg_locks.
+                QSqlQuery held = db::runStatement(
+                    c,
+                    QStringLiteral("SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND objsubid = 2 AND "
+                                   "classid::bigint = ? AND objid::bigint = (hashtext(?)::bigint & 4294967295)"),
+                    {kScratchLock, name});
+                if (held.next()) continue;
+                held.finish();
                 QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT pg_try_advisory_lock(?, hashtext(?))"),
                                                {kScratchLock, name});
                 if (!q.next() || !q.value(0).toBool()) continue;

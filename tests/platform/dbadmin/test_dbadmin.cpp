@@ -631,10 +631,18 @@ TEST_F(DbAdminTest, ScratchDatabaseLeftByAKilledCheckIsDroppedAndNeverListed) {
     const QString pid = QString::number(QCoreApplication::applicationPid());
     const QString earlier = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000001");
     const QString held = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000002");
-    for (const QString& n : {ours, earlier, held}) admin->create(n);
-    // Another session holds one of the earlier version's, in the database the checks lock in.
+    const QString heldElsewhere = QString::fromLatin1(dbadmin::kScratchPrefix) + pid + QStringLiteral("_1000003");
+    const QString elsewhere = QStringLiteral("zarv_elsewhere_") + pid;
+    for (const QString& n : {ours, earlier, held, heldElsewhere, elsewhere}) admin->create(n);
+    // Another session holds one of the earlier version's, in the database the checks lock in,
+    // and a third holds another from a session in another database (a check of another company's).
     std::unique_ptr<db::Connection> other = db::Connection::open(options);
     db::runStatement(*other, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"), {dbadmin::kScratchLock, held});
+    db::ConnectionOptions there = options;
+    there.database = elsewhere;
+    std::unique_ptr<db::Connection> third = db::Connection::open(there);
+    db::runStatement(*third, QStringLiteral("SELECT pg_advisory_lock(?, hashtext(?))"),
+                     {dbadmin::kScratchLock, heldElsewhere});
 
     const auto exists = [&](const QString& n) {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {n}).toInt() == 1;
@@ -647,7 +655,10 @@ TEST_F(DbAdminTest, ScratchDatabaseLeftByAKilledCheckIsDroppedAndNeverListed) {
     EXPECT_FALSE(exists(ours));  // the left one and its own, both gone
     EXPECT_FALSE(exists(earlier));
     EXPECT_TRUE(exists(held));
+    EXPECT_TRUE(exists(heldElsewhere));
     db::runStatement(*other, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {dbadmin::kScratchLock, held});
+    third.reset();
+    for (const QString& n : {held, heldElsewhere, elsewhere}) admin->drop(n);
 
     // A check that holds the scratch database makes the next one wait for it.
     std::atomic<bool> taken = false, released = false;
