@@ -3,11 +3,12 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <iterator>
 #include <mutex>
 
 #include "data/connection/Messages.h"
 #include "data/frame/TrimField.h"
-#include "data/records/StoredText.h"
 
 namespace zarv {
 
@@ -167,6 +168,7 @@ Frame::RowPlan Frame::rowPlan(const db::RowSet& rows, const std::vector<ColumnBi
     plan.fills.reserve(cols.size());
     for (const ColumnBinding& b : cols) plan.fills.push_back({positions.of(b), b.property, &b});
     plan.texts.resize(plan.fills.size());
+    plan.given.reserve(plan.fills.size());
     // Properties in their order, so each record's values are appended in place;
     // a property filled twice keeps its order, so the later column still wins.
     // A strict reading keeps the columns' order: the first missing one is named.
@@ -209,14 +211,26 @@ namespace {
 
 // The text TrimField makes of a value, into `text`; false (and `text` left
 // alone) where it gives none. Text without outer blanks, most values, is
-// taken over as it is.
+// taken over as it is; a whole number's digits are written into the room
+// `text` has.
 bool trimmedText(QVariant&& v, QString& text) {
-    if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
+    const int type = v.metaType().id();
+    if (type == QMetaType::QString && !v.isNull()) {
         QString& s = *static_cast<QString*>(v.data());
-        if (s.isEmpty() || (s.front() != u' ' && s.back() != u' ')) {
+        // Read through a const view: the driver's rows still share the text,
+        // and a non-const front() would copy it.
+        const QString& c = s;
+        if (c.isEmpty() || (c.front() != u' ' && c.back() != u' ')) {
             text = std::move(s);
             return true;
         }
+    } else if ((type == QMetaType::LongLong || type == QMetaType::Int) && !v.isNull()) {
+        char digits[24];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), v.toLongLong()).ptr;
+        text.resize(end - digits);
+        QChar* out = text.data();
+        for (const char* c = digits; c != end; ++c) *out++ = QLatin1Char(*c);
+        return true;
     }
     std::optional<QString> t = TrimField(v);
     if (!t) return false;
@@ -227,23 +241,18 @@ bool trimmedText(QVariant&& v, QString& text) {
 }  // namespace
 
 void Frame::fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan) {
-    std::vector<RowPlan::Text>& texts = plan.texts;
-    int given = 0;
-    qsizetype bytes = 0;
+    std::vector<Record::TextAt>& given = plan.given;
+    given.clear();
     for (size_t i = 0; i < plan.fills.size(); ++i) {
         const RowPlan::Fill& f = plan.fills[i];
-        RowPlan::Text& t = texts[i];
-        t.given = f.column >= 0 && trimmedText(rows.value(f.column), t.text);
-        if (t.given) {
-            ++given;
-            bytes += storedTextBytes(t.text);
-        } else if (plan.strict) {
+        QString& text = plan.texts[i];
+        if (f.column >= 0 && trimmedText(rows.value(f.column), text))
+            given.push_back({f.property, &text});
+        else if (plan.strict)
             throw db::DbError(94, QStringLiteral("无效使用 Null：列 %1").arg(f.binding->column));
-        }
     }
-    r.reserve(given, bytes);  // a record holds no more room than its values
-    for (size_t i = 0; i < plan.fills.size(); ++i)
-        if (texts[i].given) r.letText(plan.fills[i].property, std::move(texts[i].text));
+    // A record holds no more room than its values.
+    r.letTexts(given.data(), int(given.size()));
 }
 
 }  // namespace zarv

@@ -84,11 +84,11 @@ protected:
         };
         std::vector<Fill> fills;
         bool strict = false;
-        struct Text {
-            QString text;
-            bool given = false;
-        };
-        mutable std::vector<Text> texts;  // one row's texts before they are stored
+        // One row's texts before they are stored, one per fill and kept from
+        // row to row (a number's digits go into the room of the last ones),
+        // and those the row gives.
+        mutable std::vector<QString> texts;
+        mutable std::vector<Record::TextAt> given;
     };
     using RowSink = std::function<void(const db::RowSet&, const RowPlan&)>;
     // Runs the command and hands each row to the sink. False when a method

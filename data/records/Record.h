@@ -58,6 +58,15 @@ public:
     // bytes the texts among them take (storedTextBytes) the record takes no more.
     void reserve(int properties, qsizetype textBytes = 0);
 
+    // A reader's row: each text at its property, stored as reserve and then
+    // letText of each in turn store them. An empty record given its texts
+    // in property order takes them in one pass.
+    struct TextAt {
+        int property;
+        const QString* text;
+    };
+    void letTexts(const TextAt* texts, int count);
+
     QVariant get(const QString& property) const { return get(cls_->indexOf(property)); }
     void let(const QString& property, const QVariant& value) { let(cls_->indexOf(property), value); }
     QString text(const QString& property) const { return text(cls_->indexOf(property)); }

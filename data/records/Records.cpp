@@ -2,11 +2,15 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "data/records/StoredText.h"
 #include "platform/db/Decimal.h"
@@ -92,7 +96,15 @@ void store(char* at, const Packed& p) {
         return;
     }
     const char16_t* from = static_cast<const char16_t*>(p.data);
-    for (quint32 i = 0; i < p.bytes; ++i) at[i] = char(from[i]);
+    quint32 i = 0;
+#if defined(__SSE2__)
+    // Eight letters at a time: each is below 256, so packing keeps it whole.
+    for (; i + 8 <= p.bytes; i += 8) {
+        const __m128i letters = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at + i), _mm_packus_epi16(letters, letters));
+    }
+#endif
+    for (; i < p.bytes; ++i) at[i] = char(from[i]);
 }
 
 template <class T>
@@ -187,7 +199,7 @@ struct Record::Values {
         if (newBytes) store(bytes() + at, *p);
         const int next = pos + (replace ? 1 : 0);
         const int shift = (p ? 1 : 0) - (replace ? 1 : 0);
-        if (shift) std::memmove(e + next + shift, e + next, (count - next) * sizeof(Entry));
+        if (shift && next < count) std::memmove(e + next + shift, e + next, (count - next) * sizeof(Entry));
         if (p) e[pos] = Entry{quint16(property), quint16(p->kind), quint16(at)};
         count = quint16(count + shift);
         for (int i = pos + (p ? 1 : 0); i < count; ++i) e[i].offset = quint16(e[i].offset - oldBytes + newBytes);
@@ -310,6 +322,41 @@ void Record::let(int index, QVariant&& value) {
 void Record::letText(int index, QString&& text) {
     Packed p = text.isNull() ? Packed{kNullText} : packText(text);
     put(index, &p, [&text] { return QVariant(std::move(text)); });
+}
+
+void Record::letTexts(const TextAt* texts, int count) {
+    // The usual row: an empty record, the properties ascending, every text
+    // short and all of them within one block. Each is looked at once and
+    // copied straight to its place.
+    QVarLengthArray<Packed, 32> packed(count);
+    bool straight = !d_ && count > 0 && count <= kProperties;
+    quint32 bytes = 0;
+    for (int i = 0; straight && i < count; ++i) {
+        const int property = texts[i].property;
+        const QString& text = *texts[i].text;
+        packed[i] = text.isNull() ? Packed{kNullText} : packText(text);
+        bytes += packed[i].bytes;
+        straight = property >= 0 && property < cls_->count && property <= kProperties &&
+                   (i == 0 || property > texts[i - 1].property) && packed[i].kind != kOther && bytes <= kBlockBytes;
+    }
+    if (!straight) {
+        qsizetype room = 0;
+        for (int i = 0; i < count; ++i) room += storedTextBytes(*texts[i].text);
+        reserve(count, room);
+        for (int i = 0; i < count; ++i) letText(texts[i].property, QString(*texts[i].text));
+        return;
+    }
+    Values* d = Values::make(count, bytes);
+    Entry* e = d->entries();
+    quint32 at = 0;
+    for (int i = 0; i < count; ++i) {
+        e[i] = Entry{quint16(texts[i].property), quint16(packed[i].kind), quint16(at)};
+        if (packed[i].bytes) store(d->bytes() + at, packed[i]);
+        at += packed[i].bytes;
+    }
+    d->count = quint16(count);
+    d->used = at;
+    d_ = d;
 }
 
 // Stores the packed value at the property (or takes the value there away when

@@ -88,6 +88,19 @@ TEST_F(FrameTest, StrictColumnsRefuseNull) {
     }
 }
 
+// Whole numbers are read as their digits, each row's own whatever the row before held.
+TEST_F(FrameTest, WholeNumbersReadAsTheirDigitsRowAfterRow) {
+    const int ids[] = {-5, 7, 40, 123456789, 2147483647};
+    PeopleCall call;
+    for (const int id : ids) call.addWithId(id, QStringLiteral("n%1").arg(id));
+    const auto rows = call.all();
+    ASSERT_EQ(rows.count(), int(std::size(ids)));
+    for (int i = 0; i < rows.count(); ++i) {
+        EXPECT_EQ(rows.item(i + 1).get(CustomerOrder::P_ID), QVariant(QString::number(ids[i]))) << ids[i];
+        EXPECT_EQ(rows.item(i + 1).text(CustomerOrder::P_CustomerName), QStringLiteral("n%1").arg(ids[i]));
+    }
+}
+
 TEST_F(FrameTest, ValuesLoseOnlyTheirOuterSpaces) {
     struct Case {
         QString stored;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/records/Records.h"
+#include "data/records/StoredText.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv {
@@ -338,6 +339,53 @@ TEST(RecordValues, ReferencesAreKeptAndReleasedWithTheirRecord) {
         EXPECT_EQ(v.text(VehicleItem::P_LLV + 1), QStringLiteral("after"));
     }
     EXPECT_TRUE(watch.expired());
+}
+
+// A reader's row stored at once holds what reserve and a letText of each text
+// in turn store, in order or not, in one block or past it.
+TEST(RecordValues, ARowOfTextsHoldsWhatItsTextsLetOneByOneHold) {
+    const QString latin = QStringLiteral("HT20160102 café ÿ"), wide = QStringLiteral("京A40001");
+    const QString empty = QString::fromUtf8(""), null, longText(5000, u'长'), big(4000, u'长');
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const QString*>> texts;
+        std::map<int, QVariant> before = {};  // what the record holds already
+    } cases[] = {
+        {"in order", {{0, &latin}, {2, &wide}, {3, &empty}, {7, &null}, {30, &latin}}},
+        {"one text", {{5, &wide}}},
+        {"none", {}},
+        {"out of order", {{4, &wide}, {1, &latin}, {9, &empty}}},
+        {"a property twice, the later wins", {{2, &wide}, {2, &latin}, {3, &empty}}},
+        {"a long text", {{0, &latin}, {1, &longText}, {2, &wide}}},
+        {"past one block",
+         {{0, &big}, {1, &big}, {2, &big}, {3, &wide}, {4, &big}, {5, &big}, {6, &big}, {7, &big}, {8, &big}, {9, &big}}},
+        {"a property the class lacks", {{-1, &wide}, {0, &latin}, {CustomerOrder::PropertyCount, &wide}}},
+        {"over values", {{1, &wide}, {3, &latin}}, {{0, 42}, {3, QStringLiteral("旧")}, {8, QDate(2016, 1, 2)}}},
+    };
+    for (const Case& c : cases) {
+        CustomerOrder row, oneByOne;
+        for (const auto& [p, v] : c.before) {
+            row.let(p, v);
+            oneByOne.let(p, v);
+        }
+        std::vector<Record::TextAt> texts;
+        qsizetype room = 0;
+        for (const auto& [p, text] : c.texts) {
+            texts.push_back({p, text});
+            room += storedTextBytes(*text);
+        }
+        row.letTexts(texts.data(), int(texts.size()));
+        oneByOne.reserve(int(texts.size()), room);
+        for (const auto& [p, text] : c.texts) oneByOne.letText(p, QString(*text));
+        for (int p = 0; p < row.propertyCount(); ++p) {
+            expectSame(row.get(p), oneByOne.get(p), c.what);
+            EXPECT_EQ(row.isEmpty(p), oneByOne.isEmpty(p)) << c.what << " " << p;
+        }
+        // The row's record is its own: a copy written afterwards leaves it alone.
+        CustomerOrder copy = row;
+        copy.let(0, QStringLiteral("改"));
+        for (int p = 0; p < row.propertyCount(); ++p) expectSame(row.get(p), oneByOne.get(p), c.what);
+    }
 }
 
 TEST(RecordValues, RoomReservedBeforeTheValuesIsNoLimit) {
