@@ -522,10 +522,18 @@ public:
             db::Connection::closeIdle();
         }
         auto c = db::Connection::open(from);
-        QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {name});
-        if (q.next() && q.value(0).toInt() > 0)
-            fail(QStringLiteral("数据库“%1”正在使用中（%2 个连接），不能删除。请先关闭连接它的程序。").arg(name).arg(q.value(0).toInt()));
-        q.finish();
+        // A session closed a moment ago (this window's own) is listed until its
+        // server process has ended: it is given two seconds, as the server itself
+        // waits for those at the drop.
+        int sessions = 0;
+        for (int tries = 0; tries < 20; ++tries) {
+            QSqlQuery q = db::runStatement(*c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {name});
+            sessions = q.next() ? q.value(0).toInt() : 0;
+            if (sessions == 0) break;
+            QThread::msleep(100);
+        }
+        if (sessions > 0)
+            fail(QStringLiteral("数据库“%1”正在使用中（%2 个连接），不能删除。请先关闭连接它的程序。").arg(name).arg(sessions));
         c->execDirect(QStringLiteral("DROP DATABASE ") + db::quotedIdentifier(name));
         options_ = from;
     }
