@@ -318,6 +318,8 @@ void BarsItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
 constexpr qreal kLabelGap = 4;
 constexpr qreal kTextMargin = 0.5;
 constexpr qreal kSpare = 2;
+// The labels kept laid out: a few scopes' worth.
+constexpr int kKnownLabels = 64;
 
 ScaleItem::ScaleItem(QChart* chart, QValueAxis* axis) : QGraphicsItem(chart), chart_(chart), axis_(axis) {
     setZValue(3);  // the grid under the bars
@@ -330,21 +332,37 @@ void ScaleItem::place() {
     area_ = chart_->plotArea();
 }
 
+ScaleItem::Label ScaleItem::label(const QString& text, const QFont& font, const QFontMetricsF& metrics) {
+    if (font != knownFont_ || known_.size() >= kKnownLabels) {
+        known_.clear();
+        knownFont_ = font;
+    }
+    auto it = known_.constFind(text);
+    if (it == known_.cend()) {
+        Label l{QStaticText(text), metrics.horizontalAdvance(text) + 2 * kTextMargin};
+        l.text.setTextFormat(Qt::PlainText);
+        l.text.prepare(QTransform(), font);
+        it = known_.insert(text, l);
+    }
+    return *it;
+}
+
 void ScaleItem::setScale(qreal low, qreal high, int ticks) {
     if (low == low_ && high == high_ && ticks == labels_.size()) return;
     prepareGeometryChange();
     low_ = low;
     high_ = high;
     labels_.clear();
-    widths_.clear();
+    shown_.clear();
     const QByteArray format = axis_->labelFormat().toLatin1();
-    const QFontMetricsF metrics(axis_->labelsFont());
+    const QFont font = axis_->labelsFont();
+    const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (int i = 0; i < ticks; ++i) {
         const qreal value = ticks > 1 ? low + i * (high - low) / (ticks - 1) : low;
         labels_ << QString::asprintf(format.constData(), value);
-        widths_ << metrics.horizontalAdvance(labels_.back()) + 2 * kTextMargin;
-        widest = std::max(widest, widths_.back());
+        shown_ << label(labels_.back(), font, metrics);
+        widest = std::max(widest, shown_.back().width);
     }
     labelHeight_ = metrics.height() + 2 * kTextMargin;
     room_ = QSizeF(widest + kLabelGap + kSpare, labelHeight_ / 2);
@@ -359,7 +377,8 @@ qreal ScaleItem::yOf(int tick) const {
 QList<QRectF> ScaleItem::labelRects() const {
     QList<QRectF> out;
     for (int i = 0; i < labels_.size(); ++i)
-        out << QRectF(area_.left() - kLabelGap - widths_[i], yOf(i) - labelHeight_ / 2, widths_[i], labelHeight_);
+        out << QRectF(area_.left() - kLabelGap - shown_[i].width, yOf(i) - labelHeight_ / 2, shown_[i].width,
+                      labelHeight_);
     return out;
 }
 
@@ -379,8 +398,12 @@ void ScaleItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     for (int i = 0; i < labels_.size(); ++i) painter->drawLine(QPointF(left - kLabelGap, yOf(i)), QPointF(left, yOf(i)));
     painter->setFont(axis_->labelsFont());
     painter->setPen(axis_->labelsBrush().color());
+    // Each centred in its place, as the rectangle's centring would set it.
     const QList<QRectF> rects = labelRects();
-    for (int i = 0; i < labels_.size(); ++i) painter->drawText(rects[i], Qt::AlignCenter, labels_[i]);
+    for (int i = 0; i < labels_.size(); ++i) {
+        const QSizeF size = shown_[i].text.size();
+        painter->drawStaticText(rects[i].center() - QPointF(size.width() / 2, size.height() / 2), shown_[i].text);
+    }
     painter->restore();
 }
 
@@ -463,22 +486,32 @@ bool StatisticsWindow::fill(int dimension, const db::DateScope& scope) {
     const int key = d.record->indexOf(d.key);
     const int total = d.record->indexOf(d.total);
     // The list shows each total with two places; the bars take its value.
-    QStringList keys;
+    // The rows mostly come in the order of their keys, each after the one
+    // before: then no key comes twice, and only two are held at a time.
     QList<qreal> values;
-    keys.reserve(int(rows.size()));
     values.reserve(int(rows.size()));
-    for (const Record& r : rows) {
-        keys << r.text(key);
-        const std::optional<Decimal> amount = Decimal::parse(r.text(total));
-        values << (amount ? amount->toDouble() : 0.0);
+    QString before, now, amount;
+    bool ordered = true;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (ordered) {
+            rows[i].textInto(key, now);
+            ordered = i == 0 || before < now;
+            std::swap(before, now);
+        }
+        rows[i].textInto(total, amount);
+        const std::optional<Decimal> parsed = Decimal::parse(amount);
+        values << (parsed ? parsed->toDouble() : 0.0);
     }
-    // The rows mostly come in the order of their keys, where a key twice lies next to itself.
-    QStringList sorted = std::move(keys);
-    if (std::adjacent_find(sorted.cbegin(), sorted.cend(), std::greater_equal<>()) != sorted.cend())
+    if (!ordered) {
+        // Out of order: a key twice lies next to itself once they are sorted.
+        QStringList sorted;
+        sorted.reserve(int(rows.size()));
+        for (const Record& r : rows) sorted << r.text(key);
         std::sort(sorted.begin(), sorted.end());
-    if (const auto twice = std::adjacent_find(sorted.cbegin(), sorted.cend()); twice != sorted.cend()) {
-        ui::error(this, QStringLiteral("“%1”在统计结果中出现了两次，列表未更新。").arg(*twice));
-        return false;
+        if (const auto twice = std::adjacent_find(sorted.cbegin(), sorted.cend()); twice != sorted.cend()) {
+            ui::error(this, QStringLiteral("“%1”在统计结果中出现了两次，列表未更新。").arg(*twice));
+            return false;
+        }
     }
     list(dimension)->records()->setRows(std::move(rows), {d.key, d.total, d.count}, d.key, d.record);
     drawChart(dimension, std::move(values));

@@ -32,10 +32,14 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QGraphicsItem>
+#include <QHash>
 #include <QImage>
 #include <QMargins>
+#include <QStaticText>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -168,15 +172,24 @@ public:
 private:
     void place();
     qreal yOf(int tick) const;
+    // A label's text laid out once, and its width with its margins.
+    struct Label {
+        QStaticText text;
+        qreal width = 0;
+    };
+    Label label(const QString& text, const QFont& font, const QFontMetricsF& metrics);
 
     QChart* chart_;
     QValueAxis* axis_;
     QRectF area_;
     qreal low_ = 0, high_ = 1;
     QStringList labels_;
-    QList<qreal> widths_;
+    QList<Label> shown_;
     qreal labelHeight_ = 0;  // of each label, with its margins
     QSizeF room_;
+    // The labels laid out so far in one font, by their texts: a scope's come back.
+    QHash<QString, Label> known_;
+    QFont knownFont_;
 };
 
 // --- The date scope -------------------------------------------------------------------------

@@ -136,6 +136,15 @@ QString RecordTableModel::text(int row, int column) const {
     return t;
 }
 
+void RecordTableModel::textInto(int row, int column, QString& out) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= static_cast<int>(props_.size()) || props_[column] < 0 ||
+        columns_[column].amount) {
+        out = text(row, column);
+        return;
+    }
+    at(row).textInto(props_[column], out);
+}
+
 void RecordTableModel::showAmounts(std::initializer_list<int> columns) {
     for (int c : columns)
         if (c >= 0 && c < columns_.size()) columns_[c].amount = true;
@@ -331,10 +340,14 @@ void PageList::fitColumns() {
         headerWidths_.clear();
         for (int c = 0; c < model_->columnCount(); ++c) headerWidths_.push_back(header()->sectionSizeHint(c));
     }
+    QString text;
     for (int c = 0; c < model_->columnCount(); ++c) {
         if (userSized_.contains(c)) continue;
         int width = headerWidths_[c];
-        for (int r = 0; r < rows; ++r) width = std::max(width, widths.of(model_->text(r, c)) + margin);
+        for (int r = 0; r < rows; ++r) {
+            model_->textInto(r, c, text);
+            width = std::max(width, widths.of(text) + margin);
+        }
         setColumnWidth(c, std::min(width, kWidest));
     }
     fitting_ = false;

@@ -82,6 +82,8 @@ public:
 
     QString key(int row) const;
     QString text(int row, int column) const;
+    // The same text written into `out`, in the room it has (Record::textInto).
+    void textInto(int row, int column, QString& out) const;
     const QVector<ListColumn>& columns() const { return columns_; }
     int sortColumn() const { return sortColumn_; }
     Qt::SortOrder sortOrder() const { return sortOrder_; }

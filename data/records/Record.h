@@ -52,6 +52,9 @@ public:
     bool setRef(int index, const RecordRef& ref);  // false on a property without it
     RecordRef getRef(int index) const;
     QString text(int index) const;  // the value as the windows show it; "" when empty
+    // The same text written into `out`, in the room it has: for a reader of
+    // many records that keeps none of their texts.
+    void textInto(int index, QString& out) const;
     bool isEmpty(int index) const;
 
     // Room for this many values, for a reader about to fill them; with the

@@ -278,6 +278,25 @@ QVariant Record::get(int index) const {
 
 bool Record::isEmpty(int index) const { return !d_ || !d_->holds(d_->position(index), index); }
 
+void Record::textInto(int index, QString& out) const {
+    const int pos = d_ ? d_->position(index) : 0;
+    const int kind = d_ && d_->holds(pos, index) ? int(d_->entries()[pos].kind) : int(kOther);
+    if (kind != kText && kind != kLatin1Text) {
+        out = text(index);
+        return;
+    }
+    const char* at = d_->bytes() + d_->entries()[pos].offset;
+    const quint32 n = d_->end(pos) - d_->entries()[pos].offset;
+    if (kind == kText) {
+        out.resize(qsizetype(n / sizeof(QChar)));
+        std::memcpy(out.data(), at, n);  // the bytes need not be aligned
+        return;
+    }
+    out.resize(n);
+    QChar* to = out.data();
+    for (quint32 i = 0; i < n; ++i) to[i] = QLatin1Char(at[i]);
+}
+
 QString Record::text(int index) const {
     if (!d_) return QString();
     const int pos = d_->position(index);

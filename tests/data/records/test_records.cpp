@@ -341,6 +341,25 @@ TEST(RecordValues, ReferencesAreKeptAndReleasedWithTheirRecord) {
     EXPECT_TRUE(watch.expired());
 }
 
+// A text written into a string kept from one read to the next is the text,
+// whatever the string held before.
+TEST(RecordValues, TextIntoAKeptStringIsTheText) {
+    const std::vector<Kind> kinds = valueKinds();
+    QString kept = QStringLiteral("一段先前的文字");
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            const Kind& k = kinds[pass ? kinds.size() - 1 - i : i];
+            CustomerOrder r;
+            r.let(2, QStringLiteral("前"));
+            r.let(3, k.value);
+            for (const int p : {3, 4}) {
+                r.textInto(p, kept);
+                EXPECT_EQ(kept, r.text(p)) << k.name << " " << p;
+                EXPECT_EQ(kept.isNull(), r.text(p).isNull()) << k.name << " " << p;
+            }
+        }
+}
+
 // A reader's row stored at once holds what reserve and a letText of each text
 // in turn store, in order or not, in one block or past it.
 TEST(RecordValues, ARowOfTextsHoldsWhatItsTextsLetOneByOneHold) {
