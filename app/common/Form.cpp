@@ -14,6 +14,7 @@
 #include "app/common/Checks.h"
 #include "app/common/NullableDate.h"
 #include "app/common/UnknownName.h"
+#include "data/frame/TrimField.h"
 #include "data/records/Record.h"
 #include "platform/db/Decimal.h"
 
@@ -376,7 +377,8 @@ void Form::setItems(const char* name, const QStringList& items) {
 void Form::load(const Record& r) {
     for (Entry& e : entries_)
         if (e.field.property) {
-            const QString stored = r.text(QString::fromLatin1(e.field.property));
+            // A record read again for a save keeps its outer blanks; a window shows none.
+            const QString stored = TrimField(r.text(QString::fromLatin1(e.field.property))).value_or(QString());
             setText(e.field.name, stored.isEmpty() && !e.emptyShows.isEmpty() ? e.emptyShows : stored);
             e.loaded = text(e.field.name);
         }
@@ -429,6 +431,10 @@ void Form::reloadingOnStale(const std::function<void()>& save) {
         load(e.record());
         throw;
     }
+    // A field the clerk left still counts as left (its stored text goes at the
+    // next save); one the clerk changed is stored as it shows.
+    for (Entry& e : entries_)
+        if (e.field.property) e.loaded = text(e.field.name);
 }
 
 FieldEdit Form::edit(const char* name) const {
@@ -461,10 +467,35 @@ void Form::freshen(const Record& stored, const std::vector<QString>& keys, const
     fresh_ = std::move(fresh);
 }
 
+void Form::settle() {
+    if (!fresh_) return;
+    const QHash<QString, QString> fresh = std::move(*fresh_);
+    fresh_.reset();
+    for (Entry& e : entries_) {
+        const auto it = fresh.constFind(QString::fromLatin1(e.field.name));
+        if (it == fresh.cend()) continue;
+        const QString went = TrimField(*it).value_or(QString());
+        if (text(e.field.name) != went) setText(e.field.name, went);
+        e.loaded = text(e.field.name);
+    }
+}
+
+namespace {
+
+QString leftOffMessage(const QString& what) {
+    return QStringLiteral("“%1”未能与已保存的记录核对，未保存。").arg(what);
+}
+
+}  // namespace
+
 QString Form::writtenText(const char* name) const {
     if (fresh_) {
         const auto it = fresh_->constFind(QString::fromLatin1(name));
         if (it != fresh_->cend()) return *it;
+        if (const Entry* e = find(name); e && e->field.property) {
+            unknownName(QStringLiteral("%1: written()").arg(window_->objectName()), QString::fromLatin1(name));
+            throw db::DbError(db::errc::ProcedureRefused, leftOffMessage(captionOf(e->field)));
+        }
     }
     return text(name);
 }
@@ -473,6 +504,8 @@ QString Form::keptText(const Kept& k) const {
     if (fresh_) {
         const auto it = fresh_->constFind(QLatin1Char('@') + QString::fromLatin1(k.property));
         if (it != fresh_->cend()) return *it;
+        unknownName(QStringLiteral("%1: written()").arg(window_->objectName()), QString::fromLatin1(k.property));
+        throw db::DbError(db::errc::ProcedureRefused, leftOffMessage(k.caption));
     }
     return k.now;
 }

@@ -203,6 +203,7 @@ public:
     bool changed(const char* name) const;
     // Runs a save that reads the record again itself (freshTexts in a unit of
     // the data layer); a StaleEdit it throws loads the stored record first.
+    // After a save that stored, what each field shows counts as loaded.
     void reloadingOnStale(const std::function<void()>& save);
     // The field as a save over the stored record takes it (freshTexts): its
     // property and caption, what the last load showed and what it shows now.
@@ -268,11 +269,11 @@ public:
         try {
             if constexpr (std::is_void_v<R>) {
                 inOneUnit(object, [&] { body(); });
-                fresh_.reset();
+                settle();
             } else {
                 std::optional<R> r;
                 inOneUnit(object, [&] { r.emplace(body()); });
-                fresh_.reset();
+                settle();
                 return std::move(*r);
             }
         } catch (const StaleEdit& e) {
@@ -285,7 +286,10 @@ public:
         }
     }
     // A field's text or a kept value as the fresh write that runs goes on with
-    // it: merged with what is stored; as typed outside one.
+    // it: merged with what is stored; as typed outside one. Inside one, a
+    // loaded field or a kept value left off the write's list is a fault of the
+    // window (reported as an unknown name) and refuses the save: written as
+    // typed, it would bring back what the window loaded over another desk's.
     QString written(const char* name) const { return writtenText(name); }
     QString written(const Kept& k) const { return keptText(k); }
     QVariant writtenValue(const char* name) const { return valueOfText(name, writtenText(name)); }
@@ -313,6 +317,9 @@ private:
     }
     // The texts to write, from the record as stored now.
     void freshen(const Record& stored, const std::vector<QString>& keys, const std::vector<FieldEdit>& edits);
+    // After a fresh write stored: each merged field shows what went (a field
+    // the clerk left, what another desk stored), and that is its load now.
+    void settle();
     // A field's text for a write: as freshened while a fresh write runs.
     QString writtenText(const char* name) const;
     QString keptText(const Kept& k) const;

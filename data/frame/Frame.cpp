@@ -213,14 +213,16 @@ namespace {
 // alone) where it gives none. Text without outer blanks, most values, is
 // taken over as it is; a whole number's digits are written into the room
 // `text` has.
-bool trimmedText(QVariant&& v, QString& text) {
+thread_local bool blanksKept = false;
+
+bool trimmedText(QVariant&& v, QString& text, bool keepBlanks) {
     const int type = v.metaType().id();
     if (type == QMetaType::QString && !v.isNull()) {
         QString& s = *static_cast<QString*>(v.data());
         // Read through a const view: the driver's rows still share the text,
         // and a non-const front() would copy it.
         const QString& c = s;
-        if (c.isEmpty() || (c.front() != u' ' && c.back() != u' ')) {
+        if (keepBlanks || c.isEmpty() || (c.front() != u' ' && c.back() != u' ')) {
             text = std::move(s);
             return true;
         }
@@ -240,13 +242,18 @@ bool trimmedText(QVariant&& v, QString& text) {
 
 }  // namespace
 
+BlanksKept::BlanksKept() : before_(blanksKept) { blanksKept = true; }
+BlanksKept::~BlanksKept() { blanksKept = before_; }
+bool BlanksKept::on() { return blanksKept; }
+
 void Frame::fillRecord(Record& r, const db::RowSet& rows, const RowPlan& plan) {
     std::vector<Record::TextAt>& given = plan.given;
     given.clear();
+    const bool keepBlanks = blanksKept;
     for (size_t i = 0; i < plan.fills.size(); ++i) {
         const RowPlan::Fill& f = plan.fills[i];
         QString& text = plan.texts[i];
-        if (f.column >= 0 && trimmedText(rows.value(f.column), text))
+        if (f.column >= 0 && trimmedText(rows.value(f.column), text, keepBlanks))
             given.push_back({f.property, &text});
         else if (plan.strict)
             throw db::DbError(94, QStringLiteral("无效使用 Null：列 %1").arg(f.binding->column));

@@ -18,6 +18,21 @@ namespace db {
 class Catalog;
 }
 
+// While one lives, the records this thread reads keep the outer blanks of
+// their stored texts: a save that writes back a field its clerk left writes it
+// byte for byte as stored.
+class ZARVDLL_EXPORT BlanksKept {
+public:
+    BlanksKept();
+    ~BlanksKept();
+    BlanksKept(const BlanksKept&) = delete;
+    BlanksKept& operator=(const BlanksKept&) = delete;
+    static bool on();
+
+private:
+    bool before_;
+};
+
 class ZARVDLL_EXPORT Frame {
 public:
     // Connects; a failure shows the connection's message and then

@@ -1,6 +1,7 @@
 #include "data/frame/FreshSave.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/frame/TrimField.h"
 #include "data/fleet/LedgerKeys.h"
 #include "platform/db/Command.h"
 
@@ -28,9 +29,10 @@ QStringList freshTexts(const Record& stored, const std::vector<FieldEdit>& edits
     out.reserve(static_cast<qsizetype>(edits.size()));
     for (const FieldEdit& e : edits) {
         const QString raw = stored.text(e.property);
-        const QString now = e.shown ? e.shown(raw) : raw;
+        const QString bare = TrimField(raw).value_or(QString());
+        const QString now = e.shown ? e.shown(bare) : bare;
         if (e.typed == e.loaded)
-            out << now;
+            out << (e.shown ? now : raw);
         else if (now == e.loaded || now == e.typed)
             out << e.typed;
         else

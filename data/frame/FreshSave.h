@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/ZarvExport.h"
+#include "data/frame/Frame.h"
 #include "data/records/Record.h"
 #include "platform/db/DbError.h"
 
@@ -44,7 +45,11 @@ private:
 };
 
 // The text to write for each edit, in their order; throws StaleEdit for the
-// first field both changed (a change of both to the same text is none).
+// first field both changed (a change of both to the same text is none). A
+// field the clerk left goes as stored: a text byte for byte (its outer blanks
+// too, where the record was read with them kept), an amount or a date as the
+// window shows the stored one. The comparisons take a stored text without its
+// outer blanks, as a load shows it.
 ZARVDLL_EXPORT QStringList freshTexts(const Record& stored, const std::vector<FieldEdit>& edits);
 
 // The row another desk may store meanwhile: `key` equal to `id` in `table`;
@@ -67,6 +72,7 @@ ZARVDLL_EXPORT void takeRows(ZarvDBCall& call, const std::vector<RowKey>& rows, 
 template <class Read>
 auto storedAgain(ZarvDBCall& call, const std::vector<RowKey>& rows, Read read, const QString& gone) {
     takeRows(call, rows, gone);
+    const BlanksKept keep;
     const auto found = read(call);
     if (found.isEmpty()) throw db::DbError(db::errc::RowNotFound, gone);
     return *found.begin();
@@ -76,6 +82,7 @@ auto storedAgain(ZarvDBCall& call, const std::vector<RowKey>& rows, Read read, c
 template <class Read>
 auto storedSetting(ZarvDBCall& call, const char* table, const char* column, Read read) {
     takeRows(call, {{table, column, QVariant()}}, QString());
+    const BlanksKept keep;
     const auto found = read(call);
     return found.isEmpty() ? std::decay_t<decltype(*found.begin())>() : *found.begin();
 }

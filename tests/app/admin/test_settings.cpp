@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "data/users/PasswordHash.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/common/UnknownNames.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -153,6 +155,65 @@ TEST_F(Settings, TaxBoxRevertsToOneAndStoresAfterTheQuestion) {
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("您是否确定要修改该项设置"), QStringLiteral("您是否确定要修改该项设置")}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT sl FROM sl")).toDouble(), 13.0);
     EXPECT_TRUE(d.isVisible() || d.result() != QDialog::Accepted);  // stays open
+}
+
+// The tax window stays open after a save and saves again: what it stored is
+// its load, so no save of its own is taken for another desk's, and a rate
+// another desk stores between two saves stays while the clerk leaves the box.
+TEST_F(Settings, TaxWindowStoresAgainAndAgainWhileOpen) {
+    exec(QStringLiteral("DELETE FROM sl"));
+    exec(QStringLiteral("INSERT INTO sl (sl) VALUES ('17')"));
+    app::frmSL d(context());
+    const QString rate = QStringLiteral("SELECT CAST(sl AS INTEGER) FROM sl");
+    for (const int typed : {18, 19, 20}) {
+        SCOPED_TRACE(typed);
+        script->shown.clear();
+        script->buttons = {ui::Yes};
+        d.setText("Text1", QString::number(typed));
+        d.save();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项设置")});
+        EXPECT_EQ(scalar(rate).toInt(), typed);
+    }
+    exec(QStringLiteral("UPDATE sl SET sl = 6"));
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项设置")});
+    EXPECT_EQ(scalar(rate).toInt(), 6);
+    EXPECT_EQ(d.text("Text1"), QStringLiteral("6"));
+    script->buttons = {ui::Yes};
+    d.setText("Text1", QStringLiteral("21"));
+    d.save();
+    EXPECT_EQ(scalar(rate).toInt(), 21);
+}
+
+// A fresh save that writes a loaded field it did not give for merging would
+// bring back what the window loaded: it is refused, stores nothing and names
+// the field to the tests.
+TEST_F(Settings, AFreshSaveOfAFieldLeftOffItsListIsRefused) {
+    exec(QStringLiteral("DELETE FROM sl"));
+    exec(QStringLiteral("INSERT INTO sl (sl) VALUES ('17')"));
+    struct Window : app::FormDialog {
+        Window() {
+            setObjectName(QStringLiteral("twoBoxes"));
+            form_.line(new QHBoxLayout(this), {{"税率", "Text1", app::Field::Number, "SL"},
+                                                {"税率", "Text2", app::Field::Number, "SL"}});
+            ZarvDBCall call;
+            for (const SL& s : call.ShowSL()) form_.load(s);
+        }
+        void save() {
+            ZarvDBCall call;
+            const auto stored = [](ZarvDBCall& c) {
+                return storedSetting(c, "sl", "sl", [](ZarvDBCall& r) { return r.ShowSL(); });
+            };
+            form_.writeFreshWith(call, stored, [&] { call.ModifySL(form_.written("Text2")); }, "Text1");
+        }
+    } w;
+    exec(QStringLiteral("UPDATE sl SET sl = 6"));
+    UnknownNames unknown;
+    EXPECT_THROW(w.save(), db::DbError);
+    EXPECT_EQ(unknown.seen, QStringList{QStringLiteral("twoBoxes: written():Text2")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CAST(sl AS INTEGER) FROM sl")).toInt(), 6);
 }
 
 // Another desk stores a setting while its window is open: the fee, the driver's status and the

@@ -576,6 +576,8 @@ TEST(FreshSave, EachFieldGoesAsTypedOrAsStoredAndAClashIsRefused) {
         {"changed by both to the same", "10000", "10400", "10400", "10400"},
         {"changed by both", "10000", "10400", "10300", nullptr},
         {"emptied by another desk, changed by the clerk", "10000", "10400", "", nullptr},
+        {"left as loaded, stored with outer blanks", "10000", "10000", "  10000 ", "  10000 "},
+        {"changed by the clerk, stored with outer blanks", "10000", "10400", " 10000", "10400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -213,6 +213,22 @@ TEST_F(ModifyDialog, SaveKeepsWhatAnotherDeskStoredMeanwhile) {
     EXPECT_EQ(stored("Descri"), QStringLiteral("换了轮胎"));
 }
 
+// A field the clerk left goes back as stored, byte for byte: the spare parts
+// keep the blanks they were written with, though the box shows none.
+TEST_F(ModifyDialog, AFieldLeftGoesBackAsStored) {
+    exec(QStringLiteral("UPDATE vehicleitem SET BeiJian = '  备胎  千斤顶' WHERE VehicleItemID = ?"), {first});
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
+    EXPECT_EQ(lineEdit(&d, "Text16")->text(), QStringLiteral("备胎  千斤顶"));
+    comboBox(&d, "Combo3")->setEditText(QStringLiteral("红"));
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("BeiJian"), QStringLiteral("  备胎  千斤顶"));
+    EXPECT_EQ(stored("Color"), QStringLiteral("红"));
+}
+
 // A vehicle deleted while the window is open is refused, not written again.
 TEST_F(ModifyDialog, SaveOfAVehicleThatIsGoneIsRefused) {
     open(QStringLiteral("总部"));
