@@ -119,11 +119,18 @@ const char* const kAccidentValues[] = {"HappenDate", "VLossLevel", "PLossLevel",
                                        "QTFY",       "CCF",         "TCF",        "QXF",        "BTF",       "SYF",
                                        "QTF",        "ZF"};
 
-// The insurer's and the employee's IDs, as the names stand for them when the accident is written.
+// The insurer's and the employee's IDs, as the names stand for them when the accident is added.
 const QString kSafetyIdOfName =
     QStringLiteral("(SELECT MIN(SafetyID) FROM safety WHERE SafetyName = :SafetyName)");
 const QString kEmployeeIdOfName =
     QStringLiteral("(SELECT MIN(EmployeeID) FROM Employee WHERE EmployeeName = :EmployeeName)");
+
+// At a change, the ID stays while the name given is the one the accident holds (a renamed
+// insurer or employee no longer has it); another name takes the ID it stands for.
+QString keptIdOfName(const char* id, const char* name, const QString& ofName) {
+    return QStringLiteral("%1 = CASE WHEN TRIM(%2) = TRIM(:%2) AND %1 IS NOT NULL THEN %1 ELSE %3 END")
+        .arg(QLatin1String(id), QLatin1String(name), ofName);
+}
 
 QStringList accidentParams(const AccidentKind& k, bool add) {
     QStringList p;
@@ -171,9 +178,9 @@ Procedure accidentUpdate(const AccidentKind& k) {
                 accidentValues(call, k);
                 QStringList set{QStringLiteral("VehicleItemID = :VehicleItemID"),
                                 QStringLiteral("%1 = :%1").arg(QLatin1String(k.person)),
-                                QStringLiteral("SafetyID = ") + kSafetyIdOfName};
+                                keptIdOfName("SafetyID", "SafetyName", kSafetyIdOfName)};
                 for (const char* v : kAccidentValues) set << QStringLiteral("%1 = :%1").arg(QLatin1String(v));
-                if (isEmployee(k)) set << QStringLiteral("EmployeeID = ") + kEmployeeIdOfName;
+                if (isEmployee(k)) set << keptIdOfName("EmployeeID", "EmployeeName", kEmployeeIdOfName);
                 updateOrRefuse(call,
                                QStringLiteral("UPDATE accident SET %1 WHERE AccidentID = :AccidentID AND %2")
                                    .arg(set.join(QStringLiteral(", ")),

@@ -334,6 +334,42 @@ TEST_F(Accidents, TheWritesComputeTheTotalsAndAChangeMovesVZong) {
     EXPECT_EQ(count("yzhs"), 1);
 }
 
+// A change keeps the employee's and the insurer's IDs while it gives the names the accident holds
+// (the insurer's own name is " 平安保险 ", so the name alone would find none), blanks around
+// them aside; an ID missing, or another name, is the ID the name stands for, or none.
+TEST_F(Accidents, AChangeKeepsTheIdsOfTheNamesTheAccidentHolds) {
+    insert(QStringLiteral("Employee"), {{"EmployeeID", kClerk + 1}, {"EmployeeName", "李四"}});
+    struct Case {
+        const char* what;
+        const char* before;  // run on the accident first
+        const char* employee;
+        const char* insurer;
+        QStringList ids;  // EmployeeID, SafetyID
+    };
+    const Case cases[] = {
+        {"the names it holds", "", "张三", "平安保险", ids({kClerk, kInsurerFull})},
+        {"the names with blanks around", "", " 张三", "平安保险 ", ids({kClerk, kInsurerFull})},
+        {"no IDs stored", "UPDATE accident SET EmployeeID = NULL, SafetyID = NULL", "张三", "平安保险",
+         {QString::number(kClerk), QString()}},
+        {"other names", "", "李四", "人保财险", ids({kClerk + 1, kInsurerBare})},
+        {"names of nobody", "", "王二", "太平保险", {QString(), QString()}},
+    };
+    ZarvDBCall call;
+    const QString bh = QStringLiteral("SGE202451");
+    for (const Case& c : cases) {
+        exec(QStringLiteral("UPDATE accident SET EmployeeName = '张三', EmployeeID = ?, SafetyName = '平安保险', "
+                            "SafetyID = ? WHERE AccidentID = ?"),
+             {kClerk, kInsurerFull, kEast1});
+        if (*c.before) exec(QString::fromUtf8(c.before) + QStringLiteral(" WHERE AccidentID = ?"), {kEast1});
+        Accident a = entered(AccidentKind::Employee, bh);
+        a.letID(QString::number(kEast1));
+        a.letEmployeeName(QString::fromUtf8(c.employee));
+        a.letSafetyName(QString::fromUtf8(c.insurer));
+        modifyAccident(call, AccidentKind::Employee, a);
+        EXPECT_EQ((QStringList{column("EmployeeID", bh), column("SafetyID", bh)}), c.ids) << c.what;
+    }
+}
+
 TEST_F(Accidents, AWriteThatCannotBeKeptIsRefusedNamingWhatAndStoresNothing) {
     struct Case {
         const char* what;
