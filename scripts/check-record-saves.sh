@@ -32,14 +32,23 @@ fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# The data layer's writes, one a line: the name and whether it changes a stored record.
+# The data layer's writes, one a line: the name, whether it changes a stored
+# record and whether it is a unit of its own (a free function) rather than a
+# method of the data-access object.
 grep -ohrE 'ZARV_(WRITE|CODE)\([A-Za-z0-9_]+' "$root/data" --include='*.def' |
   awk -F'(' '{
     kind = $1; name = $2
     if (kind == "ZARV_CODE" && name !~ /^(Add|Modify|Update|Delete|Remove)/) next
     changes = (name ~ /^(Modify|Update|Up[A-Z])/ || name ~ /(Update|UpDate|Mo1?)$/) ? 1 : 0
-    print name "\t" changes
+    print name "\t" changes "\t0"
   }' | sort -u >"$work/writes"
+# The data layer's units of their own (data/*/*.h, a call taking the data-access
+# object first) that store: adds, deletes, changes, completions, settlements.
+{ grep -ohrE 'ZARVDLL_EXPORT [^(;]*[ *&][a-z][A-Za-z0-9_]*\((ZarvDBCall|Frame)&' "$root/data" --include='*.h' || true; } |
+  sed -E 's/.*[ *&]([a-z][A-Za-z0-9_]*)\((ZarvDBCall|Frame)&$/\1/' |
+  awk '/^(add|delete|remove|modify|correct|extend|complete|settle|pay|convert|commit)[A-Z]/ {
+    print $0 "\t" (/^(modify|correct)/ ? 1 : 0) "\t1"
+  }' | sort -u >>"$work/writes"
 
 # Every function of app/ outside a function (lambdas are inside their function's lines).
 (cd "$root" && find app -name '*.cpp' -o -name '*.h' | sort |

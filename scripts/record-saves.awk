@@ -48,17 +48,22 @@ function fresh(l,    m) {
     return 0
 }
 
-# The data layer's writes the line calls (a member call or a method pointer),
-# separated by blanks.
+# The data layer's writes the line calls (a method of the data-access object,
+# or its method pointer; a unit of its own called by name), separated by blanks.
 function writesIn(l,    out, rest, at, tok, before, after) {
     out = ""
     rest = l
     at = 0
-    while (match(rest, /[A-Z][A-Za-z0-9_]*/)) {
+    while (match(rest, /[A-Za-z_][A-Za-z0-9_]*/)) {
         tok = substr(rest, RSTART, RLENGTH)
         before = substr(l, 1, at + RSTART - 1)
         after = substr(rest, RSTART + RLENGTH, 1)
-        if ((tok in writes) && ((before ~ /(\.|->)$/ && after == "(") || before ~ /ZarvDBCall::$/)) out = out " " tok
+        if (tok in writes) {
+            if (tok in unit) {
+                if (after == "(" && before !~ /(\.|->|[A-Za-z0-9_])$/) out = out " " tok
+            } else if ((before ~ /(\.|->)$/ && after == "(") || before ~ /ZarvDBCall::$/)
+                out = out " " tok
+        }
         at += RSTART + RLENGTH - 1
         rest = substr(rest, RSTART + RLENGTH)
     }
@@ -71,7 +76,7 @@ function report(what) {
     failed = 1
 }
 
-FILENAME == ARGV[1] { writes[$1] = 1; if ($2 == 1) changing[$1] = 1; next }
+FILENAME == ARGV[1] { writes[$1] = 1; if ($2 == 1) changing[$1] = 1; if ($3 == 1) unit[$1] = 1; next }
 
 FILENAME == ARGV[2] {
     line = $0
@@ -109,7 +114,7 @@ FILENAME == ARGV[2] {
         if (w != "") {
             k = split(w, each, " ")
             for (j = 1; j <= k; ++j) {
-                if (owner != "" && each[j] !~ /^(Add|Delete|Remove)|(Add|Delete)$/) ownerSaves[owner] = 1
+                if (owner != "" && each[j] !~ /^(Add|Delete|Remove|add|delete|remove)|(Add|Delete)$/) ownerSaves[owner] = 1
                 if ((each[j] in changing) && !(each[j] in called)) called[each[j]] = path ":" i
             }
         }

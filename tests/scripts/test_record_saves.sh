@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The record-save check (scripts/check-record-saves.sh) over small trees: each
-# case is a source of app/ (beside a data layer of two writes and an add), the
+# case is a source of app/ (beside a data layer of two writes, an add and two
+# units of their own, one that stores and one that only locks), the
 # table's rows, whether the check must fail, and what it must say.
 source "$(dirname "${BASH_SOURCE[0]}")/cases.sh"
 
@@ -15,6 +16,8 @@ run_case() {
     'ZARV_WRITE(ChargeUp, void, ZARV_PROC("ChargeUp"), (QString, s, "@s", adWChar, 20))' \
     'ZARV_WRITE(AddNote, void, ZARV_PROC("AddNote"), (QString, s, "@s", adWChar, 20))' \
     'ZARV_CODE(ShowRate, Collection<Rate>, (), ())' >"$tree/data/s/S.def"
+  printf '%s\n' 'ZARVDLL_EXPORT void modifyRates(ZarvDBCall& call, const std::vector<FieldEdit>& edits);' \
+    'ZARVDLL_EXPORT void takeRates(ZarvDBCall& call);' >"$tree/data/s/Units.h"
   printf '%b\n' "namespace zarv::app {\n${source}\n}" >"$tree/app/w/W.cpp"
   printf '%b\n' "# kind | name | reason\n${rows}" >"$tree/scripts/record-saves.table"
   local out status=0
@@ -40,6 +43,11 @@ run_case "a loading window that only adds" passes "" "${LOAD}\nvoid frmRate::sav
 run_case "a change written by a command that opens the window" fails \
   "DlgRate (app/w/W.cpp:5) writes ModifyRate outside the fresh save" \
   "void modifyRate(Host& h) {\n    DlgRate dialog(h);\n    ZarvDBCall call;\n    call.ModifyRate(dialog.rate());\n}"
+run_case "a unit of the data layer that changes the record" fails "frmRate (app/w/W.cpp:5) writes modifyRates outside" \
+  "${LOAD}\nvoid frmRate::save() { modifyRates(c, edits); }"
+run_case "that unit run by reloadingOnStale" passes "" \
+  "${LOAD}\nvoid frmRate::save() { form_.reloadingOnStale([&] { zarv::modifyRates(c, edits); }); }"
+run_case "a unit that only locks" passes "" "${LOAD}\nvoid frmRate::save() { takeRates(c); }"
 run_case "a window excepted with its reason" passes "" "${LOAD}\n${PLAIN}" \
   "exception | frmRate | a reason\nexception | frmRate ModifyRate | a reason"
 run_case "a save through a listed merging unit" passes "" "${LOAD}\nvoid frmRate::save() { mergeRate(c, edits); c.ChargeUp(x); }" \
