@@ -5,7 +5,6 @@
 #include "app/customers/CustomerCommands.h"
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 #include "app/common/Checks.h"
@@ -18,8 +17,6 @@
 #include "app/main/PageHost.h"
 #include "app/main/Pages.h"
 #include "data/ZarvDBCall.h"
-#include "data/customers/CustomerRows.h"
-#include "data/frame/Unit.h"
 #include "data/connection/Messages.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
@@ -71,6 +68,9 @@ void addCustomer(PageHost& host, const older::Command&) {
     dialog.setWindowTitle(QStringLiteral("添加"));
     CustomerFields f;
     f.Account = 0;
+    // The kind the dialog gives once the pointer crosses it, from the start: a
+    // customer added without it would be on neither customer page.
+    f.MyType = QStringLiteral("个人");
     if (!dialog.ShowDialog(f)) return;
     // The customer and its member account in one unit.
     if (!registerCustomer(w, f.CustomerNumber, [&f](ZarvDBCall& call) {
@@ -80,88 +80,28 @@ void addCustomer(PageHost& host, const older::Command&) {
     refillAllKinds(host);
 }
 
-// The 29 values from a source of Customer properties (a list row, a record);
-// the kind goes empty, as the command hands it to the dialog.
-CustomerFields customerFields(const std::function<QString(const char*)>& at) {
-    return {at("CustomerName"), at("Address"), at("Licence"), at("Card"),     at("Phone"),
-            at("Email"),        at("Discount"), at("Descriptio"), QString(),  at("CustomerNumber"),
-            at("CType"),        at("Status"),  at("ShenHe"),  at("Account"),  at("Sex"),
-            at("Age"),          at("Dphone"),  at("MDate"),   at("BDate"),    at("DBRName"),
-            at("DBRSFZ"),       at("DBRMP"),   at("DBRPhone"), at("Image1"),  at("Image2"),
-            at("Image3"),       at("Image4"),  at("LJGLS"),   at("JF")};
-}
-
-// The values a change writes, by their property and the dialog's caption. The
-// kind is not loaded (the dialog sets it), and balance, kilometres and points
-// are not written by a change.
-struct CustomerValue {
-    const char* property;
-    const char* caption;
-    QString CustomerFields::*text;
-};
-const CustomerValue kWrittenValues[] = {
-    {"CustomerName", "客户姓名", &CustomerFields::CustomerName}, {"Address", "住址", &CustomerFields::Address},
-    {"Licence", "驾驶证号", &CustomerFields::Licence},          {"Card", "身份证号", &CustomerFields::Card},
-    {"Phone", "手机", &CustomerFields::Phone},                   {"Email", "电子邮件", &CustomerFields::Email},
-    {"Discount", "折扣率", &CustomerFields::Discount},           {"Descriptio", "备注", &CustomerFields::Descriptio},
-    {"CustomerNumber", "客户编号", &CustomerFields::CustomerNumber}, {"CType", "客户类型", &CustomerFields::CType},
-    {"Status", "状态", &CustomerFields::Status},                 {"ShenHe", "审核人", &CustomerFields::ShenHe},
-    {"Sex", "性别", &CustomerFields::Sex},                       {"Age", "年龄", &CustomerFields::Age},
-    {"Dphone", "住宅电话", &CustomerFields::Dphone},             {"DBRName", "担保人姓名", &CustomerFields::DBRName},
-    {"DBRSFZ", "担保人身份证号", &CustomerFields::DBRSFZ},      {"DBRMP", "担保人手机", &CustomerFields::DBRMP},
-    {"DBRPhone", "担保人住宅电话", &CustomerFields::DBRPhone},  {"Image1", "户口本图片", &CustomerFields::Image1},
-    {"Image2", "身份证图片", &CustomerFields::Image2},           {"Image3", "驾驶证图片", &CustomerFields::Image3},
-    {"Image4", "客户照片", &CustomerFields::Image4},
-};
-
-// What the change writes over the customer as stored now: each value as typed
-// where the clerk changed it from what the dialog was given, else as stored.
-CustomerFields freshFields(const Record& stored, const CustomerFields& given, const CustomerFields& typed) {
-    std::vector<FieldEdit> edits;
-    for (const CustomerValue& v : kWrittenValues)
-        edits.push_back({QString::fromLatin1(v.property), QString::fromUtf8(v.caption), given.*v.text, typed.*v.text});
-    edits.push_back({QStringLiteral("MDate"), QStringLiteral("结婚纪念日"), given.MDate.toString(), typed.MDate.toString()});
-    edits.push_back({QStringLiteral("BDate"), QStringLiteral("生日"), given.BDate.toString(), typed.BDate.toString()});
-    const QStringList texts = freshTexts(stored, edits);
-    CustomerFields out = typed;
-    qsizetype i = 0;
-    for (const CustomerValue& v : kWrittenValues) out.*v.text = texts[i++];
-    out.MDate = texts[i++];
-    out.BDate = texts[i];
-    return out;
-}
-
+// Changes the selected customer of ListView1 in the dialog, which shows it as
+// stored and stores over what another desk stored meanwhile; a value another
+// desk changed too is refused, and the dialog opens again on the customer as it
+// stands.
 void modifyCustomer(PageHost& host, const older::Command&) {
     QWidget* w = host.hostWidget();
-    const PageList& list = *host.list(kAllKinds);
     const int id = older::selectedId(host, kAllKinds);
-    const int row = list.selectedRow();
-    CustomerFields given = customerFields([&list, row](const char* property) { return list.cell(row, property); });
     DlgModifyCustomer dialog(w);
-    // A value another desk changed too is refused: the dialog opens again on
-    // the customer as it stands.
+    if (!dialog.loadCustomer(id)) return;
     for (;;) {
-        CustomerFields f = given;
-        if (!dialog.ShowDialog(f)) return;
-        std::optional<Record> standing;
+        if (!dialog.ShowDialog()) return;
+        bool refused = false;
         const bool stored = storeWith(w, [&](ZarvDBCall& call) {
             try {
-                inOneUnit(call, [&] {
-                    const Customer now =
-                        storedCustomer(call, id, [id](ZarvDBCall& c) { return c.ShowCustomerByID(id); });
-                    write29(freshFields(now, given, f),
-                            [&call, id](auto&&... v) { call.ModifyCustomer(QString::number(id), v...); });
-                });
-            } catch (const StaleEdit& e) {
-                standing.emplace(e.record());
+                dialog.store(call, id);
+            } catch (const StaleEdit&) {
+                refused = true;
                 throw;
             }
         });
         if (stored) break;
-        if (!standing) return;
-        given = customerFields([&standing](const char* property) {
-            return standing->text(QString::fromLatin1(property));
-        });
+        if (!refused) return;
     }
     refillAllKinds(host);
 }

@@ -12,6 +12,7 @@
 #include "app/common/Lists.h"
 #include "app/customers/CustomerForms.h"
 #include "data/ZarvDBCall.h"
+#include "data/customers/CustomerRows.h"
 #include "data/frame/DateText.h"
 #include "platform/db/Decimal.h"
 #include "platform/ui/Ui.h"
@@ -217,39 +218,74 @@ void frmCusEnpMod::save() {
 
 DlgModifyCustomer::DlgModifyCustomer(QWidget* parent)
     : TableForm(parent, "DlgModifyCustomer", QStringLiteral("修改"),
-                {{"客户编号", "Text3", F::Text, nullptr, 9},
-                 {"客户姓名", "txtCustomerName", F::Text, nullptr, 15},
-                 {"住址", "txtAddress", F::Text, nullptr, 50},
-                 {"性别", "Combo4", F::Editable, nullptr, 0, {}, kSexes},
-                 {"年龄", "Text6", F::Text, nullptr, 3},
-                 {"手机", "txtPhone", F::Text, nullptr, 15},
-                 {"住宅电话", "Text5", F::Text, nullptr, 15},
-                 {"身份证号", "txtCard", F::Text, nullptr, 25},
-                 {"电子邮件", "txtEmail", F::Text, nullptr, 20},
-                 {"客户类型", "Combo1", F::Editable, nullptr, 0, {}, kOldTypes},
-                 {"驾驶证号", "txtLicence", F::Text, nullptr, 20},
-                 {"折扣率", "txtLoginName", F::Text},
-                 {"状态", "Combo2", F::Editable, nullptr, 0, {}, kStatuses},
-                 {"账户金额(元)", "Text4", F::Money, nullptr, 9},
-                 {"审核人", "Combo3", F::Editable, nullptr, 0, {}, employeeNames()},
-                 F{"累计公里数", "Text11", F::Text}.disabled(),
-                 F{"积分总数", "Text12", F::Text}.disabled(),
-                 {"结婚纪念日", "Text13", F::Text},
-                 {"生日", "Text14", F::Text},
-                 {"担保人姓名", "Text7", F::Text, nullptr, 10},
-                 {"担保人身份证号", "Text8", F::Text, nullptr, 25},
-                 {"担保人手机", "Text10", F::Text, nullptr, 15},
-                 {"担保人住宅电话", "Text9", F::Text, nullptr, 15},
-                 {"备注", "Text1", F::Text, nullptr, 100},
+                {{"客户编号", "Text3", F::Text, "CustomerNumber", 9},
+                 {"客户姓名", "txtCustomerName", F::Text, "CustomerName", 15},
+                 {"住址", "txtAddress", F::Text, "Address", 50},
+                 {"性别", "Combo4", F::Editable, "Sex", 0, {}, kSexes},
+                 {"年龄", "Text6", F::Text, "Age", 3},
+                 {"手机", "txtPhone", F::Text, "Phone", 15},
+                 {"住宅电话", "Text5", F::Text, "Dphone", 15},
+                 {"身份证号", "txtCard", F::Text, "Card", 25},
+                 {"电子邮件", "txtEmail", F::Text, "Email", 20},
+                 {"客户类型", "Combo1", F::Editable, "CType", 0, {}, kOldTypes},
+                 {"驾驶证号", "txtLicence", F::Text, "Licence", 20},
+                 {"折扣率", "txtLoginName", F::Text, "Discount"},
+                 {"状态", "Combo2", F::Editable, "Status", 0, {}, kStatuses},
+                 {"账户金额(元)", "Text4", F::Money, "Account", 9},
+                 {"审核人", "Combo3", F::Editable, "ShenHe", 0, {}, employeeNames()},
+                 F{"累计公里数", "Text11", F::Text, "LJGLS"}.disabled(),
+                 F{"积分总数", "Text12", F::Text, "JF"}.disabled(),
+                 {"结婚纪念日", "Text13", F::Text, "MDate"},
+                 {"生日", "Text14", F::Text, "BDate"},
+                 {"担保人姓名", "Text7", F::Text, "DBRName", 10},
+                 {"担保人身份证号", "Text8", F::Text, "DBRSFZ", 25},
+                 {"担保人手机", "Text10", F::Text, "DBRMP", 15},
+                 {"担保人住宅电话", "Text9", F::Text, "DBRPhone", 15},
+                 {"备注", "Text1", F::Text, "Descriptio", 100},
+                 // The kind of a customer added here; a change writes the kind as stored.
                  {"", "Text2", F::Hidden},
-                 {"", "Text15", F::Hidden},
-                 {"", "Text16", F::Hidden},
-                 {"", "Text17", F::Hidden},
-                 {"", "Text18", F::Hidden}},
+                 // The picture files, named as the picture buttons name them.
+                 {"户口本图片", "Text15", F::Hidden, "Image1"},
+                 {"身份证图片", "Text16", F::Hidden, "Image2"},
+                 {"驾驶证图片", "Text17", F::Hidden, "Image3"},
+                 {"客户照片", "Text18", F::Hidden, "Image4"}},
                 "cmdOK", "cmdCancel", {"Command1", "Command2", "Command3", "Command4"},
                 {"Text15", "Text16", "Text17", "Text18"}) {
     setMouseTracking(true);
     connect(ok_, &QPushButton::clicked, this, &DlgModifyCustomer::confirmEntries);
+}
+
+bool DlgModifyCustomer::loadCustomer(int id) {
+    bool found = false;
+    try {
+        ZarvDBCall call;
+        for (const Customer& c : call.ShowCustomerByID(id)) {
+            form_.load(c);
+            found = true;
+        }
+    } catch (const std::exception& e) {
+        reportError(parentWidget(), e);
+        return false;
+    }
+    if (!found) ui::info(parentWidget(), QStringLiteral("该客户已不存在，未能修改。"));
+    // The balance moves by top-ups and payments only, as in the record windows.
+    field("Text4")->setReadOnly(true);
+    return found;
+}
+
+void DlgModifyCustomer::store(ZarvDBCall& call, int id) {
+    const auto stored = [id](ZarvDBCall& c) {
+        return storedCustomer(c, id, [id](ZarvDBCall& r) { return r.ShowCustomerByID(id); });
+    };
+    // The kind, the balance, the kilometres and the points go as stored: the
+    // dialog shows none of them to change (the procedure writes no balance,
+    // kilometres or points).
+    const auto asStored = [](const char* property) { return Form::Kept{property, QString(), QString(), QString()}; };
+    form_.writeFresh(call, stored, &ZarvDBCall::ModifyCustomer, QString::number(id), "txtCustomerName", "txtAddress",
+                     "txtLicence", "txtCard", "txtPhone", "txtEmail", "txtLoginName", "Text1", asStored("MyType"),
+                     "Text3", "Combo1", "Combo2", "Combo3", asStored("Account"), "Combo4", "Text6", "Text5", "Text13",
+                     "Text14", "Text7", "Text8", "Text10", "Text9", "Text15", "Text16", "Text17", "Text18",
+                     asStored("LJGLS"), asStored("JF"));
 }
 
 void DlgModifyCustomer::put(const CustomerFields& f) {
@@ -305,12 +341,16 @@ CustomerFields DlgModifyCustomer::entries() const {
 }
 
 bool DlgModifyCustomer::ShowDialog(CustomerFields& f) {
-    ok_flag_ = false;
     put(f);
-    exec();
-    if (!ok_flag_) return false;
+    if (!ShowDialog()) return false;
     f = entries();
     return true;
+}
+
+bool DlgModifyCustomer::ShowDialog() {
+    ok_flag_ = false;
+    exec();
+    return ok_flag_;
 }
 
 void DlgModifyCustomer::confirmEntries() {

@@ -2,7 +2,7 @@
 // The older modify forms: frmCusDepMod and frmCusEnpMod show the selected
 // customer of their page and check the entries, but store nothing; their
 // "确定" refills the page and closes. DlgModifyCustomer edits a customer's
-// fields in memory for its caller.
+// fields in memory for its caller's add, and stores a change itself.
 #include <QVariant>
 #include <array>
 #include <vector>
@@ -64,6 +64,15 @@ public:
     explicit DlgModifyCustomer(QWidget* parent = nullptr);
     // Shows the fields; on "确定" writes the entries back and returns true.
     bool ShowDialog(CustomerFields& f);
+    // A change: shows the customer of `id` as stored, its balance read-only;
+    // false, said over the parent, when it cannot be read.
+    bool loadCustomer(int id);
+    // Shows the dialog as it stands; true on "确定".
+    bool ShowDialog();
+    // Stores the change over the customer as stored now (docs/rules.md): a field
+    // the clerk left as stored, one another desk changed too refused (StaleEdit),
+    // the dialog then showing the customer as it stands.
+    void store(ZarvDBCall& call, int id);
     // Checks, tests the number unless the caption is "修改", keeps the entries.
     void confirmEntries();
     bool confirmed() const { return ok_flag_; }

@@ -169,7 +169,9 @@ frmJFZHL::frmJFZHL(const WindowContext& context)
     auto* line = new QHBoxLayout;
     auto* before = new QLabel(QStringLiteral("1元兑换"));
     before->setObjectName(QStringLiteral("Label1"));
-    QLineEdit* rate = makeControl<QLineEdit>({"", "Text1", Field::Number, nullptr, 20});
+    // The rate's caption names it in a refusal; the line itself reads "1元兑换 … 个积分".
+    auto* rate = static_cast<QLineEdit*>(form_.add({"积分转换率", "Text1", Field::Number, "JFZHL", 20}));
+    form_.label("Text1")->hide();
     auto* after = new QLabel(QStringLiteral("个积分"));
     after->setObjectName(QStringLiteral("Label2"));
     line->addWidget(before);
@@ -184,7 +186,7 @@ frmJFZHL::frmJFZHL(const WindowContext& context)
     });
     try {
         ZarvDBCall call;
-        for (const JFZHL& r : call.ShowJFZHL()) rate->setText(r.text(QStringLiteral("JFZHL")));
+        for (const JFZHL& r : call.ShowJFZHL()) form_.load(r);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -193,14 +195,13 @@ frmJFZHL::frmJFZHL(const WindowContext& context)
 void frmJFZHL::save() {
     // The rate's menu item needs both points rights.
     if (!context_.allowsCommand(QStringLiteral("JFZHL"), this)) return;
-    QLineEdit* rate = findChild<QLineEdit*>(QStringLiteral("Text1"));
-    if (rule::belowZero(rate->text())) {
-        ui::info(this, QStringLiteral("积分转换率不能小于0"));
-        rate->setFocus();
-        return;
-    }
-    confirmedWrite(this, QStringLiteral("您是否确定要修改该项设置"),
-                   [rate](ZarvDBCall& call) { call.ModifyJFZHL(rate->text()); });
+    if (!form_.passes({{"Text1", rule::belowZero, QStringLiteral("积分转换率不能小于0")}})) return;
+    if (!confirm(this, QStringLiteral("您是否确定要修改该项设置"))) return;
+    // Another desk's rate stored since the window opened stays unless the clerk changed it too.
+    const auto stored = [](ZarvDBCall& c) {
+        return storedSetting(c, "JFZHL", "JFZHL", [](ZarvDBCall& r) { return r.ShowJFZHL(); });
+    };
+    storeWith(this, [&](ZarvDBCall& c) { form_.writeFresh(c, stored, &ZarvDBCall::ModifyJFZHL, "Text1"); });
 }
 
 ZARV_WINDOWS(member_points) {

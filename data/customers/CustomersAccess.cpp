@@ -25,8 +25,8 @@ const char* const kCompanyList =
     "CustomerNumber, Descriptio, Discount, CType, Status, ShenHe, Account, Dphone, DJZK";
 const char* const kShort = "ID, CustomerName, CType, Phone";
 const char* const kById =
-    "ID, CustomerName, CType, Phone, Address, Discount, Descriptio, CustomerNumber, Status, ShenHe, Account, Email, "
-    "Licence, Card, Sex, Age, Dphone, MDate, BDate, DBRName, DBRSFZ, DBRMP, DBRPhone, Image1, Image2, Image3, "
+    "ID, CustomerName, MyType, CType, Phone, Address, Discount, Descriptio, CustomerNumber, Status, ShenHe, Account, "
+    "Email, Licence, Card, Sex, Age, Dphone, MDate, BDate, DBRName, DBRSFZ, DBRMP, DBRPhone, Image1, Image2, Image3, "
     "Image4, LJGLS, JF, DJZK";
 const char* const kIndividualFound =
     "ID, CustomerName, CType, Phone, Address, Discount, Descriptio, CustomerNumber, Status, ShenHe, Account, "

@@ -2,13 +2,9 @@
 # The file-local name check (scripts/check-local-names.sh) over small trees:
 # each case is a few sources of one target "t" (and a header), whether the
 # check must fail, and the clash it must name.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/cases.sh"
 
 check="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/check-local-names.sh"
-scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
-passed=0
-failed=0
 
 # case <title> <fails|passes> <expected clash or ""> <file:text>... ; a file
 # named with a leading "+" is in the tree but not in the target's list (ALONE
@@ -31,19 +27,7 @@ run_case() {
   done
   local out status=0
   out="$(bash "$check" "$tree/lists" "$tree" 2>&1)" || status=$?
-  local ok=1
-  if [[ "$verdict" == fails ]]; then
-    [[ "$status" == 1 ]] || ok=0
-    [[ -z "$expected" || "$out" == *"$expected"* ]] || ok=0
-  else
-    [[ "$status" == 0 ]] || ok=0
-  fi
-  if [[ "$ok" == 1 ]]; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    printf 'FAILED: %s (expected it %s, exit %s)\n%s\n' "$title" "$verdict" "$status" "$out"
-  fi
+  verdict "$title" "$verdict" "$expected" "$status" "$out"
 }
 
 A='namespace zarv::app {\nnamespace {\n'
@@ -109,5 +93,4 @@ run_case "members and locals are no file's names" passes "" \
   "a.cpp:${A}struct Row { int count; };\nint f() { int total = 0; return total; }${Z}" \
   "b.cpp:${A}struct Sheet { int count; };\nint g() { int total = 1; return total; }${Z}"
 
-echo "$passed passed, $failed failed"
-((failed == 0))
+finish

@@ -3,8 +3,9 @@
 // arrears page, a rate set in the points window, a top-up's balance and a
 // return's points, which no change writes), a field both changed is refused by
 // its caption, and a customer deleted meanwhile is refused. The older modify
-// command opens its dialog again on the customer as it stands.
+// command keeps the kind and opens its dialog again on the customer as it stands.
 #include <QLineEdit>
+#include <tuple>
 #include <QPushButton>
 
 #include "app/common/PageList.h"
@@ -104,31 +105,62 @@ TEST_F(CustomerFreshSaves, StatusRateBalanceAndPointsOfOtherUnitsStay) {
     }
 }
 
-// The older modify command (ListView1) takes the customer from its list row: a
-// field another desk changed since stays where the clerk left it; one both
-// changed is refused and the dialog opens again on the customer as stored, whose
-// next 确定 stores the clerk's change.
-TEST_F(CustomerFreshSaves, TheOlderModifyCommandOpensAgainOnWhatIsStored) {
+// The older modify command (ListView1) shows the selected customer as stored: a
+// field another desk changed while the dialog was open stays where the clerk
+// left it, and so do the kind (个人, 企业), which the dialog does not show, and the
+// balance, kilometres and points; a field both changed is refused and the dialog
+// opens again on the customer as stored, whose next 确定 stores the clerk's change.
+TEST_F(CustomerFreshSaves, TheOlderModifyCommandKeepsWhatIsStored) {
     const int id = person(QStringLiteral("P0001"));
-    const auto fill = [&] {
+    const int firm = company(QStringLiteral("E0001"));
+    exec(QStringLiteral("UPDATE customer SET LJGLS = 1500, MDate = '2020-05-01' WHERE CustomerID = ?"), {id});
+    // What the dialog asks of every customer.
+    exec(QStringLiteral("UPDATE customer SET Sex = '男', Phone = '13900000000', Card = '120', Licence = 'L2' "
+                        "WHERE CustomerID = ?"),
+         {firm});
+    const auto modify = [&](int row, const std::function<void(DlgModifyCustomer*)>& clerk) {
         main->RunOlder(QStringLiteral("ListView1"), 7);
-        main->list(QStringLiteral("ListView1"))->selectRow(0);
+        main->list(QStringLiteral("ListView1"))->selectRow(row);
+        onModal<DlgModifyCustomer>(clerk);
+        script->shown.clear();
+        main->RunOlder(QStringLiteral("ListView1"), 3);
     };
-    const auto stored = [&](const char* c) { return column(QStringLiteral("P0001"), QString::fromLatin1(c)).toString(); };
-    fill();
-    exec(QStringLiteral("UPDATE customer SET Address = '另一台改过' WHERE CustomerID = ?"), {id});
-    onModal<DlgModifyCustomer>([](DlgModifyCustomer* d) {
+    const auto stored = [&](const QString& number, const char* c) {
+        return column(number, QString::fromLatin1(c)).toString();
+    };
+    const auto otherDesk = [&](const char* sql, int customer) { exec(QString::fromUtf8(sql), {customer}); };
+    // Nothing changed, on each kind: the kind, the balance and the date stay.
+    for (const auto& [row, number, kind] : {std::tuple{0, QStringLiteral("P0001"), QStringLiteral("个人")},
+                                            std::tuple{1, QStringLiteral("E0001"), QStringLiteral("企业")}}) {
+        SCOPED_TRACE(number.toStdString());
+        QString account;
+        modify(row, [&](DlgModifyCustomer* d) {
+            account = d->text("Text4");
+            EXPECT_TRUE(d->field("Text4")->isReadOnly());
+            d->confirmEntries();
+        });
+        EXPECT_TRUE(shown().isEmpty()) << shown().join(u'|').toStdString();
+        EXPECT_EQ(account, QStringLiteral("80.00"));
+        EXPECT_EQ(stored(number, "MyType"), kind);
+        EXPECT_DOUBLE_EQ(column(number, QStringLiteral("Account")).toDouble(), 80);
+        EXPECT_DOUBLE_EQ(column(number, QStringLiteral("JF")).toDouble(), 20);
+    }
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "MDate").left(10), QStringLiteral("2020-05-01"));
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("P0001"), QStringLiteral("LJGLS")).toDouble(), 1500);
+    // Another desk's address and top-up while the clerk changes the remarks.
+    modify(0, [&](DlgModifyCustomer* d) {
+        otherDesk("UPDATE customer SET Address = '另一台改过', Account = Account + 100 WHERE CustomerID = ?", id);
         d->setText("Text1", QStringLiteral("本窗口改的"));
         d->confirmEntries();
     });
-    main->RunOlder(QStringLiteral("ListView1"), 3);
-    EXPECT_EQ(stored("Address"), QStringLiteral("另一台改过"));
-    EXPECT_EQ(stored("Descriptio"), QStringLiteral("本窗口改的"));
-
-    fill();
-    exec(QStringLiteral("UPDATE customer SET Address = '另一台又改' WHERE CustomerID = ?"), {id});
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "Address"), QStringLiteral("另一台改过"));
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "Descriptio"), QStringLiteral("本窗口改的"));
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "MyType"), QStringLiteral("个人"));
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("P0001"), QStringLiteral("Account")).toDouble(), 180);
+    // Both change the address: refused by its caption, and the dialog again on what is stored.
     QStringList again;
-    onModal<DlgModifyCustomer>([&](DlgModifyCustomer* d) {
+    modify(0, [&](DlgModifyCustomer* d) {
+        otherDesk("UPDATE customer SET Address = '另一台又改' WHERE CustomerID = ?", id);
         d->setText("txtAddress", QStringLiteral("本窗口也改"));
         d->setText("Text1", QStringLiteral("本窗口再改"));
         onModal<DlgModifyCustomer>([&](DlgModifyCustomer* d2) {
@@ -138,13 +170,12 @@ TEST_F(CustomerFreshSaves, TheOlderModifyCommandOpensAgainOnWhatIsStored) {
         });
         d->confirmEntries();
     });
-    script->shown.clear();
-    main->RunOlder(QStringLiteral("ListView1"), 3);
     EXPECT_EQ(shown(), QStringList{staleText(QStringLiteral("住址"), QStringLiteral("另一台又改"))});
     EXPECT_EQ(again, (QStringList{QStringLiteral("另一台又改"), QStringLiteral("本窗口改的")}));
-    EXPECT_EQ(stored("Address"), QStringLiteral("另一台又改"));
-    EXPECT_EQ(stored("Descriptio"), QStringLiteral("本窗口再改"));
-    EXPECT_DOUBLE_EQ(column(QStringLiteral("P0001"), QStringLiteral("Account")).toDouble(), 80);
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "Address"), QStringLiteral("另一台又改"));
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "Descriptio"), QStringLiteral("本窗口再改"));
+    EXPECT_EQ(stored(QStringLiteral("P0001"), "MyType"), QStringLiteral("个人"));
+    EXPECT_EQ(stored(QStringLiteral("E0001"), "MyType"), QStringLiteral("企业"));
 }
 
 }  // namespace

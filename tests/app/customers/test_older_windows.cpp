@@ -108,6 +108,24 @@ TEST_F(OlderWindowTest, IndividualModifyFormChecksInOrderAndStoresNothing) {
     EXPECT_EQ(m->list(QStringLiteral("lstDep"))->records()->rowCount(), 1);
 }
 
+// The older add (ListView1) stores an individual customer, with the balance
+// typed, whether or not the pointer crossed the dialog.
+TEST_F(OlderWindowTest, TheOlderAddStoresAnIndividualCustomer) {
+    app::frmMain* m = mainFor(rightsText(), QStringLiteral("总部"));
+    onModal<DlgModifyCustomer>([](DlgModifyCustomer* d) {
+        EXPECT_FALSE(d->field("Text4")->isReadOnly());
+        for (const auto& [name, text] : {std::pair{"Text3", "P0800"}, {"txtCustomerName", "新客"}, {"Combo4", "女"},
+                                         {"txtAddress", "址"}, {"txtPhone", "139"}, {"txtCard", "110"},
+                                         {"txtLicence", "L1"}, {"txtLoginName", "1"}, {"Combo1", "临时"},
+                                         {"Combo2", "使用"}, {"Combo3", "审"}, {"Text4", "50"}})
+            d->setText(name, QString::fromUtf8(text));
+        d->confirmEntries();
+    });
+    m->RunOlder(QStringLiteral("ListView1"), 1);
+    EXPECT_EQ(column(QStringLiteral("P0800"), QStringLiteral("MyType")).toString(), QStringLiteral("个人"));
+    EXPECT_DOUBLE_EQ(column(QStringLiteral("P0800"), QStringLiteral("Account")).toDouble(), 50);
+}
+
 TEST_F(OlderWindowTest, CompanyModifyFormNeedsASexWhichItNeverLoads) {
     const int id = addCustomer(QStringLiteral("企业"), QStringLiteral("E0600"), QStringLiteral("公司"),
                                QStringLiteral("东城店"),

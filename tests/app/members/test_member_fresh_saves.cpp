@@ -1,7 +1,7 @@
 // The membership windows saved while another desk stores the same record: the
 // blacklist and bad-record changes, the points window (balance and points move
 // by the clerk's change, whatever a top-up or a return's points added
-// meanwhile), the arrears status and the account password.
+// meanwhile), the arrears status, the account password and the points rate.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +13,7 @@
 #include "app/members/TopUp.h"
 #include "data/ZarvDBCall.h"
 #include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/support/AtOnce.h"
 
@@ -165,6 +166,25 @@ TEST_F(MemberFreshSaves, TheArrearsStatusKeepsAnotherDesksStatus) {
     press(*w, "Command1");
     EXPECT_EQ(shown().last(), QStringLiteral("该客户已不存在，未能修改。"));
     EXPECT_TRUE(w->isVisible());
+}
+
+// The points rate, one setting: 确定 with the rate left as loaded keeps the rate
+// another desk stored meanwhile, a rate both changed is refused by name and the
+// window shows what stands, a rate changed on this desk alone is stored.
+TEST_F(MemberFreshSaves, ThePointsRateKeepsAnotherDesksRate) {
+    const auto rateWindow = [this] { return app::createWindow(QStringLiteral("frmJFZHL"), main->context()); };
+    const QString rate = QStringLiteral("SELECT CAST(JFZHL * 10 AS INTEGER) FROM JFZHL");
+    const StaleSave cases[] = {
+        {.what = "the rate left as loaded", .open = rateWindow, .ok = "Command1",
+         .other = deskRuns({{"UPDATE JFZHL SET JFZHL = 3"}}), .field = "Text1", .typed = QStringLiteral("0"),
+         .check = rate, .expected = {"30"}},
+        {.what = "the rate changed by both", .open = rateWindow, .ok = "Command1",
+         .other = deskRuns({{"UPDATE JFZHL SET JFZHL = 4"}}), .field = "Text1", .typed = QStringLiteral("5"),
+         .check = rate, .expected = {"40"}, .refusal = staleRefusal("积分转换率", "4"), .shows = QStringLiteral("4")},
+        {.what = "the rate changed on this desk alone", .open = rateWindow, .ok = "Command1", .other = deskRuns({}),
+         .field = "Text1", .typed = QStringLiteral("2.5"), .check = rate, .expected = {"25"}},
+    };
+    for (const StaleSave& c : cases) expectStaleSave(*script, c);
 }
 
 // Eight desks change one account's password at once, each knowing the old one:

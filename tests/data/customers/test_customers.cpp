@@ -762,7 +762,7 @@ const std::vector<Reader>& readers() {
          "Delegate Contract Fax PostID MyBank BankNumber Charter",
          false},
         {"ShowCustomerByID", [](C& c, const QString&, int id, const QString&) { return c.ShowCustomerByID(id); },
-         "ID CustomerName CType Phone Address Discount Descriptio CustomerNumber Status ShenHe Account Email Licence "
+         "ID CustomerName MyType CType Phone Address Discount Descriptio CustomerNumber Status ShenHe Account Email Licence "
          "Card Sex Age Dphone MDate BDate DBRName DBRSFZ DBRMP DBRPhone Image1 Image2 Image3 Image4 LJGLS JF DJZK",
          true},
         {"ShowCustomersDepByWN",
