@@ -80,14 +80,20 @@ void loadFleetDemo(db::Connection& c) {
 }  // namespace
 
 std::optional<DemoLoaded> loadDemo(ZarvDBCall& call, const QDate& today, const QString& userPassword) {
-    // The documents go through the units the windows store them with, on this one connection.
+    // The documents go through the units the windows store them with, on this one connection,
+    // inside one unit of the whole demo: cut off anywhere, it leaves nothing behind, and the
+    // next demo loads it whole. On a server a second demo waits here until the first is done.
     db::Connection& c = *call.connection();
-    QSqlQuery any = db::runStatement(c, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), {});
-    if (any.next() && any.value(0).toInt() > 0) return std::nullopt;
-    any.finish();
+    db::Unit unit(c);
+    if (c.engine() == db::Engine::Postgres)
+        c.execDirect(QStringLiteral("LOCK TABLE vehicleitem IN SHARE ROW EXCLUSIVE MODE"));
+    const auto vehicles = [&c] {
+        QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), {});
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    if (vehicles() > 0) return std::nullopt;
     loadFleetDemo(c);
     DemoLoaded loaded;
-    loaded.vehicles = kVehicles;
     loaded.logins = !userPassword.trimmed().isEmpty();
     loadStaffDemo(c, userPassword);
     loadRentalDemo(c);
@@ -103,6 +109,8 @@ std::optional<DemoLoaded> loadDemo(ZarvDBCall& call, const QDate& today, const Q
     loadFleetOpsDemo(call);
     loadDeskDemo(c);
     loadFeeDemo(call, today);
+    loaded.vehicles = vehicles();  // the fleet and the borrowed vehicle
+    unit.commit();
     return loaded;
 }
 
