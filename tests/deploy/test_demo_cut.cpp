@@ -197,5 +197,30 @@ TEST_F(DemoCut, AServerGoneAnywhereLeavesNothingAndTheNextDemoLoadsItWhole) {
     EXPECT_EQ(first.code, 0) << qPrintable(first.said);
 }
 
+// Two demos started together load one demo: the second waits for the first (on a file it
+// may be told the database is busy) and then finds its vehicles.
+TEST_F(DemoCut, TwoDemosStartedTogetherLoadOneDemo) {
+    const Whole alone = demo();
+    ASSERT_EQ(alone.code, 0) << qPrintable(alone.said);
+    whole = counts();
+    fresh();
+    QProcess one, two;
+    for (QProcess* p : {&one, &two}) p->start(QStringLiteral(ZARVDB_PATH), {QStringLiteral("demo")});
+    int loaded = 0;
+    for (QProcess* p : {&one, &two}) {
+        const QString said = finish(*p);
+        if (said.contains(QStringLiteral("演示数据已载入"))) {
+            ++loaded;
+            EXPECT_EQ(p->exitCode(), 0);
+        } else if (p->exitCode() == 0) {
+            EXPECT_TRUE(said.contains(QStringLiteral("已有车辆，未载入演示数据。"))) << qPrintable(said);
+        } else {
+            EXPECT_FALSE(isPostgres()) << qPrintable(said);
+        }
+    }
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(apartFrom(whole), "");
+}
+
 }  // namespace
 }  // namespace zarv::test
