@@ -26,16 +26,22 @@ void loadFleetDemo(db::Connection& c) {
     for (const char* shop : shops)
         run("INSERT INTO RShop (RShopName, Address, Phone) VALUES (?, ?, ?)",
             {QString::fromUtf8(shop), QStringLiteral("城区大道 1 号"), QStringLiteral("01066660000")});
-    const char* const sellers[][4] = {{"华北汽贸", "北京市朝阳路 8 号", "01085550001", "王经理"},
-                                      {"东方汽车销售", "北京市东四环 20 号", "01085550002", "李女士"},
-                                      {"京城二手车行", "北京市南三环 5 号", "01085550003", "赵先生"}};
+    const char* const sellers[][5] = {{"华北汽贸", "北京市朝阳路 8 号", "01085550001", "王经理", "01085551001"},
+                                      {"东方汽车销售", "北京市东四环 20 号", "01085550002", "李女士", "01085551002"},
+                                      {"京城二手车行", "北京市南三环 5 号", "01085550003", "赵先生", "01085551003"}};
     for (const auto& r : sellers)
-        run("INSERT INTO carsale (CarSaleName, Address, PostID, Phone, Contract) VALUES (?, ?, '100010', ?, ?)",
-            {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2]), QString::fromUtf8(r[3])});
-    const char* const staff[] = {"张明", "刘芳", "陈刚"};
-    for (const char* e : staff)
-        run("INSERT INTO Employee (EmployeeName, Posi, Status, EType) VALUES (?, '东城店', '在岗', '职员')",
-            {QString::fromUtf8(e)});
+        run("INSERT INTO carsale (CarSaleName, Address, PostID, Phone, Contract, Fax) VALUES (?, ?, '100010', ?, ?, ?)",
+            {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2]), QString::fromUtf8(r[3]),
+             QString::fromUtf8(r[4])});
+    // With their ID numbers; the first two get their driving licences with loadHomeDemo.
+    const char* const staff[][5] = {{"张明", "男", "本科", "110101198501011234", "41"},
+                                    {"刘芳", "女", "大专", "110101199002022345", "36"},
+                                    {"陈刚", "男", "高中", "110101198803034567", "38"}};
+    for (const auto& e : staff)
+        run("INSERT INTO Employee (EmployeeName, Posi, Status, EType, Sex, Degreen, License, Age, Phone, Address) VALUES "
+            "(?, '东城店', '在岗', '职员', ?, ?, ?, ?, '01066660001', '北京市东城区和平里 3 号')",
+            {QString::fromUtf8(e[0]), QString::fromUtf8(e[1]), QString::fromUtf8(e[2]), QString::fromUtf8(e[3]),
+             QString::fromUtf8(e[4])});
     struct Model {
         const char* make;
         const char* name;
@@ -70,7 +76,7 @@ void loadFleetDemo(db::Connection& c) {
             {QStringLiteral("京A%1").arg(10001 + i * 37), QStringLiteral("2023-%1-15").arg(i % 12 + 1, 2, 10, QChar(u'0')),
              QStringLiteral("%1.00").arg(90000 + (i % 6) * 35000), QString::fromUtf8(colours[i % 6]),
              QString::fromUtf8(states[i % 9]), QStringLiteral("EN%1").arg(500100 + i), QStringLiteral("LSV%1").arg(880100 + i),
-             QString::fromUtf8(sellers[i % 3][0]), QString::fromUtf8(staff[i % 3]), QStringLiteral("2024-03-01"),
+             QString::fromUtf8(sellers[i % 3][0]), QString::fromUtf8(staff[i % 3][0]), QStringLiteral("2024-03-01"),
              QStringLiteral("京交运%1").arg(2000 + i), QStringLiteral("2026-%1-01").arg(i % 12 + 1, 2, 10, QChar(u'0')),
              12000 + i * 1371, QStringLiteral("2026-06-30"), QStringLiteral("2026-09-30"), QStringLiteral("2026-12-31"),
              m.make == std::string("别克") ? 7 : 5, shop, QString::fromUtf8(m.name)});
@@ -80,14 +86,20 @@ void loadFleetDemo(db::Connection& c) {
 }  // namespace
 
 std::optional<DemoLoaded> loadDemo(ZarvDBCall& call, const QDate& today, const QString& userPassword) {
-    // The documents go through the units the windows store them with, on this one connection.
+    // The documents go through the units the windows store them with, on this one connection,
+    // inside one unit of the whole demo: cut off anywhere, it leaves nothing behind, and the
+    // next demo loads it whole. On a server a second demo waits here until the first is done.
     db::Connection& c = *call.connection();
-    QSqlQuery any = db::runStatement(c, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), {});
-    if (any.next() && any.value(0).toInt() > 0) return std::nullopt;
-    any.finish();
+    db::Unit unit(c);
+    if (c.engine() == db::Engine::Postgres)
+        c.execDirect(QStringLiteral("LOCK TABLE vehicleitem IN SHARE ROW EXCLUSIVE MODE"));
+    const auto vehicles = [&c] {
+        QSqlQuery q = db::runStatement(c, QStringLiteral("SELECT COUNT(*) FROM vehicleitem"), {});
+        return q.next() ? q.value(0).toInt() : 0;
+    };
+    if (vehicles() > 0) return std::nullopt;
     loadFleetDemo(c);
     DemoLoaded loaded;
-    loaded.vehicles = kVehicles;
     loaded.logins = !userPassword.trimmed().isEmpty();
     loadStaffDemo(c, userPassword);
     loadRentalDemo(c);
@@ -103,6 +115,8 @@ std::optional<DemoLoaded> loadDemo(ZarvDBCall& call, const QDate& today, const Q
     loadFleetOpsDemo(call);
     loadDeskDemo(c);
     loadFeeDemo(call, today);
+    loaded.vehicles = vehicles();  // the fleet and the borrowed vehicle
+    unit.commit();
     return loaded;
 }
 

@@ -25,7 +25,7 @@ namespace zarv::deploy {
 constexpr int kRightCount = 148;
 
 struct DemoLoaded {
-    int vehicles = 0;
+    int vehicles = 0;        // the vehicles stored, the borrowed one among them
     bool logins = false;     // the demo users manager and clerk can log in
     QString member;          // the member whose account got a password of its own
     QString memberPassword;  // that password, to be told once
@@ -33,7 +33,8 @@ struct DemoLoaded {
 
 // Loads the demo into a database without vehicles, dated from `today`; the demo
 // users log in with `userPassword` (empty: they get no login). nullopt, with
-// nothing loaded, when the database holds vehicles already.
+// nothing loaded, when the database holds vehicles already. All in one unit: a
+// failure (a lost connection, a refusal) throws and leaves nothing of the demo.
 ZARVDLL_EXPORT std::optional<DemoLoaded> loadDemo(ZarvDBCall& call, const QDate& today, const QString& userPassword);
 
 }  // namespace zarv::deploy

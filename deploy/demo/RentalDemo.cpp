@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVector>
 
 #include "data/frame/DateText.h"
@@ -26,8 +27,8 @@ void loadRentalDemo(db::Connection& c) {
     for (const auto& p : people) {
         db::runStatement(c,
                          QStringLiteral("INSERT INTO customer (CustomerNumber, CustomerName, DPhone, Phone, RShop, CType, "
-                                        "MyType, Status, Discount, DJZK, Account, Address) VALUES (?, ?, ?, ?, ?, '普卡会员', "
-                                        "'个人', ?, 0.9, 1, 2000, '城区大道 9 号')"),
+                                        "MyType, Status, Discount, DJZK, Account, Address, ShenHe) VALUES (?, ?, ?, ?, ?, "
+                                        "'普卡会员', '个人', ?, 0.9, 1, 2000, '城区大道 9 号', '刘芳')"),
                          {QString::fromUtf8(p[0]), QString::fromUtf8(p[1]), QString::fromUtf8(p[2]), QString::fromUtf8(p[2]),
                           QString::fromUtf8(p[3]), QString::fromUtf8(p[4])});
         db::runStatement(c, QStringLiteral("INSERT INTO jf (CustomerNumber, ZHYE, JF, MM) VALUES (?, 2000, 0, NULL)"),
@@ -43,12 +44,13 @@ void loadRentalDemo(db::Connection& c) {
     db::runStatement(c, QStringLiteral("UPDATE JFZHL SET JFZHL = 1"), {});
     db::runStatement(c, QStringLiteral("UPDATE yj SET yj = 500"), {});
     db::runStatement(c,
-                     QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG) VALUES ('10005', '拖欠租金', ?, "
-                                    "'停止服务')"),
+                     QStringLiteral("INSERT INTO hmd (CustomerNumber, Reason, DateOn, CLJG, ShenHe) VALUES ('10005', "
+                                    "'拖欠租金', ?, '停止服务', '刘芳')"),
                      {QString(QDate::currentDate().addDays(-30).toString(Qt::ISODate) + QStringLiteral(" 00:00:00"))});
     db::runStatement(c,
-                     QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType, Sex, Age, Phone) VALUES "
-                                    "('周师傅', '东城店', '在岗', '司机车管员', '男', '45', '13900020001')"),
+                     QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType, Sex, Age, Phone, Degreen, "
+                                    "Address) VALUES ('周师傅', '东城店', '在岗', '司机车管员', '男', '45', '13900020001', "
+                                    "'高中', '北京市东城区东直门 6 号')"),
                      {});
     QSqlQuery rented = db::runStatement(
         c, QStringLiteral("SELECT vi.VehicleItemID, vi.RShopName, vi.BS, v.DailyHireCharge, v.Deposit FROM vehicleitem vi "
@@ -236,11 +238,17 @@ void loadMemberDemo(db::Connection& c, DemoLoaded& loaded) {
     };
     reminder("1000.00", "2000.00", -1, QStringLiteral("本期已付"));
     reminder("800.00", "1200.00", 14, QVariant());
+    // The deposits are held on vehicles of the demo's fleet.
+    QStringList plates;
+    for (QSqlQuery v = db::runStatement(c, QStringLiteral("SELECT SerialNumber FROM vehicleitem ORDER BY VehicleItemID"), {});
+         v.next();)
+        plates << v.value(0).toString();
+    if (plates.size() < 9) return;
     const auto deposit = [&](int i, int back, const QVariant& refund) {
         run("INSERT INTO dzyj (HTBH, BH, DateOn, DateOff, MC, yj, Descri, SN, tk, tksj, wz, status) "
             "VALUES (?, ?, ?, ?, ?, 2000, '', ?, ?, ?, ?, ?)",
             {QStringLiteral("HT%1%2%3").arg(today.addDays(-back - 5).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("100000"), people[i][0]),
-             people[i][0], when(-back - 5, 10), when(-back, 17), people[i][1], QStringLiteral("京A1%1").arg(111 * (i + 1)),
+             people[i][0], when(-back - 5, 10), when(-back, 17), people[i][1], plates[6 + i],
              refund, refund.isNull() ? QVariant() : QVariant(when(-2, 11)),
              refund.isNull() ? QVariant() : QVariant(QStringLiteral("无违章")),
              refund.isNull() ? QVariant() : QVariant(QStringLiteral("已结清"))});
@@ -253,6 +261,13 @@ void loadMemberDemo(db::Connection& c, DemoLoaded& loaded) {
     run("INSERT INTO hmd (CustomerNumber, Reason, CLJG, ShenHe, DateOn, DateOff, Employee, Descri) "
         "VALUES (?, '还车逾期', '已补缴', '刘芳', ?, ?, '陈刚', '')",
         {people[0][0], when(-60, 0), when(-30, 0)});
+    // A company customer with its member account, on the company customers' page.
+    run("INSERT INTO customer (CustomerNumber, CustomerName, MyType, CType, Status, Dphone, Phone, Fax, Contract, Address, "
+        "PostID, Delegate, FZRLX, Discount, DJZK, RShop, ShenHe, Account, JF, Descriptio) VALUES ('20001', '京华科技', "
+        "'企业', '普卡会员', '使用', '13800020001', '01065550001', '01065550002', '周经理', '北京市海淀区中关村大街 8 号', "
+        "'100080', '吴总', '法人代表', 0.9, 1, '东城店', '刘芳', 0, 0, '')",
+        {});
+    run("INSERT INTO jf (CustomerNumber, ZHYE, JF, MM) VALUES ('20001', 0, 0, NULL)", {});
     loaded.member = people[0][0];
     loaded.memberPassword = password;
 }

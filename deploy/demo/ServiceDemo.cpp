@@ -108,8 +108,9 @@ void loadRepairDemo(ZarvDBCall& call) {
         const QDateTime on = now.addDays(-1 - i).addSecs(-3600);
         db::runStatement(c,
                          QStringLiteral("INSERT INTO fix (VehicleItemID, RepairShopName, EmployeeName, FixTypeName, FixName, "
-                                        "DateOn, DateOffYJ, FeeYuJi, Descr, BH) VALUES (?, ?, '张明', ?, ?, ?, ?, ?, '', ?)"),
-                         {inRepair[i][0], garage(i), type(i), job(i), momentText(on), due(on), 300 + 50 * i,
+                                        "DateOn, DateOffYJ, FeeYuJi, FeeFix, Descr, BH) VALUES (?, ?, '张明', ?, ?, ?, ?, ?, ?, "
+                                        "'', ?)"),
+                         {inRepair[i][0], garage(i), type(i), job(i), momentText(on), due(on), 300 + 50 * i, 300 + 50 * i,
                           documentNumber(QStringLiteral("WX"), on)});
     }
     const QVector<QVariantList> done = vehicles(
@@ -284,9 +285,11 @@ void loadFleetOpsDemo(ZarvDBCall& call) {
                        "'顺达租车公司', '北京市通州区运河路 2 号', '孙经理', '01069990001', '13900000001', '京C90001', ?, ?, "
                        "'3000', '白', 'EN900001', 'LSV900001', '', 'BD900001', '  备胎  千斤顶', '旺季借用', '张明')"),
         {model, momentText(now.addDays(-5)), momentText(now.addDays(25))});
+    // Borrowed, not bought: its purchase price 0, as the vehicle window takes it.
     run(QStringLiteral("INSERT INTO vehicleitem (VehicleID, SerialNumber, Color, Status, MoID, BodyID, Descri, EmployeeName, "
-                       "YLF, BXK, BeiJian, RShopName, Status1, TY) VALUES (?, '京C90001', '白', '待租', 'EN900001', "
-                       "'LSV900001', '旺季借用', '张明', 'BD900001', '京交运9001', '  备胎  千斤顶', '东城店', '0', 0)"),
+                       "YLF, BXK, BeiJian, RShopName, Status1, TY, PurchasePrice) VALUES (?, '京C90001', '白', '待租', "
+                       "'EN900001', 'LSV900001', '旺季借用', '张明', 'BD900001', '京交运9001', '  备胎  千斤顶', '东城店', "
+                       "'0', 0, 0)"),
         {model});
 }
 

@@ -233,6 +233,24 @@ TEST_F(Demo, RentedVehiclesHoldTheRentTheirDaysCost) {
     }
 }
 
+// Every plate the demo's deposits, reminders and plate notes carry is one of its vehicles'.
+TEST_F(Demo, DepositsRemindersAndNotesAreOnTheDemosOwnPlates) {
+    loadAndRead();
+    const auto c = raw();
+    for (const char* sql : {"SELECT SN FROM dzyj", "SELECT SN FROM fktx", "SELECT SN FROM txsn"}) {
+        SCOPED_TRACE(sql);
+        QStringList strange;
+        for (QSqlQuery q = db::runStatement(*c,
+                                            QStringLiteral("%1 WHERE SN NOT IN (SELECT SerialNumber FROM vehicleitem)")
+                                                .arg(QLatin1String(sql)),
+                                            {});
+             q.next();)
+            strange << q.value(0).toString();
+        EXPECT_TRUE(strange.isEmpty()) << qPrintable(strange.join(u' '));
+        EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) x").arg(QLatin1String(sql))).toInt(), 0);
+    }
+}
+
 // The same demo on PostgreSQL and on a SQLite file: every figure alike.
 TEST_F(Demo, BothEnginesHoldTheSameFigures) {
     if (!isPostgres()) GTEST_SKIP() << "compares the PostgreSQL demo with a SQLite one";

@@ -1,6 +1,7 @@
 #include "tests/support/DbTest.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlQuery>
 #include <cstdlib>
@@ -145,6 +146,13 @@ void DbTest::pointExchangeHere() const {
         save("DB_Pwd", options.password);
     }
     save("DB_Nam", options.database);
+}
+
+void loadDemoWith(const char* zarvdb) {
+    QProcess demo;
+    demo.start(QString::fromUtf8(zarvdb), {QStringLiteral("demo")});
+    ASSERT_TRUE(demo.waitForFinished(120000));
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
 }
 
 void SettingsTest::SetUp() {

@@ -39,6 +39,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// Loads the demo data into the test's database with the zarvdb tool at `zarvdb`
+// (`zarvdb demo`, as the set-up runs it); a failure fails the test.
+void loadDemoWith(const char* zarvdb);
+
 // Only the settings folders, for tests without a database.
 class SettingsTest : public ::testing::Test {
 protected:

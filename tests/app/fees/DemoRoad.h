@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRadioButton>
 
 #include "app/analysis/OperatingWindow.h"
@@ -39,10 +38,8 @@ protected:
     void SetUp() override {
         AppTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        QProcess demo;
-        demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-        ASSERT_TRUE(demo.waitForFinished(120000));
-        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+        loadDemoWith(ZARV_ZARVDB);
+        if (HasFatalFailure()) return;
     }
 
     // The window's scope set to the one day, both ends at midnight (the "to" day counts whole).

@@ -2,7 +2,6 @@
 // value of its rows prints whole (a key on one line), and a number of records
 // prints as a whole number.
 #include <QDate>
-#include <QProcess>
 #include <QSqlQuery>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -25,10 +24,8 @@ protected:
     void SetUp() override {
         DbTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        QProcess demo;
-        demo.start(QStringLiteral(ZARV_ZARVDB), {QStringLiteral("demo")});
-        ASSERT_TRUE(demo.waitForFinished(120000));
-        ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+        loadDemoWith(ZARV_ZARVDB);
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
         for (const QString& env : {reports::kEnv1, reports::kEnv2, reports::kEnv3}) report::DataEnvironment::release(env);
