@@ -137,17 +137,6 @@ protected:
     std::vector<std::vector<int>> records;  // per window of kWindows, the IDs of its demo records
 };
 
-// The form kit writes 随车备件 back as its box shows it, without the leading blanks the vehicle
-// windows store it with; until it writes a field the clerk left as stored, they are not compared.
-bool blanksOfSpareParts(const QString& column, const QString& was, const QString& now) {
-    const auto unblanked = [](QString t) {
-        t.remove(0, 1);
-        while (t.startsWith(u' ')) t.remove(0, 1);
-        return t;
-    };
-    return column.compare(QLatin1String("BeiJian"), Qt::CaseInsensitive) == 0 && unblanked(was) == unblanked(now);
-}
-
 // What changed between the two, per table and row: the columns and their values before and after.
 QString changes(const QMap<QString, Table>& before, const QMap<QString, Table>& after) {
     QString out;
@@ -160,7 +149,7 @@ QString changes(const QMap<QString, Table>& before, const QMap<QString, Table>& 
             }
             const QStringList& n = now.rows[r.key()];
             for (int i = 0; i < r->size(); ++i)
-                if (r->at(i) != n.value(i) && !blanksOfSpareParts(t->columns.value(i), r->at(i), n.value(i)))
+                if (r->at(i) != n.value(i))
                     out += QStringLiteral("\n  %1 %2 %3: %4 -> %5").arg(t.key(), r.key(), t->columns.value(i), r->at(i), n.value(i));
         }
         for (auto r = now.rows.cbegin(); r != now.rows.cend(); ++r)
