@@ -79,6 +79,23 @@ QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash&
     return row;
 }
 
+QSqlRecord holdVehicle(ProcedureCall& call, const QVariant& vehicle) {
+    const QVariantHash key{{QStringLiteral("HeldVehicle"), vehicle}};
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :HeldVehicle"), key);
+    return firstRow(call,
+                    QStringLiteral("SELECT SerialNumber, Status, TY, RShopName, BS FROM vehicleitem "
+                                   "WHERE VehicleItemID = :HeldVehicle"),
+                    key);
+}
+
+QString freeStatus(ProcedureCall& call, const QVariant& vehicle) {
+    return firstRow(call, QStringLiteral("SELECT 1 FROM yuding WHERE VehicleItemID = :HeldVehicle"),
+                    {{QStringLiteral("HeldVehicle"), vehicle}})
+                   .isEmpty()
+               ? QStringLiteral("待租")
+               : QStringLiteral("预定");
+}
+
 namespace {
 
 // Whether the statement finds a row.

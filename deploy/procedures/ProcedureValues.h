@@ -59,6 +59,17 @@ void requireInOrder(const ProcedureCall& call, const std::optional<DateText>& st
 // The first row of a query, or an empty record when it finds none.
 QSqlRecord firstRow(ProcedureCall& call, const QString& sql, const QVariantHash& extra = {});
 
+// A vehicle's row taken to the end of the unit by a statement of its own, then read: its
+// SerialNumber, Status, TY, RShopName and BS (an empty record when it is gone). Every writer of
+// a vehicle's status takes it so before it reads the status or the vehicle's reservations, each
+// in a later statement: on PostgreSQL a statement that waited for the row re-reads that row
+// alone, not the rows its subqueries read, so a decision taken in the waiting statement itself
+// would miss a reservation stored meanwhile.
+QSqlRecord holdVehicle(ProcedureCall& call, const QVariant& vehicle);
+// The status of a vehicle that is free again, read with its row held: "预定" while it has a
+// reservation, else "待租".
+QString freeStatus(ProcedureCall& call, const QVariant& vehicle);
+
 // Refuse with `message` when the query finds a row / finds none / changes none.
 void refuseIfFound(ProcedureCall& call, const QString& sql, const QString& message);
 void refuseIfMissing(ProcedureCall& call, const QString& sql, const QString& message);

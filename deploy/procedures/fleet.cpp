@@ -71,17 +71,6 @@ QString staleHold() {
     return momentText(QDateTime::currentDateTime().addSecs(-60LL * minutes));
 }
 
-// Refuses a write that the vehicle's state turned away, read after it, so that a desk that lost a
-// race is told what the winner made of the vehicle: `withdrawn` when it has left service, else
-// `status` with the status as it stands.
-[[noreturn]] void refuseByState(ProcedureCall& call, const QString& withdrawn, const QString& status,
-                                const QVariantHash& extra = {}) {
-    const QSqlRecord v =
-        firstRow(call, QStringLiteral("SELECT Status, TY FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"), extra);
-    if (v.value(1).toInt() != 0) call.refuse(withdrawn);
-    call.refuse(status.arg(v.value(0).toString().trimmed()));
-}
-
 std::unique_ptr<RowSet> oneValue(const char* column, const QVariant& value) {
     return std::make_unique<MemoryRowSet>(QStringList{QString::fromLatin1(column)},
                                           QVector<QVector<QVariant>>{{value}});
@@ -149,10 +138,12 @@ QString reminder(const char* dueColumns, const char* dueColumn) {
 // ---------------------------------------------------------------------------
 // Transfers
 
-// The transfer with its vehicle, refused when it is gone or already finished.
+// The transfer with its vehicle, refused when it is gone or already finished; read once the
+// vehicle's row is held, as the transfer's start holds it.
 QSqlRecord openTransfer(ProcedureCall& call) {
     asRecordId(call, "MoveID", QStringLiteral("调配编号"));
     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    holdVehicle(call, call.arg(QStringLiteral("VehicleItemID")));
     const QSqlRecord t = firstRow(
         call, QStringLiteral("SELECT VehicleItemID, PositionNow, PositionTo, DateOn, DateOff, PriorStatus FROM vehiclemove "
                              "WHERE MoveID = :MoveID"));
@@ -178,11 +169,15 @@ void requireSameShop(const ProcedureCall& call, const QSqlRecord& t, const char*
         call.refuse(QStringLiteral("%1与该调配记录不符（应为“%2”）。").arg(caption, stored));
 }
 
-// Ends the transfer and gives the vehicle back the status it had before it.
+// Ends the transfer and gives the vehicle back the status it had before it; one that was free
+// ("待租" or "预定") is free again as its reservations stand now (one may have been cancelled
+// meanwhile). The vehicle's row is held (openTransfer).
 void endTransfer(ProcedureCall& call, const QSqlRecord& t, const QString& dateOff, const QString& result,
                  const QString& shopAfter) {
     QString prior = t.value(QStringLiteral("PriorStatus")).toString().trimmed();
-    if (prior.isEmpty() || prior == kInTransfer) prior = QStringLiteral("待租");
+    if (prior.isEmpty() || prior == kInTransfer || prior == QStringLiteral("待租") ||
+        prior == QStringLiteral("预定"))
+        prior = freeStatus(call, call.arg(QStringLiteral("VehicleItemID")));
     const QVariantHash extra{{QStringLiteral("DateOffNow"), dateOff},
                              {QStringLiteral("Result"), result},
                              {QStringLiteral("Prior"), prior},
@@ -429,8 +424,9 @@ ZARV_PROCEDURES(fleet) {
                      const auto on = asWhen(call, "DateOn", QStringLiteral("开始时间"), true);
                      const auto off = asWhen(call, "DateOffYJ", QStringLiteral("预计结束时间"), true);
                      requireInOrder(call, on, off, QStringLiteral("预计结束时间不能早于开始时间。"));
-                     const QSqlRecord v = firstRow(call, QStringLiteral("SELECT SerialNumber, Status, RShopName, TY "
-                                                                        "FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"));
+                     // The status it had is read with its row held: a reservation stored meanwhile is
+                     // in it, and none comes in before this unit ends.
+                     const QSqlRecord v = holdVehicle(call, call.arg(QStringLiteral("VehicleItemID")));
                      if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在。"));
                      if (v.value(QStringLiteral("TY")).toInt() != 0) call.refuse(QStringLiteral("该车辆已退营，不能调配。"));
                      const QString status = v.value(QStringLiteral("Status")).toString().trimmed();
@@ -439,15 +435,14 @@ ZARV_PROCEDURES(fleet) {
                          call.refuse(QStringLiteral("该车辆当前在“%1”，请重新选择车辆。").arg(shop));
                      if (shop.compare(text(call, "PositionTo"), Qt::CaseInsensitive) == 0)
                          call.refuse(QStringLiteral("调配至与当前位置相同。"));
+                     if (status == kInTransfer || status == QStringLiteral("租出") || status == QStringLiteral("修理"))
+                         call.refuse(QStringLiteral("该车辆当前状态为“%1”，不能调配。").arg(status));
                      const QVariantHash extra{{QStringLiteral("Serial"), v.value(QStringLiteral("SerialNumber"))},
                                               {QStringLiteral("Prior"), status},
                                               {QStringLiteral("InTransfer"), kInTransfer}};
-                     if (call.execCount(QStringLiteral("UPDATE vehicleitem SET Status = :InTransfer WHERE VehicleItemID = "
-                                                       ":VehicleItemID AND TY = 0 AND (Status IS NULL OR Status NOT IN "
-                                                       "('调配中', '租出', '修理'))"),
-                                        extra) < 1)
-                         refuseByState(call, QStringLiteral("该车辆已退营，不能调配。"),
-                                       QStringLiteral("该车辆当前状态为“%1”，不能调配。"));
+                     call.exec(QStringLiteral("UPDATE vehicleitem SET Status = :InTransfer "
+                                              "WHERE VehicleItemID = :VehicleItemID"),
+                               extra);
                      call.exec(QStringLiteral("INSERT INTO vehiclemove (VehicleItemID, SerialNumber, PositionNow, PositionTo, "
                                               "DateOn, DateOffYJ, Driver, EmployeeName, Descri, EmployeeID, PriorStatus) "
                                               "VALUES (:VehicleItemID, :Serial, :PositionNow, :PositionTo, :DateOn, :DateOffYJ, "
@@ -650,19 +645,22 @@ ZARV_PROCEDURES(fleet) {
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      requireText(call, "SerialNumber", QStringLiteral("退营车辆不能为空"));
                      asWhen(call, "TYSJ", QStringLiteral("退营时间"), true, WhenForm::Date);
-                     const QSqlRecord v = firstRow(call, QStringLiteral("SELECT VehicleItemID, Status FROM vehicleitem "
+                     const QSqlRecord v = firstRow(call, QStringLiteral("SELECT VehicleItemID FROM vehicleitem "
                                                                         "WHERE SerialNumber = :SerialNumber AND TY = 0"));
-                     if (v.isEmpty())
-                         call.refuse(QStringLiteral("车牌号为“%1”的在营车辆不存在。").arg(text(call, "SerialNumber")));
-                     // Only while it is free: a desk renting it out at the same moment keeps it in service.
-                     const QVariantHash id{{QStringLiteral("VehicleItemID"), v.value(0)}};
-                     if (call.execCount(QStringLiteral("UPDATE vehicleitem SET TY = 1, TYSJ = :TYSJ, EmployeeName = "
-                                                       ":employeename, Descri = :Descri WHERE VehicleItemID = :VehicleItemID "
-                                                       "AND TY = 0 AND (Status IS NULL OR Status IN ('', '待租'))"),
-                                        id) < 1)
-                         refuseByState(call,
-                                       QStringLiteral("车牌号为“%1”的在营车辆不存在。").arg(text(call, "SerialNumber")),
-                                       QStringLiteral("该车辆当前状态为“%1”，不能退营。"), id);
+                     const QString gone = QStringLiteral("车牌号为“%1”的在营车辆不存在。").arg(text(call, "SerialNumber"));
+                     if (v.isEmpty()) call.refuse(gone);
+                     // Only while it is free, read with its row held: a desk renting or reserving it at
+                     // the same moment keeps it in service.
+                     const QSqlRecord held = holdVehicle(call, v.value(0));
+                     if (held.isEmpty() || held.value(QStringLiteral("TY")).toInt() != 0 ||
+                         held.value(QStringLiteral("SerialNumber")).toString().trimmed() != text(call, "SerialNumber"))
+                         call.refuse(gone);
+                     const QString status = held.value(QStringLiteral("Status")).toString().trimmed();
+                     if (!status.isEmpty() && status != QStringLiteral("待租"))
+                         call.refuse(QStringLiteral("该车辆当前状态为“%1”，不能退营。").arg(status));
+                     call.exec(QStringLiteral("UPDATE vehicleitem SET TY = 1, TYSJ = :TYSJ, EmployeeName = :employeename, "
+                                              "Descri = :Descri WHERE VehicleItemID = :VehicleItemID"),
+                               {{QStringLiteral("VehicleItemID"), v.value(0)}});
                      return nullptr;
                  }});
     // Only a withdrawn vehicle's withdrawal is changed.

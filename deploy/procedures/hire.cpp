@@ -219,17 +219,17 @@ std::unique_ptr<RowSet> storeHire(ProcedureCall& call, bool withDriver) {
     if (!firstRow(call, QStringLiteral("SELECT 1 FROM hire WHERE PactID = :PactID")).isEmpty())
         call.refuse(kPactTaken.arg(pact));
 
-    // The row lock of this update makes a second desk renting the same vehicle wait, then find it taken.
-    if (call.execCount(QStringLiteral("UPDATE vehicleitem SET Status = '租出' "
-                                      "WHERE VehicleItemID = :VehicleItemID AND TY = 0 AND Status = '待租'")) < 1) {
-        const QSqlRecord v = firstRow(
-            call, QStringLiteral("SELECT SerialNumber, Status, TY FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"));
-        if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在，合同未保存。"));
-        const QString plate = v.value(0).toString().trimmed();
-        if (v.value(2).toInt() != 0) call.refuse(QStringLiteral("车辆“%1”已停用，不能出租，合同未保存。").arg(plate));
-        call.refuse(QStringLiteral("车辆“%1”当前状态为“%2”，已不能出租，合同未保存。请另选车辆。")
-                        .arg(plate, v.value(1).toString().trimmed()));
-    }
+    // The vehicle's row held first: a second desk renting it, or reserving it, waits, and a desk
+    // that went ahead is seen in the status read next.
+    const QSqlRecord v = holdVehicle(call, call.arg(QStringLiteral("VehicleItemID")));
+    if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在，合同未保存。"));
+    const QString plate = v.value(QStringLiteral("SerialNumber")).toString().trimmed();
+    if (v.value(QStringLiteral("TY")).toInt() != 0)
+        call.refuse(QStringLiteral("车辆“%1”已停用，不能出租，合同未保存。").arg(plate));
+    const QString status = v.value(QStringLiteral("Status")).toString().trimmed();
+    if (status != QStringLiteral("待租"))
+        call.refuse(QStringLiteral("车辆“%1”当前状态为“%2”，已不能出租，合同未保存。请另选车辆。").arg(plate, status));
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = '租出' WHERE VehicleItemID = :VehicleItemID"));
 
     // Another desk may have stored the same number a moment ago.
     writeUnique(call,

@@ -5,10 +5,13 @@
 // A vehicle is in repair ("修理") while it has an open repair, one without an
 // end: sending takes a vehicle in service only while it is "待租"; completing,
 // moving the repair to another vehicle or deleting it gives the vehicle back
-// ("待租"). Finders match the whole value; their date scopes are those of
-// Finders.h, on the end of the repair, so open repairs appear only without one.
+// ("待租", or "预定" while it has a reservation). The vehicle's row is taken
+// before the repair's. Finders match the whole value; their date scopes are
+// those of Finders.h, on the end of the repair, so open repairs appear only
+// without one.
 // Lists come in entry order; a vehicle's shop is the one it stands in now.
 #include <QSqlRecord>
+#include <algorithm>
 
 #include "Finders.h"
 
@@ -17,7 +20,7 @@ namespace zarv::db {
 namespace {
 
 const QString kInRepair = QStringLiteral("修理");
-const QString kFreeAfterRepair = QStringLiteral("待租");
+const QString kSendable = QStringLiteral("待租");
 
 const QString kShopRow =
     QStringLiteral("SELECT RepairShopID, RepairShopName, Address, Phone, Email, Contract FROM repairshop");
@@ -49,31 +52,30 @@ QString shopTaken(const ProcedureCall& call) {
 // --- Repairs ----------------------------------------------------------------------------
 
 // Takes the vehicle into repair while it is in service and "待租"; refuses it otherwise,
-// saying what it is. The row lock of the update makes a second desk wait for the first.
+// saying what it is. Its row is held before its status is read, so a second desk waits for the
+// first and then reads what the first made of it.
 void takeVehicle(ProcedureCall& call, const QString& param) {
-    const QVariantHash at{{QStringLiteral("TakeVehicle"), call.arg(param)},
-                          {QStringLiteral("InRepair"), kInRepair},
-                          {QStringLiteral("Free"), kFreeAfterRepair}};
-    if (call.execCount(QStringLiteral("UPDATE vehicleitem SET Status = :InRepair WHERE VehicleItemID = :TakeVehicle "
-                                      "AND TY = 0 AND Status = :Free"),
-                       at) > 0)
-        return;
-    const QSqlRecord v =
-        firstRow(call, QStringLiteral("SELECT Status, TY FROM vehicleitem WHERE VehicleItemID = :TakeVehicle"), at);
+    const QSqlRecord v = holdVehicle(call, call.arg(param));
     if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在，维修记录未保存。"));
-    if (v.value(1).toInt() != 0) call.refuse(QStringLiteral("该车辆已退营，不能送修。"));
-    const QString status = v.value(0).toString().trimmed();
+    if (v.value(QStringLiteral("TY")).toInt() != 0) call.refuse(QStringLiteral("该车辆已退营，不能送修。"));
+    const QString status = v.value(QStringLiteral("Status")).toString().trimmed();
     if (status == kInRepair) call.refuse(QStringLiteral("该车已在修理中"));
-    call.refuse(QStringLiteral("该车辆当前状态为“%1”，不能送修。").arg(status));
+    if (status != kSendable) call.refuse(QStringLiteral("该车辆当前状态为“%1”，不能送修。").arg(status));
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = :InRepair WHERE VehicleItemID = :TakeVehicle"),
+              {{QStringLiteral("TakeVehicle"), call.arg(param)}, {QStringLiteral("InRepair"), kInRepair}});
 }
 
-// Gives the vehicle back once no open repair names it.
+// Gives the vehicle back once no open repair names it: "预定" while it has a reservation, else
+// "待租", decided with its row held.
 void freeVehicle(ProcedureCall& call, const QVariant& vehicle) {
-    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = :Free WHERE VehicleItemID = :FreeVehicle "
-                             "AND Status = :InRepair AND NOT EXISTS (SELECT 1 FROM fix f WHERE "
-                             "f.VehicleItemID = :FreeVehicle AND f.DateOff IS NULL)"),
-              {{QStringLiteral("FreeVehicle"), vehicle}, {QStringLiteral("Free"), kFreeAfterRepair},
-               {QStringLiteral("InRepair"), kInRepair}});
+    const QSqlRecord v = holdVehicle(call, vehicle);
+    if (v.value(QStringLiteral("Status")).toString().trimmed() != kInRepair ||
+        !firstRow(call, QStringLiteral("SELECT 1 FROM fix WHERE VehicleItemID = :FreeVehicle AND DateOff IS NULL"),
+                  {{QStringLiteral("FreeVehicle"), vehicle}})
+             .isEmpty())
+        return;
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = :Free WHERE VehicleItemID = :FreeVehicle"),
+              {{QStringLiteral("FreeVehicle"), vehicle}, {QStringLiteral("Free"), freeStatus(call, vehicle)}});
 }
 
 // Start and expected end: the end counts its whole day.
@@ -221,6 +223,7 @@ ZARV_PROCEDURES(repair) {
                      const std::optional<DateText> end =
                          asWhen(call, "DateOff", QStringLiteral("结束时间"), true, WhenForm::DateTime);
                      asMoney(call, "FeeFix", QStringLiteral("修理费用"), true);
+                     holdVehicle(call, vehicle);
                      const QSqlRecord fix = storedFix(call);
                      if (fix.value(0).toInt() != vehicle) call.refuse(QStringLiteral("所选车辆不在维修中"));
                      requireInOrder(call, readDateText(fix.value(QStringLiteral("DateOn"))), end,
@@ -253,8 +256,11 @@ ZARV_PROCEDURES(repair) {
                      requireText(call, "RepairShopName", QStringLiteral("维修厂不能为空，维修记录未修改。"));
                      repairTimes(call);
                      asMoney(call, "FeeFix", QStringLiteral("修理费用"));
+                     const int before = storedFix(call).value(0).toInt();
+                     // Both vehicles' rows, the lower first, before the repair is read again under them.
+                     holdVehicle(call, std::min(before, vehicle));
+                     holdVehicle(call, std::max(before, vehicle));
                      const QSqlRecord fix = storedFix(call);
-                     const int before = fix.value(0).toInt();
                      if (before != vehicle && isOpen(fix)) takeVehicle(call, QStringLiteral("VehicleItemID"));
                      if (before != vehicle && !isOpen(fix))
                          refuseIfMissing(call, QStringLiteral("SELECT 1 FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"),
@@ -272,6 +278,7 @@ ZARV_PROCEDURES(repair) {
                  .params = names({"FixID"}),
                  .body = [](ProcedureCall& call) -> std::unique_ptr<RowSet> {
                      asRecordId(call, "FixID", QStringLiteral("维修记录编号"));
+                     holdVehicle(call, storedFix(call).value(0));
                      const QSqlRecord fix = storedFix(call);
                      updateOrRefuse(call, QStringLiteral("DELETE FROM fix WHERE FixID = :FixID"), kFixGone);
                      if (isOpen(fix)) freeVehicle(call, fix.value(0));

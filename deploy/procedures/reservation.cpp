@@ -46,14 +46,6 @@ void spanOf(ProcedureCall& call) {
 
 QVariantHash vehicleKey(const QVariant& id) { return {{QStringLiteral("Vehicle"), id}}; }
 
-// Locks the vehicle's row to the end of the unit; its plate, status and withdrawal mark
-// (none when the vehicle is gone).
-QSqlRecord lockVehicle(ProcedureCall& call, const QVariant& vehicle) {
-    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = Status WHERE VehicleItemID = :Vehicle"), vehicleKey(vehicle));
-    return firstRow(call, QStringLiteral("SELECT SerialNumber, Status, TY FROM vehicleitem WHERE VehicleItemID = :Vehicle"),
-                    vehicleKey(vehicle));
-}
-
 // Refuses a span that shares an instant with another reservation of the vehicle, or that
 // does not start after the vehicle's open contract ends.
 void refuseOverlap(ProcedureCall& call, const QVariant& vehicle, int own) {
@@ -98,7 +90,7 @@ std::unique_ptr<RowSet> addReservation(ProcedureCall& call) {
     asRecordId(call, "CustomerID", QStringLiteral("客户编号"));
     spanOf(call);
     const QString action = QStringLiteral("预定未保存");
-    const QSqlRecord v = lockVehicle(call, vehicle);
+    const QSqlRecord v = holdVehicle(call, vehicle);
     if (v.isEmpty()) call.refuse(QStringLiteral("所选车辆不存在，%1。").arg(action));
     const QString plate = v.value(0).toString().trimmed();
     const QString status = v.value(1).toString().trimmed();
@@ -127,7 +119,7 @@ std::unique_ptr<RowSet> changeReservation(ProcedureCall& call) {
     const QSqlRecord r = firstRow(call, QStringLiteral("SELECT VehicleItemID FROM yuding WHERE YuDingID = :YuDingID"));
     const QString gone = QStringLiteral("该预定已不存在，未能修改。");
     if (r.isEmpty()) call.refuse(gone);
-    lockVehicle(call, r.value(0));
+    holdVehicle(call, r.value(0));
     // Cancelled or converted by a desk that held the vehicle first.
     refuseIfMissing(call, QStringLiteral("SELECT 1 FROM yuding WHERE YuDingID = :YuDingID"), gone);
     refuseTakenNumber(call, QStringLiteral("yuding"), QStringLiteral("YuDingID"), own, QStringLiteral("预定"));
@@ -150,13 +142,13 @@ std::unique_ptr<RowSet> removeReservation(ProcedureCall& call, bool givenVehicle
     const QVariant vehicle = r.value(0);
     if (givenVehicle && asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号")) != vehicle.toInt())
         call.refuse(QStringLiteral("所给的车辆不是该预定的车辆，预定未取消。"));
-    lockVehicle(call, vehicle);
+    holdVehicle(call, vehicle);
     // Cancelled or converted by a desk that held the vehicle first: nothing is freed for it.
     updateOrRefuse(call, QStringLiteral("DELETE FROM yuding WHERE YuDingID = :YuDingID"), gone);
-    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = '待租' WHERE VehicleItemID = :Vehicle AND Status = '预定'") +
-                  (givenVehicle ? QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM yuding WHERE VehicleItemID = :Vehicle)")
-                                : QString()),
-              vehicleKey(vehicle));
+    QVariantHash key = vehicleKey(vehicle);
+    key.insert(QStringLiteral("Free"), givenVehicle ? freeStatus(call, vehicle) : QStringLiteral("待租"));
+    call.exec(QStringLiteral("UPDATE vehicleitem SET Status = :Free WHERE VehicleItemID = :Vehicle AND Status = '预定'"),
+              key);
     return nullptr;
 }
 
@@ -299,28 +291,28 @@ void returnVehicle(ProcedureCall& call) {
     asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
     const std::optional<Decimal> reading = asNumber(call, "FGLS", QStringLiteral("回车公里数"), 4, true);
     requireText(call, "RShopName", QStringLiteral("还车位置不能为空，未能还车。"));
-    const QSqlRecord v =
-        firstRow(call, QStringLiteral("SELECT SerialNumber, Status, BS FROM vehicleitem WHERE VehicleItemID = :VehicleItemID"));
+    // Its row first, then its status and reservations: a reservation stored meanwhile is seen.
+    const QSqlRecord v = holdVehicle(call, call.arg(QStringLiteral("VehicleItemID")));
     if (v.isEmpty()) call.refuse(QStringLiteral("该合同的车辆已不存在，未能还车。"));
-    const QString plate = v.value(0).toString().trimmed();
-    const QString status = v.value(1).toString().trimmed();
+    const QString plate = v.value(QStringLiteral("SerialNumber")).toString().trimmed();
+    const QString status = v.value(QStringLiteral("Status")).toString().trimmed();
     if (status != QStringLiteral("租出"))
         call.refuse(QStringLiteral("车辆“%1”当前状态为“%2”，不在租，未能还车。").arg(plate, status));
-    const std::optional<Decimal> odometer = Decimal::fromVariant(v.value(2));
+    const std::optional<Decimal> odometer = Decimal::fromVariant(v.value(QStringLiteral("BS")));
     if (odometer && *reading < *odometer)
         call.refuse(QStringLiteral("回车公里数 %1 小于车辆“%2”的表公里数 %3，未能还车。")
                         .arg(reading->toString(), plate, odometer->toString()));
-    updateOrRefuse(call,
-                   QStringLiteral("UPDATE vehicleitem SET BS = :FGLS, RShopName = :RShopName, Status = CASE WHEN EXISTS "
-                                  "(SELECT 1 FROM yuding y WHERE y.VehicleItemID = :VehicleItemID) THEN '预定' ELSE '待租' "
-                                  "END WHERE VehicleItemID = :VehicleItemID AND Status = '租出'"),
-                   QStringLiteral("车辆“%1”已不在租，未能还车。").arg(plate));
+    call.exec(QStringLiteral("UPDATE vehicleitem SET BS = :FGLS, RShopName = :RShopName, Status = :Free "
+                             "WHERE VehicleItemID = :VehicleItemID"),
+              {{QStringLiteral("Free"), freeStatus(call, call.arg(QStringLiteral("VehicleItemID")))}});
 }
 
 // A whole settlement in one unit, in the order the settlement window writes it.
 std::unique_ptr<RowSet> settleAtOnce(ProcedureCall& call, std::initializer_list<SettledFee> fees, bool points) {
-    // The rows in the order every writer takes them: the member account, the customer, the
-    // vehicle, the fee row, the contract.
+    // The rows in the order the settlement window takes them: the vehicle, the member account,
+    // the customer, the fee row, the contract.
+    asRecordId(call, "VehicleItemID", QStringLiteral("车辆编号"));
+    holdVehicle(call, call.arg(QStringLiteral("VehicleItemID")));
     if (points) addPoints(call);
     addDistance(call);
     returnVehicle(call);
