@@ -17,6 +17,8 @@ frmVeUpdate::frmVeUpdate(const WindowContext& context)
     connect(okButton, &QPushButton::clicked, this, &frmVeUpdate::save);
     connect(Command9, &QPushButton::clicked, this, &frmVeUpdate::showHistory);
     fillLists();
+    // A borrowed vehicle is stored without a purchase price: it shows, and saves, as 0.00.
+    form_.showEmptyAs("txtCharge", QStringLiteral("0.00"));
     load(context_.id());
     if (!mayChange_) viewOnly({okButton, Command3});
 }

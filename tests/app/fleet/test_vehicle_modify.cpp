@@ -229,6 +229,19 @@ TEST_F(ModifyDialog, AFieldLeftGoesBackAsStored) {
     EXPECT_EQ(stored("Color"), QStringLiteral("红"));
 }
 
+// A borrowed vehicle comes without a purchase price: its window shows 0.00 and saves.
+TEST_F(ModifyDialog, AVehicleWithoutAPurchasePriceSaves) {
+    exec(QStringLiteral("UPDATE vehicleitem SET PurchasePrice = NULL WHERE VehicleItemID = ?"), {first});
+    open(QStringLiteral("总部"));
+    select(QStringLiteral("京A00001"));
+    frmVeUpdate d(main->context(QStringLiteral("lstVe")));
+    EXPECT_EQ(lineEdit(&d, "txtCharge")->text(), QStringLiteral("0.00"));
+    script->buttons = {ui::Yes};
+    d.save();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("您是否确定要修改该项记录")});
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
 // A vehicle deleted while the window is open is refused, not written again.
 TEST_F(ModifyDialog, SaveOfAVehicleThatIsGoneIsRefused) {
     open(QStringLiteral("总部"));
