@@ -33,7 +33,7 @@ const std::vector<ColumnDef> kClerkColumns = employeeColumns("邮编");
 const std::vector<ColumnDef> kItemColumns = {
     {"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"}, {"购买日期", "DatePurchased"},
     {"经销商", "DealerName"},         {"经办人", "EmployeeName"},   {"状态", "Status"},
-    {">价格", "Price"},               {"备注", "Description"},      {"标签", "Tag"},
+    col(">价格", "Price").amount(),   {"备注", "Description"},      {"标签", "Tag"},
 };
 const QStringList kItemStatuses = {"可用", "使用中", "不可用"};
 

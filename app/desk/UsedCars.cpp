@@ -16,7 +16,7 @@ namespace {
 const std::vector<ColumnDef> kUsedCarColumns = {
     col("车主姓名", "CName").exportAs("姓名"), col("住址", "Address").exportAs("地址"), {"电话", "Phone"},
     {"车辆名称", "VN"}, {"车牌号", "SN"}, {"购买时间", "GMSJ"}, {"发动机号", "FDJH"}, {"车身号", "CSH"},
-    {"颜色", "Color"}, {"售价(元)", "SJ"}, {"备注", "Descri"}};
+    {"颜色", "Color"}, col("售价(元)", "SJ").amount(), {"备注", "Descri"}};
 const QString kAsked = QStringLiteral("面议");
 }  // namespace
 

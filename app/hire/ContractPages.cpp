@@ -113,7 +113,7 @@ ZARV_PAGES(contracts) {
                 .columns = {{"合同编号", "PactID"}, {"客户名称", "CustomerName"},
                              col("车辆名称", "VehicleName").exportAs("车辆型号"), {"车牌号", "SerialNumber"},
                              {"颜色", "Color"}, {"租车时间", "DateOn"}, {"还车时间", "dateoffyuju"}, {"派车地点", "PCDD"},
-                             {"日租金", "CGLS"}, {"租车天数", "CYL"}, col("手写合同号", "Pawn").exportAs("手工合同号"),
+                             col("日租金", "CGLS").amount(), {"租车天数", "CYL"}, col("手写合同号", "Pawn").exportAs("手工合同号"),
                              {">押金(元)", "Deposit"}, col(">租金(元)", "HireFee").total(),
                              col("租车模式", "HireModal").exportedBefore("日租金"), {"备注", "Descriptio"}},
                 .window = "frmOnHireShow", .empty = kEmptyList, .exportFile = "在租车辆信息表",

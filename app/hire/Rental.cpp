@@ -11,12 +11,34 @@
 #include "app/common/PageList.h"
 #include "data/ZarvDBCall.h"
 #include "data/hire/RentalCommit.h"
+#include "data/hire/ShopRule.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::hire {
 
 void serviceStopped(QWidget* parent) {
     ui::service().message(parent, QCoreApplication::applicationName(), kServiceStoppedText, ui::Ok, ui::Icon::None);
+}
+
+void fillFree(ZarvDBCall& call, PageList& list, const QString& shop) { list.fill(call.VehicleSearchByDZYDR(shop)); }
+
+void fillFreeOfMake(ZarvDBCall& call, PageList& list, const QString& shop, const QString& make) {
+    list.fill(call.VehicleSearchByTypeDZ1R(make, shop));
+}
+
+void fillFreeOfModel(ZarvDBCall& call, PageList& list, const QString& shop, const QString& model) {
+    list.fill(call.HireVehicleSearch1R(model, shop));
+}
+
+bool standsElsewhere(QWidget* parent, int vehicleItemId, const QString& shop) {
+    try {
+        ZarvDBCall call;
+        if (standsAtShop(call, vehicleItemId, shop)) return false;
+        ui::info(parent, kOtherShopText);
+    } catch (const std::exception& e) {
+        reportError(parent, e);
+    }
+    return true;
 }
 
 bool stored(QWidget* parent, const RentalOutcome& out, QWidget* password) {

@@ -12,6 +12,7 @@ class QLabel;
 class QWidget;
 
 namespace zarv {
+class ZarvDBCall;
 struct RentalOutcome;
 }
 
@@ -42,6 +43,18 @@ bool findCustomer(QWidget* parent, QLabel* id, const QString& number);
 // added to `top`.
 PageList* framedList(QBoxLayout* top, const QString& title, const char* frameName, const char* listName,
                      const std::vector<ColumnDef>& columns);
+
+// The vehicles awaiting hire that a desk of `shop` may put on a new contract, as the
+// shop rule has it (data/hire/ShopRule.h): those standing at that shop, at head office
+// those at "总部". `list` gets all of them, or those of a make, or those of a model.
+// The vehicle choices of renting out and of a swap offer these.
+void fillFree(ZarvDBCall& call, PageList& list, const QString& shop);
+void fillFreeOfMake(ZarvDBCall& call, PageList& list, const QString& shop, const QString& make);
+void fillFreeOfModel(ZarvDBCall& call, PageList& list, const QString& shop, const QString& model);
+
+// Whether the vehicle stands elsewhere than at `shop` as the database holds it now
+// (standsAtShop): says so (or why it could not be asked) over `parent`.
+bool standsElsewhere(QWidget* parent, int vehicleItemId, const QString& shop);
 
 // Runs `act` on a click that lands on no row of the list while none is
 // selected (an empty list); a click on a row is the list's own `clicked`.

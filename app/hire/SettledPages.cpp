@@ -62,7 +62,7 @@ ZARV_PAGES(settledContracts) {
     pages.list({.name = "lstCusOrdHis",
                 .columns = {{"合同编号", "PactID"}, {"客户名称", "CustomerName"}, {"车辆型号", "VehicleName"},
                              {"车牌号", "SerialNumber"}, {"颜色", "Color"}, {"租车时间", "DateOn"}, {"还车时间", "DateOff"},
-                             {"派车地点", "PCDD"}, {"租车模式", "HireModal"}, {"日租金", "CGLS"}, {"手工合同号", "Pawn"},
+                             {"派车地点", "PCDD"}, {"租车模式", "HireModal"}, col("日租金", "CGLS").amount(), {"手工合同号", "Pawn"},
                              {"租车天数", "CYL"}, col("返回油量(升)", "FYL").exportAs("回车油量"), {">押金(元)", "Deposit"},
                              col(">租金(元)", "HireFee").total(), {">司机费用(元)", "DriverFee"}, {">超时费用(元)", "TFee"},
                              {">超距费用(元)", "DFee"}, {">欠油费用(元)", "OilFee"}, {">高速(元)", "CheSunFee"},

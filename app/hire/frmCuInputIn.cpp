@@ -69,6 +69,8 @@ frmCuInputIn::frmCuInputIn(const WindowContext& context, int vehicleItemId)
 
 void frmCuInputIn::ok() {
     if (!findCustomer(this, id_, number_->text())) return;
+    // The shop rule of every new contract: a view shows other shops' vehicles too.
+    if (standsElsewhere(this, vehicle_, context_.session.shop())) return;
     bool cancelled = false;
     frmOrdDetailIn form(context_.over(this), {id_->text().toInt(), number_->text(), vehicle_}, [&] { cancelled = true; });
     form.exec();

@@ -14,7 +14,6 @@
 #include "app/common/PageList.h"
 #include "app/hire/frmOrdDetail.h"
 #include "data/ZarvDBCall.h"
-#include "data/hire/ShopRule.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::hire {
@@ -101,8 +100,7 @@ void frmOrdCar::showAwaiting() {
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        const Session& s = context_.session;
-        list_->fill(s.isHeadOffice() ? call.VehicleSearchByDZYD() : call.VehicleSearchByDZYDR(s.shop()));
+        fillFree(call, *list_, context_.session.shop());
         list_->fitColumns();
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -113,8 +111,7 @@ void frmOrdCar::showByMake(const QString& make) {
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        const Session& s = context_.session;
-        list_->fill(s.isHeadOffice() ? call.VehicleSearchByTypeDZ(make) : call.VehicleSearchByTypeDZ1R(make, s.shop()));
+        fillFreeOfMake(call, *list_, context_.session.shop(), make);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -124,8 +121,7 @@ void frmOrdCar::showByModel(const QString& model) {
     list_->records()->clear();
     try {
         ZarvDBCall call;
-        const Session& s = context_.session;
-        list_->fill(s.isHeadOffice() ? call.HireVehicleSearch(model) : call.HireVehicleSearch1R(model, s.shop()));
+        fillFreeOfModel(call, *list_, context_.session.shop(), model);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -140,16 +136,7 @@ void frmOrdCar::confirm() {
     hide();
     RentalContext r = rental_;
     r.vehicleItemId = fromKey(list_->selectedKey()).toInt();
-    try {
-        ZarvDBCall call;
-        if (!standsAtShop(call, r.vehicleItemId, context_.session.shop())) {
-            ui::info(parentWidget(), kOtherShopText);
-            return;
-        }
-    } catch (const std::exception& e) {
-        reportError(parentWidget(), e);
-        return;
-    }
+    if (standsElsewhere(parentWidget(), r.vehicleItemId, context_.session.shop())) return;
     bool stored = false;
     {
         frmOrdDetail detail(context_.over(parentWidget()), r, [&stored] { stored = true; });

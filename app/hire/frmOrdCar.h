@@ -1,7 +1,7 @@
 #pragma once
-// The vehicle choice "租车": the vehicles awaiting hire (of every shop at head
-// office, else of the user's shop), narrowed by make and by model. Only a
-// vehicle standing at the user's own shop goes on to the contract window.
+// The vehicle choice "租车": the vehicles awaiting hire that stand at the user's
+// shop (head office's at "总部"), narrowed by make and by model. Only a vehicle
+// standing there as the database holds it goes on to the contract window.
 #include <QDialog>
 #include <functional>
 

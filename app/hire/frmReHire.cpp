@@ -117,6 +117,8 @@ frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
         l->hide();
     }
     top->addLayout(grid);
+    // A typed amount shows with its two places once the clerk leaves the box.
+    connect(field("Text3"), &QLineEdit::editingFinished, this, [this] { setText("Text3", text("Text3")); });
     commit_ = button(QStringLiteral("提交"), "Command3");
     commit_->setDefault(true);
     QPushButton* cancel = button(QStringLiteral("取消"), "Command4");
@@ -126,6 +128,13 @@ frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(printButton, &QPushButton::clicked, this, &frmReHire::print);
     load(pactId);
+}
+
+void frmReHire::showHire(ZarvDBCall& call, const QString& pactId) {
+    for (const HuanCheJieSuan& h : call.ShowDateByReHire(pactId)) {
+        form_.load(h);
+        findChild<QLabel*>(QStringLiteral("Label10"))->setText(h.text(QStringLiteral("ID")));
+    }
 }
 
 QString frmReHire::hidden(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name))->text(); }
@@ -143,10 +152,7 @@ void frmReHire::load(const QString& pactId) {
             setHidden("Label15", c.text(QStringLiteral("CustomerName")));
         }
         vehicle_->fill(call.ShowVeItemByReHire(pactId));
-        for (const HuanCheJieSuan& h : call.ShowDateByReHire(pactId)) {
-            form_.load(h);
-            setHidden("Label10", h.text(QStringLiteral("ID")));
-        }
+        showHire(call, pactId);
         for (const Employee& e : call.ShowEmployeeByUN(context_.session.userName()))
             setText("Combo1", e.text(QStringLiteral("EmployeeName")));
     } catch (const std::exception& e) {
@@ -169,6 +175,7 @@ void frmReHire::commit() {
                         QStringLiteral("续交租金不能为负数。")}}))
         return;
     const Decimal extra = *typed;
+    setText("Text3", moneyText(extra));
     try {
         ZarvDBCall call;
         // A contract settled since the window opened is not extended.
@@ -199,6 +206,13 @@ void frmReHire::commit() {
     e.customerName = hidden("Label15");
     if (!storeWith(this, [&e](ZarvDBCall& call) { extendRental(call, e, QDateTime::currentDateTime()); })) return;
     commit_->setEnabled(false);
+    // The paid rent and the planned return as the extension stored them.
+    try {
+        ZarvDBCall call;
+        showHire(call, e.pactId);
+    } catch (const std::exception& failure) {
+        reportError(this, failure);
+    }
     ui::info(this, QStringLiteral("续租成功。"));
 }
 

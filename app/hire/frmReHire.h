@@ -4,7 +4,8 @@
 // frmReHire "续租", which moves the planned return to the day picked at the
 // start's time of day and takes the extra rent in cash with its receipt, in
 // one unit; an extra rent that is empty, no amount or negative is refused, and
-// a stored extension is confirmed. "打印" prints the extension sheet of the
+// a stored extension is confirmed, the window then showing the contract's new
+// planned return and paid rent. "打印" prints the extension sheet of the
 // contract.
 #include "app/common/Form.h"
 #include "app/hire/frmCuNumberInput.h"
@@ -14,6 +15,10 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace zarv {
+class ZarvDBCall;
+}
 
 namespace zarv::app {
 class PageList;
@@ -56,6 +61,8 @@ public:
 
 private:
     void load(const QString& pactId);
+    // The contract's planned return and paid rent as stored, and its hire ID.
+    void showHire(ZarvDBCall& call, const QString& pactId);
     QString hidden(const char* name) const;
 
     const WindowContext context_;

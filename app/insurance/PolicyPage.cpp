@@ -44,7 +44,7 @@ ZARV_PAGES(policies) {
     pages.list({.name = "lstSafetyHis",
                 .columns = {col("编号", "BH").number(), {"投保公司", "SafetyName"}, {"车辆型号", "VehicleName"},
                              {"车牌号", "SerialNumber"}, {"险种", "SafetyTypeName"}, {"投保日期", "DateOn"},
-                             {"终止日期", "DateOff"}, {">金额(元)", "Price"}, {"经办人", "EmployeeName"},
+                             {"终止日期", "DateOff"}, col(">金额(元)", "Price").amount(), {"经办人", "EmployeeName"},
                              {"保单编号", "BaoDanID"}, {"备注", "Description"}},
                 .window = "frmBuySafetyModify", .exportFile = "投保信息表"});
     pages.older({

@@ -192,7 +192,7 @@ frmBuySafety::frmBuySafety(const WindowContext& context)
                              {"险种", "SafetyTypeName"},
                              {"投保日期", "DateOn"},
                              {"终止日期", "DateOff"},
-                             {">金额", "Price"},
+                             col(">金额", "Price").amount(),
                              {"经办人", "EmployeeName"},
                              {"备注", "Description"}},
                             frame);

@@ -22,8 +22,8 @@ namespace {
 
 const std::vector<ColumnDef> kDeposits = {
     {"合同编号", "HTBH"}, {"客户编号", "BH"},    {"客户名称", "MC"},     {"车牌号", "SN"},
-    {">押金金额", "YJ"},  {"租车时间", "DateOn"}, {"还车时间", "DateOff"}, {"违章情况", "WZ"},
-    col(">退款金额", "TK").total(), {"退款时间", "TKSJ"}, {"备注", "Descri"}};
+    col(">押金金额", "YJ").amount(),  {"租车时间", "DateOn"}, {"还车时间", "DateOff"}, {"违章情况", "WZ"},
+    col(">退款金额", "TK").amount().total(), {"退款时间", "TKSJ"}, {"备注", "Descri"}};
 
 const std::vector<RecordListDef>& table() {
     static const std::vector<RecordListDef> t = {
@@ -31,7 +31,7 @@ const std::vector<RecordListDef>& table() {
          .caption = "付款提醒",
          .query = "frmTiS11Se",
          .columns = {{"客户编号", "BH"}, {"客户名称", "MC"}, col("联系电话", "Phone").exportAs("电话"),
-                     {"车牌号", "SN"}, {"合同编号", "HTBH"}, col(">未付金额", "YK").total(), {"付款时间", "DateOn"},
+                     {"车牌号", "SN"}, {"合同编号", "HTBH"}, col(">未付金额", "YK").amount().total(), {"付款时间", "DateOn"},
                      {"付款方式", "FKFS"}, {"备注", "Descri"}},
          .exportName = "付款信息表",
          .opens = "frmTiS11Show",
@@ -41,7 +41,7 @@ const std::vector<RecordListDef>& table() {
         {.name = "frmTiS12",
          .caption = "付款记录",
          .query = "frmTiS12Se",
-         .columns = {{"合同编号", "HTBH"}, {"客户编号", "BH"}, {"客户名称", "MC"}, col(">付款金额", "JK").total(),
+         .columns = {{"合同编号", "HTBH"}, {"客户编号", "BH"}, {"客户名称", "MC"}, col(">付款金额", "JK").amount().total(),
                      {"付款时间", "DateOn"}, {"付款方式", "FKFS"}},
          .exportName = "付款记录信息表",
          .opens = nullptr,

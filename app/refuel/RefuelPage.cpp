@@ -75,7 +75,7 @@ ZARV_PAGES(refuel) {
     pages.list({.name = "lstAddOil",
                 .columns = {{"编号", "BH"}, {"车辆型号", "VehicleName"}, {"车牌号", "SerialNumber"},
                              {"燃料类别", "OilTypeName"}, {"标号", "OilName"}, {"加油时间", "DateOn"},
-                             {"加油量(升)", "Quentity"}, {">单价(元)", "Price"}, {">总金额(元)", "ZongE"},
+                             {"加油量(升)", "Quentity"}, col(">单价(元)", "Price").amount(), {">总金额(元)", "ZongE"},
                              {"经办人", "EmployeeName"}, {"备注", "Descri"}},
                 .window = "frmAddOilHisModify", .empty = kNoRecord, .exportFile = "加油信息表"});
     pages.older({
@@ -121,8 +121,8 @@ frmOilAdd::frmOilAdd(const WindowContext& context)
     left->addLayout(buttonRow({Command1}));
     lstAddOilHis = pickList("lstAddOilHis",
                             {{">加油量", "Quentity"},
-                             {">单价(升/元)", "Price"},
-                             {">总金额(元)", "ZongE"},
+                             col(">单价(升/元)", "Price").amount(),
+                             col(">总金额(元)", "ZongE").amount(),
                              {"加油时间", "DateOn"},
                              {"经办人", "EmployeeName"}},
                             Frame1);

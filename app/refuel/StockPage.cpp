@@ -52,7 +52,7 @@ ZARV_PAGES(stock) {
     pages.list({.name = "lstFitInStore",
                 .columns = {{"部件类别", "FittingsTypeName"}, {"部件名称", "FittingsName"}, {"购买日期", "DatePurchased"},
                              {"经销商", "DealerName"}, {"经办人", "EmployeeName"}, {"状态", "Status"},
-                             {">价格(元)", "Price"}, {"备注", "Description"}, {"入库编号", "Tag"}},
+                             col(">价格(元)", "Price").amount(), {"备注", "Description"}, {"入库编号", "Tag"}},
                 .window = "frmFitShow", .empty = kEmptyList});
     pages.older({
         {.list = "lstFitInStore", .index = 1, .kind = Kind::Window, .target = "frmFitAdd", .gate = Gate::onButton(2)},

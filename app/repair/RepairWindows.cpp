@@ -209,7 +209,7 @@ frmVehicleFix::frmVehicleFix(const WindowContext& context) : RepairEditor("frmVe
     vv->addLayout(vehiclePart(QStringLiteral("维修车辆"), Label7));
     lstReHis = new PageList(QStringLiteral("lstReHis"),
                             {{"修理厂名", "RepairshopName"}, {"维修类别", "FixTypeName"}, {"维修内容", "FixName"},
-                             {"开始时间", "DateOn"}, {"结束时间", "DateOff"}, {">费用(元)", "FeeFix"},
+                             {"开始时间", "DateOn"}, {"结束时间", "DateOff"}, col(">费用(元)", "FeeFix").amount(),
                              {"经办人", "EmployeeName"}, {"备注", "Descr"}},
                             true, this);
     vv->addWidget(lstReHis);
@@ -465,7 +465,7 @@ frmFixComplete::frmFixComplete(const WindowContext& context)
     lstReHis = new PageList(QStringLiteral("lstReHis"),
                             {{"修理厂名称", "RepairshopName"}, {"维修类别", "FixTypeName"}, {"维修内容", "FixName"},
                              {"开始日期", "DateOn"}, {"预计结束时间", "DateOffYJ"}, {"经办人", "EmployeeName"},
-                             {">预计费用", "FeeYuJi"}, {"备注", "Descr"}, {"维修编号", "BH"}},
+                             col(">预计费用", "FeeYuJi").amount(), {"备注", "Descr"}, {"维修编号", "BH"}},
                             true, repairs);
     rv->addWidget(lstReHis);
     fv->addWidget(repairs);

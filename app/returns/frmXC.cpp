@@ -11,7 +11,6 @@
 #include "app/common/PageList.h"
 #include "app/hire/Rental.h"
 #include "data/ZarvDBCall.h"
-#include "data/hire/ShopRule.h"
 #include "platform/ui/Ui.h"
 
 namespace zarv::app::returns {
@@ -56,7 +55,7 @@ frmXC::frmXC(const WindowContext& context, int customerId, const SwapTerms& term
         ZarvDBCall call;
         for (const VehicleType& t : call.ShowVeType()) makes_->addItem(t.text(QStringLiteral("VehicleTypeName")));
         makes_->setCurrentIndex(-1);
-        list_->fill(call.VehicleNameSearchByStatus(QStringLiteral("待租")));
+        hire::fillFree(call, *list_, context_.session.shop());
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -69,7 +68,7 @@ void frmXC::makeChosen() {
         models_->clear();
         for (const VehicleType& t : call.ShowVehicleNameList(make)) models_->addItem(t.text(QStringLiteral("VehicleName")));
         models_->setCurrentIndex(-1);
-        list_->fill(call.VehicleSearchByTypeDZ(make));
+        hire::fillFreeOfMake(call, *list_, context_.session.shop(), make);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -78,11 +77,12 @@ void frmXC::makeChosen() {
 void frmXC::modelChosen() {
     try {
         ZarvDBCall call;
-        const Collection<HireVehicleSearch> found = call.HireVehicleSearch(models_->currentText());
-        list_->fill(found);
-        for (const HireVehicleSearch& v : found) {
-            plate_->setText(v.text(QStringLiteral("SerialNumber")));
-            id_->setText(v.text(QStringLiteral("ID")));
+        hire::fillFreeOfModel(call, *list_, context_.session.shop(), models_->currentText());
+        // The plate and ID of the last row.
+        const int last = list_->records()->rowCount() - 1;
+        if (last >= 0) {
+            plate_->setText(list_->cell(last, "SerialNumber"));
+            id_->setText(fromKey(list_->records()->key(last)));
         }
     } catch (const std::exception& e) {
         reportError(this, e);
@@ -98,16 +98,7 @@ void frmXC::clicked() {
     id_->setText(QString::number(vehicle));
     plate_->setText(list_->selectedCell("SerialNumber"));
     // The vehicle's shop as the database holds it, whatever the list shows.
-    try {
-        ZarvDBCall call;
-        if (!standsAtShop(call, vehicle, context_.session.shop())) {
-            ui::info(this, kOtherShopText);
-            return;
-        }
-    } catch (const std::exception& e) {
-        reportError(this, e);
-        return;
-    }
+    if (hire::standsElsewhere(this, vehicle, context_.session.shop())) return;
     frmXCDet contract(context_.over(this), customerId_, vehicle, terms_);
     contract.exec();
 }

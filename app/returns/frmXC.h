@@ -1,7 +1,8 @@
 #pragma once
-// The new vehicle of a swap "选车": vehicles awaiting hire, narrowed by make
-// or model; a click on a vehicle of the user's own shop (as the database
-// holds it) opens the new contract, another shop's is refused.
+// The new vehicle of a swap "选车": the vehicles awaiting hire that stand at the
+// user's shop (head office's at "总部"), as renting out offers them, narrowed by
+// make or model; a click on a vehicle still there as the database holds it opens
+// the new contract, one moved away meanwhile is refused.
 #include <QDialog>
 
 #include "app/main/Windows.h"

@@ -164,7 +164,7 @@ TEST_F(ContractCorrections, TheOpenCorrectionStoresTheRentAndDaysAgreedAndRefill
     EXPECT_EQ(row("SELECT CGLS || '/' || PCDD FROM hire WHERE PactID = ?", "HT20240502100000"),
               QStringLiteral("120/机场店"));
     EXPECT_EQ(column(0), QStringLiteral("HT20240502100000"));  // still the shop's own contracts
-    EXPECT_EQ(column(8) + u'/' + column(9), QStringLiteral("12.5/4"));
+    EXPECT_EQ(column(8) + u'/' + column(9), QStringLiteral("12.50/4"));
 }
 
 // The correction opened on a contract (2 May 10:00 to 4 May 10:00, 2 days, rent 240, paid 240);

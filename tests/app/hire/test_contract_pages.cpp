@@ -12,7 +12,7 @@ TEST_F(ContractPages, OpenContractsByTheShopRuleWithTheAgreedRentAndDays) {
     EXPECT_EQ(column(0), QStringLiteral("HT20240501090500,HT20240502100000"));
     EXPECT_EQ(column(1), QStringLiteral("王五,李四"));
     EXPECT_EQ(column(3), QStringLiteral("京A10001,京A10002"));
-    EXPECT_EQ(column(8), QStringLiteral("100,120"));  // "日租金"
+    EXPECT_EQ(column(8), QStringLiteral("100.00,120.00"));  // "日租金"
     EXPECT_EQ(column(9), QStringLiteral("3,2"));      // "租车天数"
     EXPECT_EQ(column(11), QStringLiteral("1000.00,1000.00"));
     EXPECT_EQ(column(12), QStringLiteral("300.00,"));  // no rent shows an empty cell

@@ -112,7 +112,7 @@ TEST_F(ContractQueries, ConditionsFindByFragmentsWildcardsAndTheWholeLastDay) {
     EXPECT_EQ(main->list(QStringLiteral("lstOnHire"))->records()->key(0),
               app::toKey(scalar(QStringLiteral("SELECT HireID FROM hire WHERE PactID = ?"), {kOpenEast})));
     found(*settled, "lstCusOrdHis", {{"Text4", "赵"}});
-    EXPECT_EQ(column(9, "lstCusOrdHis") + "/" + column(14, "lstCusOrdHis"), QStringLiteral("150/600.00"));
+    EXPECT_EQ(column(9, "lstCusOrdHis") + "/" + column(14, "lstCusOrdHis"), QStringLiteral("150.00/600.00"));
     found(*payments, "lstZF", {{"Text4", "李"}});
     EXPECT_EQ(column(1, "lstZF") + "/" + column(2, "lstZF"), QStringLiteral("1002/李四"));
 }

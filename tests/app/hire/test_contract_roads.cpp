@@ -188,7 +188,8 @@ TEST_F(ContractRoads, AReservationConvertedKeepsItsHourDaysDailyRentAndTheReadin
 
 // One shop rule where a contract is made: at head office renting out and either conversion
 // of a reservation take a vehicle standing at head office and refuse another shop's before
-// anything is stored.
+// anything is stored (renting out offers head office's vehicles only, and refuses one taken
+// to another shop since its list was filled).
 TEST_F(ContractRoads, RentingOutAndAConversionKeepOneShopRule) {
     open(QStringLiteral("总部"));
     const QDate back = QDate::currentDate().addDays(3);
@@ -199,7 +200,10 @@ TEST_F(ContractRoads, RentingOutAndAConversionKeepOneShopRule) {
     } roads[] = {
         {"renting out",
          [&](bool opens) {
+             const QVariant now = scalar(QStringLiteral("SELECT RShopName FROM vehicleitem WHERE VehicleItemID = ?"), {east});
+             exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '总部' WHERE VehicleItemID = ?"), {east});
              app::hire::frmOrdCar choice(main->context(), rentalOf(wang, 0));
+             exec(QStringLiteral("UPDATE vehicleitem SET RShopName = ? WHERE VehicleItemID = ?"), {now, east});
              app::PageList* list = choice.list();
              for (int r = 0; r < list->records()->rowCount(); ++r)
                  if (list->records()->text(r, 1) == QStringLiteral("京A10001")) list->selectRow(r);

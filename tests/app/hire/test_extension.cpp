@@ -144,6 +144,32 @@ TEST_F(Extension, ExtendsToThePickedDayAtTheStartsTimeWithACashReceipt) {
         EXPECT_TRUE(drawn.contains(QString::fromUtf8(pair))) << pair << " in " << qPrintable(drawn);
 }
 
+// The extra rent shows its two places once typed, and after "续租成功" the window shows
+// the paid rent and the planned return as stored: 300 paid, 150.5 more, 450.50.
+TEST_F(Extension, TheTypedRentShowsItsPlacesAndTheStoredExtensionIsShown) {
+    exec(QStringLiteral("UPDATE hirefee SET yj = 300 WHERE HireID = (SELECT HireID FROM hire WHERE PactID = ?)"), {kOpen});
+    auto w = window(kOpen);
+    EXPECT_EQ(text(w.get(), "Text10"), QStringLiteral("300.00"));
+    QLineEdit* extra = w->findChild<QLineEdit*>(QStringLiteral("Text3"));
+    const struct {
+        const char* typed;
+        const char* shown;  // once the clerk leaves the box
+    } cases[] = {{"150.5", "150.50"}, {"80", "80.00"}, {" 7.8", "7.80"}, {"abc", "abc"}};
+    for (const auto& c : cases) {
+        extra->setText(QString::fromLatin1(c.typed));
+        Q_EMIT extra->editingFinished();
+        EXPECT_EQ(extra->text(), QString::fromLatin1(c.shown)) << c.typed;
+    }
+    w->until()->setDate(QDate(2024, 5, 20));
+    extra->setText(QStringLiteral("150.5"));
+    script->buttons = {ui::Yes};
+    w->commit();
+    EXPECT_EQ(stored(kOpen), QStringLiteral("2024-05-20 09:05:00|150.5|450.5|1"));
+    EXPECT_EQ(text(w.get(), "Text3"), QStringLiteral("150.50"));
+    EXPECT_EQ(text(w.get(), "Text10"), QStringLiteral("450.50"));
+    EXPECT_EQ(text(w.get(), "Text8"), QStringLiteral("2024-05-20 09:05:00"));
+}
+
 TEST_F(Extension, RefusalsStoreNothing) {
     // A reservation of the east vehicle from the 10th.
     exec(QStringLiteral("INSERT INTO yuding (YuDingNumber, VehicleItemID, CustomerID, DateOn, DateOff, Status) "

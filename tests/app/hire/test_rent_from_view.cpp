@@ -13,6 +13,7 @@
 #include "app/common/RentEntry.h"
 #include "app/hire/frmCuInputIn.h"
 #include "app/main/frmMain.h"
+#include "data/hire/ShopRule.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/hire/HireTest.h"
 
@@ -58,6 +59,29 @@ TEST_F(RentFromView, TheNumberDialogFindsTheCustomerAndOpensTheFormForTheViewsVe
     d.ok();
     // The odometer offered is the vehicle's; the clerk starts at the user.
     EXPECT_EQ(seen, QStringLiteral("8800|东城店|员工u1|京A10001"));
+}
+
+// A view shows other shops' vehicles too: one standing elsewhere is refused before the form
+// opens, at a shop and at head office alike.
+TEST_F(RentFromView, AVehicleOfAnotherShopIsRefusedBeforeTheFormOpens) {
+    const struct {
+        const char* desk;
+        int vehicle;
+        bool opens;
+    } cases[] = {{"东城店", west, false}, {"东城店", east, true}, {"总部", east, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.desk) + (c.vehicle == east ? " east" : " west"));
+        open(QString::fromUtf8(c.desk));
+        frmCuInputIn d(main->context(), c.vehicle);
+        d.number()->setText(QStringLiteral("1001"));
+        bool opened = false;
+        if (c.opens) onModal<frmOrdDetailIn>([&](frmOrdDetailIn*) { opened = true; });
+        script->shown.clear();
+        d.ok();
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(shown(), c.opens ? QStringList{} : QStringList{kOtherShopText});
+    }
+    EXPECT_EQ(contracts(), 0);
 }
 
 TEST_F(RentFromView, TheTiersPriceTheRentAndAMonthCostsTheMonthlyRentOnce) {

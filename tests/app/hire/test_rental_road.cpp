@@ -79,14 +79,16 @@ TEST_F(RentalRoad, AVehicleOfAnotherShopIsRefusedAndTheChoiceStaysAsLeft) {
     frmOrdCar* choice = nullptr;
     onModal<frmOrdCar>([&](frmOrdCar* w) {
         choice = w;
-        EXPECT_EQ(choice->list()->records()->rowCount(), 2);  // every shop's at head office
-        choice->list()->selectRow(rowOf(choice->list(), QStringLiteral("京A10001")));
+        EXPECT_EQ(choice->list()->records()->rowCount(), 1);  // head office's own only
+        choice->list()->selectRow(rowOf(choice->list(), QStringLiteral("京A10002")));
+        // Taken to another shop since the list was filled.
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '西城店' WHERE VehicleItemID = ?"), {west});
         choice->confirm();
     });
     d->ok();
     EXPECT_EQ(shown().last(), QStringLiteral("所选车辆不在当前店面，请先执行调配流程或者另选其它车辆。"));
     ASSERT_EQ(d->vehicleChoice(), choice);
-    EXPECT_EQ(choice->list()->selectedCell("SerialNumber"), QStringLiteral("京A10001"));
+    EXPECT_EQ(choice->list()->selectedCell("SerialNumber"), QStringLiteral("京A10002"));
 
     // An empty choice says so.
     choice->list()->records()->clear();

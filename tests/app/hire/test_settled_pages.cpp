@@ -24,7 +24,7 @@ TEST_F(SettledPages, HeadOfficeSeesEveryShopsContractsAShopItsVehiclesOnes) {
     open(QStringLiteral("总部"));
     main->OpenPage(QStringLiteral("结算合同信息"));
     EXPECT_EQ(column(0, "lstCusOrdHis"), QStringLiteral("HT20240401080000,HT20240301080000"));
-    EXPECT_EQ(column(9, "lstCusOrdHis"), QStringLiteral("90,150"));  // "日租金"
+    EXPECT_EQ(column(9, "lstCusOrdHis"), QStringLiteral("90.00,150.00"));  // "日租金"
     EXPECT_EQ(column(11, "lstCusOrdHis"), QStringLiteral("2,4"));    // "租车天数"
     EXPECT_EQ(column(19, "lstCusOrdHis"), QStringLiteral("20.00,20.00"));  // "高速(元)"
     EXPECT_EQ(column(26, "lstCusOrdHis"), QStringLiteral("200.00,620.00"));

@@ -11,6 +11,7 @@
 
 #include "app/common/PageList.h"
 #include "app/main/frmMain.h"
+#include "platform/db/Decimal.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/repair/RepairAppTest.h"
 
@@ -84,8 +85,11 @@ TEST_F(PolicyPage, ExportWritesEachHeaderOverItsOwnColumn) {
     for (int i = 0; i < headers.size(); ++i) {
         const QString col(QChar(u'A' + i));
         EXPECT_EQ(c.value(col + u'1'), headers[i]);
-        EXPECT_EQ(c.value(col + u'2'), rows.text(0, i)) << qPrintable(col);
+        // The amount goes as a number: 1200.50 in the list, 1200.5 in the money format.
+        const QString shown = rows.text(0, i);
+        EXPECT_EQ(c.value(col + u'2'), col == u"H" ? Decimal::parse(shown)->toString() : shown) << qPrintable(col);
     }
+    expectMoney(dir.filePath(QStringLiteral("policies.xlsx")), {"H2", "H3"}, "lstSafetyHis");
     EXPECT_EQ(c.value("A2"), QStringLiteral("BXF2024531000"));
     EXPECT_EQ(c.value("J3"), QStringLiteral("PABXF2024610800"));
     EXPECT_FALSE(c.contains("A4"));

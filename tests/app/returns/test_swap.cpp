@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/common/PageList.h"
+#include "app/hire/frmOrdCar.h"
 #include "app/hire/DriverArea.h"
 #include "app/main/frmMain.h"
 #include "app/reports/Reports.h"
@@ -149,11 +150,14 @@ TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {
     QString stored;
     onModal<frmXC>([&](frmXC* choice) {
         app::PageList* list = choice->list();
-        list->selectRow(rowOf(list, QStringLiteral("京A10004")));
+        EXPECT_EQ(rowOf(list, QStringLiteral("京A10004")), -1);  // the west shop's is not offered
+        // The spare taken to the west shop since the list was filled is refused.
+        list->selectRow(rowOf(list, QStringLiteral("京A10003")));
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '西城店' WHERE VehicleItemID = ?"), {spare});
         script->shown.clear();
         choice->clicked();
         refused = shown().join(u'|');
-        list->selectRow(rowOf(list, QStringLiteral("京A10003")));
+        exec(QStringLiteral("UPDATE vehicleitem SET RShopName = '东城店' WHERE VehicleItemID = ?"), {spare});
         onModal<frmXCDet>([&](frmXCDet* contract) {
             contract->returnDay()->setDate(QDate::currentDate().addDays(3));
             contract->box("Text2")->setText(QStringLiteral("5000"));
@@ -187,6 +191,49 @@ TEST_F(Swap, ASettledSwapTakesAVehicleOfTheShopAndStoresTheNewContract) {
     report::DataEnvironment::release(reports::kEnv1);
     keepPagePng(pdf, QStringLiteral("swap-drpHT"));
     EXPECT_TRUE(squeezed(pdfPages(pdf).join(QString())).contains(QStringLiteral("京A10003")));
+}
+
+// The vehicle choices of a swap and of renting out offer the free vehicles of the
+// desk's shop only, head office's those at 总部: when they open, by make and by model.
+TEST_F(Swap, TheVehicleChoicesOfferTheFreeVehiclesOfTheDesksShopOnly) {
+    vehicle(QStringLiteral("京A10004"), sedan, QStringLiteral("西城店"));
+    vehicle(QStringLiteral("京A10005"), sedan, QStringLiteral("总部"));
+    vehicle(QStringLiteral("京A10006"), sedan, QStringLiteral("总部"));
+    vehicle(QStringLiteral("京A10007"), sedan, QStringLiteral("总部"), QStringLiteral("维修"));
+    vehicle(QStringLiteral("京A10008"), model(QStringLiteral("Beta"), QStringLiteral("Coupe")), QStringLiteral("总部"));
+    const auto platesOf = [](app::PageList* list) {
+        QStringList out;
+        for (int r = 0; r < list->records()->rowCount(); ++r) out << list->cell(r, "SerialNumber");
+        out.sort();
+        return out.join(u',');
+    };
+    const struct {
+        const char* shop;
+        const char* all;      // when the window opens
+        const char* ofModel;  // Alpha / Sedan, by make and by model
+    } cases[] = {
+        {"东城店", "京A10003", "京A10003"},  // 京A10001 is out on kEast
+        {"总部", "京A10005,京A10006,京A10008", "京A10005,京A10006"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shop);
+        open(QString::fromUtf8(c.shop));
+        frmXC swap(main->context(), wang);
+        EXPECT_EQ(platesOf(swap.list()), QString::fromUtf8(c.all)) << "swap";
+        swap.makes()->setEditText(QStringLiteral("Alpha"));
+        swap.makeChosen();
+        EXPECT_EQ(platesOf(swap.list()), QString::fromUtf8(c.ofModel)) << "swap by make";
+        swap.models()->setCurrentIndex(swap.models()->findText(QStringLiteral("Sedan")));
+        swap.modelChosen();
+        EXPECT_EQ(platesOf(swap.list()), QString::fromUtf8(c.ofModel)) << "swap by model";
+
+        app::hire::frmOrdCar rental(main->context(), rentalOf(wang, 0));
+        EXPECT_EQ(platesOf(rental.list()), QString::fromUtf8(c.all)) << "renting out";
+        rental.showByMake(QStringLiteral("Alpha"));
+        EXPECT_EQ(platesOf(rental.list()), QString::fromUtf8(c.ofModel)) << "renting out by make";
+        rental.showByModel(QStringLiteral("Sedan"));
+        EXPECT_EQ(platesOf(rental.list()), QString::fromUtf8(c.ofModel)) << "renting out by model";
+    }
 }
 
 // The new contract of a swap alone, over the user's shop's free vehicle.
