@@ -1,8 +1,11 @@
 // A server that cannot be reached, said in Chinese with its address and port and
-// what to look at, whatever libpq said and in whatever language the desk speaks.
+// what to look at, whatever libpq said and in whatever language the desk speaks;
+// a server whose connections are full, and one that stopped under a connection
+// in use, said the same way.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
@@ -15,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "tests/support/NoServer.h"
 
@@ -132,6 +136,115 @@ TEST(UnreachableServer, ADeskInChineseGetsTheSameMessages) {
     std::setlocale(LC_ALL, before.c_str());
     qunsetenv("LOCPATH");
     if (!chinese) GTEST_SKIP() << "the C library has no Chinese messages here";
+}
+
+// A PostgreSQL server of its own in a temporary folder, on 127.0.0.1 with
+// trust, started with `settings` (e.g. a tiny max_connections); run as the
+// server's account when the test runs as root. Not ready when the server's
+// programs are missing.
+class OwnServer {
+public:
+    explicit OwnServer(const QStringList& settings) {
+        const QString bin = QStringLiteral("/usr/lib/postgresql/15/bin");
+        initdb_ = bin + QStringLiteral("/initdb");
+        ctl_ = bin + QStringLiteral("/pg_ctl");
+        if (!QFile::exists(initdb_) || !QFile::exists(ctl_) || !dir_.isValid()) return;
+        data_ = dir_.filePath(QStringLiteral("data"));
+        if (::getuid() == 0 && !run(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}, false)) return;
+        port_ = portWithoutServer();
+        if (!run(initdb_, {QStringLiteral("-D"), data_, QStringLiteral("-U"), QStringLiteral("postgres"),
+                           QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                           QStringLiteral("--no-sync")}))
+            return;
+        QStringList options{QStringLiteral("-c listen_addresses=127.0.0.1"), QStringLiteral("-p %1").arg(port_),
+                            QStringLiteral("-c unix_socket_directories=") + dir_.path(), QStringLiteral("-c fsync=off")};
+        for (const QString& s : settings) options << QStringLiteral("-c ") + s;
+        ready_ = run(ctl_, {QStringLiteral("-D"), data_, QStringLiteral("-w"), QStringLiteral("-l"),
+                            dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-o"), options.join(u' '),
+                            QStringLiteral("start")});
+    }
+    ~OwnServer() { stop(); }
+    bool ready() const { return ready_; }
+    int port() const { return port_; }
+    void stop() {
+        if (ready_) run(ctl_, {QStringLiteral("-D"), data_, QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
+        ready_ = false;
+    }
+    db::ConnectionOptions options() const {
+        db::ConnectionOptions o = at(QStringLiteral("127.0.0.1"), port_);
+        o.database = QStringLiteral("postgres");
+        o.user = QStringLiteral("postgres");
+        o.password.clear();
+        o.placeHint = QStringLiteral("服务器地址和端口在设置文件 x.ini 中。");
+        return o;
+    }
+
+private:
+    bool run(const QString& program, const QStringList& args, bool asServer = true) const {
+        QProcess p;
+        p.setWorkingDirectory(QStringLiteral("/"));
+        if (asServer && ::getuid() == 0)
+            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
+        else
+            p.start(program, args);
+        return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QTemporaryDir dir_;
+    QString initdb_, ctl_, data_;
+    int port_ = 0;
+    bool ready_ = false;
+};
+
+// The server's connections are full: said with the server and port, numbered
+// as every refusal at connect; a connection freed lets the next one in.
+TEST(ServerRefusals, AServerAtMaxConnectionsIsSaidWithTheConnectNumber) {
+    OwnServer server({QStringLiteral("max_connections=2"), QStringLiteral("superuser_reserved_connections=0")});
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    std::vector<std::unique_ptr<db::Connection>> held;
+    db::ConnectionOptions o = server.options();
+    for (int i = 0; i < 2; ++i) ASSERT_NO_THROW(held.push_back(db::Connection::open(o)));
+    try {
+        db::Connection::open(o);
+        ADD_FAILURE() << "a third session opened";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), db::errc::ServerUnreachable) << e.what();
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("数据库服务器 127.0.0.1（端口 %1）的连接数已满。请稍后再试，或请数据库管理员提高服务器的 "
+                                 "max_connections。")
+                      .arg(server.port()));
+    }
+    held.pop_back();
+    db::Connection::closeIdle(o);
+    EXPECT_NO_THROW(held.push_back(db::Connection::open(o)));
+}
+
+// A connection given back a moment ago is handed out unchecked; when the
+// server has stopped meanwhile, its first statement is refused as an open
+// would be: the server, its port, what to look at and where it is set.
+TEST(ServerRefusals, AServerStoppedUnderAConnectionGivenBackAMomentAgoIsNamed) {
+    OwnServer server({});
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    const db::ConnectionOptions o = server.options();
+    db::Connection::open(o);  // given back to the pool at once
+    server.stop();
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "prepared");
+        try {
+            auto c = db::Connection::open(o);
+            if (direct)
+                c->execDirect(QStringLiteral("SELECT 1"));
+            else
+                db::runStatement(*c, QStringLiteral("SELECT ?"), {1});
+            ADD_FAILURE() << "ran";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number(), db::errc::ServerUnreachable) << e.what();
+            EXPECT_TRUE(e.description().startsWith(
+                QStringLiteral("无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝").arg(server.port())))
+                << e.what();
+            EXPECT_TRUE(e.description().endsWith(o.placeHint)) << e.what();
+        }
+    }
+    db::Connection::closeIdle(o);
 }
 
 }  // namespace
