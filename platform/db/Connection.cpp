@@ -483,7 +483,9 @@ void Connection::execDirect(const QString& sql) {
 }
 
 DbError Connection::failure(const QSqlError& error, const QString& sql) const {
-    return toDbError(error, depth_ == 0 && isQuery(sql) ? Access::Read : Access::Write);
+    const DbError e = toDbError(error, depth_ == 0 && isQuery(sql) ? Access::Read : Access::Write);
+    if (!reopenRefused_) return e;
+    return DbError(reopenRefused_->number(), e.description() + reopenRefused_->description());
 }
 
 bool isQuery(const QString& sql) {
@@ -499,9 +501,10 @@ bool Connection::reopenIfLost() {
     if (prepared_) prepared_->clear();
     db.close();
     if (!openInOwnWords(db, engine_)) {
-        // As open() says it: the server is gone, not only this session.
+        // The server is gone, not only this session: failure() says it as open() would.
         broken_ = true;
-        throw engine_ == Engine::Postgres ? refusedAtOpen(db.lastError(), shown_) : toDbError(db.lastError());
+        reopenRefused_ = engine_ == Engine::Postgres ? refusedAtOpen(db.lastError(), shown_) : toDbError(db.lastError());
+        return false;
     }
     configureSession(db, engine_);
     return true;

@@ -95,7 +95,8 @@ public:
     // the connection had been handed out unchecked, turns out lost and is open
     // again, so the statement may run once more (only its first statement,
     // outside a unit, so nothing can run twice). When it cannot be opened
-    // again, throws the refusal that open() would have said.
+    // again, failure() then says the lost connection and the refusal that
+    // open() would have said, with its number.
     bool reopenIfLost();
     // A prepared query of `sql` given back earlier, taken out for this use
     // (none on a server connection or when none is kept).
@@ -124,6 +125,7 @@ private:
     bool broken_ = false;
     bool unchecked_ = false;  // taken from the pool without a check, nothing run yet
     bool failed_ = false;     // a statement failed inside a unit
+    std::optional<DbError> reopenRefused_;  // why a lost connection could not be opened again
     std::vector<QSqlQuery> held_;
     struct Paired {
         int count = 0;

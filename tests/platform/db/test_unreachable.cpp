@@ -219,13 +219,18 @@ TEST(ServerRefusals, AServerAtMaxConnectionsIsSaidWithTheConnectNumber) {
 }
 
 // A connection given back a moment ago is handed out unchecked; when the
-// server has stopped meanwhile, its first statement is refused as an open
-// would be: the server, its port, what to look at and where it is set.
+// server has stopped meanwhile, its first statement says the lost connection
+// and the refusal an open would say: the server, its port, what to look at
+// and where it is set.
 TEST(ServerRefusals, AServerStoppedUnderAConnectionGivenBackAMomentAgoIsNamed) {
     OwnServer server({});
     if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
     const db::ConnectionOptions o = server.options();
-    db::Connection::open(o);  // given back to the pool at once
+    {
+        // Given back to the pool, one for each round.
+        auto first = db::Connection::open(o);
+        auto second = db::Connection::open(o);
+    }
     server.stop();
     for (const bool direct : {false, true}) {
         SCOPED_TRACE(direct ? "direct" : "prepared");
@@ -239,7 +244,8 @@ TEST(ServerRefusals, AServerStoppedUnderAConnectionGivenBackAMomentAgoIsNamed) {
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.number(), db::errc::ServerUnreachable) << e.what();
             EXPECT_TRUE(e.description().startsWith(
-                QStringLiteral("无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝").arg(server.port())))
+                QStringLiteral("与数据库的连接已中断，未能读取数据。无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝")
+                    .arg(server.port())))
                 << e.what();
             EXPECT_TRUE(e.description().endsWith(o.placeHint)) << e.what();
         }
