@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
@@ -138,63 +137,6 @@ TEST(UnreachableServer, ADeskInChineseGetsTheSameMessages) {
     if (!chinese) GTEST_SKIP() << "the C library has no Chinese messages here";
 }
 
-// A PostgreSQL server of its own in a temporary folder, on 127.0.0.1 with
-// trust, started with `settings` (e.g. a tiny max_connections); run as the
-// server's account when the test runs as root. Not ready when the server's
-// programs are missing.
-class OwnServer {
-public:
-    explicit OwnServer(const QStringList& settings) {
-        const QString bin = QStringLiteral("/usr/lib/postgresql/15/bin");
-        initdb_ = bin + QStringLiteral("/initdb");
-        ctl_ = bin + QStringLiteral("/pg_ctl");
-        if (!QFile::exists(initdb_) || !QFile::exists(ctl_) || !dir_.isValid()) return;
-        data_ = dir_.filePath(QStringLiteral("data"));
-        if (::getuid() == 0 && !run(QStringLiteral("chown"), {QStringLiteral("postgres"), dir_.path()}, false)) return;
-        port_ = portWithoutServer();
-        if (!run(initdb_, {QStringLiteral("-D"), data_, QStringLiteral("-U"), QStringLiteral("postgres"),
-                           QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
-                           QStringLiteral("--no-sync")}))
-            return;
-        QStringList options{QStringLiteral("-c listen_addresses=127.0.0.1"), QStringLiteral("-p %1").arg(port_),
-                            QStringLiteral("-c unix_socket_directories=") + dir_.path(), QStringLiteral("-c fsync=off")};
-        for (const QString& s : settings) options << QStringLiteral("-c ") + s;
-        ready_ = run(ctl_, {QStringLiteral("-D"), data_, QStringLiteral("-w"), QStringLiteral("-l"),
-                            dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-o"), options.join(u' '),
-                            QStringLiteral("start")});
-    }
-    ~OwnServer() { stop(); }
-    bool ready() const { return ready_; }
-    int port() const { return port_; }
-    void stop() {
-        if (ready_) run(ctl_, {QStringLiteral("-D"), data_, QStringLiteral("-m"), QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
-        ready_ = false;
-    }
-    db::ConnectionOptions options() const {
-        db::ConnectionOptions o = at(QStringLiteral("127.0.0.1"), port_);
-        o.database = QStringLiteral("postgres");
-        o.user = QStringLiteral("postgres");
-        o.password.clear();
-        o.placeHint = QStringLiteral("服务器地址和端口在设置文件 x.ini 中。");
-        return o;
-    }
-
-private:
-    bool run(const QString& program, const QStringList& args, bool asServer = true) const {
-        QProcess p;
-        p.setWorkingDirectory(QStringLiteral("/"));
-        if (asServer && ::getuid() == 0)
-            p.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), program} + args);
-        else
-            p.start(program, args);
-        return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    QTemporaryDir dir_;
-    QString initdb_, ctl_, data_;
-    int port_ = 0;
-    bool ready_ = false;
-};
-
 // The server's connections are full: said with the server and port, numbered
 // as every refusal at connect; a connection freed lets the next one in.
 TEST(ServerRefusals, AServerAtMaxConnectionsIsSaidWithTheConnectNumber) {
@@ -202,6 +144,7 @@ TEST(ServerRefusals, AServerAtMaxConnectionsIsSaidWithTheConnectNumber) {
     if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
     std::vector<std::unique_ptr<db::Connection>> held;
     db::ConnectionOptions o = server.options();
+    o.placeHint = QStringLiteral("服务器地址和端口在设置文件 x.ini 中。");
     for (int i = 0; i < 2; ++i) ASSERT_NO_THROW(held.push_back(db::Connection::open(o)));
     try {
         db::Connection::open(o);
@@ -223,9 +166,10 @@ TEST(ServerRefusals, AServerAtMaxConnectionsIsSaidWithTheConnectNumber) {
 // and the refusal an open would say: the server, its port, what to look at
 // and where it is set.
 TEST(ServerRefusals, AServerStoppedUnderAConnectionGivenBackAMomentAgoIsNamed) {
-    OwnServer server({});
+    OwnServer server;
     if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
-    const db::ConnectionOptions o = server.options();
+    db::ConnectionOptions o = server.options();
+    o.placeHint = QStringLiteral("服务器地址和端口在设置文件 x.ini 中。");
     {
         // Given back to the pool, one for each round.
         auto first = db::Connection::open(o);
