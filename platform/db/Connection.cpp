@@ -31,8 +31,10 @@ Q_LOGGING_CATEGORY(lcNotice, "zarv.db.notice", QtInfoMsg)
 void noticeToLog(void*, const char* message) { qCDebug(lcNotice).noquote() << QString::fromUtf8(message).trimmed(); }
 
 void quietNotices(QSqlDatabase& db) {
+    // The driver's handle: a PGconn* (registered under its struct's name).
     const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return;
+    const char* type = handle.isValid() ? handle.typeName() : nullptr;
+    if (!type || (qstrcmp(type, "pg_conn*") != 0 && qstrcmp(type, "PGconn*") != 0)) return;
     if (PGconn* pg = *static_cast<PGconn* const*>(handle.constData())) PQsetNoticeProcessor(pg, &noticeToLog, nullptr);
 }
 

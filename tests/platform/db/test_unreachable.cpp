@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -195,6 +197,32 @@ TEST(ServerRefusals, AServerStoppedUnderAConnectionGivenBackAMomentAgoIsNamed) {
         }
     }
     db::Connection::closeIdle(o);
+}
+
+// The server's notices (a WARNING) and libpq's own go to the debug log, never
+// to the terminal that libpq would print them on.
+TEST(ServerRefusals, TheServersNoticesStayOffTheTerminal) {
+    OwnServer server;
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    QTemporaryDir dir;
+    const QString caught = dir.filePath(QStringLiteral("stderr"));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(QFile::encodeName(caught).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    {
+        auto c = db::Connection::open(server.options());
+        c->execDirect(QStringLiteral("DO $$BEGIN RAISE WARNING 'probe of the notices'; END$$"));
+    }
+    db::Connection::closeIdle(server.options());
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QFile f(caught);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray());
 }
 
 }  // namespace
