@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -152,6 +153,13 @@ BackupWindow::BackupWindow(const WindowContext& context, Kind kind)
     database_->setObjectName(QStringLiteral("cmbDatabaseName"));
     database_->setEditable(true);
     database_->setInsertPolicy(QComboBox::NoInsert);
+    // The box keeps what is typed: the names that begin so are offered in a
+    // list to pick from, and only a pick or the exact name (letter case
+    // included) takes a listed one.
+    auto* names = new QCompleter(database_->model(), database_);
+    names->setCompletionMode(QCompleter::PopupCompletion);
+    names->setCaseSensitivity(Qt::CaseSensitive);
+    database_->setCompleter(names);
     database_->setEditText(backup ? QStringLiteral("Zarv") : QString());
     grid->addWidget(database_, 0, 1, 1, 2);
     grid->addWidget(named<QLabel>(backup ? QStringLiteral("文件路径") : QStringLiteral("备份文件路径:"), "Label3", this), 1, 0);
@@ -358,7 +366,7 @@ void BackupWindow::restore() {
         target.exists ? QStringLiteral("还原将以备份文件替换数据库“%1”的全部数据，是否继续？").arg(name)
                       : QStringLiteral("数据库“%1”不存在。还原将建立这个数据库并载入备份文件的数据，是否继续？").arg(name);
     if (!ui::ask(this, question, kProgram)) return;
-    if (!mayReplace(name)) return;
+    if (!mayReplace(name, true)) return;
     const bool failed = adminFails([&] {
         admin_->restore(name, path, schema,
                         [this](const dbadmin::Progress& p) { line(progressLine("oRestoreEvent", p)); });
@@ -369,7 +377,7 @@ void BackupWindow::restore() {
     path_->setText(path);
 }
 
-bool BackupWindow::mayReplace(const QString& name) {
+bool BackupWindow::mayReplace(const QString& name, bool restoring) {
     if (kind_ != Kind::Initialise) return true;
     std::unique_ptr<db::Connection> c;
     bool users = false;
@@ -380,13 +388,14 @@ bool BackupWindow::mayReplace(const QString& name) {
                 throw db::DbError(e.number(), QStringLiteral("要先看数据库“%1”是否已有用户：%2").arg(name, e.description()));
             }
             users = c && hasUsers(*c);
-        }))
+        }, restoring))
         return false;
     if (!users) return true;
     frmRightLogin prompt(this);
     if (prompt.exec() != QDialog::Accepted) return false;
     bool holds = false;
-    if (adminFails([&] { holds = loginHolds(*c, prompt.user(), prompt.password(), rightCode(Right::Backup)); })) return false;
+    if (adminFails([&] { holds = loginHolds(*c, prompt.user(), prompt.password(), rightCode(Right::Backup)); }, restoring))
+        return false;
     if (!holds) ui::info(this, QStringLiteral("对不起，您所输入的账号或密码有误，或该用户没有备份与还原的权限。"), kProgram);
     return holds;
 }
@@ -396,7 +405,7 @@ void BackupWindow::disconnectServer() {
     if (ui::service().message(this, kServerTitle, QStringLiteral("断开连接?"), ui::Ok | ui::Cancel,
                               ui::Icon::Question) != ui::Ok)
         return;
-    admin_.reset();
+    endSessions();
     database_->clear();
     database_->setEditText(QString());
     path_->clear();
@@ -426,6 +435,12 @@ void BackupWindow::createDatabase() {
     }
     if (adminFails([&] { admin_->create(name); }, false)) return;
     fillDatabases(name);  // the choice selects the new database
+    QString where;
+    for (int i = 0; list_ && i < list_->topLevelItemCount(); ++i)
+        if (list_->topLevelItem(i)->text(0) == name) where = list_->topLevelItem(i)->text(1);
+    ui::info(this, where.isEmpty() ? QStringLiteral("数据库“%1”已建立。").arg(name)
+                                   : QStringLiteral("数据库“%1”已建立：%2").arg(name, where),
+             kProgram);
 }
 
 void BackupWindow::deleteDatabase() {
@@ -440,14 +455,23 @@ void BackupWindow::deleteDatabase() {
         ui::error(this, QStringLiteral("尚未连接数据库服务器。"), kProgram);
         return;
     }
-    if (!mayReplace(name)) return;
+    if (!mayReplace(name, false)) return;
     if (adminFails([&] { admin_->drop(name); }, false)) return;
     fillDatabases();
 }
 
+void BackupWindow::endSessions() { admin_.reset(); }
+
 void BackupWindow::closeEvent(QCloseEvent* e) {
-    admin_.reset();
+    endSessions();
     QDialog::closeEvent(e);
+}
+
+void BackupWindow::done(int result) {
+    // Esc and the opener's close end the sessions as the title bar does.
+    endSessions();
+    applyLayout();
+    QDialog::done(result);
 }
 
 frmRightLogin::frmRightLogin(QWidget* parent) : FormDialog(parent, "frmRightLogin", QStringLiteral("用户登录")) {

@@ -47,6 +47,8 @@ public:
     void createDatabase();    // 新建数据库
     void deleteDatabase();    // 删除数据库
 
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
@@ -60,7 +62,11 @@ private:
     void line(const QString& text);
     bool adminFails(const std::function<void()>& step, bool prefix = true);
     QString databaseName(bool quietWhenEmpty);
-    bool mayReplace(const QString& name);
+    // The initialisation's login before a database with users is replaced
+    // (a restore, whose errors read "Error ...") or deleted.
+    bool mayReplace(const QString& name, bool restoring);
+    // Closes the connection and the sessions it opened (断开, closing).
+    void endSessions();
 
     const WindowContext context_;
     const Kind kind_;

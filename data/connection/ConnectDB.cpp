@@ -230,11 +230,20 @@ QString ConnectDB::LookupIPAddress(const QString& sHostName) {
 
 void ConnectDB::Connect() {
     conn_.reset();
+    // The program's password, address and port are the ones the settings window
+    // stores: a server that cannot be reached, now or when a connection lost in
+    // use is opened again, is said with the page that holds them.
+    const QString page = read_ == &ConnectionSettings::current ? QStringLiteral("本地数据库")
+                                                               : QStringLiteral("远程数据库");
+    const auto withPlace = [&](db::ConnectionOptions o) {
+        o.placeHint = QStringLiteral("服务器地址和端口在“设置”（系统参数设置）的“%1”页中。").arg(page);
+        return o;
+    };
     try {
         const ConnectionSettings s = read_();
         text_ = s.connectionText;
         try {
-            conn_ = db::Connection::open(s.options);
+            conn_ = db::Connection::open(withPlace(s.options));
         } catch (const db::DbError&) {
             if (read_ != &ConnectionSettings::current) throw;  // other readers read afresh each time
             // What was kept may be out of date (a password changed in the secret
@@ -242,19 +251,13 @@ void ConnectDB::Connect() {
             const ConnectionSettings fresh = readAndKeep(settings::kApp, &ConnectionSettings::fromStored);
             if (sameOptions(fresh.options, s.options)) throw;
             text_ = fresh.connectionText;
-            conn_ = db::Connection::open(fresh.options);
+            conn_ = db::Connection::open(withPlace(fresh.options));
         }
         errConnect_ = false;
     } catch (const db::DbError& e) {
         errConnect_ = true;
-        // The program's password, address and port are the ones the settings window stores.
-        const QString page = read_ == &ConnectionSettings::current ? QStringLiteral("本地数据库")
-                                                                   : QStringLiteral("远程数据库");
-        QString where;
-        if (e.number() == db::errc::PasswordMissing)
-            where = QStringLiteral("请在“设置”中填写数据库登录密码。");
-        else if (e.number() == db::errc::ServerUnreachable)
-            where = QStringLiteral("服务器地址和端口在“设置”（系统参数设置）的“%1”页中。").arg(page);
+        const QString where =
+            e.number() == db::errc::PasswordMissing ? QStringLiteral("请在“设置”中填写数据库登录密码。") : QString();
         libraryMessage(QStringLiteral("连接远程数据库出错    错误代号： %1    错误类型： %2")
                            .arg(e.number())
                            .arg(e.description() + where));

@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <cstdio>
@@ -99,6 +100,7 @@ QString settingsFileOf(const QString& app) {
 std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString& app, const QString& makeCommand,
                                              bool create, QString* typed = nullptr) {
     db::ConnectionOptions& o = s.options;
+    o.placeHint = settingsFileOf(app);
     const bool server = o.engine == db::Engine::Postgres;
     if (server && !givenPassword().isEmpty()) o.password = givenPassword();
     if (!server && create) {
@@ -129,8 +131,6 @@ std::unique_ptr<db::Connection> openDatabase(ConnectionSettings s, const QString
             }
             if (e.number() == db::errc::DatabaseMissing)
                 throw db::DbError(e.number(), db::missingDatabaseMessage(o, makeCommand));
-            if (e.number() == db::errc::ServerUnreachable)
-                throw db::DbError(e.number(), e.description() + settingsFileOf(app));
             throw;
         }
     }
@@ -301,6 +301,10 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The terminal shows zarvdb's own lines only: Qt's and its SQL driver's
+    // warnings (a server stopped under a command) are shown only where
+    // QT_LOGGING_RULES asks for them, which comes after these rules.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.warning=false\n*.critical=false"));
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) return usage();

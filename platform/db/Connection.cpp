@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 #include <QUuid>
+#include <libpq-fe.h>
 #include <locale.h>
 
 namespace zarv::db {
@@ -23,6 +24,19 @@ namespace {
 
 // libpq's own words for a failed open, off unless QT_LOGGING_RULES="zarv.db.connect.debug=true".
 Q_LOGGING_CATEGORY(lcConnect, "zarv.db.connect", QtInfoMsg)
+// The server's notices and libpq's own (a session the server ended while idle),
+// which libpq would print on stderr: off unless QT_LOGGING_RULES="zarv.db.notice.debug=true".
+Q_LOGGING_CATEGORY(lcNotice, "zarv.db.notice", QtInfoMsg)
+
+void noticeToLog(void*, const char* message) { qCDebug(lcNotice).noquote() << QString::fromUtf8(message).trimmed(); }
+
+void quietNotices(QSqlDatabase& db) {
+    // The driver's handle: a PGconn* (registered under its struct's name).
+    const QVariant handle = db.driver()->handle();
+    const char* type = handle.isValid() ? handle.typeName() : nullptr;
+    if (!type || (qstrcmp(type, "pg_conn*") != 0 && qstrcmp(type, "PGconn*") != 0)) return;
+    if (PGconn* pg = *static_cast<PGconn* const*>(handle.constData())) PQsetNoticeProcessor(pg, &noticeToLog, nullptr);
+}
 
 constexpr int kMaxIdlePerKey = 8;
 // A connection given back less than this long ago is handed out unchecked;
@@ -100,13 +114,25 @@ struct Pool {
     };
     QHash<QString, QList<Idle>> idle;  // pool key -> idle connections, the latest last
 
+    static void close(Idle& i) {
+        i.prepared.reset();  // its queries go before the connection
+        closeAndRemove(i.name);
+    }
     void closeAll() {
         for (QList<Idle>& list : idle)
-            for (Idle& i : list) {
-                i.prepared.reset();  // its queries go before the connection
-                closeAndRemove(i.name);
-            }
+            for (Idle& i : list) close(i);
         idle.clear();
+    }
+    // Those whose key begins with `prefix`.
+    void closeWhere(const QString& prefix) {
+        for (auto it = idle.begin(); it != idle.end();) {
+            if (!it.key().startsWith(prefix)) {
+                ++it;
+                continue;
+            }
+            for (Idle& i : it.value()) close(i);
+            it = idle.erase(it);
+        }
     }
     ~Pool() { closeAll(); }
 };
@@ -125,14 +151,17 @@ Pool* poolHere() {
     return &pool;
 }
 
-QString poolKeyOf(const ConnectionOptions& o) {
+// The server and login of a pool key, which the database follows.
+QString serverKeyOf(const ConnectionOptions& o) {
     // Connections are alike only with the same password, kept here as a hash.
     const QByteArray pw =
         QCryptographicHash::hash(o.password.toUtf8(), QCryptographicHash::Sha256).toHex();
-    return QStringList{QString::number(int(o.engine)), o.host, QString::number(o.port), o.database,
-                       o.user, o.sslMode, QString::fromLatin1(pw)}
+    return QStringList{QString::number(int(o.engine)), o.host, QString::number(o.port), o.user, o.sslMode,
+                       QString::fromLatin1(pw), QString()}
         .join(QChar(0x1f));
 }
+
+QString poolKeyOf(const ConnectionOptions& o) { return serverKeyOf(o) + o.database; }
 
 void configureSession(QSqlDatabase& db, Engine engine) {
     QSqlQuery q(db);
@@ -142,6 +171,7 @@ void configureSession(QSqlDatabase& db, Engine engine) {
         q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
         installExactSums(db);
     } else {
+        quietNotices(db);
         q.exec(QStringLiteral("SET client_encoding TO 'UTF8'"));
         q.exec(QStringLiteral("SET standard_conforming_strings TO on"));
         // The server's notices ("... does not exist, skipping") would go to stderr through libpq.
@@ -256,21 +286,36 @@ DbError refusedAtOpen(const QSqlError& error, const ConnectionOptions& o) {
     if (says("57P03", "the database system is (starting up|shutting down|in recovery mode|not (yet )?accepting)"))
         return DbError(errc::ServerUnreachable,
                        serverNamed(o) + QStringLiteral("正在启动或停止，暂不接受连接。请稍后再试；一直如此时，") +
-                           kLookAtServer);
+                           kLookAtServer + o.placeHint);
     if (says("53300", "too many clients already|remaining connection slots are reserved"))
-        return DbError(errc::ConnectionFailed, serverNamed(o) + QStringLiteral("的连接数已满。请稍后再试，"
-                                                                               "或请数据库管理员提高服务器的 max_connections。"));
+        return DbError(errc::ServerUnreachable, serverNamed(o) + QStringLiteral("的连接数已满。请稍后再试，"
+                                                                                "或请数据库管理员提高服务器的 max_connections。"));
+    if (says("", "too many connections for role"))
+        return DbError(errc::ServerUnreachable, serverNamed(o) + QStringLiteral("上数据库登录“%1”的连接数已满。请稍后再试，"
+                                                                                "或请数据库管理员提高这个登录的 CONNECTION LIMIT。")
+                                                                     .arg(o.user));
+    if (says("", "too many connections for database|is not currently accepting connections"))
+        return DbError(errc::ServerUnreachable, serverNamed(o) + QStringLiteral("上的数据库“%1”暂不接受更多的连接。请稍后再试，"
+                                                                                "或请数据库管理员检查这个数据库的 CONNECTION LIMIT 和 ALLOW_CONNECTIONS。")
+                                                                     .arg(o.database));
     if (says("", "server does not support SSL"))
-        return DbError(errc::ConnectionFailed,
+        return DbError(errc::ServerUnreachable,
                        serverNamed(o) + QStringLiteral("不接受加密连接（SSL），而连接设置要求加密（DB_SslMode=%1）。"
                                                        "请数据库管理员在服务器上启用 SSL，或修改 DB_SslMode。")
+                                            .arg(o.sslMode));
+    if (says("", "certificate verify failed|server certificate|root certificate file"))
+        return DbError(errc::ServerUnreachable,
+                       serverNamed(o) + QStringLiteral("的证书未通过检查（DB_SslMode=%1）。请检查 ~/.postgresql/root.crt "
+                                                       "中的证书，以及连接设置中的服务器地址是否就是证书上的名称。")
                                             .arg(o.sslMode));
     for (const Unreached& u : kUnreached)
         if (says("", u.pattern))
             return DbError(errc::ServerUnreachable, QString::fromUtf8(u.said).arg(serverNamed(o)) +
-                                                        (u.lookAt ? QString::fromUtf8(u.lookAt) : kLookAtServer));
-    const DbError e = toDbError(error);
-    return DbError(errc::ConnectionFailed, e.description());
+                                                        (u.lookAt ? QString::fromUtf8(u.lookAt) : kLookAtServer) +
+                                                        o.placeHint);
+    // libpq's words for any other cause stay in the debug log (above).
+    return DbError(errc::ServerUnreachable, QStringLiteral("无法连接%1：服务器没有接受连接。").arg(serverNamed(o)) +
+                                                kLookAtServer + o.placeHint);
 }
 
 bool pingable(QSqlDatabase& db) {
@@ -281,8 +326,14 @@ bool pingable(QSqlDatabase& db) {
 
 }  // namespace
 
-Connection::Connection(QString name, QString poolKey, Engine engine)
-    : name_(std::move(name)), poolKey_(std::move(poolKey)), engine_(engine), thread_(QThread::currentThread()) {}
+Connection::Connection(QString name, QString poolKey, const ConnectionOptions& options)
+    : name_(std::move(name)),
+      poolKey_(std::move(poolKey)),
+      engine_(options.engine),
+      shown_(options),
+      thread_(QThread::currentThread()) {
+    shown_.password.clear();
+}
 
 std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
     const QString key = poolKeyOf(o);
@@ -295,7 +346,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
                 QSqlDatabase db = QSqlDatabase::database(i.name, false);
                 const bool trusted = nowMs() - i.since < kTrustedIdleMs && db.isOpen();
                 if (trusted || pingable(db)) {
-                    std::unique_ptr<Connection> c(new Connection(i.name, key, o.engine));
+                    std::unique_ptr<Connection> c(new Connection(i.name, key, o));
                     c->unchecked_ = trusted;
                     c->prepared_ = std::move(i.prepared);
                     return c;
@@ -357,7 +408,7 @@ std::unique_ptr<Connection> Connection::open(const ConnectionOptions& o) {
         if (QSqlDatabase::contains(name)) QSqlDatabase::removeDatabase(name);
         throw DbError(failureNumber, failure);
     }
-    std::unique_ptr<Connection> c(new Connection(name, key, o.engine));
+    std::unique_ptr<Connection> c(new Connection(name, key, o));
     if (o.engine == Engine::Sqlite) c->prepared_ = std::make_shared<PreparedStatements>();
     return c;
 }
@@ -373,6 +424,10 @@ QString missingDatabaseMessage(const ConnectionOptions& o, const QString& makeCo
 
 void Connection::closeIdle() {
     if (Pool* pool = poolHere()) pool->closeAll();
+}
+
+void Connection::closeIdle(const ConnectionOptions& server) {
+    if (Pool* pool = poolHere()) pool->closeWhere(serverKeyOf(server));
 }
 
 Connection::~Connection() {
@@ -430,7 +485,9 @@ void Connection::execDirect(const QString& sql) {
 }
 
 DbError Connection::failure(const QSqlError& error, const QString& sql) const {
-    return toDbError(error, depth_ == 0 && isQuery(sql) ? Access::Read : Access::Write);
+    const DbError e = toDbError(error, depth_ == 0 && isQuery(sql) ? Access::Read : Access::Write);
+    if (!reopenRefused_) return e;
+    return DbError(reopenRefused_->number(), e.description() + reopenRefused_->description());
 }
 
 bool isQuery(const QString& sql) {
@@ -445,7 +502,12 @@ bool Connection::reopenIfLost() {
     if (pingable(db)) return false;  // the connection works: the statement itself failed
     if (prepared_) prepared_->clear();
     db.close();
-    if (!openInOwnWords(db, engine_)) return false;
+    if (!openInOwnWords(db, engine_)) {
+        // The server is gone, not only this session: failure() says it as open() would.
+        broken_ = true;
+        reopenRefused_ = engine_ == Engine::Postgres ? refusedAtOpen(db.lastError(), shown_) : toDbError(db.lastError());
+        return false;
+    }
     configureSession(db, engine_);
     return true;
 }

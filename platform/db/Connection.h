@@ -40,6 +40,10 @@ struct ConnectionOptions {
     // PostgreSQL only: libpq's sslmode ("disable" ... "verify-full"); empty
     // leaves libpq's own default. Any other value is refused at open.
     QString sslMode;
+    // PostgreSQL only: where the user sets the server's address and port, said
+    // after a server that could not be reached (at open, or when a connection
+    // lost in use cannot be opened again).
+    QString placeHint;
 };
 
 class Connection {
@@ -49,13 +53,16 @@ public:
     // back a moment ago is trusted, and opened again should its first
     // statement find it lost. Throws DbError when the database cannot be reached:
     // errc::DatabaseMissing, PasswordMissing, NoServerLine or LoginRefused with a
-    // clear text where the engine said so, errc::ServerUnreachable naming the
-    // server and port and what to look at where no server answered there, else
-    // errc::ConnectionFailed.
+    // clear text where the engine said so, else errc::ServerUnreachable naming
+    // the server and port and why it took no session (no server answered,
+    // starting or stopping, its connections full, TLS refused), and what to look at.
     static std::unique_ptr<Connection> open(const ConnectionOptions& options);
     // Closes every idle pooled connection of this thread (the files and
     // sessions they hold). Those of other threads close when their thread ends.
     static void closeIdle();
+    // Closes the idle pooled connections of this thread to the server and
+    // login of `server`, in any of its databases (its database is not read).
+    static void closeIdle(const ConnectionOptions& server);
 
     ~Connection();
     Connection(const Connection&) = delete;
@@ -87,7 +94,9 @@ public:
     // For the statements run on the connection. After one failed: true when
     // the connection had been handed out unchecked, turns out lost and is open
     // again, so the statement may run once more (only its first statement,
-    // outside a unit, so nothing can run twice).
+    // outside a unit, so nothing can run twice). When it cannot be opened
+    // again, failure() then says the lost connection and the refusal that
+    // open() would have said, with its number.
     bool reopenIfLost();
     // A prepared query of `sql` given back earlier, taken out for this use
     // (none on a server connection or when none is kept).
@@ -104,17 +113,19 @@ public:
     void failedInUnit(QSqlQuery&& failed);
 
 private:
-    Connection(QString name, QString poolKey, Engine engine);
+    Connection(QString name, QString poolKey, const ConnectionOptions& options);
     void unitEnded();
     bool leavesStatementsBehind();
     QString name_;
     QString poolKey_;
     Engine engine_;
+    ConnectionOptions shown_;  // what its refusals name: the options without the password
     QThread* thread_;  // the thread that opened it
     int depth_ = 0;
     bool broken_ = false;
     bool unchecked_ = false;  // taken from the pool without a check, nothing run yet
     bool failed_ = false;     // a statement failed inside a unit
+    std::optional<DbError> reopenRefused_;  // why a lost connection could not be opened again
     std::vector<QSqlQuery> held_;
     struct Paired {
         int count = 0;

@@ -460,6 +460,9 @@ public:
         maintenance_ = maintenanceDatabases(s.database);
         options_.database = firstOpen(maintenance_);  // throws when refused
     }
+    // Its sessions end with it: none holds a database that another desk would
+    // delete or restore over.
+    ~ServerAdmin() override { db::Connection::closeIdle(options_); }
 
     std::vector<DatabaseInfo> databases() override {
         auto c = db::Connection::open(options_);

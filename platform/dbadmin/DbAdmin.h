@@ -99,6 +99,7 @@ QString checkDatabaseFor(const QString& connectedTo);
 
 class Admin {
 public:
+    // Ends the sessions it opened on this thread (a server's pooled ones).
     virtual ~Admin() = default;
     virtual std::vector<DatabaseInfo> databases() = 0;
     // Throws db::DbError on a bad name, an existing or missing database, a

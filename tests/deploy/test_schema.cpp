@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QThread>
 
 #include "data/ZarvDBCall.h"
 #include "data/connection/ConnectDB.h"
@@ -248,6 +249,15 @@ protected:
     int run(const QStringList& args, const QByteArray& password = QByteArray(), QString* err = nullptr,
             const QByteArray& demoPassword = QByteArray()) {
         QProcess p;
+        start(p, args, password, demoPassword);
+        p.waitForFinished(120000);
+        if (err) *err = QString::fromUtf8(p.readAllStandardError());
+        out = QString::fromUtf8(p.readAllStandardOutput());
+        return p.exitCode();
+    }
+    // Starts the tool as run() does, without waiting for it.
+    void start(QProcess& p, const QStringList& args, const QByteArray& password = QByteArray(),
+               const QByteArray& demoPassword = QByteArray()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!password.isNull()) env.insert(QStringLiteral("ZARV_ADMIN_PASSWORD"), QString::fromUtf8(password));
         if (!demoPassword.isNull()) env.insert(QStringLiteral("ZARV_DEMO_PASSWORD"), QString::fromUtf8(demoPassword));
@@ -260,10 +270,6 @@ protected:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(ZARVDB_PATH), args);
         p.closeWriteChannel();
-        p.waitForFinished(120000);
-        if (err) *err = QString::fromUtf8(p.readAllStandardError());
-        out = QString::fromUtf8(p.readAllStandardOutput());
-        return p.exitCode();
     }
     QHash<QString, QString> moreEnv;  // set in the tool's environment; a null value removes the variable
     QString out;                      // what the last run printed
@@ -609,6 +615,43 @@ TEST_F(ZarvdbTest, AnUnreachableServerIsNamedWithItsSettingsFileByEveryCommand) 
                   QStringList())
             << label << ": " << err.toStdString();
     }
+}
+
+// A server stopped under a command, at several moments of it: the terminal
+// reads zarvdb's own line in Chinese (the lost connection, or the server that
+// is not there), never Qt's, its driver's or libpq's words.
+TEST_F(ZarvdbTest, AServerStoppedUnderACommandIsSaidInChineseAlone) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded file has no server to stop (runs once, with the server tests)";
+    OwnServer server;
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    settingsAtServer(settings::kApp, QStringLiteral("127.0.0.1"), server.port());
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Uid"), QStringLiteral("postgres"));
+    const QString file = QDir(settings::configDir()).filePath(settings::kApp + QStringLiteral(".ini"));
+    int cut = 0;
+    for (const int ms : {100, 250, 400, 600}) {
+        SCOPED_TRACE(ms);
+        ASSERT_TRUE(server.ready() || server.start());
+        const QString database = QStringLiteral("zarv_stopped_%1").arg(ms);
+        settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), database);
+        QString err;
+        ASSERT_EQ(run({QStringLiteral("init")}, QByteArray(), &err), 0) << err.toStdString();
+        QProcess demo;
+        start(demo, {QStringLiteral("demo")}, QByteArray(), "Pw-demo-1");
+        QThread::msleep(ms);
+        server.stop();
+        ASSERT_TRUE(demo.waitForFinished(120000));
+        err = QString::fromUtf8(demo.readAllStandardError());
+        if (demo.exitCode() != 0) {
+            ++cut;
+            EXPECT_TRUE(err.startsWith(QStringLiteral("错误 "))) << err.toStdString();
+        }
+        EXPECT_EQ(latinWords(err, {file, database, QStringLiteral("SystemSetup"), QStringLiteral("DB_Address"),
+                                   QStringLiteral("DB_erji"), QStringLiteral("DB_Port"), QStringLiteral("manager"),
+                                   QStringLiteral("clerk")}),
+                  QStringList())
+            << err.toStdString();
+    }
+    EXPECT_GT(cut, 0) << "no stop fell within the command";
 }
 
 // A login of the test's own, with a password the server asks for over TCP, and the

@@ -4,7 +4,8 @@
 // database, a login without CREATEDB refused up front, disconnect asked first; the
 // initialisation window's create and delete, and the login it asks for
 // before it replaces a database that has users; the documented set-up's
-// pg_hba.conf lines.
+// pg_hba.conf lines; the window's sessions ended at 断开 and at closing; the
+// database name kept as typed.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -14,8 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSqlQuery>
+#include <QTest>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -313,6 +317,30 @@ TEST_F(Backup, TheDocumentedSetUpConnectsInTheDeploymentsDatabase) {
     EXPECT_FALSE(w.status().contains(QStringLiteral("oRestoreEvent")));
 }
 
+// The initialisation's delete says a failure by its description alone, the
+// look for users before it included: here a database the desks' line does not
+// let the login into.
+TEST_F(Backup, TheInitialisationsDeleteSaysItsFailureAlone) {
+    const std::optional<dbadmin::Server> desk = documentedLogin(options, "DESK");
+    if (!desk) GTEST_SKIP() << "no documented set-up on this engine or test server";
+    settings::saveSetting(settings::kApp, settings::kSection, QStringLiteral("DB_Nam"), desk->database);
+    app::frmBackRest w;
+    child<QLineEdit>(w, "txtServerName")->setText(desk->name);
+    child<QRadioButton>(w, "optSSAuth")->setChecked(true);
+    child<QLineEdit>(w, "txtUserName")->setText(desk->user);
+    child<QLineEdit>(w, "txtPassword")->setText(desk->password);
+    w.connectServer();
+    ASSERT_TRUE(w.connected()) << shown().join(u'|').toStdString();
+    selectRow(w, name);
+    script->shown.clear();
+    script->buttons = {ui::Yes};
+    w.deleteDatabase();
+    ASSERT_EQ(shown().size(), 2) << shown().join(u'|').toStdString();
+    EXPECT_TRUE(shown().last().startsWith(QStringLiteral("要先看数据库“%1”是否已有用户：服务器不接受").arg(name)))
+        << shown().last().toStdString();
+    EXPECT_TRUE(listed(w, name));
+}
+
 TEST_F(Backup, WrongLoginIsRefusedByTheServer) {
     if (!isPostgres()) GTEST_SKIP() << "the embedded files have no login";
     app::frmBackup w;
@@ -352,6 +380,11 @@ TEST_F(Backup, InitialisationCreatesAndDeletesWithTheirQuestions) {
     w.createDatabase();
     EXPECT_TRUE(listed(fresh)) << shown().join(u'|').toStdString();
     EXPECT_EQ(child<QComboBox>(w, "cmbDatabaseName")->currentText(), fresh);  // the choice follows
+    // It says what it made, and where.
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown().first().startsWith(QStringLiteral("数据库“%1”已建立：").arg(fresh))) << shown().first().toStdString();
+    EXPECT_TRUE(shown().first().contains(isPostgres() ? QStringLiteral(":%1").arg(options.port) : fresh + QStringLiteral(".db")))
+        << shown().first().toStdString();
 
     // Delete: nothing selected is said; No keeps it; Yes deletes it.
     list->setCurrentItem(nullptr);
@@ -367,6 +400,84 @@ TEST_F(Backup, InitialisationCreatesAndDeletesWithTheirQuestions) {
     script->buttons = {ui::Yes};
     w.deleteDatabase();
     EXPECT_FALSE(listed(fresh)) << shown().join(u'|').toStdString();
+}
+
+// The sessions of the test database but the asking one.
+QSet<int> sessionsIn(db::Connection& c, const QString& database) {
+    QSet<int> out;
+    QSqlQuery q = db::runStatement(
+        c, QStringLiteral("SELECT pid FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"), {database});
+    while (q.next()) out << q.value(0).toInt();
+    return out;
+}
+
+// 断开 and closing the window (the title bar, Esc) end the sessions it
+// opened: none stays in the database, where another desk's delete would be
+// refused "正在使用中".
+TEST_F(Backup, DisconnectingAndClosingEndTheWindowsSessions) {
+    if (!isPostgres()) GTEST_SKIP() << "the embedded files have no sessions";
+    const std::function<void(app::BackupWindow&)> ends[] = {
+        [this](app::BackupWindow& w) {
+            script->buttons = {ui::Ok};
+            w.disconnectServer();
+        },
+        [](app::BackupWindow& w) { w.close(); },
+        [](app::BackupWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    int round = 0;
+    for (const auto& end : ends) {
+        SCOPED_TRACE(round++);
+        auto asking = raw();
+        const QSet<int> before = sessionsIn(*asking, name);
+        app::frmBackRest w;
+        w.show();
+        logIn(w);
+        ASSERT_TRUE(w.connected()) << shown().join(u'|').toStdString();
+        pickTestDatabase(w);
+        QTemporaryDir dir;
+        script->files = {dir.filePath(QStringLiteral("held.bak"))};
+        w.backup();
+        const QSet<int> windows = sessionsIn(*asking, name) - before;
+        ASSERT_FALSE(windows.isEmpty()) << "the window opened no session in the database";
+        end(w);
+        EXPECT_FALSE(w.connected());
+        // A session's server process ends a moment after its connection closes.
+        QSet<int> left = windows;
+        for (int tries = 0; tries < 40 && !left.isEmpty(); ++tries) {
+            QThread::msleep(50);
+            left = sessionsIn(*asking, name) & windows;
+        }
+        EXPECT_TRUE(left.isEmpty()) << left.size() << " of the window's sessions stayed";
+    }
+}
+
+// The database box keeps what the clerk typed, a part of a listed name or one
+// in other letter case, also after Enter; the path stays. A pick from the
+// list takes the listed name and its path.
+TEST_F(Backup, TheDatabaseBoxKeepsTheTypedName) {
+    app::frmBackup w;
+    w.show();
+    logIn(w);
+    ASSERT_TRUE(w.connected()) << shown().join(u'|').toStdString();
+    pickTestDatabase(w);
+    auto* box = child<QComboBox>(w, "cmbDatabaseName");
+    auto* path = child<QLineEdit>(w, "txtDataFileName");
+    const QString chosen = path->text();
+    for (const QString& typed : {name.left(name.size() - 1), name.toUpper()}) {
+        SCOPED_TRACE(typed.toStdString());
+        box->lineEdit()->clear();
+        box->lineEdit()->setFocus();
+        QTest::keyClicks(box->lineEdit(), typed);
+        EXPECT_EQ(box->currentText(), typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), typed);
+        EXPECT_EQ(path->text(), chosen);
+    }
+    box->lineEdit()->clear();
+    QTest::keyClicks(box->lineEdit(), name);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), name);
+    EXPECT_EQ(box->currentIndex(), box->findText(name));
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
 // A server that cannot be reached, said in Chinese with its address and port and
-// what to look at, whatever libpq said and in whatever language the desk speaks.
+// what to look at, whatever libpq said and in whatever language the desk speaks;
+// a server whose connections are full, and one that stopped under a connection
+// in use, said the same way.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <cerrno>
 #include <clocale>
 #include <cstring>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
+#include "platform/db/Command.h"
 #include "platform/db/Connection.h"
 #include "tests/support/NoServer.h"
 
@@ -132,6 +137,92 @@ TEST(UnreachableServer, ADeskInChineseGetsTheSameMessages) {
     std::setlocale(LC_ALL, before.c_str());
     qunsetenv("LOCPATH");
     if (!chinese) GTEST_SKIP() << "the C library has no Chinese messages here";
+}
+
+// The server's connections are full: said with the server and port, numbered
+// as every refusal at connect; a connection freed lets the next one in.
+TEST(ServerRefusals, AServerAtMaxConnectionsIsSaidWithTheConnectNumber) {
+    OwnServer server({QStringLiteral("max_connections=2"), QStringLiteral("superuser_reserved_connections=0")});
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    std::vector<std::unique_ptr<db::Connection>> held;
+    db::ConnectionOptions o = server.options();
+    o.placeHint = QStringLiteral("服务器地址和端口在设置文件 x.ini 中。");
+    for (int i = 0; i < 2; ++i) ASSERT_NO_THROW(held.push_back(db::Connection::open(o)));
+    try {
+        db::Connection::open(o);
+        ADD_FAILURE() << "a third session opened";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number(), db::errc::ServerUnreachable) << e.what();
+        EXPECT_EQ(e.description(),
+                  QStringLiteral("数据库服务器 127.0.0.1（端口 %1）的连接数已满。请稍后再试，或请数据库管理员提高服务器的 "
+                                 "max_connections。")
+                      .arg(server.port()));
+    }
+    held.pop_back();
+    db::Connection::closeIdle(o);
+    EXPECT_NO_THROW(held.push_back(db::Connection::open(o)));
+}
+
+// A connection given back a moment ago is handed out unchecked; when the
+// server has stopped meanwhile, its first statement says the lost connection
+// and the refusal an open would say: the server, its port, what to look at
+// and where it is set.
+TEST(ServerRefusals, AServerStoppedUnderAConnectionGivenBackAMomentAgoIsNamed) {
+    OwnServer server;
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    db::ConnectionOptions o = server.options();
+    o.placeHint = QStringLiteral("服务器地址和端口在设置文件 x.ini 中。");
+    {
+        // Given back to the pool, one for each round.
+        auto first = db::Connection::open(o);
+        auto second = db::Connection::open(o);
+    }
+    server.stop();
+    for (const bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "direct" : "prepared");
+        try {
+            auto c = db::Connection::open(o);
+            if (direct)
+                c->execDirect(QStringLiteral("SELECT 1"));
+            else
+                db::runStatement(*c, QStringLiteral("SELECT ?"), {1});
+            ADD_FAILURE() << "ran";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number(), db::errc::ServerUnreachable) << e.what();
+            EXPECT_TRUE(e.description().startsWith(
+                QStringLiteral("与数据库的连接已中断，未能读取数据。无法连接数据库服务器 127.0.0.1（端口 %1）：连接被拒绝")
+                    .arg(server.port())))
+                << e.what();
+            EXPECT_TRUE(e.description().endsWith(o.placeHint)) << e.what();
+        }
+    }
+    db::Connection::closeIdle(o);
+}
+
+// The server's notices (a WARNING) and libpq's own go to the debug log, never
+// to the terminal that libpq would print them on.
+TEST(ServerRefusals, TheServersNoticesStayOffTheTerminal) {
+    OwnServer server;
+    if (!server.ready()) GTEST_SKIP() << "no PostgreSQL 15 server programs to start a server of its own";
+    QTemporaryDir dir;
+    const QString caught = dir.filePath(QStringLiteral("stderr"));
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(QFile::encodeName(caught).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    {
+        auto c = db::Connection::open(server.options());
+        c->execDirect(QStringLiteral("DO $$BEGIN RAISE WARNING 'probe of the notices'; END$$"));
+    }
+    db::Connection::closeIdle(server.options());
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QFile f(caught);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray());
 }
 
 }  // namespace
