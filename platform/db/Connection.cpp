@@ -486,7 +486,13 @@ void Connection::execDirect(const QString& sql) {
 
 DbError Connection::failure(const QSqlError& error, const QString& sql) const {
     const DbError e = toDbError(error, depth_ == 0 && isQuery(sql) ? Access::Read : Access::Write);
-    if (!reopenRefused_) return e;
+    if (!reopenRefused_) {
+        // A session lost in use names its server, as a refusal at connect does.
+        if (e.number() == errc::ConnectionFailed && engine_ == Engine::Postgres)
+            return DbError(e.number(), e.description() + QStringLiteral("连接的是%1。").arg(serverNamed(shown_)) +
+                                           kLookAtServer + shown_.placeHint);
+        return e;
+    }
     return DbError(reopenRefused_->number(), e.description() + reopenRefused_->description());
 }
 

@@ -96,7 +96,8 @@ TEST_F(RecordsetTest, ASessionTheServerEndedIsReportedAsALostConnection) {
     exec(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
     const DbError e = errorOf([&] { call.ExecuteSql(QStringLiteral("SELECT id FROM t_people")); });
     EXPECT_EQ(e.number(), db::errc::ConnectionFailed);
-    EXPECT_EQ(e.description(), QStringLiteral("与数据库的连接已中断，未能读取数据。"));
+    EXPECT_TRUE(e.description().startsWith(QStringLiteral("与数据库的连接已中断，未能读取数据。连接的是数据库服务器 ")))
+        << qPrintable(e.description());
     EXPECT_FALSE(call.SqlResultRs().isOpen());
 }
 

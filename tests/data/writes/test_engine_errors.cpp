@@ -76,6 +76,18 @@ TEST_F(EngineErrors, ADeskThatWaitsTooLongForAnotherIsToldTheDatabaseIsBusy) {
 // A desk's connection is lost (the server ends its session, or the embedded
 // file's handle is gone): a read says nothing could be read, a write, or any
 // statement of a unit, says nothing was saved; never the engine's text.
+// The loss said alone on a file; on a server, the server named after it.
+void expectLost(const db::DbError& e, const QString& loss, bool server) {
+    if (!server) {
+        EXPECT_EQ(e.description(), loss);
+        return;
+    }
+    EXPECT_EQ(e.description(), loss + QStringLiteral("连接的是数据库服务器 %1（端口 %2）。请确认数据库服务器已启动，"
+                                                     "并检查连接设置中的服务器地址和端口。")
+                                          .arg(qEnvironmentVariable("ZARV_TEST_PG_HOST"),
+                                               qEnvironmentVariable("ZARV_TEST_PG_PORT")));
+}
+
 TEST_F(EngineErrors, ALostConnectionIsToldAsALostReadOrALostWrite) {
     const QString lostRead = QStringLiteral("与数据库的连接已中断，未能读取数据。");
     const QString lostWrite = QStringLiteral("与数据库的连接已中断，未保存。");
@@ -116,7 +128,7 @@ TEST_F(EngineErrors, ALostConnectionIsToldAsALostReadOrALostWrite) {
             e = errorOf([&] { db::runStatement(*desk, k.sql, {}); });
         }
         EXPECT_EQ(e.number(), db::errc::ConnectionFailed) << qPrintable(e.description());
-        EXPECT_EQ(e.description(), k.message);
+        expectLost(e, k.message, isPostgres());
     }
     // Direct statements follow the same split, and nothing was written.
     for (const bool write : {false, true}) {
@@ -126,7 +138,7 @@ TEST_F(EngineErrors, ALostConnectionIsToldAsALostReadOrALostWrite) {
             lose(*desk, false);
             e = errorOf([&] { desk->execDirect(write ? QStringLiteral("DELETE FROM jd") : QStringLiteral("SELECT 1")); });
         }
-        EXPECT_EQ(e.description(), write ? lostWrite : lostRead);
+        expectLost(e, write ? lostWrite : lostRead, isPostgres());
     }
     EXPECT_GT(scalar(QStringLiteral("SELECT COUNT(*) FROM jd")).toInt(), 0);
 }
