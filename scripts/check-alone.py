@@ -19,8 +19,8 @@ another name.
 
 Reads <build>/compile_commands.json and <build>/unity/<target>.sources (the
 build must have made the precompiled headers, as it has when ctest runs);
---list only names the sources that could lean and what on; ZARV_JOBS
-compiles at once.
+--list only names the sources that could lean and what on. ZARV_JOBS
+compiles at once (default 2, as ctest counts the test).
 """
 import collections
 import concurrent.futures
@@ -101,7 +101,7 @@ def main():
         for s, _, lean in suspects:
             print(s, ' '.join(lean))
         return
-    jobs = int(os.environ.get('ZARV_JOBS') or os.cpu_count() or 1)
+    jobs = int(os.environ.get('ZARV_JOBS') or 2)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         results = list(pool.map(lambda x: compile_alone(commands[x[1]], x[0]), suspects))
     failed = [(s, lean, out) for (s, _, lean), out in zip(suspects, results) if out is not None]
