@@ -20,6 +20,10 @@
 # names left aside), so overloads pass; using-declarations and aliases of the
 # same thing pass; anything else clashes by name.
 #
+# A using-directive (`using namespace x;`) at namespace scope of a source that
+# shares its list with another fails too, whatever the names: it reaches every
+# later source of its batch. Inside a function it ends with the function.
+#
 #   scripts/check-local-names.sh build/unity [source root]
 set -euo pipefail
 
@@ -87,6 +91,21 @@ awk -F'\t' -v OFS='\t' '
 awk -f "$here/local-names.awk" "$work/sources" "$work/reach" "$work/undefs" "$work/tags" | sort -u >"$work/names"
 
 status=0
+directives=0
+# The sources that join a batch: those of a list of two or more.
+for m in "${manifests[@]}"; do
+  if (($(sed '/^$/d' "$m" | wc -l) > 1)); then sed '/^$/d' "$m"; fi
+done | sort -u >"$work/batched"
+if [[ -s "$work/batched" ]]; then
+  "$ctags" -x --language-force=C++ --kinds-c++=U --_xformat='%F	%n	%N	%{scopeKind}' -L "$work/batched" -f - \
+    2>/dev/null | awk -F'\t' '$4 == "" || $4 == "namespace"' >"$work/directives"
+  if [[ -s "$work/directives" ]]; then
+    awk -F'\t' '{ printf "%s:%s: using namespace %s at namespace scope reaches the later sources of its batch\n", $1, $2, $3 }' \
+      "$work/directives"
+    echo "check-local-names: qualify the names, or put the directive inside the functions that use them" >&2
+    directives=1
+  fi
+fi
 for m in "${manifests[@]}"; do
   target="$(basename "$m" .sources)"
   if ! awk -F'\t' -v target="$target" -f "$here/local-clashes.awk" "$m" "$work/reach" "$work/names"; then
@@ -95,8 +114,10 @@ for m in "${manifests[@]}"; do
 done
 if ((status != 0)); then
   echo "check-local-names: rename one of each pair, or name the source in its target's ALONE" >&2
+elif ((directives != 0)); then
+  status=1
 else
-  echo "check-local-names: no file-local name is shared within a target" \
+  echo "check-local-names: no file-local name is shared within a target and no using-directive reaches a batch" \
     "(${#manifests[@]} targets, $(wc -l <"$work/sources") sources, $(wc -l <"$work/headers") headers)"
 fi
 exit "$status"

@@ -16,7 +16,7 @@ ZARV_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk adwaita-icon-theme poppler-utils unzip xvfb xauth
   desktop-file-utils dpkg-dev file binutils universal-ctags
-  libphonenumber-dev libicu-dev nodejs npm
+  libphonenumber-dev libicu-dev nodejs npm python3
 )
 
 zarv_log() { printf 'zarv: %s\n' "$*" >&2; }

@@ -31,8 +31,6 @@
 
 namespace zarv::app {
 
-using namespace analysis;
-
 namespace {
 
 const std::vector<ColumnDef> kVehicleColumns = {
@@ -130,14 +128,14 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     auto* row = new QGridLayout;
     const char* captions[] = {"Label4", "Label5", "Label7", "Label9", "Label11", "Label13", "Label15"};
     int column = 0;
-    for (const FigureInfo& f : figureTable()) {
+    for (const analysis::FigureInfo& f : analysis::figureTable()) {
         row->addWidget(named(new QLabel(QString::fromUtf8(f.caption), this), captions[column]), 0, column);
         QLabel* value = named(new QLabel(QStringLiteral("0.00"), this), f.valueLabel);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row->addWidget(value, 1, column++);
     }
     row->addWidget(named(new QLabel(QStringLiteral("盈利(元)"), this), "Label17"), 0, column);
-    Label18 = named(new QLabel(QStringLiteral("0.00"), this), kProfitLabel);
+    Label18 = named(new QLabel(QStringLiteral("0.00"), this), analysis::kProfitLabel);
     Label18->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(Label18, 1, column);
     top->addLayout(row);
@@ -166,7 +164,7 @@ frmBuAn::frmBuAn(const WindowContext& context) : QDialog(context.parent), contex
     connect(mnuPCDD, &QAction::triggered, this, [this] { showWindow(context_.over(this), QStringLiteral("frmPCDD")); });
 
     ShowVehicle();
-    calculate(Subject{});
+    calculate(analysis::Subject{});
     ShowAnChart();
 }
 
@@ -211,8 +209,8 @@ void frmBuAn::findVehicles() {
     ShowVehicleBySN(ui::input(this, QStringLiteral("请输入车牌号："), QStringLiteral("输入")).value_or(QString()));
 }
 
-std::optional<Subject> frmBuAn::periodOf(bool fleet) {
-    Subject s;
+std::optional<analysis::Subject> frmBuAn::periodOf(bool fleet) {
+    analysis::Subject s;
     s.fleet = fleet;
     s.plate = fleet ? QString() : Label3->text();
     const bool limited = fleet ? Option8->isChecked() : Check1->isChecked();
@@ -224,7 +222,7 @@ std::optional<Subject> frmBuAn::periodOf(bool fleet) {
 }
 
 void frmBuAn::computeAll() {
-    if (const std::optional<Subject> s = periodOf(true)) {
+    if (const std::optional<analysis::Subject> s = periodOf(true)) {
         calculate(*s);
         ShowAnChart();
     }
@@ -234,7 +232,7 @@ void frmBuAn::computeOne() {
     const QString key = lstVe->selectedKey();
     if (!key.isEmpty()) {
         ShowVehicleItem(fromKey(key).toInt());
-        const std::optional<Subject> s = periodOf(false);
+        const std::optional<analysis::Subject> s = periodOf(false);
         if (!s) return;
         calculate(*s);
     }
@@ -247,19 +245,20 @@ bool frmBuAn::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmBuAn::calculate(const Subject& subject) {
-    Figures f;
+void frmBuAn::calculate(const analysis::Subject& subject) {
+    analysis::Figures f;
     try {
-        std::unique_ptr<FigureSource> source = figureSource();
+        std::unique_ptr<analysis::FigureSource> source = analysis::figureSource();
         f = compute(*source, subject);
     } catch (const std::exception& e) {
-        reportFailure(this, e);
+        analysis::reportFailure(this, e);
         return;
     }
     figures_ = f;
     subject_ = subject;
-    for (const FigureInfo& info : figureTable()) labelNamed(this, info.valueLabel)->setText(amountText(f[info.figure]));
-    Label18->setText(amountText(f.profit));
+    for (const analysis::FigureInfo& info : analysis::figureTable())
+        labelNamed(this, info.valueLabel)->setText(analysis::amountText(f[info.figure]));
+    Label18->setText(analysis::amountText(f.profit));
     // A profit of 0 keeps the colour it had.
     if (f.profit.isNegative())
         Label18->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
@@ -283,7 +282,7 @@ QVector<double> frmBuAn::chartValues() const {
 void frmBuAn::ShowAnChart() {
     auto* set = new QBarSet(QStringLiteral("金额(元)"));
     QStringList rows;
-    for (const FigureInfo& info : figureTable()) {
+    for (const analysis::FigureInfo& info : analysis::figureTable()) {
         rows << QString::fromUtf8(info.chartText);
         *set << Decimal::parse(figureText(info.valueLabel)).value_or(Decimal()).toDouble();
     }

@@ -23,12 +23,10 @@
 
 namespace zarv::app {
 
-using namespace analysis;
-
 const YearlyOf kYearlyProfit{"frmDCXY", "单车效益统计", "月份公司单车效益统计表", " 公司单车效益统计表",
-                             DetailKind::Profit};
+                             analysis::DetailKind::Profit};
 const YearlyOf kYearlyMargin{"frmDCML", "单车毛利统计", "月份公司单车毛利统计表", " 公司单车毛利统计表",
-                             DetailKind::GrossMargin};
+                             analysis::DetailKind::GrossMargin};
 
 namespace {
 
@@ -75,7 +73,7 @@ YearlyWindow::YearlyWindow(const YearlyOf& of, const WindowContext& context)
     auto* frame = named(new QGroupBox(this), "Frame1");
     lstYDCHS = named(new QTreeWidget(frame), "lstYDCHS");
     lstYDCHS->setRootIsDecorated(false);
-    lstYDCHS->setHeaderLabels(yearlyHeaders());
+    lstYDCHS->setHeaderLabels(analysis::yearlyHeaders());
     lstYDCHS->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstYDCHS->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Each column as wide as its texts, the last one too; amounts' headers over their values.
@@ -143,27 +141,28 @@ void YearlyWindow::ShowDCXYBySDR(const QString& year, const QString& firstMonth,
 void YearlyWindow::fill(const QString& year, const QString& firstMonth, const QString& lastMonth,
                         const QString& shop) {
     lstYDCHS->clear();
-    std::vector<YearlyRow> rows;
-    YearlyData data;
+    std::vector<analysis::YearlyRow> rows;
+    analysis::YearlyData data;
     try {
-        data = yearlyData(year, firstMonth, lastMonth, shop);
+        data = analysis::yearlyData(year, firstMonth, lastMonth, shop);
         if (!data.vehicles.empty()) {
-            const std::optional<Decimal> rate = taxRate(Text6->text());
-            if (!rate) throw AnalysisError(QStringLiteral("税率“%1”不是数字，无法计算营业税。").arg(Text6->text()));
-            for (const YearlyInput& in : data.vehicles) rows.push_back(yearlyRow(in, *rate));
+            const std::optional<Decimal> rate = analysis::taxRate(Text6->text());
+            if (!rate)
+                throw analysis::AnalysisError(QStringLiteral("税率“%1”不是数字，无法计算营业税。").arg(Text6->text()));
+            for (const analysis::YearlyInput& in : data.vehicles) rows.push_back(analysis::yearlyRow(in, *rate));
         }
     } catch (const std::exception& e) {
-        reportFailure(this, e);
+        analysis::reportFailure(this, e);
         return;
     }
     QList<QTreeWidgetItem*> items;
     int number = 0;
-    for (const YearlyRow& r : rows) {
+    for (const analysis::YearlyRow& r : rows) {
         auto* item = new QTreeWidgetItem(QStringList{QString::number(++number)} + r.texts());
         item->setData(0, Qt::UserRole, QString(QStringLiteral("e") + r.plate));
         items << item;
     }
-    items << new QTreeWidgetItem(QStringList{QString()} + totalRow(rows).texts());
+    items << new QTreeWidgetItem(QStringList{QString()} + analysis::totalRow(rows).texts());
     for (QTreeWidgetItem* item : items)
         for (int c = 2; c < item->columnCount(); ++c) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     lstYDCHS->addTopLevelItems(items);
@@ -174,10 +173,10 @@ void YearlyWindow::fill(const QString& year, const QString& firstMonth, const QS
     Text5->setText(fees ? fees->toFixed(2) : data.feeTotal);
 }
 
-std::optional<DetailInput> YearlyWindow::detailOfSelected() const {
+std::optional<analysis::DetailInput> YearlyWindow::detailOfSelected() const {
     const QTreeWidgetItem* item = lstYDCHS->currentItem();
     if (!item) return std::nullopt;
-    DetailInput in;
+    analysis::DetailInput in;
     for (int c = 1; c <= 12; ++c) in.columns << item->text(c);
     in.feeTotal = Text5->text();
     in.vehicles = vehicles_;
@@ -186,7 +185,7 @@ std::optional<DetailInput> YearlyWindow::detailOfSelected() const {
 }
 
 void YearlyWindow::openDetail() {
-    const std::optional<DetailInput> in = detailOfSelected();
+    const std::optional<analysis::DetailInput> in = detailOfSelected();
     if (!in) return;
     VehicleDetail detail(context_.over(this), of_.detail, *in);
     detail.exec();
@@ -206,7 +205,7 @@ QString YearlyWindow::exportList() {
         for (int c = 0; c < item->columnCount(); ++c) cells << cellOf(item->text(c), c);
         rows << cells;
     }
-    return excel::exportSheet(this, excel::sheetOf(exportTitle(), yearlyHeaders(), std::move(rows)),
+    return excel::exportSheet(this, excel::sheetOf(exportTitle(), analysis::yearlyHeaders(), std::move(rows)),
                               QString::fromUtf8(of_.caption));
 }
 
@@ -242,13 +241,15 @@ const DetailRow kDetailRows[] = {
     {"单车收益率", nullptr, "Text18", true, true, true},
 };
 
-bool inWindow(const DetailRow& r, DetailKind k) { return k == DetailKind::Profit ? r.profit : r.margin; }
+bool inWindow(const DetailRow& r, analysis::DetailKind k) {
+    return k == analysis::DetailKind::Profit ? r.profit : r.margin;
+}
 
 }  // namespace
 
-VehicleDetail::VehicleDetail(const WindowContext& context, DetailKind kind, const DetailInput& in)
+VehicleDetail::VehicleDetail(const WindowContext& context, analysis::DetailKind kind, const analysis::DetailInput& in)
     : QDialog(context.parent), kind_(kind), in_(in) {
-    const bool profit = kind == DetailKind::Profit;
+    const bool profit = kind == analysis::DetailKind::Profit;
     setObjectName(profit ? QStringLiteral("frmDCXYID") : QStringLiteral("frmDCMLID"));
     setWindowTitle(profit ? QStringLiteral("单车效益") : QStringLiteral("单车毛利"));
     auto* grid = new QGridLayout(this);
@@ -290,37 +291,38 @@ VehicleDetail::VehicleDetail(const WindowContext& context, DetailKind kind, cons
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
 
     // The plate and the model always; the figures only for a vehicle with its purchase date.
-    const QString plate = in.columns.value(YearlyColumn::Plate);
+    const QString plate = in.columns.value(analysis::YearlyColumn::Plate);
     set("Text2", plate);
     ShowCM(plate);
     const std::optional<QDateTime> purchased = readMoment(Label14->text());
     if (!purchased) return;
     in_.purchased = purchased->date();
-    Detail d;
+    analysis::Detail d;
     try {
         d = detailOf(kind, in_);
     } catch (const std::exception& e) {
-        reportFailure(this, e);
+        analysis::reportFailure(this, e);
         return;
     }
     const auto amount = [](const Decimal& v) { return v.toFixed(2); };
-    set("Text3", Decimal::parse(in.columns.value(YearlyColumn::Price).trimmed()) ? in.columns.value(YearlyColumn::Price)
-                                                                                  : QStringLiteral("0"));
-    set("Text4", in.columns.value(YearlyColumn::Gzs));
-    set("Text5", in.columns.value(YearlyColumn::Spf));
-    set("Text6", in.columns.value(YearlyColumn::Bjf));
+    set("Text3", Decimal::parse(in.columns.value(analysis::YearlyColumn::Price).trimmed())
+                     ? in.columns.value(analysis::YearlyColumn::Price)
+                     : QStringLiteral("0"));
+    set("Text4", in.columns.value(analysis::YearlyColumn::Gzs));
+    set("Text5", in.columns.value(analysis::YearlyColumn::Spf));
+    set("Text6", in.columns.value(analysis::YearlyColumn::Bjf));
     if (!profit) {
         set("Text19", amount(d.purchaseTotal));
         set("Text20", amount(d.depreciation));
     }
-    set("Text7", in.columns.value(YearlyColumn::Bxf));
-    set("Text8", in.columns.value(YearlyColumn::FeeFix));
-    set("Text9", in.columns.value(YearlyColumn::Fee));
+    set("Text7", in.columns.value(analysis::YearlyColumn::Bxf));
+    set("Text8", in.columns.value(analysis::YearlyColumn::FeeFix));
+    set("Text9", in.columns.value(analysis::YearlyColumn::Fee));
     set("Text10", amount(d.finance));
     set("Text11", amount(d.feeShare));
     set("Text12", amount(d.expenses));
-    set("Text13", in.columns.value(YearlyColumn::Rent));
-    set("Text14", in.columns.value(YearlyColumn::OtherIncome));
+    set("Text13", in.columns.value(analysis::YearlyColumn::Rent));
+    set("Text14", in.columns.value(analysis::YearlyColumn::OtherIncome));
     if (profit) set("Text15", amount(d.residual));
     set("Text16", amount(d.income));
     set("Text17", amount(d.net));

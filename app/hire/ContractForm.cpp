@@ -75,8 +75,6 @@ const Tariff kTierTariff{
     },
     true, true};
 
-using namespace contract;
-
 ContractForm::ContractForm(QWidget* window, Form& form, const ContractSetup& setup, int customerId, int vehicleItemId)
     : window_(window), form_(form), setup_(setup) {
     parties_.customerId = customerId;
@@ -136,9 +134,9 @@ HireMode ContractForm::mode() const {
 
 QDateTime ContractForm::start() const {
     if (setup_.start) return zarv::readMoment(text(setup_.start)).value_or(QDateTime());
-    const QDate day = form_.holds(kStartDay.name) ? form_.date(kStartDay.name)->value() : QDate();
+    const QDate day = form_.holds(contract::kStartDay.name) ? form_.date(contract::kStartDay.name)->value() : QDate();
     if (!day.isValid()) return QDateTime();
-    return QDateTime(day, QTime(text(kStartHour.name).toInt(), text(kStartMinute.name).toInt()));
+    return QDateTime(day, QTime(text(contract::kStartHour.name).toInt(), text(contract::kStartMinute.name).toInt()));
 }
 
 QDateTime ContractForm::plannedReturn() const {
@@ -157,7 +155,8 @@ QDateTime ContractForm::plannedReturn() const {
 void ContractForm::open(const PartyLists& lists) {
     loadCustomer(lists.customers);
     loadVehicle(lists.vehicles);
-    setText(kNumber.name, documentNumber(QStringLiteral("HT"), QDateTime::currentDateTime(), parties_.customerNumber));
+    setText(contract::kNumber.name,
+            documentNumber(QStringLiteral("HT"), QDateTime::currentDateTime(), parties_.customerNumber));
     loadRates();
     connectAll();
 }
@@ -196,7 +195,7 @@ void ContractForm::loadVehicle(PageList* list) {
     } catch (const std::exception& e) {
         reportError(window_, e);
     }
-    setText(kShop.name, parties_.shop);
+    setText(contract::kShop.name, parties_.shop);
 }
 
 void ContractForm::loadRates() {
@@ -243,7 +242,7 @@ void ContractForm::connectAll() {
         else
             QObject::connect(typed, &QLineEdit::editingFinished, window_, [this] { recount(); });
     } else {
-        recounts(control(kStartDay.name));
+        recounts(control(contract::kStartDay.name));
     }
     recounts(control(setup_.end));
     recounts(control(setup_.withDriver));
@@ -251,7 +250,7 @@ void ContractForm::connectAll() {
     if (!setup_.withDriver)
         if (DriverArea* d = driverArea()) recounts(d->findChild<QAbstractButton*>(QStringLiteral("Check1")));
 
-    for (const char* name : {kRent.name, kDeposit.name, kPaid.name})
+    for (const char* name : {contract::kRent.name, contract::kDeposit.name, contract::kPaid.name})
         if (auto* b = form_.holds(name) ? form_.field(name) : nullptr)
             QObject::connect(b, &QLineEdit::textChanged, window_, [this, name] { amountChanged(name); });
 
@@ -292,7 +291,7 @@ bool ContractForm::refused() const { return serviceRefused(window_, parties_.sta
 
 void ContractForm::calculate() {
     if (refused()) return;
-    setText(kDeposit.name, parties_.deposit.toString());
+    setText(contract::kDeposit.name, parties_.deposit.toString());
     const QDateTime from = start(), to = plannedReturn();
     if (!from.isValid() || !to.isValid() || from > to) {
         ui::info(window_, QStringLiteral("时间错误"));
@@ -311,8 +310,8 @@ void ContractForm::calculate() {
     const std::optional<Decimal> rent = setup_.tariff->rent(rates_, m, tier_, days_, *factor);
     if (!rent) return;
     typed_ = false;  // the days and daily rent follow this computation again
-    setText(kRent.name, rent->toString());
-    setText(kPaid.name, (*rent + amount(kDeposit.name)).toString());
+    setText(contract::kRent.name, rent->toString());
+    setText(contract::kPaid.name, (*rent + amount(contract::kDeposit.name)).toString());
     updateOwed();
     follow();
 }
@@ -323,9 +322,11 @@ void ContractForm::amountChanged(const char* name) {
         setText(name, QStringLiteral("0.00"));  // which runs this again
         return;
     }
-    const bool rent = qstrcmp(name, kRent.name) == 0;
-    const bool setsPaid = rent ? setup_.rentSetsPaid : qstrcmp(name, kDeposit.name) == 0 && setup_.depositSetsPaid;
-    if (setsPaid) setText(kPaid.name, (amount(kRent.name) + amount(kDeposit.name)).toString());
+    const bool rent = qstrcmp(name, contract::kRent.name) == 0;
+    const bool setsPaid =
+        rent ? setup_.rentSetsPaid : qstrcmp(name, contract::kDeposit.name) == 0 && setup_.depositSetsPaid;
+    if (setsPaid)
+        setText(contract::kPaid.name, (amount(contract::kRent.name) + amount(contract::kDeposit.name)).toString());
     updateOwed();
     if (rent) follow();
 }
@@ -333,7 +334,7 @@ void ContractForm::amountChanged(const char* name) {
 // The amount owed, and the next payment date offered while something is owed.
 void ContractForm::updateOwed() {
     if (!setup_.owed) return;
-    const Decimal owed = amount(kRent.name) + amount(kDeposit.name) - amount(kPaid.name);
+    const Decimal owed = amount(contract::kRent.name) + amount(contract::kDeposit.name) - amount(contract::kPaid.name);
     setText(setup_.owed, owed.toString());
     NullableDate* next = setup_.nextPayment && form_.holds(setup_.nextPayment) ? form_.date(setup_.nextPayment) : nullptr;
     if (!next) return;
@@ -349,13 +350,13 @@ void ContractForm::follow() {
     if (!setup_.days || typed_) return;
     const Decimal days = Decimal::fromInt(std::max(1, days_));
     setText(setup_.days, days.toString());
-    setText(setup_.dailyRent, zarv::dailyRent(amount(kRent.name), days).toString());
+    setText(setup_.dailyRent, zarv::dailyRent(amount(contract::kRent.name), days).toString());
 }
 
 void ContractForm::manualRent() {
     if (!typed_) return;
     const std::optional<Decimal> rent = typedAmount(text(setup_.dailyRent)), days = typedAmount(text(setup_.days));
-    if (rent && days) setText(kRent.name, (*rent * *days).rounded(2).toString());
+    if (rent && days) setText(contract::kRent.name, (*rent * *days).rounded(2).toString());
 }
 
 // --- The contract ----------------------------------------------------------------------------------
@@ -373,7 +374,7 @@ RentalContract ContractForm::contract() const {
     const QString fuel = text(setup_.fuel).trimmed();
     if (!fuel.isEmpty()) c.fuel = fuel;
 
-    c.pactId = text(kNumber.name);
+    c.pactId = text(contract::kNumber.name);
     c.pawn = text(setup_.pawn);
     c.handler = text(setup_.handler);
     c.start = start();
@@ -385,9 +386,9 @@ RentalContract ContractForm::contract() const {
     c.dispatchPlace = text(setup_.dispatch);
     c.remarks = text(setup_.remarks);
 
-    c.rent = amount(kRent.name);
-    c.deposit = amount(kDeposit.name);
-    c.paidNow = amount(kPaid.name);
+    c.rent = amount(contract::kRent.name);
+    c.deposit = amount(contract::kDeposit.name);
+    c.paidNow = amount(contract::kPaid.name);
     c.days = setup_.days ? amount(setup_.days) : Decimal::fromInt(std::max(1, days_));
     c.dailyRent = setup_.dailyRent ? amount(setup_.dailyRent) : zarv::dailyRent(c.rent, c.days);
 

@@ -26,18 +26,16 @@ namespace zarv::app::hire {
 
 namespace {
 
-using namespace contract;
-
 // Cash, everything paid now; the start typed, the return a day and time.
 ContractSetup fromView() {
-    return {.pawn = kPledge.name,
-            .start = kStartIn.name,
+    return {.pawn = contract::kPledge.name,
+            .start = contract::kStartIn.name,
             .resetBadStart = false,
-            .odometer = kOdometer.name,
-            .fuel = kFuelLitres.name,
-            .dispatch = kDispatch.name,
+            .odometer = contract::kOdometer.name,
+            .fuel = contract::kFuelLitres.name,
+            .dispatch = contract::kDispatch.name,
             .handler = "Label26",
-            .remarks = kRemarksLine.name,
+            .remarks = contract::kRemarksLine.name,
             .owed = nullptr,
             .account = nullptr,
             .password = nullptr,
@@ -108,11 +106,11 @@ void frmOrdDetailIn::build() {
     // 填写信息
     auto* info = new QWidget;
     auto* il = new QVBoxLayout(info);
-    FormGrid(form_, gridIn(il), 2).addAll({kNumber, kPledge});
+    FormGrid(form_, gridIn(il), 2).addAll({contract::kNumber, contract::kPledge});
     auto* period = new QGroupBox(QStringLiteral("起止时间"));
     period->setObjectName(QStringLiteral("Frame1(0)"));
     FormGrid times(form_, new QGridLayout(period), 2);
-    times.add(kStartIn);
+    times.add(contract::kStartIn);
     end_ = new QDateTimeEdit(period);
     end_->setObjectName(QStringLiteral("DTPicker1"));
     end_->setCalendarPopup(true);
@@ -122,11 +120,11 @@ void frmOrdDetailIn::build() {
     times.add(new QLabel(QStringLiteral("租车模式为")), contract_.tierLabel(period));
     il->addWidget(period);
     FormGrid rest(form_, gridIn(il), 2);
-    rest.addAll({kOdometer, kFuelLitres, kShop, kDispatch});
+    rest.addAll({contract::kOdometer, contract::kFuelLitres, contract::kShop, contract::kDispatch});
     deposit_ = new QLabel;  // the vehicle's deposit
     deposit_->setObjectName(QStringLiteral("Label13"));
     rest.add(named<QLabel>(QStringLiteral("押金(元)"), "Label16"), deposit_);
-    rest.add(kRemarksLine.spanning(2));
+    rest.add(contract::kRemarksLine.spanning(2));
     driver_ = new DriverArea;
     il->addWidget(driver_);
     il->addStretch(1);
@@ -154,7 +152,7 @@ void frmOrdDetailIn::build() {
     auto* pay = new QGroupBox(QStringLiteral("缴纳金额"));
     pay->setObjectName(QStringLiteral("Frame2"));
     auto* pl = new QGridLayout(pay);
-    FormGrid(form_, pl, 3).addAll({kAdvance, limited(kDeposit, 9), kTotal});
+    FormGrid(form_, pl, 3).addAll({contract::kAdvance, limited(contract::kDeposit, 9), contract::kTotal});
     calc_ = button(QStringLiteral("费用计算"), "Command5", pay);
     pl->addWidget(calc_, 0, 6);
     top->addWidget(pay);
@@ -178,12 +176,12 @@ void frmOrdDetailIn::build() {
 void frmOrdDetailIn::load() {
     const QDateTime now = QDateTime::currentDateTime();
     end_->setDateTime(now.addDays(1));
-    setText(kStartIn.name, momentText(now));
+    setText(contract::kStartIn.name, momentText(now));
     try {
         ZarvDBCall call;
         QStringList pawns;
         for (const Pawn& p : call.ShowPawn()) pawns << p.text(QStringLiteral("PawnName"));
-        form_.setItems(kPledge.name, pawns);
+        form_.setItems(contract::kPledge.name, pawns);
     } catch (const std::exception& e) {
         reportError(this, e);
     }
@@ -217,7 +215,7 @@ void frmOrdDetailIn::findEmployees() {
 
 void frmOrdDetailIn::commit() {
     std::vector<FieldCheck> checks = contract_.departureChecks();
-    checks.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
+    checks.push_back(contract_.check(contract::kNumber.name, rule::empty, "合同编号不能为空"));
     checks.push_back({employees_,
                       [this] {
                           if (!clerk_->text().isEmpty()) return false;
@@ -225,8 +223,8 @@ void frmOrdDetailIn::commit() {
                           return true;
                       },
                       QStringLiteral("经办人不能为空")});
-    checks.push_back(
-        {calc_, [this] { return contract_.amount(kTotal.name) < Decimal::fromInt(1); }, QStringLiteral("费用不能为空")});
+    checks.push_back({calc_, [this] { return contract_.amount(contract::kTotal.name) < Decimal::fromInt(1); },
+                      QStringLiteral("费用不能为空")});
     if (!contract_.commit(checks, [](ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
             return commitRental(call, c, now);
         }))
@@ -242,8 +240,8 @@ void frmOrdDetailIn::commit() {
 }
 
 void frmOrdDetailIn::print() {
-    if (reports::printRecord(this, QStringLiteral("drpHireCar"), {text(kNumber.name)}))
-        reports::printRecord(this, QStringLiteral("drpHireCarYCD"), {text(kNumber.name)});
+    if (reports::printRecord(this, QStringLiteral("drpHireCar"), {text(contract::kNumber.name)}))
+        reports::printRecord(this, QStringLiteral("drpHireCarYCD"), {text(contract::kNumber.name)});
 }
 
 ZARV_WINDOWS(rentFromView) {

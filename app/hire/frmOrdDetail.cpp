@@ -24,18 +24,16 @@ namespace zarv::app::hire {
 
 namespace {
 
-using namespace contract;
-
 // Renting out takes the daily rent and days typed over the computation; the
 // window of a reservation takes the departure readings in their boxes.
 ContractSetup setupOf(bool departure) {
-    ContractSetup s{.pawn = kHandwritten.name, .withDriver = "Option4", .halfDay = "Check3"};
+    ContractSetup s{.pawn = contract::kHandwritten.name, .withDriver = "Option4", .halfDay = "Check3"};
     if (departure) {
-        s.odometer = kOdometer.name;
-        s.fuel = kFuel.name;
+        s.odometer = contract::kOdometer.name;
+        s.fuel = contract::kFuel.name;
     } else {
-        s.dailyRent = kDailyRent.name;
-        s.days = kDays.name;
+        s.dailyRent = contract::kDailyRent.name;
+        s.days = contract::kDays.name;
     }
     return s;
 }
@@ -72,25 +70,25 @@ void frmOrdDetail::build(bool departure) {
     auto* info = new QWidget;
     auto* il = new QVBoxLayout(info);
     FormGrid head(form_, gridIn(il), 2);
-    head.addAll({kNumber, kHandwritten});
+    head.addAll({contract::kNumber, contract::kHandwritten});
 
     auto* period = new QGroupBox(QStringLiteral("起止时间"));
     period->setObjectName(QStringLiteral("Frame1(0)"));
     auto* pl = new QVBoxLayout(period);
     FormGrid times(form_, gridIn(pl), 1);
-    QHBoxLayout* startCell = times.addCell(kStartDay);
+    QHBoxLayout* startCell = times.addCell(contract::kStartDay);
     const struct {
         const Field& list;
         const char* unit;
         const char* unitName;
-    } startTime[] = {{kStartHour, "时", "Label66"}, {kStartMinute, "分", "Label67"}};
+    } startTime[] = {{contract::kStartHour, "时", "Label66"}, {contract::kStartMinute, "分", "Label67"}};
     for (const auto& t : startTime) {
         auto* box = static_cast<QComboBox*>(form_.add(t.list, period));
         boundedPopup(box, 12);
         startCell->addWidget(box);
         startCell->addWidget(named<QLabel>(QString::fromUtf8(t.unit), t.unitName));
     }
-    times.add(kEnd);
+    times.add(contract::kEnd);
     const DriveChoice drive = driveChoice(gridIn(pl), 0);
     withDriver_ = drive.withDriver;
     halfDay_ = drive.halfDay;
@@ -102,10 +100,10 @@ void frmOrdDetail::build(bool departure) {
 
     FormGrid rest(form_, gridIn(il), 2);
     if (departure)
-        rest.addAll({kOdometer, kFuel});
+        rest.addAll({contract::kOdometer, contract::kFuel});
     else
-        rest.addAll({kDailyRent, kDays});
-    rest.addAll({kShop, kClerk.labelled("Label65")});
+        rest.addAll({contract::kDailyRent, contract::kDays});
+    rest.addAll({contract::kShop, contract::kClerk.labelled("Label65")});
     driver_ = new DriverArea;
     driver_->setVisible(false);
     il->addWidget(driver_);
@@ -130,7 +128,7 @@ void frmOrdDetail::build(bool departure) {
 }
 
 void frmOrdDetail::load() {
-    date(kEnd.name)->setValue(QDate::currentDate().addDays(1));
+    date(contract::kEnd.name)->setValue(QDate::currentDate().addDays(1));
     contract_.loadHandler(context_.session.userName());
     contract_.open(lists_);
     contract_.offerOdometer();
@@ -145,22 +143,27 @@ void frmOrdDetail::calculate() { contract_.calculate(); }
 std::vector<FieldCheck> frmOrdDetail::checks() const {
     std::vector<FieldCheck> out;
     if (contract_.setup().dailyRent)
-        out = {contract_.check(kDailyRent.name, rule::empty, "日租金不能为空"),
-               contract_.check(kDailyRent.name, noNumber, "类型错误"),
-               contract_.check(kDays.name, rule::empty, "租车天数不能为空"), contract_.check(kDays.name, noNumber, "类型错误")};
+        out = {contract_.check(contract::kDailyRent.name, rule::empty, "日租金不能为空"),
+               contract_.check(contract::kDailyRent.name, noNumber, "类型错误"),
+               contract_.check(contract::kDays.name, rule::empty, "租车天数不能为空"),
+               contract_.check(contract::kDays.name, noNumber, "类型错误")};
     else
         out = contract_.departureChecks();
-    out.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
-    out.push_back(contract_.check(kClerk.name, rule::empty, "经办人不能为空"));
+    out.push_back(contract_.check(contract::kNumber.name, rule::empty, "合同编号不能为空"));
+    out.push_back(contract_.check(contract::kClerk.name, rule::empty, "经办人不能为空"));
     out.push_back({nullptr,
-                   [this] { return box(kStartHour.name)->currentIndex() < 0 || box(kStartMinute.name)->currentIndex() < 0; },
+                   [this] {
+                       return box(contract::kStartHour.name)->currentIndex() < 0 ||
+                              box(contract::kStartMinute.name)->currentIndex() < 0;
+                   },
                    QStringLiteral("租车时间不能为空")});
     out.push_back(contract_.driverCheck());
-    out.push_back({field(kPaid.name),
+    out.push_back({field(contract::kPaid.name),
                    [this] {
-                       const std::optional<Decimal> paid = typedAmount(text(kPaid.name));
+                       const std::optional<Decimal> paid = typedAmount(text(contract::kPaid.name));
                        return !paid || paid->isNegative() ||
-                              *paid > contract_.amount(kRent.name) + contract_.amount(kDeposit.name);
+                              *paid >
+                                  contract_.amount(contract::kRent.name) + contract_.amount(contract::kDeposit.name);
                    },
                    QStringLiteral("本次交款不能为负数，也不能大于租金与押金之和。")});
     return out;
@@ -176,6 +179,6 @@ void frmOrdDetail::commit() {
     if (committed_) committed_();
 }
 
-void frmOrdDetail::print() { reports::printRecord(this, QStringLiteral("drpHireCar"), {text(kNumber.name)}); }
+void frmOrdDetail::print() { reports::printRecord(this, QStringLiteral("drpHireCar"), {text(contract::kNumber.name)}); }
 
 }  // namespace zarv::app::hire

@@ -23,7 +23,7 @@ namespace zarv::app {
 
 namespace {
 
-using namespace hire::contract;
+namespace contract = hire::contract;
 
 struct Tier {
     const char* name;
@@ -53,8 +53,8 @@ const hire::Tariff kConfirmationTariff{&tierOfDays, &rentOfTier, false, false};
 // The start typed, the driver in the driver area, the clerk picked from the
 // employee list; a deposit proposes the amount paid now.
 hire::ContractSetup confirmationSetup() {
-    return {.start = kStart.name,
-            .odometer = kOdometer.name,
+    return {.start = contract::kStart.name,
+            .odometer = contract::kOdometer.name,
             .handler = "Label26",
             .tariff = &kConfirmationTariff,
             .rentSetsPaid = false,
@@ -105,11 +105,11 @@ frmYDToOK::frmYDToOK(const WindowContext& context, const hire::RentalContext& re
     tabs->setObjectName(QStringLiteral("SSTab1"));
     auto* info = new QWidget;
     auto* il = new QVBoxLayout(info);
-    FormGrid(form_, hire::gridIn(il), 1).addAll({kNumber, kOdometer, kShop});
+    FormGrid(form_, hire::gridIn(il), 1).addAll({contract::kNumber, contract::kOdometer, contract::kShop});
     auto* period = new QGroupBox(QStringLiteral("起止时间"));
     period->setObjectName(QStringLiteral("Frame1(0)"));
     FormGrid times(form_, new QGridLayout(period), 1);
-    times.addAll({kStart, kEnd});
+    times.addAll({contract::kStart, contract::kEnd});
     times.add(new QLabel(QStringLiteral("您的租车时间为")), contract_.daysLabel(period));
     times.add(new QLabel(QStringLiteral("租车模式为")), contract_.tierLabel(period));
     il->addWidget(period);
@@ -131,8 +131,8 @@ frmYDToOK::frmYDToOK(const WindowContext& context, const hire::RentalContext& re
     ok_->setDefault(true);
 
     // Load: the reservation's vehicle and customer, the number, the start now and the end tomorrow.
-    setText(kStart.name, momentText(QDateTime::currentDateTime()));
-    date(kEnd.name)->setValue(QDate::currentDate().addDays(1));
+    setText(contract::kStart.name, momentText(QDateTime::currentDateTime()));
+    date(contract::kEnd.name)->setValue(QDate::currentDate().addDays(1));
     contract_.open({customer, vehicle});
 
     connect(pay.calculate, &QPushButton::clicked, this, &frmYDToOK::calculate);
@@ -153,7 +153,7 @@ void frmYDToOK::calculate() { contract_.calculate(); }
 void frmYDToOK::commit() {
     if (!context_.allows(Right::ReservationConfirm, this)) return;
     std::vector<FieldCheck> checks = contract_.departureChecks();
-    checks.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
+    checks.push_back(contract_.check(contract::kNumber.name, rule::empty, "合同编号不能为空"));
     checks.push_back({employee_->list(), [this] { return employee_->text().isEmpty(); }, QStringLiteral("经办人不能为空")});
     const int reservation = yuDingId_;
     const QString shop = context_.session.shop();
@@ -165,7 +165,9 @@ void frmYDToOK::commit() {
     context_.refill(this);
 }
 
-bool frmYDToOK::print() { return reports::printRecord(this, QStringLiteral("drpHireCar"), {text(kNumber.name)}); }
+bool frmYDToOK::print() {
+    return reports::printRecord(this, QStringLiteral("drpHireCar"), {text(contract::kNumber.name)});
+}
 
 ZARV_WINDOWS(reservationConfirmation) { windows.add<frmYDToOK>("frmYDToOK"); }
 

@@ -24,16 +24,16 @@ namespace zarv::app::returns {
 
 namespace {
 
-using namespace hire::contract;
+namespace contract = hire::contract;
 
 // The start typed, the planned return a day; what is paid now is the clerk's
 // once the fee calculation proposed it.
 hire::ContractSetup swapSetup() {
-    return {.start = kStart.name,
+    return {.start = contract::kStart.name,
             .withDriver = "Option4",
             .halfDay = "Check3",
-            .odometer = kOdometer.name,
-            .fuel = kFuel.name,
+            .odometer = contract::kOdometer.name,
+            .fuel = contract::kFuel.name,
             .rentSetsPaid = false,
             .depositSetsPaid = false};
 }
@@ -48,8 +48,8 @@ frmXCDet::frmXCDet(const WindowContext& context, int customerId, int vehicleItem
     load(terms);
 }
 
-QDateEdit* frmXCDet::returnDay() const { return date(kEnd.name); }
-QComboBox* frmXCDet::clerk() const { return FormDialog::box(kClerk.name); }
+QDateEdit* frmXCDet::returnDay() const { return date(contract::kEnd.name); }
+QComboBox* frmXCDet::clerk() const { return FormDialog::box(contract::kClerk.name); }
 
 void frmXCDet::build() {
     auto* top = new QVBoxLayout(this);
@@ -61,11 +61,11 @@ void frmXCDet::build() {
 
     auto* info = new QWidget;
     auto* il = new QVBoxLayout(info);
-    FormGrid(form_, hire::gridIn(il), 2).add(kNumber.spanning(2));
+    FormGrid(form_, hire::gridIn(il), 2).add(contract::kNumber.spanning(2));
     auto* period = new QGroupBox(QStringLiteral("起止时间"));
     period->setObjectName(QStringLiteral("Frame1(0)"));
     auto* pl = new QVBoxLayout(period);
-    FormGrid(form_, hire::gridIn(pl), 2).addAll({kStart, kEnd});
+    FormGrid(form_, hire::gridIn(pl), 2).addAll({contract::kStart, contract::kEnd});
     const hire::DriveChoice drive = hire::driveChoice(hire::gridIn(pl), 0);
     withDriver_ = drive.withDriver;
     halfDay_ = drive.halfDay;
@@ -73,7 +73,8 @@ void frmXCDet::build() {
     count.add(new QLabel(QStringLiteral("您的租车时间(天)")), contract_.daysLabel(period));
     count.add(new QLabel(QStringLiteral("租车模式为")), contract_.tierLabel(period));
     il->addWidget(period);
-    FormGrid(form_, hire::gridIn(il), 2).addAll({kOdometer, kFuel, kShop, kClerk});
+    FormGrid(form_, hire::gridIn(il), 2)
+        .addAll({contract::kOdometer, contract::kFuel, contract::kShop, contract::kClerk});
     driver_ = new hire::DriverArea;
     driver_->setVisible(false);
     il->addWidget(driver_);
@@ -98,9 +99,9 @@ void frmXCDet::build() {
 
 void frmXCDet::load(const SwapTerms& terms) {
     const QDateTime now = QDateTime::currentDateTime();
-    setText(kStart.name, momentText(now));
+    setText(contract::kStart.name, momentText(now));
     const bool carried = terms.plannedReturn.isValid() && terms.plannedReturn.date() >= now.date();
-    date(kEnd.name)->setValue(carried ? terms.plannedReturn.date() : now.date().addDays(1));
+    date(contract::kEnd.name)->setValue(carried ? terms.plannedReturn.date() : now.date().addDays(1));
     withDriver_->setChecked(terms.mode == HireMode::WithDriver);
     contract_.loadHandler(context_.session.userName());
     contract_.open(lists_);
@@ -113,8 +114,8 @@ void frmXCDet::calculate() { contract_.calculate(); }
 
 void frmXCDet::commit() {
     std::vector<FieldCheck> checks = contract_.departureChecks();
-    checks.push_back(contract_.check(kNumber.name, rule::empty, "合同编号不能为空"));
-    checks.push_back(contract_.check(kClerk.name, rule::empty, "经办人不能为空"));
+    checks.push_back(contract_.check(contract::kNumber.name, rule::empty, "合同编号不能为空"));
+    checks.push_back(contract_.check(contract::kClerk.name, rule::empty, "经办人不能为空"));
     checks.push_back(contract_.driverCheck());
     if (!contract_.commit(checks, [](ZarvDBCall& call, const RentalContract& c, const QDateTime& now) {
             return commitRental(call, c, now);
@@ -123,6 +124,6 @@ void frmXCDet::commit() {
     ok_->setEnabled(false);
 }
 
-void frmXCDet::print() { reports::printRecord(this, QStringLiteral("drpHT"), {text(kNumber.name)}); }
+void frmXCDet::print() { reports::printRecord(this, QStringLiteral("drpHT"), {text(contract::kNumber.name)}); }
 
 }  // namespace zarv::app::returns

@@ -1,21 +1,18 @@
 #pragma once
 // What a ledger unit relies on, read inside the unit after taking the row it
-// comes from: the stored number of a document and the plate of a vehicle. A
-// desk that changes either meanwhile waits for the unit to end.
+// comes from (`lockedRow`): the stored number of a document and the plate of a
+// vehicle. A desk that changes either meanwhile waits for the unit to end.
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <optional>
 
 #include "data/ZarvExport.h"
+#include "data/frame/LockedRow.h"
 
 namespace zarv {
 
 class ZarvDBCall;
 
-// The columns of the row whose `key` column equals `id`, the row taken; none when it is gone.
-ZARVDLL_EXPORT std::optional<QVariantList> lockedRow(ZarvDBCall& call, const char* table, const char* key,
-                                                     const QVariant& id, const QStringList& columns);
 // The number of that document (trimmed), its row taken; none when it is gone.
 ZARVDLL_EXPORT std::optional<QString> lockedNumber(ZarvDBCall& call, const char* table, const char* key,
                                                    const QVariant& id, const char* numberColumn = "BH");

@@ -1,8 +1,8 @@
 #include "data/frame/FreshSave.h"
 
 #include "data/ZarvDBCall.h"
+#include "data/frame/LockedRow.h"
 #include "data/frame/TrimField.h"
-#include "data/fleet/LedgerKeys.h"
 #include "platform/db/Command.h"
 
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #include "data/hire/RentalCommit.h"
 
 #include "data/ZarvDBCall.h"
-#include "data/fleet/LedgerKeys.h"
 #include "data/frame/DateText.h"
+#include "data/frame/LockedRow.h"
 #include "data/frame/Numbers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"

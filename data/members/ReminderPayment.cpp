@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 
 #include "data/ZarvDBCall.h"
-#include "data/fleet/LedgerKeys.h"
+#include "data/frame/LockedRow.h"
 #include "data/frame/Unit.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"

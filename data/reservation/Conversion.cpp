@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 
 #include "data/ZarvDBCall.h"
-#include "data/fleet/LedgerKeys.h"
 #include "data/frame/DateText.h"
+#include "data/frame/LockedRow.h"
 #include "data/hire/ShopRule.h"
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"

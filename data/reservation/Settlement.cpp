@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "data/ZarvDBCall.h"
-#include "data/fleet/LedgerKeys.h"
 #include "data/fleet/Tariff.h"
 #include "data/frame/DateText.h"
+#include "data/frame/LockedRow.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 

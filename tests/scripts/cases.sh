@@ -7,6 +7,17 @@ trap 'rm -rf "$scratch"' EXIT
 passed=0
 failed=0
 
+# Writes each <file:text> into <tree>, the text read with printf's escapes.
+write_files() {
+  local tree="$1" spec file
+  shift
+  for spec in "$@"; do
+    file="${spec%%:*}"
+    mkdir -p "$tree/$(dirname "$file")"
+    printf '%b\n' "${spec#*:}" >"$tree/$file"
+  done
+}
+
 # verdict <title> <fails|passes> <expected text or ""> <exit status> <output>:
 # a failing case must exit 1, a passing one 0; the output holds the text.
 verdict() {

@@ -92,5 +92,13 @@ run_case "a header's overload of other types" passes "" \
 run_case "members and locals are no file's names" passes "" \
   "a.cpp:${A}struct Row { int count; };\nint f() { int total = 0; return total; }${Z}" \
   "b.cpp:${A}struct Sheet { int count; };\nint g() { int total = 1; return total; }${Z}"
+run_case "a using-directive at namespace scope" fails "a.cpp:3: using namespace contract at namespace scope" \
+  "a.cpp:namespace zarv::app {\nnamespace {\nusing namespace contract;\nint f() { return kDays; }${Z}" \
+  "b.cpp:${A}int g() { return 2; }${Z}"
+run_case "a using-directive at file scope" fails "a.cpp:2: using namespace zarv::bench" \
+  "a.cpp:#include <vector>\nusing namespace zarv::bench;\nint f() { return kRows; }" "b.cpp:int g() { return 2; }"
+run_case "a using-directive inside a function, or of a source alone" passes "" \
+  "a.cpp:${A}int f() {\n  using namespace contract;\n  return kDays;\n}${Z}" "b.cpp:${A}int g() { return 2; }${Z}" \
+  "+c.cpp:using namespace contract;\nint h() { return kDays; }"
 
 finish

@@ -26,21 +26,21 @@ namespace zarv::test {
 namespace {
 
 using app::frmBuAn;
-using namespace app::analysis;
+namespace analysis = app::analysis;
 
 // Sums by plate ("" the fleet); every subject asked is kept.
 struct Asked {
-    std::vector<Subject> subjects;
-    std::map<QString, std::map<Figure, QString>> sums;
+    std::vector<analysis::Subject> subjects;
+    std::map<QString, std::map<analysis::Figure, QString>> sums;
     bool fail = false;
 };
 
-class FakeFigures : public FigureSource {
+class FakeFigures : public analysis::FigureSource {
 public:
     explicit FakeFigures(Asked& a) : a_(a) {}
-    QString figure(Figure f, const Subject& s) override {
-        if (f == Figure::Income) a_.subjects.push_back(s);
-        if (a_.fail && f == Figure::Fuel) throw std::runtime_error("连接中断");
+    QString figure(analysis::Figure f, const analysis::Subject& s) override {
+        if (f == analysis::Figure::Income) a_.subjects.push_back(s);
+        if (a_.fail && f == analysis::Figure::Fuel) throw std::runtime_error("连接中断");
         return a_.sums[s.fleet ? QString() : s.plate][f];
     }
 
@@ -53,13 +53,13 @@ protected:
     void SetUp() override {
         AnalysisTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
-        before = setFigureSources([this] { return std::make_unique<FakeFigures>(asked); });
-        asked.sums[QString()] = {{Figure::Income, "1000"}, {Figure::Repair, "200.5"}};
-        asked.sums[kWestPlate] = {{Figure::Income, "300"}, {Figure::Fuel, "50.25"}};
+        before = analysis::setFigureSources([this] { return std::make_unique<FakeFigures>(asked); });
+        asked.sums[QString()] = {{analysis::Figure::Income, "1000"}, {analysis::Figure::Repair, "200.5"}};
+        asked.sums[kWestPlate] = {{analysis::Figure::Income, "300"}, {analysis::Figure::Fuel, "50.25"}};
         open(QStringLiteral("西城店"));
     }
     void TearDown() override {
-        if (before) setFigureSources(before);
+        if (before) analysis::setFigureSources(before);
         AnalysisTest::TearDown();
     }
     template <class W>
@@ -79,7 +79,7 @@ protected:
     }
 
     Asked asked;
-    FigureSources before;
+    analysis::FigureSources before;
 };
 
 TEST_F(OperatingWindow, OpensOnTheFleetOverAllDatesWithItsChart) {
@@ -133,7 +133,7 @@ TEST_F(OperatingWindow, EachChoiceComputesItsSubject) {
             EXPECT_EQ(at<QLabel>(w, "Label3")->text(), kWestPlate);
         }
         ASSERT_EQ(asked.subjects.size(), 1u);
-        const Subject& s = asked.subjects[0];
+        const analysis::Subject& s = asked.subjects[0];
         EXPECT_EQ(s.fleet, c.fleet);
         EXPECT_EQ(s.plate, c.fleet ? QString() : kWestPlate);
         EXPECT_EQ(s.dates.scope, c.dates);
@@ -217,7 +217,7 @@ TEST_F(OperatingWindow, TheProfitIsRedBelowZeroAndKeepsItsColourAtZero) {
     } cases[] = {{"0", "50", "-50.00", true}, {"50", "50", "0.00", true}, {"60", "50", "10.00", false},
                  {"50", "50", "0.00", false}};
     for (const Case& c : cases) {
-        asked.sums[QString()] = {{Figure::Income, c.income}, {Figure::Repair, c.repair}};
+        asked.sums[QString()] = {{analysis::Figure::Income, c.income}, {analysis::Figure::Repair, c.repair}};
         w.computeAll();
         EXPECT_EQ(profit->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(profit->styleSheet().contains(QStringLiteral("255, 0, 0")), c.red) << c.text;
@@ -228,7 +228,7 @@ TEST_F(OperatingWindow, TheProfitIsRedBelowZeroAndKeepsItsColourAtZero) {
 TEST_F(OperatingWindow, AFailedSumIsReportedAndTheFiguresStay) {
     frmBuAn w(main->context());
     asked.fail = true;
-    asked.sums[QString()] = {{Figure::Income, "5"}};
+    asked.sums[QString()] = {{analysis::Figure::Income, "5"}};
     w.computeAll();
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown().first().contains(QStringLiteral("连接中断")));
@@ -236,7 +236,7 @@ TEST_F(OperatingWindow, AFailedSumIsReportedAndTheFiguresStay) {
     EXPECT_EQ(w.figureText("Label18"), QStringLiteral("799.50"));
 
     asked.fail = false;
-    asked.sums[QString()] = {{Figure::Income, "5"}, {Figure::Parts, "二十"}};
+    asked.sums[QString()] = {{analysis::Figure::Income, "5"}, {analysis::Figure::Parts, "二十"}};
     script->shown.clear();
     w.computeAll();
     ASSERT_EQ(shown().size(), 1);
@@ -327,7 +327,7 @@ TEST_F(OperatingWindow, AChosenButtonClickedAgainStaysChosenAndOkComputesTheScop
 
 TEST_F(OperatingWindow, TheValueAxisTakesInALossOverAZeroLine) {
     frmBuAn w(main->context());
-    asked.sums[QString()] = {{Figure::Income, "0"}, {Figure::Repair, "250"}};
+    asked.sums[QString()] = {{analysis::Figure::Income, "0"}, {analysis::Figure::Repair, "250"}};
     w.computeAll();
     ASSERT_EQ(w.figureText("Label18"), QStringLiteral("-250.00"));
     QChart* chart = at<QChartView>(w, "MSChart1")->chart();

@@ -21,7 +21,7 @@ namespace {
 using app::VehicleDetail;
 using app::YearlyOf;
 using app::YearlyWindow;
-using namespace app::analysis;
+namespace analysis = app::analysis;
 
 class YearlyWindows : public AnalysisTest {
 protected:
@@ -29,7 +29,7 @@ protected:
         AnalysisTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         exec(QStringLiteral("INSERT INTO sl (sl) VALUES ('5')"));
-        YearlyInput a;
+        analysis::YearlyInput a;
         a.plate = kEastPlate;
         a.price = QStringLiteral("100000");
         a.gzs = QStringLiteral("8000");
@@ -41,27 +41,27 @@ protected:
         a.dkje = QStringLiteral("100000");
         a.dkqs = QStringLiteral("12");
         a.llv = QStringLiteral("0.005");
-        YearlyInput b;
+        analysis::YearlyInput b;
         b.plate = kWestPlate;
         b.price = QStringLiteral("50000.30");
         b.zj = QStringLiteral("333.33");
         b.qt = QStringLiteral("20");
         shopRows[QString()] = {a, b};
         shopRows[QStringLiteral("西城店")] = {b};
-        before = setYearlyQuery([this](const QString& year, const QString& first, const QString& last,
-                                       const QString& shop) {
-            asked << QStringList{year, first, last, shop};
-            return YearlyData{shopRows[shop], shop.isEmpty() ? QStringLiteral("12000") : QString()};
-        });
+        before = analysis::setYearlyQuery(
+            [this](const QString& year, const QString& first, const QString& last, const QString& shop) {
+                asked << QStringList{year, first, last, shop};
+                return analysis::YearlyData{shopRows[shop], shop.isEmpty() ? QStringLiteral("12000") : QString()};
+            });
     }
     void TearDown() override {
-        if (before) setYearlyQuery(before);
+        if (before) analysis::setYearlyQuery(before);
         AnalysisTest::TearDown();
     }
 
-    std::map<QString, std::vector<YearlyInput>> shopRows;
+    std::map<QString, std::vector<analysis::YearlyInput>> shopRows;
     QList<QStringList> asked;
-    YearlyQuery before;
+    analysis::YearlyQuery before;
 };
 
 TEST_F(YearlyWindows, HeadOfficeSeesEveryShopAndAShopItsOwn) {
@@ -164,7 +164,7 @@ TEST_F(YearlyWindows, TheWorkbookHasTheTitleTheHeadersAndEveryRow) {
     EXPECT_EQ(cells.value("C5"), QStringLiteral("150000.3"));
     // Every figure as money, the vehicles' and the total's; the row number a plain number.
     QStringList figures;
-    for (const QString& header : yearlyHeaders().mid(2)) figures += cellsUnder(cells, header, 2);
+    for (const QString& header : analysis::yearlyHeaders().mid(2)) figures += cellsUnder(cells, header, 2);
     EXPECT_EQ(figures.size(), 3 * 11);
     expectMoney(file, figures, "yearly");
     QHash<QString, QString> formats;
@@ -181,7 +181,7 @@ TEST_F(YearlyWindows, TheStatementOfTheSelectedVehicle) {
         w.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("2024"));
         w.findChild<QLineEdit*>("Text5")->setText(QStringLiteral("12000"));
         w.list()->setCurrentItem(w.list()->topLevelItem(0));
-        const std::optional<DetailInput> in = w.detailOfSelected();
+        const std::optional<analysis::DetailInput> in = w.detailOfSelected();
         ASSERT_TRUE(in);
         EXPECT_EQ(in->vehicles, 2);
         VehicleDetail d(main->context(), of->detail, *in);
@@ -190,7 +190,7 @@ TEST_F(YearlyWindows, TheStatementOfTheSelectedVehicle) {
         EXPECT_EQ(box(d, "Text3"), QStringLiteral("100000.00"));
         EXPECT_EQ(box(d, "Text10"), QStringLiteral("3300.00"));
         EXPECT_EQ(box(d, "Text11"), QStringLiteral("6000.00"));
-        if (of->detail == DetailKind::Profit) {
+        if (of->detail == analysis::DetailKind::Profit) {
             // 110000 + 3000 + 700.50 + 3300 + 6000; 1000 + 60000
             EXPECT_EQ(box(d, "Text12"), QStringLiteral("123000.50"));
             EXPECT_EQ(box(d, "Text15"), QStringLiteral("60000.00"));
@@ -221,7 +221,8 @@ TEST_F(YearlyWindows, TheStatementOfTheSelectedVehicle) {
         EXPECT_GT(amounts.size(), 10);
         expectMoney(file, amounts, of->window);
         ASSERT_FALSE(yield.isEmpty());
-        EXPECT_EQ(cells.value(yield), of->detail == DetailKind::Profit ? QStringLiteral("-50.41") : QStringLiteral("-97.14"));
+        EXPECT_EQ(cells.value(yield),
+                  of->detail == analysis::DetailKind::Profit ? QStringLiteral("-50.41") : QStringLiteral("-97.14"));
         EXPECT_EQ(formats.value(yield), QString());
     }
 }
@@ -237,7 +238,7 @@ TEST_F(YearlyWindows, TheTotalRowAndAnUndatedVehicleShowThePlateAlone) {
     } cases[] = {{2, "合计", ""}, {1, "粤A20002", "Sedan"}};
     for (const Case& c : cases) {
         w.list()->setCurrentItem(w.list()->topLevelItem(c.row));
-        VehicleDetail d(main->context(), DetailKind::Profit, *w.detailOfSelected());
+        VehicleDetail d(main->context(), analysis::DetailKind::Profit, *w.detailOfSelected());
         EXPECT_EQ(box(d, "Text2"), QString::fromUtf8(c.plate));
         EXPECT_EQ(box(d, "Text1"), QString::fromUtf8(c.model));
         for (const char* b : {"Text3", "Text11", "Text12", "Text17", "Text18"}) EXPECT_EQ(box(d, b), QString()) << b;
@@ -246,7 +247,7 @@ TEST_F(YearlyWindows, TheTotalRowAndAnUndatedVehicleShowThePlateAlone) {
 }
 
 TEST_F(YearlyWindows, NothingSpentLeavesTheYieldEmptyAndSaysWhy) {
-    YearlyInput free;
+    analysis::YearlyInput free;
     free.plate = kEastPlate;
     free.qt = QStringLiteral("100");
     shopRows[QString()] = {free};
@@ -254,7 +255,7 @@ TEST_F(YearlyWindows, NothingSpentLeavesTheYieldEmptyAndSaysWhy) {
     YearlyWindow w(app::kYearlyMargin, main->context());
     w.findChild<QLineEdit*>("Text5")->setText(QStringLiteral("0"));
     w.list()->setCurrentItem(w.list()->topLevelItem(0));
-    VehicleDetail d(main->context(), DetailKind::GrossMargin, *w.detailOfSelected());
+    VehicleDetail d(main->context(), analysis::DetailKind::GrossMargin, *w.detailOfSelected());
     EXPECT_EQ(box(d, "Text17"), QStringLiteral("100.00"));
     EXPECT_EQ(box(d, "Text18"), QString());
     EXPECT_FALSE(d.findChild<QLineEdit*>("Text18")->toolTip().isEmpty());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/common/PageList.h"
 #include "app/main/frmMain.h"
 #include "app/members/Blacklist.h"
 #include "app/members/Points.h"

@@ -4,7 +4,7 @@
 // from an account that covers one rental store one.
 #include <stdexcept>
 
-#include "data/fleet/LedgerKeys.h"
+#include "data/frame/LockedRow.h"
 #include "data/hire/RentalCommit.h"
 #include "platform/db/DbError.h"
 #include "tests/support/AtOnce.h"

@@ -13,9 +13,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "data/fleet/LedgerKeys.h"
 #include "data/fleet/ViolationLedger.h"
 #include "data/frame/DateText.h"
+#include "data/frame/LockedRow.h"
 #include "data/hire/Extension.h"
 #include "data/hire/OpenCorrection.h"
 #include "data/members/ReminderPayment.h"
