@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -271,7 +272,8 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
     ASSERT_NE(first, nullptr);
     first->show();
     const std::vector<QWidget*> boxes = windowBoxes(first.get());
-    ASSERT_FALSE(boxes.empty());
+    ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](QWidget* c) { return typeable(first.get(), c); }))
+        << "no box to type into";
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (!typeable(first.get(), boxes[i])) continue;
         const QString name = boxes[i]->objectName();
