@@ -173,6 +173,9 @@ struct SavedWindow {
     const char* ok;                                   // its save
     // Texts to try first in a box (by name) whose own checks refuse the usual changes.
     std::vector<std::pair<const char*, QStringList>> values = {};
+    // Lists that only narrow another list the save takes its value from: changed
+    // alone, the save refuses with a message and stores nothing.
+    std::vector<const char*> leads = {};
 };
 
 // The boxes of a window in the order of its children: text boxes, boxes of
@@ -277,6 +280,23 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (!typeable(first.get(), boxes[i])) continue;
         const QString name = boxes[i]->objectName();
+        if (std::any_of(k.leads.begin(), k.leads.end(), [&](const char* l) { return name == QLatin1String(l); })) {
+            std::unique_ptr<QDialog> w = k.open();
+            w->show();
+            const QStringList before = texts(w.get());
+            const QStringList other = changedTexts(windowBoxes(w.get())[i], {});
+            ASSERT_FALSE(other.isEmpty()) << name.toStdString();
+            typeText(windowBoxes(w.get())[i], other.first());
+            script->buttons.clear();
+            script->shown.clear();
+            w->findChild<QPushButton*>(QLatin1String(k.ok))->click();
+            EXPECT_TRUE(w->isVisible() && w->result() != QDialog::Accepted) << name.toStdString();
+            EXPECT_FALSE(script->messageTexts().isEmpty()) << name.toStdString();
+            std::unique_ptr<QDialog> again = k.open();
+            again->show();
+            EXPECT_EQ(texts(again.get()), before) << name.toStdString();
+            continue;
+        }
         QStringList own;
         for (const auto& [box, values] : k.values)
             if (name == QLatin1String(box)) own = values;
