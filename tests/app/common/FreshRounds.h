@@ -176,6 +176,9 @@ struct SavedWindow {
     // Lists that only narrow another list the save takes its value from: changed
     // alone, the save refuses with a message and stores nothing.
     std::vector<const char*> leads = {};
+    // The record as stored, where the window opened again does not show all the
+    // save writes (an answer's result and time); none: the window's own boxes.
+    std::function<QStringList()> stored = {};
 };
 
 // The boxes of a window in the order of its children: text boxes, boxes of
@@ -266,8 +269,8 @@ inline void typeText(QWidget* c, const QString& text) {
 // box none of whose texts is taken is named.
 inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
     SCOPED_TRACE(k.what);
-    const auto texts = [](QDialog* w) {
-        QStringList out;
+    const auto texts = [&k](QDialog* w) {
+        QStringList out = k.stored ? k.stored() : QStringList();
         for (QWidget* c : windowBoxes(w)) out << c->objectName() + QStringLiteral("=") + boxText(c);
         return out;
     };

@@ -9,6 +9,7 @@
 #include "app/fleet/MakesModels.h"
 #include "tests/app/fleet/FleetTest.h"
 #include "tests/app/main/BoxChecks.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -186,6 +187,16 @@ TEST_F(MakesModels, PriceEditorStoresEveryRateUnderTheModelsOwnId) {
 
 // Another desk stores the model's prices while the editor is open: its daily rent stays when the
 // clerk changes the remark; a rent both changed is refused by name; a model deleted is refused.
+// Every box the clerk can type into in the price editor is stored by its save.
+TEST_F(MakesModels, EveryBoxOfThePriceEditorIsStored) {
+    exec(QStringLiteral("UPDATE vehicle SET DailyHireChargeW = 190, MonthHireCharge3 = 150, MonthHireCharge6 = 280, "
+                        "MonthHireCharge12 = 7000 WHERE VehicleID = ?"),
+         {vw});
+    expectEveryBoxStored(
+        script, {"prices", [&] { return std::unique_ptr<QDialog>(new frmUpdateVehicle(vw, QStringLiteral("H5"))); },
+                 "Command1"});
+}
+
 TEST_F(MakesModels, PriceEditorKeepsWhatAnotherDeskStoredMeanwhile) {
     exec(QStringLiteral("UPDATE vehicle SET DailyHireChargeW = 190, MonthHireCharge3 = 150, MonthHireCharge6 = 280, "
                         "MonthHireCharge12 = 7000 WHERE VehicleID = ?"),

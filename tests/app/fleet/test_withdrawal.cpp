@@ -11,6 +11,7 @@
 #include "app/fleet/Withdrawal.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -110,6 +111,15 @@ TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
 // Another desk stores the withdrawn vehicle while 修改 is open: the vehicle window's remark and
 // employee stay when the clerk changes the date; a remark both changed is refused by name; a
 // vehicle back in service is refused.
+// Every box the clerk can type into in the withdrawal's change is stored by its save.
+TEST_F(Withdrawal, EveryBoxOfTheChangeIsStored) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    open(QStringLiteral("总部"));
+    expectEveryBoxStored(
+        script, {"withdrawal", [&] { return std::unique_ptr<QDialog>(new app::frmTYUpdate(recordContext(a, main))); },
+                 "Command6"});
+}
+
 TEST_F(Withdrawal, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     withdraw(a, QStringLiteral("2025-01-15"));
     open(QStringLiteral("总部"));

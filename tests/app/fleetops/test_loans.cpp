@@ -13,6 +13,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -165,6 +166,20 @@ TEST_F(Loans, TheViewPrintsTheLoanAndTheChangeStoresItsFields) {
 
 // Another desk stores the loan while 修改 is open: its amount stays when the clerk changes the
 // remarks; an amount both changed is refused by name; a loan deleted is refused.
+// Every box the clerk can type into in the loan's change is stored by its save.
+TEST_F(Loans, EveryBoxOfTheChangeIsStored) {
+    exec(QStringLiteral("INSERT INTO jd (VehicleID, JDName, SerialNumber, Dateon, Dateoff, jdje, Employee, Color, Descri) "
+                        "VALUES (?, '顺达租车', '粤C50005', '2024-06-01 09:30:00', '2024-06-08 09:30:00', 1500.5, "
+                        "'员工u1', '白', '无')"),
+         {bus});
+    const int id = scalar(QStringLiteral("SELECT MAX(JDID) FROM jd")).toInt();
+    open(QStringLiteral("总部"));
+    main->OpenPage(app::kLoanPage);
+    expectEveryBoxStored(
+        script, {"loan", [&] { return std::unique_ptr<QDialog>(new app::frmJDUpdate(recordContext(id, main))); },
+                 "Command2"});
+}
+
 TEST_F(Loans, TheChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     exec(QStringLiteral("INSERT INTO jd (VehicleID, JDName, SerialNumber, Dateon, Dateoff, jdje, Employee, Color) "
                         "VALUES (?, '顺达租车', '粤C50005', '2024-06-01 09:30:00', '2024-06-08 09:30:00', 1500.5, "

@@ -16,6 +16,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
@@ -416,6 +417,28 @@ TEST_F(Requests, ARequestIsFiledAnsweredByTheShopAskedAndDeletedAfterAQuestion) 
 
 // Another desk answers the request while 请求受理 is open: its remark stays when the clerk
 // answers; a remark both changed is refused by name; a request deleted is refused.
+// Every box the clerk can type into in the answer to a request is stored by its save.
+TEST_F(Requests, EveryBoxOfTheAnswerIsStored) {
+    exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
+                        "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
+         {kWestPlate});
+    const int id = scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
+    open(QStringLiteral("西城店"));
+    // The result and the time are typed fresh, never loaded: the row read back shows them.
+    expectEveryBoxStored(
+        script, {.what = "answer",
+                 .open =
+                     [&] {
+                         auto d = std::make_unique<app::frmAskMoveSL>(recordContext(id, main));
+                         d->setText("Combo3", QStringLiteral("接受"));  // an answer needs its result
+                         return std::unique_ptr<QDialog>(d.release());
+                     },
+                 .ok = "Command1",
+                 .stored = [&] {
+                     return storedRow(QStringLiteral("SELECT Status, SLSJ, Descri FROM askmove WHERE AskMoveID = ?"), {id});
+                 }});
+}
+
 TEST_F(Requests, TheAnswerKeepsWhatAnotherDeskStoredMeanwhile) {
     exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
                         "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),

@@ -16,6 +16,7 @@
 #include "app/fleetops/ViolationPage.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 
@@ -210,6 +211,14 @@ TEST_F(Violations, AChangeMovesTheLedgerRowToItsNewPlateDateAndAmountUnderTheSam
 // stays when the clerk changes the amount collected, and the ledger row is the fine less it
 // (320 - 70 = 250); a fine both changed is refused by name, nothing stored; a violation deleted
 // is refused.
+// Every box the clerk can type into in the violation's change is stored by its save.
+TEST_F(Violations, EveryBoxOfTheChangeIsStored) {
+    openViolations(QStringLiteral("东城店"));
+    expectEveryBoxStored(
+        script, {"violation", [&] { return std::unique_ptr<QDialog>(new frmWZMo(recordContext(first, main))); },
+                 "Command1", {{"Text1", {kWestPlate}}}});
+}
+
 TEST_F(Violations, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     openViolations(QStringLiteral("东城店"));
     const auto window = [&] { return std::unique_ptr<QDialog>(new frmWZMo(recordContext(first, main))); };

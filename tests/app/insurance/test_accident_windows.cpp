@@ -19,6 +19,7 @@
 #include "platform/db/Decimal.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -282,6 +283,22 @@ TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenA
 // changes the place: the row on the new plate, 60 - 25 = 35. Another desk's medical fee of 125
 // stays when the clerk changes the remarks, the totals following it (costs 250, row 60 + 50 =
 // 110); a fee both changed is refused by name, nothing stored; an accident deleted is refused.
+// Every box the clerk can type into in the two accident changes is stored by their save.
+TEST_F(AccidentWindows, EveryBoxOfTheChangesIsStored) {
+    for (const bool customer : {false, true}) {
+        const int id = accident(customer, east, customer ? "京A00091" : "京A00001", customer ? "王五" : "张三",
+                                customer ? "SGC20240503100000" : "SGE20240503100000", "2024-05-03");
+        page(QStringLiteral("东城店"), listOf(customer));
+        const char* name = customer ? "frmAccidentCModify" : "frmAccidentEModify";
+        expectEveryBoxStored(script, {name,
+                                      [&] {
+                                          return std::unique_ptr<QDialog>(
+                                              form(name, recordContext(id, main)).release());
+                                      },
+                                      "Command1"});
+    }
+}
+
 TEST_F(AccidentWindows, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     for (const bool customer : {false, true}) {
         SCOPED_TRACE(customer ? "customer" : "employee");

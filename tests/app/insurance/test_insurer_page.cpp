@@ -12,6 +12,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/repair/RepairAppTest.h"
 #include "tests/platform/report/PdfText.h"
@@ -110,6 +111,13 @@ TEST_F(InsurerPage, ChangeLoadsTheSelectedInsurerAndStoresItsBoxes) {
 
 // Another desk stores the insurer while 修改 is open: its phone stays when the clerk changes the
 // address; a phone both changed is refused by name; an insurer deleted is refused.
+// Every box the clerk can type into in the insurer's change is stored by its save.
+TEST_F(InsurerPage, EveryBoxOfTheChangeIsStored) {
+    expectEveryBoxStored(
+        script, {"insurer", [&] { return std::unique_ptr<QDialog>(new app::frmSafetyModify(recordContext(noFax, main))); },
+                 "Command1"});
+}
+
 TEST_F(InsurerPage, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmSafetyModify(recordContext(noFax, main))); };
     const char* phone = "UPDATE safety SET Phone = ? WHERE SafetyID = ?";

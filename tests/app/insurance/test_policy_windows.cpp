@@ -16,6 +16,7 @@
 #include "app/main/frmMain.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -248,6 +249,15 @@ TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
 // the vehicle edit runs) stays when the clerk changes the remarks, the ledger row on the new
 // plate; another desk's premium stays when the clerk changes the policy number; a premium both
 // changed is refused by name, nothing stored; a policy deleted is refused.
+// Every box the clerk can type into in the policy's change is stored by its save.
+TEST_F(PolicyWindows, EveryBoxOfTheChangeIsStored) {
+    const int id = storedPolicy();
+    page(QStringLiteral("东城店"));
+    expectEveryBoxStored(
+        script, {"policy", [&] { return std::unique_ptr<QDialog>(new app::frmBuySafetyModify(recordContext(id, main))); },
+                 "Command3"});
+}
+
 TEST_F(PolicyWindows, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const int id = storedPolicy();
     page(QStringLiteral("东城店"));

@@ -12,6 +12,7 @@
 #include "app/repair/RepairWindows.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -162,6 +163,14 @@ TEST_F(RepairShopDialogs, AddChecksInOrderAndAChangeRunsTheSameChecks) {
 
 // Another desk stores the repair shop while 修改 is open: its phone stays when the clerk changes
 // the address; a phone both changed is refused by name; a shop deleted is refused.
+// Every box the clerk can type into in the repair shop's change is stored by its save.
+TEST_F(RepairShopDialogs, EveryBoxOfTheChangeIsStored) {
+    expectEveryBoxStored(
+        script,
+        {"repair shop", [&] { return std::unique_ptr<QDialog>(new app::frmModifyRepair(recordContext(shopFull, main))); },
+         "Command1"});
+}
+
 TEST_F(RepairShopDialogs, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const auto window = [&] {
         return std::unique_ptr<QDialog>(new app::frmModifyRepair(recordContext(shopFull, main)));

@@ -20,6 +20,7 @@
 #include "platform/report/Renderer.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -269,6 +270,17 @@ TEST_F(CompleteRepair, AChangeMovesTheRepairAndItsLedgerRowToTheVehiclePicked) {
 // the remark and the end: the clerk, typing the same cost and changing the content, keeps the
 // completion's remark and its ledger row of 800. Another desk's change of the cost is refused
 // when the clerk changed it too, nothing stored; a repair deleted is refused.
+// Every box the clerk can type into in the repair's change is stored by its save.
+TEST_F(CompleteRepair, EveryBoxOfTheChangeIsStored) {
+    const int fix = addRepair(east, QStringLiteral("WX-OPEN"), QStringLiteral("2024-05-03 09:00:00"), QString(),
+                              QStringLiteral("500"));
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("维修记录"));
+    expectEveryBoxStored(
+        script, {"repair", [&] { return std::unique_ptr<QDialog>(new app::frmVehicleFixModify(recordContext(fix, main))); },
+                 "Command6"});
+}
+
 TEST_F(CompleteRepair, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const int fix = addRepair(east, QStringLiteral("WX-OPEN"), QStringLiteral("2024-05-03 09:00:00"));
     open(QStringLiteral("总部"));
