@@ -185,8 +185,6 @@ TEST_F(MakesModels, PriceEditorStoresEveryRateUnderTheModelsOwnId) {
               200.0);
 }
 
-// Another desk stores the model's prices while the editor is open: its daily rent stays when the
-// clerk changes the remark; a rent both changed is refused by name; a model deleted is refused.
 // Every box the clerk can type into in the price editor is stored by its save.
 TEST_F(MakesModels, EveryBoxOfThePriceEditorIsStored) {
     exec(QStringLiteral("UPDATE vehicle SET DailyHireChargeW = 190, MonthHireCharge3 = 150, MonthHireCharge6 = 280, "
@@ -197,6 +195,8 @@ TEST_F(MakesModels, EveryBoxOfThePriceEditorIsStored) {
                  "Command1"});
 }
 
+// Another desk stores the model's prices while the editor is open: its daily rent stays when the
+// clerk changes the remark; a rent both changed is refused by name; a model deleted is refused.
 TEST_F(MakesModels, PriceEditorKeepsWhatAnotherDeskStoredMeanwhile) {
     exec(QStringLiteral("UPDATE vehicle SET DailyHireChargeW = 190, MonthHireCharge3 = 150, MonthHireCharge6 = 280, "
                         "MonthHireCharge12 = 7000 WHERE VehicleID = ?"),

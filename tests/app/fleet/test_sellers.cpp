@@ -92,8 +92,6 @@ TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
               QStringLiteral("改名"));
 }
 
-// Another desk stores the seller while 修改 is open: its phone stays when the clerk changes the
-// address; a phone both changed is refused by name; a seller deleted is refused.
 // Every box the clerk can type into in the seller's modify is stored by its save.
 TEST_F(Sellers, EveryBoxOfTheModifyIsStored) {
     const int id = scalar(QStringLiteral("SELECT CarSaleID FROM carsale WHERE CarSaleName = '东方汽车'")).toInt();
@@ -102,6 +100,8 @@ TEST_F(Sellers, EveryBoxOfTheModifyIsStored) {
                  "Command1"});
 }
 
+// Another desk stores the seller while 修改 is open: its phone stays when the clerk changes the
+// address; a phone both changed is refused by name; a seller deleted is refused.
 TEST_F(Sellers, ModifyKeepsWhatAnotherDeskStoredMeanwhile) {
     const int id = scalar(QStringLiteral("SELECT CarSaleID FROM carsale WHERE CarSaleName = '东方汽车'")).toInt();
     const auto window = [&] { return std::unique_ptr<QDialog>(new frmCarSaleModify(recordContext(id, main))); };

@@ -108,9 +108,6 @@ TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
     EXPECT_TRUE(shown().isEmpty());
 }
 
-// Another desk stores the withdrawn vehicle while 修改 is open: the vehicle window's remark and
-// employee stay when the clerk changes the date; a remark both changed is refused by name; a
-// vehicle back in service is refused.
 // Every box the clerk can type into in the withdrawal's change is stored by its save.
 TEST_F(Withdrawal, EveryBoxOfTheChangeIsStored) {
     withdraw(a, QStringLiteral("2025-01-15"));
@@ -120,6 +117,9 @@ TEST_F(Withdrawal, EveryBoxOfTheChangeIsStored) {
                  "Command6"});
 }
 
+// Another desk stores the withdrawn vehicle while 修改 is open: the vehicle window's remark and
+// employee stay when the clerk changes the date; a remark both changed is refused by name; a
+// vehicle back in service is refused.
 TEST_F(Withdrawal, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     withdraw(a, QStringLiteral("2025-01-15"));
     open(QStringLiteral("总部"));

@@ -146,9 +146,6 @@ TEST_F(Deposit, TheAmountIsStoredExactlyAndWhatIsNoAmountIsRefused) {
     }
 }
 
-// Another desk stores the deposit while the window is open: kept when the clerk leaves it as
-// loaded, refused by name when both changed it; opened on a setting without its row, the
-// window stores the row anew.
 // Every box the clerk can type into in the deposit setting is stored by its save.
 TEST_F(Deposit, EveryBoxOfTheSettingIsStored) {
     exec(QStringLiteral("DELETE FROM yj"));
@@ -158,6 +155,9 @@ TEST_F(Deposit, EveryBoxOfTheSettingIsStored) {
                          {"deposit", [&] { return std::unique_ptr<QDialog>(new frmYJ(main->context())); }, "Command1"});
 }
 
+// Another desk stores the deposit while the window is open: kept when the clerk leaves it as
+// loaded, refused by name when both changed it; opened on a setting without its row, the
+// window stores the row anew.
 TEST_F(Deposit, TheSettingKeepsWhatAnotherDeskStoredMeanwhile) {
     exec(QStringLiteral("DELETE FROM yj"));
     exec(QStringLiteral("INSERT INTO yj (yj) VALUES (500)"));

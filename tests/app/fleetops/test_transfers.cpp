@@ -335,7 +335,17 @@ TEST_F(Transfers, TheViewPrintsTheTransferAsAPdf) {
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
 }
 
-class Requests : public FleetOpsTest {};
+class Requests : public FleetOpsTest {
+protected:
+    // A request of 东城店 for the west vehicle, stored, and the program open at 西城店, the shop asked.
+    int storedRequest() {
+        exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
+                            "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
+             {kWestPlate});
+        open(QStringLiteral("西城店"));
+        return scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
+    }
+};
 
 TEST_F(Requests, ARequestIsFiledAnsweredByTheShopAskedAndDeletedAfterAQuestion) {
     open(QStringLiteral("东城店"));
@@ -415,15 +425,9 @@ TEST_F(Requests, ARequestIsFiledAnsweredByTheShopAskedAndDeletedAfterAQuestion) 
     EXPECT_EQ(shown(), QStringList{QStringLiteral("内容为空")});
 }
 
-// Another desk answers the request while 请求受理 is open: its remark stays when the clerk
-// answers; a remark both changed is refused by name; a request deleted is refused.
 // Every box the clerk can type into in the answer to a request is stored by its save.
 TEST_F(Requests, EveryBoxOfTheAnswerIsStored) {
-    exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
-                        "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
-         {kWestPlate});
-    const int id = scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
-    open(QStringLiteral("西城店"));
+    const int id = storedRequest();
     // The result and the time are typed fresh, never loaded: the row read back shows them.
     expectEveryBoxStored(
         script, {.what = "answer",
@@ -439,12 +443,10 @@ TEST_F(Requests, EveryBoxOfTheAnswerIsStored) {
                  }});
 }
 
+// Another desk answers the request while 请求受理 is open: its remark stays when the clerk
+// answers; a remark both changed is refused by name; a request deleted is refused.
 TEST_F(Requests, TheAnswerKeepsWhatAnotherDeskStoredMeanwhile) {
-    exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
-                        "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
-         {kWestPlate});
-    const int id = scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
-    open(QStringLiteral("西城店"));
+    const int id = storedRequest();
     const auto window = [&] {
         auto d = std::make_unique<app::frmAskMoveSL>(recordContext(id, main));
         d->setText("Combo3", QStringLiteral("接受"));

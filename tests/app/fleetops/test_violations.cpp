@@ -206,11 +206,6 @@ TEST_F(Violations, AChangeMovesTheLedgerRowToItsNewPlateDateAndAmountUnderTheSam
     EXPECT_EQ(scalar(QStringLiteral("SELECT bh FROM wz WHERE WZID = ?"), {first}).toString(), bh);
 }
 
-// Another desk stores the violation while 修改 is open. A plate change of its vehicle (the
-// statements the vehicle edit runs) stays when the clerk changes the place; another desk's fine
-// stays when the clerk changes the amount collected, and the ledger row is the fine less it
-// (320 - 70 = 250); a fine both changed is refused by name, nothing stored; a violation deleted
-// is refused.
 // Every box the clerk can type into in the violation's change is stored by its save.
 TEST_F(Violations, EveryBoxOfTheChangeIsStored) {
     openViolations(QStringLiteral("东城店"));
@@ -219,6 +214,11 @@ TEST_F(Violations, EveryBoxOfTheChangeIsStored) {
                  "Command1", {{"Text1", {kWestPlate}}}});
 }
 
+// Another desk stores the violation while 修改 is open. A plate change of its vehicle (the
+// statements the vehicle edit runs) stays when the clerk changes the place; another desk's fine
+// stays when the clerk changes the amount collected, and the ledger row is the fine less it
+// (320 - 70 = 250); a fine both changed is refused by name, nothing stored; a violation deleted
+// is refused.
 TEST_F(Violations, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     openViolations(QStringLiteral("东城店"));
     const auto window = [&] { return std::unique_ptr<QDialog>(new frmWZMo(recordContext(first, main))); };

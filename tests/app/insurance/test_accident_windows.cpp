@@ -277,12 +277,6 @@ TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenA
     }
 }
 
-// Another desk stores the accident while a change window is open (costs 100 + 50 + 25 = 175 against
-// 200 paid, rescue fees 50, the on-site fee never stored). A plate change of its vehicle (the
-// statements the vehicle edit runs) and another desk's on-site fee of 10 stay when the clerk
-// changes the place: the row on the new plate, 60 - 25 = 35. Another desk's medical fee of 125
-// stays when the clerk changes the remarks, the totals following it (costs 250, row 60 + 50 =
-// 110); a fee both changed is refused by name, nothing stored; an accident deleted is refused.
 // Every box the clerk can type into in the two accident changes is stored by their save.
 TEST_F(AccidentWindows, EveryBoxOfTheChangesIsStored) {
     for (const bool customer : {false, true}) {
@@ -299,6 +293,12 @@ TEST_F(AccidentWindows, EveryBoxOfTheChangesIsStored) {
     }
 }
 
+// Another desk stores the accident while a change window is open (costs 100 + 50 + 25 = 175 against
+// 200 paid, rescue fees 50, the on-site fee never stored). A plate change of its vehicle (the
+// statements the vehicle edit runs) and another desk's on-site fee of 10 stay when the clerk
+// changes the place: the row on the new plate, 60 - 25 = 35. Another desk's medical fee of 125
+// stays when the clerk changes the remarks, the totals following it (costs 250, row 60 + 50 =
+// 110); a fee both changed is refused by name, nothing stored; an accident deleted is refused.
 TEST_F(AccidentWindows, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     for (const bool customer : {false, true}) {
         SCOPED_TRACE(customer ? "customer" : "employee");

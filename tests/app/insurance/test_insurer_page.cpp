@@ -109,8 +109,6 @@ TEST_F(InsurerPage, ChangeLoadsTheSelectedInsurerAndStoresItsBoxes) {
     EXPECT_EQ(column(main, "lstSafety", 5), QStringLiteral("pa@ins.cn,picc@ins.cn"));
 }
 
-// Another desk stores the insurer while 修改 is open: its phone stays when the clerk changes the
-// address; a phone both changed is refused by name; an insurer deleted is refused.
 // Every box the clerk can type into in the insurer's change is stored by its save.
 TEST_F(InsurerPage, EveryBoxOfTheChangeIsStored) {
     expectEveryBoxStored(
@@ -118,6 +116,8 @@ TEST_F(InsurerPage, EveryBoxOfTheChangeIsStored) {
                  "Command1"});
 }
 
+// Another desk stores the insurer while 修改 is open: its phone stays when the clerk changes the
+// address; a phone both changed is refused by name; an insurer deleted is refused.
 TEST_F(InsurerPage, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmSafetyModify(recordContext(noFax, main))); };
     const char* phone = "UPDATE safety SET Phone = ? WHERE SafetyID = ?";

@@ -242,13 +242,6 @@ TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
     EXPECT_EQ(column(main, "lstSafetyHis", 3), QStringLiteral("京A00003"));
 }
 
-// The remarks of the purchase and of the change are a box of several lines with
-// a scroll bar: typed with a line break up to 100 characters, stored as typed
-// and loaded back whole into the change.
-// Another desk stores the policy while 修改 is open. A plate change of its vehicle (the statements
-// the vehicle edit runs) stays when the clerk changes the remarks, the ledger row on the new
-// plate; another desk's premium stays when the clerk changes the policy number; a premium both
-// changed is refused by name, nothing stored; a policy deleted is refused.
 // Every box the clerk can type into in the policy's change is stored by its save.
 TEST_F(PolicyWindows, EveryBoxOfTheChangeIsStored) {
     const int id = storedPolicy();
@@ -258,6 +251,13 @@ TEST_F(PolicyWindows, EveryBoxOfTheChangeIsStored) {
                  "Command3"});
 }
 
+// The remarks of the purchase and of the change are a box of several lines with
+// a scroll bar: typed with a line break up to 100 characters, stored as typed
+// and loaded back whole into the change.
+// Another desk stores the policy while 修改 is open. A plate change of its vehicle (the statements
+// the vehicle edit runs) stays when the clerk changes the remarks, the ledger row on the new
+// plate; another desk's premium stays when the clerk changes the policy number; a premium both
+// changed is refused by name, nothing stored; a policy deleted is refused.
 TEST_F(PolicyWindows, ChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const int id = storedPolicy();
     page(QStringLiteral("东城店"));

@@ -161,8 +161,6 @@ TEST_F(RepairShopDialogs, AddChecksInOrderAndAChangeRunsTheSameChecks) {
               QStringLiteral("sd@fix.cn"));
 }
 
-// Another desk stores the repair shop while 修改 is open: its phone stays when the clerk changes
-// the address; a phone both changed is refused by name; a shop deleted is refused.
 // Every box the clerk can type into in the repair shop's change is stored by its save.
 TEST_F(RepairShopDialogs, EveryBoxOfTheChangeIsStored) {
     expectEveryBoxStored(
@@ -171,6 +169,8 @@ TEST_F(RepairShopDialogs, EveryBoxOfTheChangeIsStored) {
          "Command1"});
 }
 
+// Another desk stores the repair shop while 修改 is open: its phone stays when the clerk changes
+// the address; a phone both changed is refused by name; a shop deleted is refused.
 TEST_F(RepairShopDialogs, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const auto window = [&] {
         return std::unique_ptr<QDialog>(new app::frmModifyRepair(recordContext(shopFull, main)));

@@ -266,10 +266,6 @@ TEST_F(CompleteRepair, AChangeMovesTheRepairAndItsLedgerRowToTheVehiclePicked) {
     (void)done;
 }
 
-// Another desk stores the repair while 修改 is open. The completion (its unit) stores the cost,
-// the remark and the end: the clerk, typing the same cost and changing the content, keeps the
-// completion's remark and its ledger row of 800. Another desk's change of the cost is refused
-// when the clerk changed it too, nothing stored; a repair deleted is refused.
 // Every box the clerk can type into in the repair's change is stored by its save.
 TEST_F(CompleteRepair, EveryBoxOfTheChangeIsStored) {
     const int fix = addRepair(east, QStringLiteral("WX-OPEN"), QStringLiteral("2024-05-03 09:00:00"), QString(),
@@ -281,6 +277,10 @@ TEST_F(CompleteRepair, EveryBoxOfTheChangeIsStored) {
                  "Command6"});
 }
 
+// Another desk stores the repair while 修改 is open. The completion (its unit) stores the cost,
+// the remark and the end: the clerk, typing the same cost and changing the content, keeps the
+// completion's remark and its ledger row of 800. Another desk's change of the cost is refused
+// when the clerk changed it too, nothing stored; a repair deleted is refused.
 TEST_F(CompleteRepair, AChangeKeepsWhatAnotherDeskStoredMeanwhile) {
     const int fix = addRepair(east, QStringLiteral("WX-OPEN"), QStringLiteral("2024-05-03 09:00:00"));
     open(QStringLiteral("总部"));
