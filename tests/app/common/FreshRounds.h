@@ -176,6 +176,9 @@ struct SavedWindow {
     // Lists that only narrow another list the save takes its value from: changed
     // alone, the save refuses with a message and stores nothing.
     std::vector<const char*> leads = {};
+    // Lists that only feed another box through a button (a part added to the
+    // parts box): not stored themselves, left out.
+    std::vector<const char*> feeds = {};
     // The record as stored, where the window opened again does not show all the
     // save writes (an answer's result and time); none: the window's own boxes.
     std::function<QStringList()> stored = {};
@@ -283,7 +286,11 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (!typeable(first.get(), boxes[i])) continue;
         const QString name = boxes[i]->objectName();
-        if (std::any_of(k.leads.begin(), k.leads.end(), [&](const char* l) { return name == QLatin1String(l); })) {
+        const auto among = [&](const std::vector<const char*>& names) {
+            return std::any_of(names.begin(), names.end(), [&](const char* l) { return name == QLatin1String(l); });
+        };
+        if (among(k.feeds)) continue;
+        if (among(k.leads)) {
             std::unique_ptr<QDialog> w = k.open();
             w->show();
             const QStringList before = texts(w.get());
