@@ -325,7 +325,7 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
             ASSERT_NE(ok, nullptr) << k.ok;
             ok->click();
             const bool saved = w->result() == QDialog::Accepted || !w->isVisible();
-            told = script->messageTexts();
+            told << typed + QStringLiteral(": ") + script->messageTexts().join(u'|');
             std::unique_ptr<QDialog> again = k.open();
             ASSERT_NE(again, nullptr);
             again->show();
@@ -343,7 +343,7 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
             w = std::move(again);
         }
         if (!taken)
-            ADD_FAILURE() << "box " << name.toStdString() << ": no changed text was taken (" << told.join(u'|').toStdString()
+            ADD_FAILURE() << "box " << name.toStdString() << ": no changed text was taken (" << told.join(QStringLiteral("; ")).toStdString()
                           << ")";
     }
 }
