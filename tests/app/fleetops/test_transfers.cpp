@@ -225,6 +225,21 @@ TEST_F(Transfers, CompletionAndCancellationActForTheSessionsShop) {
     EXPECT_GT(move, 0);
 }
 
+// The completion's remark, typed fresh, is stored with the transfer's end.
+TEST_F(Transfers, EveryBoxOfTheCompletionIsStored) {
+    open(QStringLiteral("总部"));
+    const int move = start();
+    openPage(QStringLiteral("西城店"));
+    expectEveryBoxStored(
+        script, {.what = "completion",
+                 .open = [&] { return std::unique_ptr<QDialog>(new app::frmMoveComplete(recordContext(move, main))); },
+                 .ok = "Command1",
+                 .stored = [&] {
+                     return storedRow(QStringLiteral("SELECT DateOff, Descri FROM vehiclemove WHERE MoveID = ?"),
+                                      {move});
+                 }});
+}
+
 // The completion opened on an open transfer that another desk cancels (the statements the
 // cancel runs) or deletes meanwhile: the completion reads the transfer again in its unit and is
 // refused, storing nothing.
