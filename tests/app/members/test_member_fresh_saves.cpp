@@ -74,6 +74,9 @@ TEST_F(MemberFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) {
     sweepWindows(main, entryWindows());
     exec(QStringLiteral("UPDATE customer SET Discount = 0.9 WHERE CustomerID = ?"), {customer});
     expectEveryBoxStored(script, {"points", [&] { return points(); }, "Command1"});
+    expectEveryBoxStored(
+        script, {"conversion rate", [&] { return app::createWindow(QStringLiteral("frmJFZHL"), main->context()); },
+                 "Command1"});
     addReminder(QStringLiteral("HT1"), QStringLiteral("M001"), QStringLiteral("300"));
     main->nodeClicked(main->node(QStringLiteral("客户欠费信息")));
     expectEveryBoxStored(
