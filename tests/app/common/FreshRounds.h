@@ -299,7 +299,9 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
             typeText(windowBoxes(w.get())[i], other.first());
             script->buttons.clear();
             script->shown.clear();
-            w->findChild<QPushButton*>(QLatin1String(k.ok))->click();
+            auto* ok = w->findChild<QPushButton*>(QLatin1String(k.ok));
+            ASSERT_NE(ok, nullptr) << k.ok;
+            ok->click();
             EXPECT_TRUE(w->isVisible() && w->result() != QDialog::Accepted) << name.toStdString();
             EXPECT_FALSE(script->messageTexts().isEmpty()) << name.toStdString();
             std::unique_ptr<QDialog> again = k.open();
@@ -318,13 +320,16 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
             const QStringList before = texts(w.get());
             QWidget* box = windowBoxes(w.get())[i];
             typeText(box, typed);
-            if (boxText(box) == boxText(boxes[i]) && texts(w.get()) == before) continue;  // the box would not take it
+            if (texts(w.get()) == before) continue;  // the box would not take it
             script->buttons.clear();
             script->shown.clear();
             auto* ok = w->findChild<QPushButton*>(QLatin1String(k.ok));
             ASSERT_NE(ok, nullptr) << k.ok;
             ok->click();
-            const bool saved = w->result() == QDialog::Accepted || !w->isVisible();
+            // Told it was saved: closed, or left open (a setting, a settlement) having asked questions only.
+            const bool saved = w->result() == QDialog::Accepted || !w->isVisible() ||
+                               std::all_of(script->shown.begin(), script->shown.end(),
+                                           [](const ui::Shown& m) { return m.icon == ui::Icon::Question; });
             told << typed + QStringLiteral(": ") + script->messageTexts().join(u'|');
             std::unique_ptr<QDialog> again = k.open();
             ASSERT_NE(again, nullptr);
@@ -343,8 +348,8 @@ inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
             w = std::move(again);
         }
         if (!taken)
-            ADD_FAILURE() << "box " << name.toStdString() << ": no changed text was taken (" << told.join(QStringLiteral("; ")).toStdString()
-                          << ")";
+            ADD_FAILURE() << "box " << name.toStdString() << ": no changed text was taken ("
+                          << told.join(QStringLiteral("; ")).toStdString() << ")";
     }
 }
 
