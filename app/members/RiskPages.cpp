@@ -160,6 +160,7 @@ Arrears::Arrears(const WindowContext& context, bool modify)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+    if (!modify) form_.setReadOnly();  // the view stores nothing
 }
 
 namespace {

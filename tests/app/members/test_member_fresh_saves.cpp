@@ -83,6 +83,10 @@ TEST_F(MemberFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) {
         script, {"arrears",
                  [&] { return std::make_unique<app::members::Arrears>(recordContext(customer, main), true); },
                  "Command1"});
+    // The arrears view stores nothing: none of its boxes takes typing.
+    app::members::Arrears view(recordContext(customer, main), false);
+    view.show();
+    for (QWidget* box : windowBoxes(&view)) EXPECT_FALSE(typeable(&view, box)) << box->objectName().toStdString();
 }
 
 // The points window: another desk's top-up (100), a return's points (50) and a
