@@ -170,7 +170,8 @@ HMDEntry::HMDEntry(const WindowContext& context, Mode mode, const QString& numbe
     auto* grid = new QGridLayout;
     FormGrid g(form_, grid, 2);
     if (mode == Cancel) {
-        g.add({"客户名称", "Text1", F::Text, "CustomerName"});
+        // Shown: the lifting writes its date and reviewer alone.
+        g.add(F{"客户名称", "Text1", F::Text, "CustomerName"}.readOnly());
         auto* numberLabel = new QLabel(this);
         numberLabel->setObjectName(QStringLiteral("Label2"));
         grid->addWidget(numberLabel, 0, 2, 1, 2);

@@ -83,6 +83,13 @@ TEST_F(MemberFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) {
         script, {"arrears",
                  [&] { return std::make_unique<app::members::Arrears>(recordContext(customer, main), true); },
                  "Command1"});
+    // The lifting writes its date and reviewer alone: the customer's name takes no typing.
+    const int entry = addEntry(QStringLiteral("M001"), QStringLiteral("损坏车辆"), QStringLiteral("2026-03-01 09:00:00"),
+                               QVariant());
+    app::members::HMDEntry lifting(recordContext(entry, main), app::members::HMDEntry::Cancel);
+    lifting.show();
+    EXPECT_EQ(lifting.text("Text1"), QStringLiteral("张三"));
+    EXPECT_FALSE(typeable(&lifting, lifting.field("Text1")));
     // The arrears view stores nothing: none of its boxes takes typing.
     app::members::Arrears view(recordContext(customer, main), false);
     view.show();
