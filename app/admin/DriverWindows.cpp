@@ -87,7 +87,7 @@ frmDriverStatusModify::frmDriverStatusModify(const WindowContext& context)
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     FormGrid(form_, grid, 1).addAll({
-        {"员工名称", "Text1", Field::Text, "EmployeeName"},
+        Field{"员工名称", "Text1", Field::Text, "EmployeeName"}.readOnly(),  // the status alone is written
         {"状态", "Combo1", Field::Editable, "Status", 0, {}, {"休息", "出车", "待命"}},
     });
     top->addLayout(grid);

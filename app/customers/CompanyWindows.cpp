@@ -49,8 +49,9 @@ CompanyForm::CompanyForm(const WindowContext& context, const char* name, const Q
         {"状态", "Combo2", F::PickOnly, "Status", 0, {}, kStatuses},
         {"审核人", "Combo3", F::Editable, "ShenHe"},
         record ? account.readOnly() : account,
-        {"累计公里数", "Text20", F::Text, "LJGLS", 0, "0"},
-        {"积分总数", "Text21", F::Text, "JF", 0, "0"},
+        // The returns count the kilometres and the points; no save here writes them.
+        F{"累计公里数", "Text20", F::Text, "LJGLS", 0, "0"}.readOnly(),
+        F{"积分总数", "Text21", F::Text, "JF", 0, "0"}.readOnly(),
         {"录入时间", "DTPicker4", day, "LRSJ"},
         {"入会时间", "DTPicker3", day, "RHSJ"},
     });

@@ -43,7 +43,7 @@ IndividualForm::IndividualForm(const WindowContext& context, const char* name, c
         {"手机", "Text5", F::Text, "Dphone", 20},
         {"电子邮件", "Text7", F::Text, "Email", 30},
     };
-    if (record) homeFields.push_back({"邮编", "Text2", F::Text, nullptr, 10});  // neither filled nor stored
+    if (record) homeFields.push_back(F{"邮编", "Text2", F::Text, nullptr, 10}.readOnly());  // neither filled nor stored
     FormGrid(form_, new QGridLayout(home), 1).addAll(homeFields);
     groups->addWidget(work);
     groups->addWidget(home);
@@ -60,8 +60,9 @@ IndividualForm::IndividualForm(const WindowContext& context, const char* name, c
         {"折扣率", "Text11", F::Text, "Discount"},
         {"审核人", "Combo3", F::Editable, "ShenHe"},
         record ? account.readOnly() : account,
-        {"累计公里数", "Text17", F::Text, "LJGLS", 0, "0"},
-        {"积分总数", "Text18", F::Text, "JF", 0, "0"},
+        // The returns count the kilometres and the points; no save here writes them.
+        F{"累计公里数", "Text17", F::Text, "LJGLS", 0, "0"}.readOnly(),
+        F{"积分总数", "Text18", F::Text, "JF", 0, "0"}.readOnly(),
         {"结婚纪念日", "DTPicker2", F::NullableDate, "MDate"},
         {"生日", "DTPicker1", F::NullableDate, "Age"},
         {"录入时间", "DTPicker4", day, "LRSJ"},

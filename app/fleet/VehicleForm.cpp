@@ -38,7 +38,10 @@ VehicleForm::VehicleForm(Mode mode, const WindowContext& context)
     // 请选择
     auto* choose = new QGroupBox(QStringLiteral("请选择"), this);
     auto* cg = new QHBoxLayout(choose);
-    form_.line(cg, {{"车辆厂牌", "Combo1", chosen}, {"车辆型号", "Combo2", chosen, "VehicleName"}});
+    // The modify shows the model and writes none: there the two lists take no change.
+    const F make{"车辆厂牌", "Combo1", chosen};
+    const F model{"车辆型号", "Combo2", chosen, "VehicleName"};
+    form_.line(cg, {add ? make : make.disabled(), add ? model : model.disabled()});
     Combo1 = box("Combo1");
     Combo2 = box("Combo2");
     Command9 = button(add ? QStringLiteral("设置") : QStringLiteral("查看租车记录"), "Command9", this);

@@ -170,7 +170,8 @@ HMDEntry::HMDEntry(const WindowContext& context, Mode mode, const QString& numbe
     auto* grid = new QGridLayout;
     FormGrid g(form_, grid, 2);
     if (mode == Cancel) {
-        g.add({"客户名称", "Text1", F::Text, "CustomerName"});
+        // Shown: the lifting writes its date and reviewer alone.
+        g.add(F{"客户名称", "Text1", F::Text, "CustomerName"}.readOnly());
         auto* numberLabel = new QLabel(this);
         numberLabel->setObjectName(QStringLiteral("Label2"));
         grid->addWidget(numberLabel, 0, 2, 1, 2);
@@ -186,9 +187,10 @@ HMDEntry::HMDEntry(const WindowContext& context, Mode mode, const QString& numbe
                   {"生效时间", "Text8", F::Text, "DateOn"},
                   F{"备注", "Text9", F::Text, "Descri"}.spanning(2)});
     } else {
-        g.addAll({F{"客户名称", "Text1", F::Text, "CustomerName"},
-                  F{"联系电话", "Text2", F::Text, "Phone"},
-                  F{"地址", "Text6", F::Text, "Address"}.spanning(2),
+        // The customer's name, phone and address are the customer record's: shown, never written here.
+        g.addAll({F{"客户名称", "Text1", F::Text, "CustomerName"}.readOnly(),
+                  F{"联系电话", "Text2", F::Text, "Phone"}.readOnly(),
+                  F{"地址", "Text6", F::Text, "Address"}.spanning(2).readOnly(),
                   {"原因", "Text3", F::Text, "Reason", 100},
                   {"处理结果", "Text4", F::Text, "CLJG", 100},
                   {"生效时间", "Text8", F::Text, "DateOn", 30, today()},

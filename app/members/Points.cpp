@@ -89,8 +89,9 @@ frmJFMo::frmJFMo(const WindowContext& context)
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     FormGrid(form_, grid, 2).addAll({
-        {"客户编号", "Text3", F::Text, "CustomerNumber"},
-        {"客户名称", "txtCustomerName", F::Text, "CustomerName"},
+        // The customer's number and name are shown, never written here.
+        F{"客户编号", "Text3", F::Text, "CustomerNumber"}.readOnly(),
+        F{"客户名称", "txtCustomerName", F::Text, "CustomerName"}.readOnly(),
         {"客户类型", "Combo1", F::Editable, "CType", 50, {}, {QStringLiteral("临时"), QStringLiteral("会员")}},
         {"状态", "Combo2", F::Editable, "Status", 50, {}, {QStringLiteral("使用"), QStringLiteral("暂停")}},
         {"折扣率", "txtLoginName", F::Number, "Discount", 0, QStringLiteral("1")},

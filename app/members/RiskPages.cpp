@@ -67,9 +67,10 @@ BadRecord::BadRecord(const WindowContext& context, bool modify)
     auto* grid = new QGridLayout;
     const F::Kind picker = modify ? F::Editable : F::Text;
     FormGrid g(form_, grid, 2);
-    g.addAll({{"客户名称", "Text1", F::Text, "CustomerName"},
-              {"联系电话", "Text2", F::Text, "Phone"},
-              F{"地址", "Text6", F::Text, "Address"}.spanning(2),
+    // The customer's name, phone and address are the customer record's: shown, never written here.
+    g.addAll({F{"客户名称", "Text1", F::Text, "CustomerName"}.readOnly(),
+              F{"联系电话", "Text2", F::Text, "Phone"}.readOnly(),
+              F{"地址", "Text6", F::Text, "Address"}.spanning(2).readOnly(),
               {"原因", "Text3", F::Text, "Reason", 100},
               {"处理结果", "Text4", F::Text, "CLJG", 100},
               {"生效时间", "Text8", F::Text, "DateOn", 30},
@@ -134,16 +135,17 @@ Arrears::Arrears(const WindowContext& context, bool modify)
     using F = Field;
     auto* top = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
+    // The save writes the status alone; the rest is shown (a list has no read-only state: disabled).
     FormGrid(form_, grid, 2).addAll({
-        {"客户编号", "Text1", F::Text, "CustomerNumber"},
-        {"客户名称", "Text2", F::Text, "CustomerName"},
-        {"地址", "Text3", F::Text, "Address"},
-        {"电话", "Text5", F::Text, "Phone"},
-        {"客户类型", "Combo1", F::Editable, "CType", 0, {}, {QStringLiteral("临时"), QStringLiteral("会员")}},
+        F{"客户编号", "Text1", F::Text, "CustomerNumber"}.readOnly(),
+        F{"客户名称", "Text2", F::Text, "CustomerName"}.readOnly(),
+        F{"地址", "Text3", F::Text, "Address"}.readOnly(),
+        F{"电话", "Text5", F::Text, "Phone"}.readOnly(),
+        F{"客户类型", "Combo1", F::Editable, "CType", 0, {}, {QStringLiteral("临时"), QStringLiteral("会员")}}.disabled(),
         {"状态", "Combo2", F::Editable, "Status", 50, {}, {QStringLiteral("使用"), QStringLiteral("暂停")}},
-        {"审核人", "Combo3", F::Editable, "ShenHe"},
-        {"账户金额(元)", "Text4", F::Money, "Account", 0, QStringLiteral("0.00")},
-        F{"备注", "Text10", F::Text, "Descriptio"}.spanning(2),
+        F{"审核人", "Combo3", F::Editable, "ShenHe"}.disabled(),
+        F{"账户金额(元)", "Text4", F::Money, "Account", 0, QStringLiteral("0.00")}.readOnly(),
+        F{"备注", "Text10", F::Text, "Descriptio"}.spanning(2).readOnly(),
     });
     top->addLayout(grid);
     QPushButton* first = footer(this, top, modify, "Command1", "Command2");
@@ -158,6 +160,7 @@ Arrears::Arrears(const WindowContext& context, bool modify)
     } catch (const std::exception& e) {
         reportError(this, e);
     }
+    if (!modify) form_.setReadOnly();  // the view stores nothing
 }
 
 namespace {

@@ -206,9 +206,11 @@ frmFitUseModify::frmFitUseModify(const WindowContext& context)
     // The issue's part, vehicle and employee as stored come with every load, a refused
     // save's included, and the clerk's picks give way to them.
     form_.onLoad([this](const Record& u) {
-        setText("Combo1", u.text(QStringLiteral("FittingsTypeName")));
+        partType_ = u.text(QStringLiteral("FittingsTypeName"));
+        partName_ = u.text(QStringLiteral("FittingsName"));
+        setText("Combo1", partType_);
         typePicked();
-        setText("Combo2", u.text(QStringLiteral("FittingsName")));
+        setText("Combo2", partName_);
         namePicked();
         Label8->setText(u.text(QStringLiteral("SerialNumber")));
         Label11->setText(u.text(QStringLiteral("EmployeeName")));
@@ -226,8 +228,11 @@ frmFitUseModify::frmFitUseModify(const WindowContext& context)
 void frmFitUseModify::save() {
     const QString vehicle = vehicle_->chosen() ? vehicle_->id() : vehicleId_;
     const QString who = employee_->chosen() ? employee_->text() : Label11->text();
+    // The type and name lists narrow the stock list: another part is the one picked there, and
+    // a type or name picked anew without it would leave the issue's part while the lists show another.
+    const bool partLeft = !item_->chosen() && (text("Combo1") != partType_ || text("Combo2") != partName_);
     if (!passChecks(this, {{vehicle_->list(), [&] { return vehicle.isEmpty(); }, QStringLiteral("所用车辆不能为空")},
-                           {item_->list(), [&] { return itemId_.isEmpty(); }, QStringLiteral("零部件不能为空")}}))
+                           {item_->list(), [&] { return itemId_.isEmpty() || partLeft; }, QStringLiteral("零部件不能为空")}}))
         return;
     // Over the issue as stored now, its row taken: what another desk stored since the window
     // opened stays unless the clerk changed it too. The vehicle counts by its plate, then its

@@ -69,6 +69,7 @@ private:
     QLabel* Label8;   // the plate it holds
     QLabel* Label11;  // the employee it names
     QString vehicleId_, itemId_;
+    QString partType_, partName_;  // the type and name of the part it holds
 };
 
 class frmFitUseShow : public RecordView {

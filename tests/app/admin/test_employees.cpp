@@ -16,6 +16,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -177,6 +178,18 @@ TEST_F(Employees, ModifyKeepsWhatAnotherDeskStoredMeanwhile) {
          .checkValues = {zhang}, .expected = {"0"}, .refusal = QStringLiteral("该职员已不存在，未能修改。")},
     };
     for (const StaleSave& c : cases) expectStaleSave(*script, c);
+}
+
+// Every box the clerk can type into in the employee's modify is stored by its save.
+TEST_F(Employees, EveryBoxOfTheModifyIsStored) {
+    exec(QStringLiteral("UPDATE Employee SET License = '110101199001011234', Address = '东路1号', "
+                        "Phone = '01011112222', Age = '100000', Degreen = '大专', Sex = '男', Card = 'D1', "
+                        "Descri = '老员工' WHERE EmployeeID = ?"),
+         {zhang});
+    expectEveryBoxStored(
+        script,
+        {"employee", [&] { return std::unique_ptr<QDialog>(new app::frmEmployeeModify(recordContext(zhang, main))); },
+         "Command1"});
 }
 
 TEST_F(Employees, SearchNarrowsThePageAsTyped) {

@@ -17,6 +17,7 @@
 #include "data/users/PasswordHash.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/common/UnknownNames.h"
 #include "tests/app/main/StaleSaves.h"
 
@@ -265,6 +266,22 @@ TEST_F(Settings, SettingWindowsKeepWhatAnotherDeskStoredMeanwhile) {
          .checkValues = {driver}, .expected = {"0"}, .refusal = QStringLiteral("该员工已不存在，未能修改状态。")},
     };
     for (const StaleSave& c : cases) expectStaleSave(*script, c);
+}
+
+// Every box the clerk can type into in the setting windows is stored by their save.
+TEST_F(Settings, EveryBoxTheClerkCanTypeIntoIsStored) {
+    exec(QStringLiteral("DELETE FROM sl"));
+    exec(QStringLiteral("INSERT INTO sl (sl) VALUES ('17')"));
+    const SavedWindow windows[] = {
+        {"driver fee", [&] { return std::unique_ptr<QDialog>(new app::frmDriverFee(context())); }, "Command1"},
+        {"driver status",
+         [&] { return std::unique_ptr<QDialog>(new app::frmDriverStatusModify(recordContext(driver, main))); },
+         "Command1"},
+        {"coefficient", [&] { return std::unique_ptr<QDialog>(new app::frmWDWH(recordContext(east, main))); },
+         "Command1"},
+        {"tax rate", [&] { return std::unique_ptr<QDialog>(new app::frmSL(context())); }, "Command1"},
+    };
+    for (const SavedWindow& k : windows) expectEveryBoxStored(script, k);
 }
 
 TEST_F(Settings, CompanyDataIsStoredAsTyped) {

@@ -13,6 +13,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/admin/AdminTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -104,6 +105,16 @@ TEST_F(Shops, ModifyKeepsWhatAnotherDeskStoredMeanwhile) {
          .checkValues = {east}, .expected = {"0"}, .refusal = QStringLiteral("该网点已不存在，未能修改。")},
     };
     for (const StaleSave& c : cases) expectStaleSave(*script, c);
+}
+
+// Every box the clerk can type into in the shop's modify is stored by its save.
+TEST_F(Shops, EveryBoxOfTheModifyIsStored) {
+    exec(QStringLiteral("UPDATE RShop SET Address = '东路1号', Email = 'dc@example.cn', Contract = '钱店长', "
+                        "PostID = '100010', Descri = '老店' WHERE RShopID = ?"),
+         {east});
+    expectEveryBoxStored(
+        script, {"shop", [&] { return std::unique_ptr<QDialog>(new app::frmRShopModify(recordContext(east, main))); },
+                 "Command1"});
 }
 
 TEST_F(Shops, ModifyWithoutItsRightShowsTheShopOnly) {

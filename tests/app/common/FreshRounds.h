@@ -5,16 +5,24 @@
 // by its caption, nothing is stored and the window shows what stands; saved again,
 // the clerk's next change goes. A record deleted meanwhile is refused with the
 // window's own message.
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "app/common/NullableDate.h"
 #include "app/main/Windows.h"
 #include "app/main/frmMain.h"
 #include "platform/ui/Ui.h"
@@ -155,6 +163,196 @@ inline void runFreshRounds(const FreshRound& r, const QVariant& id, const FreshD
     }
 }
 
+// --- Every box stored ---------------------------------------------------------------------------------
+// A record window whose boxes are each changed alone, saved and read back: a box
+// the clerk can type into must change the stored record; one whose typing no
+// save writes is read-only (or, a list, disabled).
+struct SavedWindow {
+    const char* what;
+    std::function<std::unique_ptr<QDialog>()> open;  // anew on the record, loaded
+    const char* ok;                                   // its save
+    // Texts to try first in a box (by name) whose own checks refuse the usual changes.
+    std::vector<std::pair<const char*, QStringList>> values = {};
+    // Lists that only narrow another list the save takes its value from: changed
+    // alone, the save refuses with a message and stores nothing.
+    std::vector<const char*> leads = {};
+    // Lists that only feed another box through a button (a part added to the
+    // parts box): not stored themselves, left out.
+    std::vector<const char*> feeds = {};
+    // The record as stored, where the window opened again does not show all the
+    // save writes (an answer's result and time); none: the window's own boxes.
+    std::function<QStringList()> stored = {};
+};
+
+// The boxes of a window in the order of its children: text boxes, boxes of
+// lines, lists and date boxes (not a list's or a date box's own line).
+inline std::vector<QWidget*> windowBoxes(QWidget* w) {
+    std::vector<QWidget*> out;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(c)) {
+            QWidget* p = c->parentWidget();
+            if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p)) continue;
+            out.push_back(c);
+        } else if (qobject_cast<QPlainTextEdit*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<app::NullableDate*>(c))
+            out.push_back(c);
+    }
+    return out;
+}
+
+inline QString boxText(QWidget* c) {
+    if (auto* d = qobject_cast<app::NullableDate*>(c)) return d->text();
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(c)) return p->toPlainText();
+    if (auto* b = qobject_cast<QComboBox*>(c)) return b->currentText();
+    return {};
+}
+
+// Whether the clerk can change the box: shown, enabled and not read-only.
+inline bool typeable(QWidget* window, QWidget* c) {
+    if (!c->isVisibleTo(window) || !c->isEnabled()) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return !e->isReadOnly();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(c)) return !p->isReadOnly();
+    if (auto* d = qobject_cast<QAbstractSpinBox*>(c)) return !d->isReadOnly();
+    return true;
+}
+
+// Other texts a box takes as the clerk would type them: its own texts first,
+// then the next day of a date, the next figure of a number, a digit changed, a
+// letter added or changed; a list's other items before any of them.
+inline QStringList changedTexts(QWidget* c, const QStringList& own) {
+    QStringList out = own;
+    const QString t = boxText(c);
+    if (auto* d = qobject_cast<app::NullableDate*>(c)) {
+        const QDate day = d->isNull() ? QDate::currentDate() : d->value().addDays(1);
+        out << day.toString(Qt::ISODate) << day.addDays(-2).toString(Qt::ISODate);
+        return out;
+    }
+    if (auto* b = qobject_cast<QComboBox*>(c)) {
+        for (int i = 0; i < b->count() && out.size() < own.size() + 2; ++i)
+            if (b->itemText(i) != t && !b->itemText(i).isEmpty()) out << b->itemText(i);
+        if (!b->isEditable()) return out;
+    }
+    const QString trimmed = t.trimmed();
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
+        const QDateTime at = QDateTime::fromString(trimmed, QLatin1String(f));
+        if (at.isValid()) out << at.addDays(1).toString(QLatin1String(f));
+    }
+    bool number = false;
+    const double n = trimmed.toDouble(&number);
+    if (number) {
+        const int dot = trimmed.indexOf(u'.');
+        out << QString::number(n + 1, 'f', dot < 0 ? 0 : int(trimmed.size() - dot - 1));
+    }
+    if (t.isEmpty()) out << QStringLiteral("1") << QStringLiteral("改") << QDate::currentDate().toString(Qt::ISODate);
+    for (qsizetype i = t.size() - 1; i >= 0; --i)
+        if (t[i].isDigit()) {
+            QString s = t;
+            s[i] = QChar(u'0' + (t[i].digitValue() + 1) % 10);
+            out << s;
+            break;
+        }
+    if (!t.isEmpty()) out << t + QStringLiteral("改") << t.left(t.size() - 1) + QStringLiteral("改");
+    out.removeDuplicates();
+    out.removeAll(t);
+    return out;
+}
+
+inline void typeText(QWidget* c, const QString& text) {
+    if (auto* d = qobject_cast<app::NullableDate*>(c)) return d->setText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->setText(text);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(c)) return p->setPlainText(text);
+    auto* b = qobject_cast<QComboBox*>(c);
+    if (b->isEditable()) return b->setEditText(text);
+    b->setCurrentIndex(b->findText(text));
+}
+
+// Each box the clerk can type into, changed alone to a text the save takes,
+// saved and the window opened again: the record it shows must differ. A save
+// that refuses the text (a check, a question answered) tries the next one; a
+// box none of whose texts is taken is named.
+inline void expectEveryBoxStored(ui::Script* script, const SavedWindow& k) {
+    SCOPED_TRACE(k.what);
+    const auto texts = [&k](QDialog* w) {
+        QStringList out = k.stored ? k.stored() : QStringList();
+        for (QWidget* c : windowBoxes(w)) out << c->objectName() + QStringLiteral("=") + boxText(c);
+        return out;
+    };
+    std::unique_ptr<QDialog> first = k.open();
+    ASSERT_NE(first, nullptr);
+    first->show();
+    const std::vector<QWidget*> boxes = windowBoxes(first.get());
+    ASSERT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](QWidget* c) { return typeable(first.get(), c); }))
+        << "no box to type into";
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (!typeable(first.get(), boxes[i])) continue;
+        const QString name = boxes[i]->objectName();
+        const auto among = [&](const std::vector<const char*>& names) {
+            return std::any_of(names.begin(), names.end(), [&](const char* l) { return name == QLatin1String(l); });
+        };
+        if (among(k.feeds)) continue;
+        if (among(k.leads)) {
+            std::unique_ptr<QDialog> w = k.open();
+            w->show();
+            const QStringList before = texts(w.get());
+            const QStringList other = changedTexts(windowBoxes(w.get())[i], {});
+            ASSERT_FALSE(other.isEmpty()) << name.toStdString();
+            typeText(windowBoxes(w.get())[i], other.first());
+            script->buttons.clear();
+            script->shown.clear();
+            auto* ok = w->findChild<QPushButton*>(QLatin1String(k.ok));
+            ASSERT_NE(ok, nullptr) << k.ok;
+            ok->click();
+            EXPECT_TRUE(w->isVisible() && w->result() != QDialog::Accepted) << name.toStdString();
+            EXPECT_FALSE(script->messageTexts().isEmpty()) << name.toStdString();
+            std::unique_ptr<QDialog> again = k.open();
+            again->show();
+            EXPECT_EQ(texts(again.get()), before) << name.toStdString();
+            continue;
+        }
+        QStringList own;
+        for (const auto& [box, values] : k.values)
+            if (name == QLatin1String(box)) own = values;
+        bool taken = false;
+        QStringList told;
+        std::unique_ptr<QDialog> w = k.open();
+        w->show();
+        for (const QString& typed : changedTexts(windowBoxes(w.get())[i], own)) {
+            const QStringList before = texts(w.get());
+            QWidget* box = windowBoxes(w.get())[i];
+            typeText(box, typed);
+            if (texts(w.get()) == before) continue;  // the box would not take it
+            script->buttons.clear();
+            script->shown.clear();
+            auto* ok = w->findChild<QPushButton*>(QLatin1String(k.ok));
+            ASSERT_NE(ok, nullptr) << k.ok;
+            ok->click();
+            // Told it was saved: closed, or left open (a setting, a settlement) having asked questions only.
+            const bool saved = w->result() == QDialog::Accepted || !w->isVisible() ||
+                               std::all_of(script->shown.begin(), script->shown.end(),
+                                           [](const ui::Shown& m) { return m.icon == ui::Icon::Question; });
+            told << typed + QStringLiteral(": ") + script->messageTexts().join(u'|');
+            std::unique_ptr<QDialog> again = k.open();
+            ASSERT_NE(again, nullptr);
+            again->show();
+            const QStringList after = texts(again.get());
+            if (after != before) {
+                taken = true;
+                break;
+            }
+            if (saved) {
+                ADD_FAILURE() << "box " << name.toStdString() << " took \"" << typed.toStdString()
+                              << "\", the save went through and the record is as before: it should be read-only";
+                taken = true;
+                break;
+            }
+            w = std::move(again);
+        }
+        if (!taken)
+            ADD_FAILURE() << "box " << name.toStdString() << ": no changed text was taken ("
+                          << told.join(QStringLiteral("; ")).toStdString() << ")";
+    }
+}
+
 // A window test's fixture with the rounds' side of it: `Base` is an AppTest.
 template <class Base>
 class FreshSaves : public Base {
@@ -170,6 +368,14 @@ protected:
             const int id = k.make();
             if (*k.page) main->OpenPage(QString::fromUtf8(k.page));
             runFreshRounds(k.round, id, desk([&] { return k.open(recordContext(id, main)); }));
+        }
+    }
+    // Every box of each window stored (expectEveryBoxStored), on a record of its own.
+    void sweepWindows(app::frmMain* main, const std::vector<FreshWindow>& windows) {
+        for (const FreshWindow& k : windows) {
+            const int id = k.make();
+            if (*k.page) main->OpenPage(QString::fromUtf8(k.page));
+            expectEveryBoxStored(this->script, {k.round.what, [&] { return k.open(recordContext(id, main)); }, k.round.ok});
         }
     }
 };

@@ -44,6 +44,7 @@ protected:
                             {"Discount", "0.9"}, {"DJZK", "0.8"}, {"ShenHe", "审"}, {"Address", "原地址"},
                             {"Descriptio", "原备注"}, {"Account", "80"}, {"JF", "20"}});
     }
+    std::vector<FreshWindow> recordWindows();
     app::frmMain* main = nullptr;
 };
 
@@ -62,7 +63,7 @@ std::unique_ptr<QDialog> recordWindow(const RecordWindow& k, const app::WindowCo
     return std::make_unique<frmCusEnpShow>(c);
 }
 
-TEST_F(CustomerFreshSaves, TheRecordWindowsKeepWhatAnotherDeskStoredWhileTheyWereOpen) {
+std::vector<FreshWindow> CustomerFreshSaves::recordWindows() {
     std::vector<FreshWindow> windows;
     for (const RecordWindow& k : kRecordWindows)
         windows.push_back({{k.what, "customer", "CustomerID", {"Text3", "Address", k.address},
@@ -70,8 +71,15 @@ TEST_F(CustomerFreshSaves, TheRecordWindowsKeepWhatAnotherDeskStoredWhileTheyWer
                            k.page,
                            [this, &k] { return k.individual ? person(QStringLiteral("C1")) : company(QStringLiteral("C2")); },
                            [&k](const app::WindowContext& c) { return recordWindow(k, c); }});
-    runWindows(main, windows);
+    return windows;
 }
+
+TEST_F(CustomerFreshSaves, TheRecordWindowsKeepWhatAnotherDeskStoredWhileTheyWereOpen) {
+    runWindows(main, recordWindows());
+}
+
+// Every box the clerk can type into in the customer windows is stored by their save.
+TEST_F(CustomerFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) { sweepWindows(main, recordWindows()); }
 
 // The units that write a customer meanwhile: the arrears page's status, the points
 // window's rate, a top-up of 100 and a return's 50 points. The record window's

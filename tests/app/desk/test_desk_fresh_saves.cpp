@@ -18,6 +18,7 @@ namespace {
 
 class DeskFreshSaves : public FreshSaves<DeskAppTest> {
 protected:
+    std::vector<FreshWindow> recordWindows();
     // The row `insert` adds to `table`: its `key`.
     std::function<int()> row(const char* insert, const char* table, const char* key) {
         return [=, this] {
@@ -27,11 +28,12 @@ protected:
     }
 };
 
-TEST_F(DeskFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
+// The complaint, consultation, rescue, job-seeker and used-car windows, each on a record of its own.
+std::vector<FreshWindow> DeskFreshSaves::recordWindows() {
     exec(QStringLiteral("INSERT INTO Employee (EmployeeName, Posi, Status, EType) VALUES ('员工甲', '东城店', '在岗', "
                         "'员工')"));
     open(QStringLiteral("总部"));
-    runWindows(main, {
+    return {
         {{"complaint", "ts", "TSID", {"Text4", "CLJG", "处理结果"}, {"Text9", "Descri", "备注"}, "Command2",
           "该投诉记录已不存在，未能修改。"},
          "投诉管理",
@@ -69,7 +71,26 @@ TEST_F(DeskFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
              "'136', '桑塔纳', '京C1', '2018-03-01', 'F2', 'C2', '黑', '面议', '无')",
              "scar", "SCarID"),
          [](const app::WindowContext& c) { return std::make_unique<app::frmSCarShow>(c, nullptr); }},
-    });
+    };
+}
+
+TEST_F(DeskFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
+    const std::vector<FreshWindow> windows = recordWindows();  // opens the program first
+    runWindows(main, windows);
+}
+
+// Every box the clerk can type into in these windows is stored by their save.
+TEST_F(DeskFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) {
+    const std::vector<FreshWindow> windows = recordWindows();  // opens the program first
+    sweepWindows(main, windows);
+    exec(QStringLiteral("INSERT INTO pj (YWBH, CName, Phone, YYSJ, YSJE, SN, PCSJ, SLSJ, JSCF, qyf, SumFee, XLZJ, Employee, "
+                        "jg) VALUES ('YY20240503090000', '孙八', '1370', '2024-05-04 09:00:00', 100, '京A00001', "
+                        "'2024-05-04 09:05:00', 2, 120, 30, 150, '倒车入库', '陈刚', 60)"));
+    const int id = scalar(QStringLiteral("SELECT PJID FROM pj")).toInt();
+    expectEveryBoxStored(
+        script, {"driving settlement",
+                 [&] { return std::unique_ptr<QDialog>(new app::frmXSJS(recordContext(id, main), nullptr)); },
+                 "Command1"});
 }
 
 // The settlement of an accompanied-driving order: a fee another desk stored stays

@@ -20,14 +20,16 @@ namespace {
 
 class FeeFreshSaves : public FreshSaves<FeeTest> {
 protected:
+    std::vector<FreshWindow> recordWindows();
     void SetUp() override {
         FeeTest::SetUp();
         open(QStringLiteral("总部"));
     }
 };
 
-TEST_F(FeeFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
-    runWindows(main, {
+// The management fee and the other fee, each on a fee of its own.
+std::vector<FreshWindow> FeeFreshSaves::recordWindows() {
+    return {
         {{"management fee", "glfy", "GLFYID", {"Combo1", "MC", "费用名称"}, {"Text8", "Descri", "备注"}, "Command1",
           "该管理费记录已不存在，未能修改。"},
          "管理费信息",
@@ -44,8 +46,15 @@ TEST_F(FeeFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
                         QStringLiteral("20"));
          },
          [](const app::WindowContext& c) { return std::make_unique<app::frmOtherFeeModify>(c); }},
-    });
+    };
 }
+
+TEST_F(FeeFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
+    runWindows(main, recordWindows());
+}
+
+// Every box the clerk can type into in these windows is stored by their save.
+TEST_F(FeeFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) { sweepWindows(main, recordWindows()); }
 
 // The amount another desk stored stays while the clerk changes the remarks; an
 // amount both changed is refused with what it holds now.

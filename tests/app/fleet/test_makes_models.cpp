@@ -9,6 +9,7 @@
 #include "app/fleet/MakesModels.h"
 #include "tests/app/fleet/FleetTest.h"
 #include "tests/app/main/BoxChecks.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -182,6 +183,16 @@ TEST_F(MakesModels, PriceEditorStoresEveryRateUnderTheModelsOwnId) {
     // The other make's model keeps its prices.
     EXPECT_EQ(scalar(QStringLiteral("SELECT DailyHireCharge FROM vehicle WHERE VehicleID = ?"), {red}).toDouble(),
               200.0);
+}
+
+// Every box the clerk can type into in the price editor is stored by its save.
+TEST_F(MakesModels, EveryBoxOfThePriceEditorIsStored) {
+    exec(QStringLiteral("UPDATE vehicle SET DailyHireChargeW = 190, MonthHireCharge3 = 150, MonthHireCharge6 = 280, "
+                        "MonthHireCharge12 = 7000 WHERE VehicleID = ?"),
+         {vw});
+    expectEveryBoxStored(
+        script, {"prices", [&] { return std::unique_ptr<QDialog>(new frmUpdateVehicle(vw, QStringLiteral("H5"))); },
+                 "Command1"});
 }
 
 // Another desk stores the model's prices while the editor is open: its daily rent stays when the

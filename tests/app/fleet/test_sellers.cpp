@@ -12,6 +12,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/BoxChecks.h"
 #include "tests/platform/report/PdfText.h"
@@ -89,6 +90,14 @@ TEST_F(Sellers, ModifyLoadsTheSelectedSellerAndWantsANumericFax) {
     EXPECT_EQ(names(), QStringLiteral("东方汽车集团,西部车行"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Descri FROM carsale WHERE CarSaleName = '东方汽车集团'")).toString(),
               QStringLiteral("改名"));
+}
+
+// Every box the clerk can type into in the seller's modify is stored by its save.
+TEST_F(Sellers, EveryBoxOfTheModifyIsStored) {
+    const int id = scalar(QStringLiteral("SELECT CarSaleID FROM carsale WHERE CarSaleName = '东方汽车'")).toInt();
+    expectEveryBoxStored(
+        script, {"seller", [&] { return std::unique_ptr<QDialog>(new frmCarSaleModify(recordContext(id, main))); },
+                 "Command1"});
 }
 
 // Another desk stores the seller while 修改 is open: its phone stays when the clerk changes the

@@ -9,6 +9,7 @@
 #include "app/common/PageList.h"
 #include "app/fleet/frmVeUpdate.h"
 #include "app/main/frmMain.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/fleet/FleetTest.h"
 
 namespace zarv::test {
@@ -152,6 +153,19 @@ TEST_F(ModifyDialog, SaveStoresTheChangesAndKeepsModelStatusAndPhotos) {
         1);
     // The user of 东城店 sees that shop's vehicles awaiting hire only.
     EXPECT_EQ(plates(), QStringLiteral("京A99999"));
+}
+
+// Every box the clerk can type into in the vehicle's modify is stored by its save.
+TEST_F(ModifyDialog, EveryBoxIsStored) {
+    exec(QStringLiteral("UPDATE vehicleitem SET Color = '白', Descri = '无', "
+                        "EmployeeName = '张三' WHERE VehicleItemID = ?"),
+         {first});
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("车辆信息"));
+    expectEveryBoxStored(script,
+                         {.what = "vehicle",
+                          .open = [&] { return std::unique_ptr<QDialog>(new frmVeUpdate(recordContext(first, main))); },
+                          .ok = "Command1", .feeds = {"Combo6"}});
 }
 
 TEST_F(ModifyDialog, NoStoresNothing) {

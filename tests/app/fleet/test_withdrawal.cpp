@@ -11,6 +11,7 @@
 #include "app/fleet/Withdrawal.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -105,6 +106,15 @@ TEST_F(Withdrawal, ChangeShowsAndStoresTheWithdrawal) {
               QStringLiteral("事故报废"));
     EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("Command6"))->isEnabled());
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// Every box the clerk can type into in the withdrawal's change is stored by its save.
+TEST_F(Withdrawal, EveryBoxOfTheChangeIsStored) {
+    withdraw(a, QStringLiteral("2025-01-15"));
+    open(QStringLiteral("总部"));
+    expectEveryBoxStored(
+        script, {"withdrawal", [&] { return std::unique_ptr<QDialog>(new app::frmTYUpdate(recordContext(a, main))); },
+                 "Command6"});
 }
 
 // Another desk stores the withdrawn vehicle while 修改 is open: the vehicle window's remark and

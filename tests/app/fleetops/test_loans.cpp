@@ -13,6 +13,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -27,6 +28,16 @@ protected:
         FleetOpsTest::SetUp();
         van = model(QStringLiteral("福特"), QStringLiteral("全顺"));
         bus = model(QStringLiteral("福特"), QStringLiteral("途睿欧"));
+    }
+    // A loan of the bus, stored, over its page at head office.
+    int storedLoan() {
+        exec(QStringLiteral("INSERT INTO jd (VehicleID, JDName, SerialNumber, Dateon, Dateoff, jdje, Employee, Color, "
+                            "Descri) VALUES (?, '顺达租车', '粤C50005', '2024-06-01 09:30:00', '2024-06-08 09:30:00', "
+                            "1500.5, '员工u1', '白', '无')"),
+             {bus});
+        open(QStringLiteral("总部"));
+        main->OpenPage(app::kLoanPage);
+        return scalar(QStringLiteral("SELECT MAX(JDID) FROM jd")).toInt();
     }
     static void fillAll(frmJD& d, const QString& plate) {
         d.box("Combo1")->setCurrentText(QStringLiteral("福特"));
@@ -163,16 +174,18 @@ TEST_F(Loans, TheViewPrintsTheLoanAndTheChangeStoresItsFields) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT VehicleID FROM jd")).toInt(), bus);  // the model stays
 }
 
+// Every box the clerk can type into in the loan's change is stored by its save.
+TEST_F(Loans, EveryBoxOfTheChangeIsStored) {
+    const int id = storedLoan();
+    expectEveryBoxStored(
+        script, {"loan", [&] { return std::unique_ptr<QDialog>(new app::frmJDUpdate(recordContext(id, main))); },
+                 "Command2"});
+}
+
 // Another desk stores the loan while 修改 is open: its amount stays when the clerk changes the
 // remarks; an amount both changed is refused by name; a loan deleted is refused.
 TEST_F(Loans, TheChangeKeepsWhatAnotherDeskStoredMeanwhile) {
-    exec(QStringLiteral("INSERT INTO jd (VehicleID, JDName, SerialNumber, Dateon, Dateoff, jdje, Employee, Color) "
-                        "VALUES (?, '顺达租车', '粤C50005', '2024-06-01 09:30:00', '2024-06-08 09:30:00', 1500.5, "
-                        "'员工u1', '白')"),
-         {bus});
-    const int id = scalar(QStringLiteral("SELECT MAX(JDID) FROM jd")).toInt();
-    open(QStringLiteral("总部"));
-    main->OpenPage(app::kLoanPage);
+    const int id = storedLoan();
     const auto window = [&] { return std::unique_ptr<QDialog>(new app::frmJDUpdate(recordContext(id, main))); };
     const char* amount = "UPDATE jd SET jdje = ? WHERE JDID = ?";
     const QString row = QStringLiteral("SELECT CAST(jdje AS INTEGER), Descri FROM jd WHERE JDID = ?");

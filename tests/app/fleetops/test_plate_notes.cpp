@@ -11,6 +11,7 @@
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 
@@ -143,6 +144,15 @@ TEST_F(Deposit, TheAmountIsStoredExactlyAndWhatIsNoAmountIsRefused) {
             EXPECT_EQ(stored(), before);
         }
     }
+}
+
+// Every box the clerk can type into in the deposit setting is stored by its save.
+TEST_F(Deposit, EveryBoxOfTheSettingIsStored) {
+    exec(QStringLiteral("DELETE FROM yj"));
+    exec(QStringLiteral("INSERT INTO yj (yj) VALUES (500)"));
+    open(QStringLiteral("东城店"));
+    expectEveryBoxStored(script,
+                         {"deposit", [&] { return std::unique_ptr<QDialog>(new frmYJ(main->context())); }, "Command1"});
 }
 
 // Another desk stores the deposit while the window is open: kept when the clerk leaves it as

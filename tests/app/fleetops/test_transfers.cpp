@@ -16,6 +16,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/platform/report/PdfText.h"
@@ -224,6 +225,21 @@ TEST_F(Transfers, CompletionAndCancellationActForTheSessionsShop) {
     EXPECT_GT(move, 0);
 }
 
+// The completion's remark, typed fresh, is stored with the transfer's end.
+TEST_F(Transfers, EveryBoxOfTheCompletionIsStored) {
+    open(QStringLiteral("总部"));
+    const int move = start();
+    openPage(QStringLiteral("西城店"));
+    expectEveryBoxStored(
+        script, {.what = "completion",
+                 .open = [&] { return std::unique_ptr<QDialog>(new app::frmMoveComplete(recordContext(move, main))); },
+                 .ok = "Command1",
+                 .stored = [&] {
+                     return storedRow(QStringLiteral("SELECT DateOff, Descri FROM vehiclemove WHERE MoveID = ?"),
+                                      {move});
+                 }});
+}
+
 // The completion opened on an open transfer that another desk cancels (the statements the
 // cancel runs) or deletes meanwhile: the completion reads the transfer again in its unit and is
 // refused, storing nothing.
@@ -334,7 +350,17 @@ TEST_F(Transfers, TheViewPrintsTheTransferAsAPdf) {
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
 }
 
-class Requests : public FleetOpsTest {};
+class Requests : public FleetOpsTest {
+protected:
+    // A request of 东城店 for the west vehicle, stored, and the program open at 西城店, the shop asked.
+    int storedRequest() {
+        exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
+                            "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
+             {kWestPlate});
+        open(QStringLiteral("西城店"));
+        return scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
+    }
+};
 
 TEST_F(Requests, ARequestIsFiledAnsweredByTheShopAskedAndDeletedAfterAQuestion) {
     open(QStringLiteral("东城店"));
@@ -414,14 +440,28 @@ TEST_F(Requests, ARequestIsFiledAnsweredByTheShopAskedAndDeletedAfterAQuestion) 
     EXPECT_EQ(shown(), QStringList{QStringLiteral("内容为空")});
 }
 
+// Every box the clerk can type into in the answer to a request is stored by its save.
+TEST_F(Requests, EveryBoxOfTheAnswerIsStored) {
+    const int id = storedRequest();
+    // The result and the time are typed fresh, never loaded: the row read back shows them.
+    expectEveryBoxStored(
+        script, {.what = "answer",
+                 .open =
+                     [&] {
+                         auto d = std::make_unique<app::frmAskMoveSL>(recordContext(id, main));
+                         d->setText("Combo3", QStringLiteral("接受"));  // an answer needs its result
+                         return std::unique_ptr<QDialog>(d.release());
+                     },
+                 .ok = "Command1",
+                 .stored = [&] {
+                     return storedRow(QStringLiteral("SELECT Status, SLSJ, Descri FROM askmove WHERE AskMoveID = ?"), {id});
+                 }});
+}
+
 // Another desk answers the request while 请求受理 is open: its remark stays when the clerk
 // answers; a remark both changed is refused by name; a request deleted is refused.
 TEST_F(Requests, TheAnswerKeepsWhatAnotherDeskStoredMeanwhile) {
-    exec(QStringLiteral("INSERT INTO askmove (RShop1, RShop2, QQSJ, Status, Descri, SerialNumber) "
-                        "VALUES ('东城店', '西城店', '2024-06-01 10:00:00', '请求', '', ?)"),
-         {kWestPlate});
-    const int id = scalar(QStringLiteral("SELECT MAX(AskMoveID) FROM askmove")).toInt();
-    open(QStringLiteral("西城店"));
+    const int id = storedRequest();
     const auto window = [&] {
         auto d = std::make_unique<app::frmAskMoveSL>(recordContext(id, main));
         d->setText("Combo3", QStringLiteral("接受"));

@@ -16,6 +16,7 @@
 #include "app/fleetops/ViolationPage.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 
@@ -203,6 +204,14 @@ TEST_F(Violations, AChangeMovesTheLedgerRowToItsNewPlateDateAndAmountUnderTheSam
     EXPECT_TRUE(ledgerDate(bh).startsWith(QStringLiteral("2024-05-20")));
     EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs WHERE BH = ?"), {bh}).toString(), kWestPlate);
     EXPECT_EQ(scalar(QStringLiteral("SELECT bh FROM wz WHERE WZID = ?"), {first}).toString(), bh);
+}
+
+// Every box the clerk can type into in the violation's change is stored by its save.
+TEST_F(Violations, EveryBoxOfTheChangeIsStored) {
+    openViolations(QStringLiteral("东城店"));
+    expectEveryBoxStored(
+        script, {"violation", [&] { return std::unique_ptr<QDialog>(new frmWZMo(recordContext(first, main))); },
+                 "Command1", {{"Text1", {kWestPlate}}}});
 }
 
 // Another desk stores the violation while 修改 is open. A plate change of its vehicle (the

@@ -14,6 +14,7 @@
 #include "platform/db/Decimal.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/hire/ContractPagesTest.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -346,6 +347,33 @@ TEST_F(ContractCorrections, TheSettledCorrectionKeepsAnotherDesksCorrection) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fee("TFee"), QStringLiteral("120"));
     EXPECT_EQ(box(&w, "Text17")->text(), QStringLiteral("120.00"));
+}
+
+// Every box the clerk can type into in the corrections of an open and of a settled contract is
+// stored by their save.
+TEST_F(ContractCorrections, EveryBoxOfTheCorrectionsIsStored) {
+    exec(QStringLiteral("UPDATE hire SET DateOff = '2024-05-04 10:00:00', FGLS = '9100', FYL = '30' "
+                        "WHERE PactID = 'HT20240401080000'"));
+    exec(QStringLiteral("UPDATE hirefee SET DriverFee = 0, TFee = 0, DFee = 0, OilFee = 0, CheSunFee = 0, XHireFee = 0, "
+                        "FHireFee = 0, OtherFee = 0, SCF = 0, JYF = 0, TSF = 0, ZJF = 0, BZF1 = 0, BZF2 = 0, SumFee = 1180 "
+                        "WHERE HireID = ?"),
+         {idOf("HT20240401080000")});
+    exec(QStringLiteral("UPDATE hirefee SET yj = 500, HireFee = 360 WHERE HireID = ?"), {idOf("HT20240502100000")});
+    open(QStringLiteral("总部"));
+    const SavedWindow windows[] = {
+        {"open contract",
+         [&] {
+             return std::unique_ptr<QDialog>(new frmOnHireModify(onPage("在租合同信息", "lstOnHire", "HT20240502100000")));
+         },
+         "Command1"},
+        {"settled contract",
+         [&] {
+             return std::unique_ptr<QDialog>(
+                 new frmHireHisModify(onPage("结算合同信息", "lstCusOrdHis", "HT20240401080000")));
+         },
+         "Command2"},
+    };
+    for (const SavedWindow& k : windows) expectEveryBoxStored(script, k);
 }
 
 TEST_F(ContractCorrections, EachCorrectionNeedsItsRightFromTheToolbar) {

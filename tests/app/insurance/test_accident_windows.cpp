@@ -19,6 +19,7 @@
 #include "platform/db/Decimal.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -273,6 +274,22 @@ TEST_F(AccidentWindows, ChangeRecomputesTheLoadedTotalsAndKeepsWhatWasNotChosenA
         EXPECT_EQ(scalar(QStringLiteral("SELECT SerialNumber FROM yzhs")).toString(), QStringLiteral("京A00003"));
         exec(QStringLiteral("DELETE FROM yzhs"));
         exec(QStringLiteral("DELETE FROM accident"));
+    }
+}
+
+// Every box the clerk can type into in the two accident changes is stored by their save.
+TEST_F(AccidentWindows, EveryBoxOfTheChangesIsStored) {
+    for (const bool customer : {false, true}) {
+        const int id = accident(customer, east, customer ? "京A00091" : "京A00001", customer ? "王五" : "张三",
+                                customer ? "SGC20240503100000" : "SGE20240503100000", "2024-05-03");
+        page(QStringLiteral("东城店"), listOf(customer));
+        const char* name = customer ? "frmAccidentCModify" : "frmAccidentEModify";
+        expectEveryBoxStored(script, {name,
+                                      [&] {
+                                          return std::unique_ptr<QDialog>(
+                                              form(name, recordContext(id, main)).release());
+                                      },
+                                      "Command1"});
     }
 }
 

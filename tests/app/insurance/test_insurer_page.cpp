@@ -12,6 +12,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/main/SheetCells.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/repair/RepairAppTest.h"
 #include "tests/platform/report/PdfText.h"
@@ -106,6 +107,13 @@ TEST_F(InsurerPage, ChangeLoadsTheSelectedInsurerAndStoresItsBoxes) {
                   .toString(),
               QStringLiteral("picc@ins.cn||人保财险|95518"));
     EXPECT_EQ(column(main, "lstSafety", 5), QStringLiteral("pa@ins.cn,picc@ins.cn"));
+}
+
+// Every box the clerk can type into in the insurer's change is stored by its save.
+TEST_F(InsurerPage, EveryBoxOfTheChangeIsStored) {
+    expectEveryBoxStored(
+        script, {"insurer", [&] { return std::unique_ptr<QDialog>(new app::frmSafetyModify(recordContext(noFax, main))); },
+                 "Command1"});
 }
 
 // Another desk stores the insurer while 修改 is open: its phone stays when the clerk changes the

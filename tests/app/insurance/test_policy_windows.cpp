@@ -16,6 +16,7 @@
 #include "app/main/frmMain.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -239,6 +240,15 @@ TEST_F(PolicyWindows, ChangeKeepsWhatWasNotChosenAgainAndMovesItsLedgerRow) {
     EXPECT_EQ(amount(QStringLiteral("SELECT bxf FROM yzhs WHERE BH = 'BXF20240503090000'")), QStringLiteral("990.25"));
     EXPECT_EQ(amount(QStringLiteral("SELECT fee FROM yzhs WHERE BH = 'X1'")), QStringLiteral("70"));
     EXPECT_EQ(column(main, "lstSafetyHis", 3), QStringLiteral("京A00003"));
+}
+
+// Every box the clerk can type into in the policy's change is stored by its save.
+TEST_F(PolicyWindows, EveryBoxOfTheChangeIsStored) {
+    const int id = storedPolicy();
+    page(QStringLiteral("东城店"));
+    expectEveryBoxStored(
+        script, {"policy", [&] { return std::unique_ptr<QDialog>(new app::frmBuySafetyModify(recordContext(id, main))); },
+                 "Command3"});
 }
 
 // The remarks of the purchase and of the change are a box of several lines with

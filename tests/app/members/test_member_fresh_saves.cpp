@@ -35,12 +35,14 @@ protected:
         c.key = app::toKey(customer);
         return app::createWindow(QStringLiteral("frmJFMo"), c);
     }
+    std::vector<FreshWindow> entryWindows();
     double figure(const char* sql) const { return money(QString::fromUtf8(sql), {customer}); }
     int customer = 0;
     app::frmMain* main = nullptr;
 };
 
-TEST_F(MemberFreshSaves, BlacklistEntriesKeepWhatAnotherDeskStoredWhileTheyWereOpen) {
+// The blacklist entry and the bad record, each on an entry of M001 in force or lifted.
+std::vector<FreshWindow> MemberFreshSaves::entryWindows() {
     // An entry of M001 in force, or lifted: a bad record.
     const auto entry = [this](const QVariant& lifted) {
         return [this, lifted] {
@@ -50,7 +52,7 @@ TEST_F(MemberFreshSaves, BlacklistEntriesKeepWhatAnotherDeskStoredWhileTheyWereO
             return id;
         };
     };
-    runWindows(main, {
+    return {
         {{"blacklist entry", "hmd", "HMDID", {"Text4", "CLJG", "处理结果"}, {"Text9", "Descri", "备注"}, "Command2",
           "该黑名单记录已不存在，未能修改。"},
          "黑名单信息", entry(QVariant()),
@@ -61,7 +63,38 @@ TEST_F(MemberFreshSaves, BlacklistEntriesKeepWhatAnotherDeskStoredWhileTheyWereO
           "该不良记录已不存在，未能修改。"},
          "不良记录信息", entry(QStringLiteral("2026-02-01 09:00:00")),
          [](const app::WindowContext& c) { return std::make_unique<app::members::BadRecord>(c, true); }},
-    });
+    };
+}
+
+TEST_F(MemberFreshSaves, BlacklistEntriesKeepWhatAnotherDeskStoredWhileTheyWereOpen) {
+    runWindows(main, entryWindows());
+}
+
+// Every box the clerk can type into in these windows is stored by their save.
+TEST_F(MemberFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) {
+    sweepWindows(main, entryWindows());
+    exec(QStringLiteral("UPDATE customer SET Discount = 0.9 WHERE CustomerID = ?"), {customer});
+    expectEveryBoxStored(script, {"points", [&] { return points(); }, "Command1"});
+    expectEveryBoxStored(
+        script, {"conversion rate", [&] { return app::createWindow(QStringLiteral("frmJFZHL"), main->context()); },
+                 "Command1"});
+    addReminder(QStringLiteral("HT1"), QStringLiteral("M001"), QStringLiteral("300"));
+    main->nodeClicked(main->node(QStringLiteral("客户欠费信息")));
+    expectEveryBoxStored(
+        script, {"arrears",
+                 [&] { return std::make_unique<app::members::Arrears>(recordContext(customer, main), true); },
+                 "Command1"});
+    // The lifting writes its date and reviewer alone: the customer's name takes no typing.
+    const int entry = addEntry(QStringLiteral("M001"), QStringLiteral("损坏车辆"), QStringLiteral("2026-03-01 09:00:00"),
+                               QVariant());
+    app::members::HMDEntry lifting(recordContext(entry, main), app::members::HMDEntry::Cancel);
+    lifting.show();
+    EXPECT_EQ(lifting.text("Text1"), QStringLiteral("张三"));
+    EXPECT_FALSE(typeable(&lifting, lifting.field("Text1")));
+    // The arrears view stores nothing: none of its boxes takes typing.
+    app::members::Arrears view(recordContext(customer, main), false);
+    view.show();
+    for (QWidget* box : windowBoxes(&view)) EXPECT_FALSE(typeable(&view, box)) << box->objectName().toStdString();
 }
 
 // The points window: another desk's top-up (100), a return's points (50) and a

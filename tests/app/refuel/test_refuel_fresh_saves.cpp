@@ -27,6 +27,7 @@ protected:
         RefuelTest::SetUp();
         open(QStringLiteral("总部"));
     }
+    std::vector<FreshWindow> recordWindows();
     QString text(const char* sql, const QVariant& id) const { return scalar(QString::fromUtf8(sql), {id}).toString(); }
     // Picks the row of the choice's list whose `property` reads `text`.
     static void choose(app::Choice* c, const char* property, const QString& text) {
@@ -37,10 +38,11 @@ protected:
     }
 };
 
-TEST_F(RefuelFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
+// The dealer, the part, the stock item and the refuelling, each on a record of its own.
+std::vector<FreshWindow> RefuelFreshSaves::recordWindows() {
     const int type = partType(QStringLiteral("发动机"));
     const int filter = part(type, QStringLiteral("机油滤清器"));
-    runWindows(main, {
+    return {
         {{"dealer", "dealer", "DealerID", {"Text2", "Address", "地址"}, {"Text6", "Descri", "备注"}, "Command1",
           "该经销商已不存在，未能修改。"},
          "零部件销售商信息", [this] { return dealer(QStringLiteral("配件城")); },
@@ -58,7 +60,24 @@ TEST_F(RefuelFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
          "加油记录",
          [this] { return refuelling(east1, QStringLiteral("JY001"), QStringLiteral("2024-05-03 10:00:00"), QStringLiteral("70")); },
          [](const app::WindowContext& c) { return std::make_unique<app::frmAddOilHisModify>(c); }},
-    });
+    };
+}
+
+TEST_F(RefuelFreshSaves, EachChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) { runWindows(main, recordWindows()); }
+
+// Every box the clerk can type into in these windows and the issue's change is stored by their save.
+TEST_F(RefuelFreshSaves, EveryBoxTheClerkCanTypeIntoIsStored) {
+    sweepWindows(main, recordWindows());
+    const int body = partType(QStringLiteral("车身"));
+    part(body, QStringLiteral("车窗"));
+    const int piece = item(part(body, QStringLiteral("雨刮")), QStringLiteral("RK009"));
+    ZarvDBCall().AddFitUse(QString::number(piece), QString::number(east1), QStringLiteral("李四"),
+                           QStringLiteral("2024-05-11"), QStringLiteral("初装"));
+    const int id = scalar(QStringLiteral("SELECT MAX(FittingsUseID) FROM fittingsuse")).toInt();
+    main->OpenPage(QStringLiteral("零部件领用记录"));
+    expectEveryBoxStored(
+        script, {"issue", [&] { return std::unique_ptr<QDialog>(new app::frmFitUseModify(recordContext(id, main))); },
+                 "Command5", {}, {"Combo1", "Combo2"}});
 }
 
 // A stock item issued while its window is open stays "使用中"; a clerk both

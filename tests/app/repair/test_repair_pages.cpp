@@ -12,6 +12,7 @@
 #include "app/repair/RepairWindows.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {
@@ -158,6 +159,14 @@ TEST_F(RepairShopDialogs, AddChecksInOrderAndAChangeRunsTheSameChecks) {
     change.save();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Email FROM repairshop WHERE RepairShopID = ?"), {shopNoMail}).toString(),
               QStringLiteral("sd@fix.cn"));
+}
+
+// Every box the clerk can type into in the repair shop's change is stored by its save.
+TEST_F(RepairShopDialogs, EveryBoxOfTheChangeIsStored) {
+    expectEveryBoxStored(
+        script,
+        {"repair shop", [&] { return std::unique_ptr<QDialog>(new app::frmModifyRepair(recordContext(shopFull, main))); },
+         "Command1"});
 }
 
 // Another desk stores the repair shop while 修改 is open: its phone stays when the clerk changes

@@ -20,6 +20,7 @@
 #include "platform/report/Renderer.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/repair/RepairAppTest.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 
@@ -263,6 +264,17 @@ TEST_F(CompleteRepair, AChangeMovesTheRepairAndItsLedgerRowToTheVehiclePicked) {
               QStringLiteral("2024-04-02 10:00:00"));
     EXPECT_EQ(status(east), QStringLiteral("待租"));  // a completed repair takes no vehicle
     (void)done;
+}
+
+// Every box the clerk can type into in the repair's change is stored by its save.
+TEST_F(CompleteRepair, EveryBoxOfTheChangeIsStored) {
+    const int fix = addRepair(east, QStringLiteral("WX-OPEN"), QStringLiteral("2024-05-03 09:00:00"), QString(),
+                              QStringLiteral("500"));
+    open(QStringLiteral("总部"));
+    main->OpenPage(QStringLiteral("维修记录"));
+    expectEveryBoxStored(
+        script, {"repair", [&] { return std::unique_ptr<QDialog>(new app::frmVehicleFixModify(recordContext(fix, main))); },
+                 "Command6"});
 }
 
 // Another desk stores the repair while 修改 is open. The completion (its unit) stores the cost,

@@ -19,6 +19,7 @@
 #include "data/ZarvDBCall.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
+#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/reservation/ReservationTest.h"
 #include "tests/platform/report/PdfText.h"
@@ -192,6 +193,19 @@ TEST_F(Changes, AChangeKeepsWhatAnotherDeskStoredWhileItWasOpen) {
         EXPECT_EQ(stored("DateOff"), QStringLiteral("2098-07-05 10:00:00"));
         EXPECT_EQ(m->text("Text7"), QStringLiteral("2098-07-05 10:00:00"));
     }
+}
+
+// Every box the clerk can type into in the reservation's and the candidate's change is stored by their save.
+TEST_F(Changes, EveryBoxOfTheChangesIsStored) {
+    openPage(QStringLiteral("东城店"));
+    exec(QStringLiteral("UPDATE yuding SET Descr = '无', PCDD = '机场' WHERE YuDingID = ?"), {b});
+    exec(QStringLiteral("UPDATE hxyd SET Descri = '无', DFSJ = '2098-06-30 12:00:00' WHERE hxydID = ?"), {hx});
+    const SavedWindow windows[] = {
+        {"reservation", [&] { return std::unique_ptr<QDialog>(new app::frmYuDingModify(recordContext(b, main))); },
+         "Command1"},
+        {"candidate", [&] { return std::unique_ptr<QDialog>(new app::frmYDHWMo(recordContext(hx, main))); }, "Command1"},
+    };
+    for (const SavedWindow& k : windows) expectEveryBoxStored(script, k);
 }
 
 TEST_F(Changes, ACandidateIsChangedOrBookedOntoAVehicleInOneStep) {
