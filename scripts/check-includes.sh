@@ -26,11 +26,8 @@ app/common/       platform/ data/ deploy/ app/common/
 app/main/         platform/ data/ deploy/ app/common/ app/main/
 app/              platform/ data/ deploy/ app/
 '
-# Includes let through for now, each a file and what it includes: the fresh
-# save's functions take the data-access object, whose header joins every
-# subsystem; they go once those functions take the frame.
+# Includes let through, each a file and what it includes (none now).
 allowed='
-data/frame/FreshSave.cpp data/ZarvDBCall.h
 '
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/includes.XXXXXX")"

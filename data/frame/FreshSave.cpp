@@ -1,6 +1,5 @@
 #include "data/frame/FreshSave.h"
 
-#include "data/ZarvDBCall.h"
 #include "data/frame/LockedRow.h"
 #include "data/frame/TrimField.h"
 #include "platform/db/Command.h"
@@ -41,7 +40,7 @@ QStringList freshTexts(const Record& stored, const std::vector<FieldEdit>& edits
     return out;
 }
 
-std::vector<RowKey> vehicleFirst(ZarvDBCall& call, const char* table, const char* key, const QVariant& id) {
+std::vector<RowKey> vehicleFirst(Frame& call, const char* table, const char* key, const QVariant& id) {
     QSqlQuery q = db::runStatement(
         *call.connection(),
         QStringLiteral("SELECT VehicleItemID FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(key)), {id});
@@ -52,7 +51,7 @@ std::vector<RowKey> vehicleFirst(ZarvDBCall& call, const char* table, const char
     return rows;
 }
 
-void takeRows(ZarvDBCall& call, const std::vector<RowKey>& rows, const QString& gone) {
+void takeRows(Frame& call, const std::vector<RowKey>& rows, const QString& gone) {
     for (const RowKey& r : rows) {
         if (r.id.isNull()) {
             if (!call.connection()) throw db::DbError(db::errc::NotConnected, QStringLiteral("数据库连接不成功。"));

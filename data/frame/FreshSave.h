@@ -63,14 +63,14 @@ struct RowKey {
 // A row that names a vehicle (a reservation, a policy): that vehicle's row first,
 // as every unit that writes for a vehicle takes it, then the row; none when the
 // row is gone.
-ZARVDLL_EXPORT std::vector<RowKey> vehicleFirst(ZarvDBCall& call, const char* table, const char* key, const QVariant& id);
+ZARVDLL_EXPORT std::vector<RowKey> vehicleFirst(Frame& call, const char* table, const char* key, const QVariant& id);
 
 // Takes each row in the order given (the lock order of the record's unit) and
 // then reads the record with `read`, inside the caller's unit. A row or a
 // record that is gone refuses the save with `gone`.
-ZARVDLL_EXPORT void takeRows(ZarvDBCall& call, const std::vector<RowKey>& rows, const QString& gone);
-template <class Read>
-auto storedAgain(ZarvDBCall& call, const std::vector<RowKey>& rows, Read read, const QString& gone) {
+ZARVDLL_EXPORT void takeRows(Frame& call, const std::vector<RowKey>& rows, const QString& gone);
+template <class Call, class Read>
+auto storedAgain(Call& call, const std::vector<RowKey>& rows, Read read, const QString& gone) {
     takeRows(call, rows, gone);
     const BlanksKept keep;
     const auto found = read(call);
@@ -79,8 +79,8 @@ auto storedAgain(ZarvDBCall& call, const std::vector<RowKey>& rows, Read read, c
 }
 // A setting of one row read again with `read`, its row taken; none stored
 // reads as an empty record (the setting's write stores its row anew).
-template <class Read>
-auto storedSetting(ZarvDBCall& call, const char* table, const char* column, Read read) {
+template <class Call, class Read>
+auto storedSetting(Call& call, const char* table, const char* column, Read read) {
     takeRows(call, {{table, column, QVariant()}}, QString());
     const BlanksKept keep;
     const auto found = read(call);
