@@ -10,15 +10,20 @@
 // otherwise they are reported as skipped.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <utility>
 
+#include "app/common/PageList.h"
+#include "app/fleet/frmVeUpdate.h"
 #include "bench/BenchSupport.h"
 #include "data/ZarvDBCall.h"
+#include "data/frame/Unit.h"
 #include "deploy/schema/Schema.h"
 #include "platform/db/Connection.h"
-#include "tests/support/WindowSaves.h"
 
 namespace {
 
@@ -140,30 +145,38 @@ const std::vector<ListRead> kReads = {
 // the vehicle read again before the write) beside the save as it was, every field
 // written back as the window loaded it: what keeping another desk's changes costs.
 
-const zarv::VehicleItem& vehicleAsLoaded() {
-    // The same rows on either engine: one load serves both.
-    static const zarv::VehicleItem loaded = [] {
-        zarv::ZarvDBCall call;
-        return *call.VehicleSearchByID(kFirstVehicleId).begin();
+// The window opened on the first vehicle, its colour changed: what its 确定 writes.
+// The same rows on either engine: one window serves both. Every save writes the
+// whole row again, so the same change each time costs what a new one would;
+// another colour each time would read, to the next save as loaded, as another
+// desk's change.
+const std::vector<zarv::FieldEdit>& colourChanged() {
+    static const std::vector<zarv::FieldEdit> edits = [] {
+        zarv::app::WindowContext context;
+        context.key = zarv::app::toKey(kFirstVehicleId);
+        zarv::app::frmVeUpdate window(context);
+        window.findChild<QComboBox*>(QStringLiteral("Combo3"))->setEditText(QStringLiteral("红"));
+        return window.edits();
     }();
-    return loaded;
+    return edits;
 }
 
-// The clerk's one change. Every save writes the whole row again, so the same
-// change each time costs what a new one would; another colour each time would
-// read, to the next save of the window as loaded, as another desk's change.
-QHash<QString, QString> colourChanged() { return {{QStringLiteral("Color"), QStringLiteral("红")}}; }
+// The save as it was: every field written back as the window shows it, in a unit.
+template <size_t... I>
+void saveAsShown(zarv::ZarvDBCall& call, const std::vector<zarv::FieldEdit>& edits, std::index_sequence<I...>) {
+    zarv::inOneUnit(call, [&] { call.ModifyVehicleItem(QString::number(kFirstVehicleId), edits[I].typed...); });
+}
 
 const std::vector<PageOverQuery> kSaves = {
     {"车辆修改的保存 (再读后只写改动/照读入写回)", "BM_VehicleSaveFresh", "BM_VehicleSaveAsLoaded", 1,
      [] {
          zarv::ZarvDBCall call;
-         zarv::test::vehicleWindowSave(call, vehicleAsLoaded(), colourChanged());
+         zarv::app::modifyVehicleFresh(call, kFirstVehicleId, colourChanged());
          return true;
      },
      [] {
          zarv::ZarvDBCall call;
-         zarv::test::vehicleWindowSaveAsLoaded(call, vehicleAsLoaded(), colourChanged());
+         saveAsShown(call, colourChanged(), std::make_index_sequence<31>());
          return 1;
      }},
 };
@@ -171,6 +184,8 @@ const std::vector<PageOverQuery> kSaves = {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return run(
         argc, argv,
         {.name = QStringLiteral("vehicles"),

@@ -17,7 +17,6 @@
 #include "data/users/PasswordHash.h"
 #include "platform/settings/Settings.h"
 #include "tests/app/admin/AdminTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/common/UnknownNames.h"
 #include "tests/app/main/StaleSaves.h"
 

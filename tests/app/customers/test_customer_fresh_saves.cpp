@@ -14,7 +14,7 @@
 #include "app/customers/frmCuDepOpen.h"
 #include "app/main/frmMain.h"
 #include "data/ZarvDBCall.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/customers/CustomerTest.h"
 
 namespace zarv::test {
@@ -178,7 +178,7 @@ TEST_F(CustomerFreshSaves, TheOlderModifyCommandKeepsWhatIsStored) {
         });
         d->confirmEntries();
     });
-    EXPECT_EQ(shown(), QStringList{staleText(QStringLiteral("住址"), QStringLiteral("另一台又改"))});
+    EXPECT_EQ(shown(), QStringList{staleRefusal("住址", "另一台又改")});
     EXPECT_EQ(again, (QStringList{QStringLiteral("另一台又改"), QStringLiteral("本窗口改的")}));
     EXPECT_EQ(stored(QStringLiteral("P0001"), "Address"), QStringLiteral("另一台又改"));
     EXPECT_EQ(stored(QStringLiteral("P0001"), "Descriptio"), QStringLiteral("本窗口再改"));

@@ -10,7 +10,7 @@
 #include "app/desk/RescueWindows.h"
 #include "app/desk/UsedCars.h"
 #include "app/main/frmMain.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/desk/DeskAppTest.h"
 
 namespace zarv::test {
@@ -123,7 +123,7 @@ TEST_F(DeskFreshSaves, TheDrivingSettlementKeepsAnotherDesksFigures) {
     exec(QStringLiteral("UPDATE pj SET XLZJ = '坡道起步' WHERE PJID = ?"), {id});
     type(&w, "Text13", QStringLiteral("直角转弯"));
     settle(w);
-    EXPECT_EQ(shown().last(), staleText(QStringLiteral("训练总结"), QStringLiteral("坡道起步")));
+    EXPECT_EQ(shown().last(), staleRefusal("训练总结", "坡道起步"));
     EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
     EXPECT_EQ(textOf(&w, "Text13"), QStringLiteral("坡道起步"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT XLZJ FROM pj")).toString(), QStringLiteral("坡道起步"));

@@ -12,7 +12,7 @@
 #include "app/fees/OtherFees.h"
 #include "app/main/frmMain.h"
 #include "data/analysis/FeeLedger.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/fees/FeeTest.h"
 
 namespace zarv::test {
@@ -76,7 +76,7 @@ TEST_F(FeeFreshSaves, AManagementFeeKeepsAnotherDesksAmount) {
     exec(QStringLiteral("UPDATE glfy SET Price = 190 WHERE GLFYID = ?"), {id});
     w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("200"));
     press(w, "Command1");
-    EXPECT_EQ(shown().last(), staleText(QStringLiteral("金额"), QStringLiteral("190")));
+    EXPECT_EQ(shown().last(), staleRefusal("金额", "190"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("190"));
     EXPECT_EQ(price(), QStringLiteral("190"));
@@ -119,7 +119,7 @@ TEST_F(FeeFreshSaves, AnOtherFeeKeepsTheVehicleAnotherDeskGaveIt) {
     w.vehicle()->pick();
     ASSERT_TRUE(w.vehicle()->chosen());
     press(w, "Command6");
-    EXPECT_EQ(shown().last(), staleText(QStringLiteral("车辆"), QStringLiteral("京B20001")));
+    EXPECT_EQ(shown().last(), staleRefusal("车辆", "京B20001"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("京B20001"));
     EXPECT_FALSE(w.vehicle()->chosen());

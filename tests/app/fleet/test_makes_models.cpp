@@ -9,7 +9,6 @@
 #include "app/fleet/MakesModels.h"
 #include "tests/app/fleet/FleetTest.h"
 #include "tests/app/main/BoxChecks.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {

@@ -9,7 +9,7 @@
 #include "app/common/PageList.h"
 #include "app/fleet/frmVeUpdate.h"
 #include "app/main/frmMain.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/fleet/FleetTest.h"
 
 namespace zarv::test {

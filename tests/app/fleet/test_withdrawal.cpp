@@ -11,7 +11,6 @@
 #include "app/fleet/Withdrawal.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleet/FleetTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {

@@ -11,7 +11,6 @@
 #include "app/main/frmMain.h"
 #include "platform/db/Decimal.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 

@@ -16,7 +16,6 @@
 #include "app/fleetops/ViolationPage.h"
 #include "app/main/frmMain.h"
 #include "tests/app/fleetops/FleetOpsTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/SheetCells.h"
 

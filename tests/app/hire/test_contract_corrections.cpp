@@ -14,7 +14,7 @@
 #include "platform/db/Decimal.h"
 #include "platform/report/DataEnvironment.h"
 #include "platform/report/Renderer.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/hire/ContractPagesTest.h"
 #include "tests/platform/report/PdfText.h"
 

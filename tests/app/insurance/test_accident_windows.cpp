@@ -19,7 +19,6 @@
 #include "platform/db/Decimal.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
 #include "tests/app/main/SheetCells.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 

@@ -12,7 +12,6 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
 #include "tests/app/main/SheetCells.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/repair/RepairAppTest.h"
 #include "tests/platform/report/PdfText.h"

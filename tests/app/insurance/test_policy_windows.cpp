@@ -16,7 +16,6 @@
 #include "app/main/frmMain.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/insurance/InsuranceAppTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 

@@ -13,7 +13,6 @@
 #include "app/members/RiskPages.h"
 #include "app/members/TopUp.h"
 #include "data/ZarvDBCall.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/app/members/MemberTest.h"
 #include "tests/support/AtOnce.h"
@@ -138,7 +137,7 @@ TEST_F(MemberFreshSaves, PointsAndBalanceMoveByTheClerksChange) {
     w->setText("txtLoginName", QStringLiteral("0.7"));
     w->setText("Text12", QStringLiteral("90"));
     press(*w, "Command1");
-    EXPECT_EQ(shown().last(), staleText(QStringLiteral("折扣率"), w->text("txtLoginName")));
+    EXPECT_EQ(shown().last(), staleRefusal("折扣率", w->text("txtLoginName")));
     EXPECT_DOUBLE_EQ(w->text("txtLoginName").toDouble(), 0.75);
     EXPECT_TRUE(w->isVisible());
     EXPECT_DOUBLE_EQ(figure("SELECT JF FROM customer WHERE CustomerID = ?"), 130);
@@ -179,7 +178,7 @@ TEST_F(MemberFreshSaves, TheArrearsStatusKeepsAnotherDesksStatus) {
         exec(QStringLiteral("UPDATE customer SET Status = '冻结' WHERE CustomerID = ?"), {customer});
         w->box("Combo2")->setEditText(QStringLiteral("使用"));
         press(*w, "Command1");
-        EXPECT_EQ(shown().last(), staleText(QStringLiteral("状态"), QStringLiteral("冻结")));
+        EXPECT_EQ(shown().last(), staleRefusal("状态", "冻结"));
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->text("Combo2"), QStringLiteral("冻结"));
         EXPECT_EQ(w->text("Text4"), QStringLiteral("300.00"));

@@ -15,7 +15,7 @@
 #include "app/refuel/PartsUse.h"
 #include "app/refuel/RefuelPage.h"
 #include "app/refuel/StockPage.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/refuel/RefuelTest.h"
 
 namespace zarv::test {
@@ -104,7 +104,7 @@ TEST_F(RefuelFreshSaves, AStockItemKeepsTheStatusAnIssueGaveIt) {
     w.employee()->pick();
     ASSERT_TRUE(w.employee()->chosen());
     press(w, "Command1");
-    EXPECT_EQ(shown().last(), staleText(QStringLiteral("经办人"), QStringLiteral("王五")));
+    EXPECT_EQ(shown().last(), staleRefusal("经办人", "王五"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.storedOperator(), QStringLiteral("王五"));
     EXPECT_FALSE(w.employee()->chosen());
@@ -143,7 +143,7 @@ TEST_F(RefuelFreshSaves, AnIssueKeepsTheVehicleAndTheEmployeeAnotherDeskGaveIt) 
     choose(w.vehicle(), "SerialNumber", QStringLiteral("京A10001"));
     w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("换车"));
     press(w, "Command5");
-    EXPECT_EQ(shown().last(), staleText(QStringLiteral("所用车辆"), QStringLiteral("京B20001")));
+    EXPECT_EQ(shown().last(), staleRefusal("所用车辆", "京B20001"));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label8"))->text(), QStringLiteral("京B20001"));
     EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), QStringLiteral("复查"));

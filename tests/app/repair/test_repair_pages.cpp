@@ -12,7 +12,6 @@
 #include "app/repair/RepairWindows.h"
 #include "tests/app/main/SheetCells.h"
 #include "tests/app/repair/RepairAppTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 
 namespace zarv::test {

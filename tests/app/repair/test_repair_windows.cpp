@@ -20,7 +20,6 @@
 #include "platform/report/Renderer.h"
 #include "tests/app/common/LinesTyping.h"
 #include "tests/app/repair/RepairAppTest.h"
-#include "tests/app/common/FreshRounds.h"
 #include "tests/app/main/StaleSaves.h"
 #include "tests/platform/report/PdfText.h"
 

@@ -19,7 +19,7 @@
 #include "data/ZarvDBCall.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Renderer.h"
-#include "tests/app/common/FreshRounds.h"
+#include "tests/app/main/StaleSaves.h"
 #include "tests/app/main/AppTest.h"
 #include "tests/app/reservation/ReservationTest.h"
 #include "tests/platform/report/PdfText.h"

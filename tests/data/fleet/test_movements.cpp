@@ -2,9 +2,9 @@
 #include <QMutex>
 #include <atomic>
 
+#include "tests/app/fleet/VehicleWindowEdits.h"
 #include "tests/data/fleet/FleetFixture.h"
 #include "tests/support/AtOnce.h"
-#include "tests/support/WindowSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -96,7 +96,9 @@ TEST_F(Movements, ATransferIsRefusedForAVehicleThatCannotLeave) {
 // 待租 again, with each window's own change.
 TEST_F(Movements, VehicleWindowsRacingATransfersCompletionKeepItsShop) {
     constexpr int kRounds = 20, kDesks = 8;
+    // The columns the windows change and their boxes.
     const char* const changed[] = {"Color", "Descri", "EmployeeName", "BeiJian"};
+    const char* const boxes[] = {"Combo3", "Text5", "Combo5", "Text16"};
     const auto typed = [](int desk) { return QStringLiteral("第%1台").arg(desk); };
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -105,17 +107,15 @@ TEST_F(Movements, VehicleWindowsRacingATransfersCompletionKeepItsShop) {
                             "BeiJian = '' WHERE VehicleItemID = ?"),
              {kEast, kCarA});
         openTransferAt40000();
-        VehicleItem window;
-        {
-            ZarvDBCall call;
-            window = *call.VehicleSearchByID(kCarA).begin();
-        }
+        // Each window opened before the start, on this thread, with its change typed.
+        std::vector<std::vector<FieldEdit>> windows;
+        for (int i = 1; i < kDesks; i += 2) windows.push_back(vehicleWindowEdits(kCarA, boxes[i / 2], typed(i)));
         const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
             if (i % 2 == 0)
                 call.VehicleMoveComplete(40000, kCarA, kWest, QStringLiteral("2024-06-01 11:00:00"), QStringLiteral("已到"),
                                          "7", kWest);
             else
-                vehicleWindowSave(call, window, {{QString::fromLatin1(changed[i / 2]), typed(i)}});
+                app::modifyVehicleFresh(call, kCarA, windows[size_t(i / 2)]);
             return DeskOutcome{true, {}};
         });
         int completed = 0;

@@ -23,9 +23,9 @@
 #include "data/reservation/Settlement.h"
 #include "platform/db/Command.h"
 #include "platform/db/DbError.h"
+#include "tests/app/fleet/VehicleWindowEdits.h"
 #include "tests/data/reservation/ReservationFixture.h"
 #include "tests/support/AtOnce.h"
-#include "tests/support/WindowSaves.h"
 
 namespace zarv::test {
 namespace {
@@ -842,7 +842,9 @@ TEST_F(ContractSettle, SettlementsRacingPlateChangesLeaveTheLedgerRowsOnTheVehic
 // 12,350 km (from 12,000) and at 城西店 whoever went first, and each window's own change stands.
 TEST_F(ContractSettle, VehicleWindowsRacingASettlementKeepTheReturnsReadingAndShop) {
     constexpr int kRounds = 20, kDesks = 8;
+    // The columns the windows change and their boxes.
     const char* const changed[] = {"Color", "Descri", "EmployeeName", "BeiJian"};
+    const char* const boxes[] = {"Combo3", "Text5", "Combo5", "Text16"};
     const auto typed = [](int desk) { return QStringLiteral("第%1台").arg(desk); };
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -851,14 +853,12 @@ TEST_F(ContractSettle, VehicleWindowsRacingASettlementKeepTheReturnsReadingAndSh
                             "BeiJian = '' WHERE VehicleItemID = ?"),
              {kCarRented});
         const ContractSettlement opened = openedAt1000();
-        VehicleItem window;
-        {
-            ZarvDBCall call;
-            window = *call.VehicleSearchByID(kCarRented).begin();
-        }
+        // Each window opened before the start, on this thread, with its change typed.
+        std::vector<std::vector<FieldEdit>> windows;
+        for (int i = 1; i < kDesks; i += 2) windows.push_back(vehicleWindowEdits(kCarRented, boxes[i / 2], typed(i)));
         const std::vector<DeskOutcome> desks = desksAtOnce(kDesks, [&](int i, ZarvDBCall& call) {
             if (i % 2 == 0) return settledByDesk(call, opened);
-            vehicleWindowSave(call, window, {{QString::fromLatin1(changed[i / 2]), typed(i)}});
+            app::modifyVehicleFresh(call, kCarRented, windows[size_t(i / 2)]);
             return DeskOutcome{true, {}};
         });
         for (int i = 1; i < kDesks; i += 2) EXPECT_TRUE(desks[size_t(i)].stored) << qPrintable(desks[size_t(i)].told);
