@@ -139,12 +139,14 @@ QWidget* list(const Field& f, QWidget* parent) {
     c->addItems(f.items);
     c->setCurrentIndex(-1);
     pick(c, f.value);
+    if (f.flags & Field::ReadOnlyFlag) c->setEnabled(false);  // a list has no read-only state
     return c;
 }
 
 QWidget* dateBox(const Field& f, QWidget* parent) {
     auto* d = new NullableDate(parent);
     if (f.kind == Field::Date) d->setValue(QDate::currentDate());
+    if (f.flags & Field::ReadOnlyFlag) d->setReadOnly(true);
     return d;
 }
 

@@ -69,7 +69,7 @@ struct Field {
     }
 
     Field spanning(int pairs) const;
-    Field readOnly() const;  // shown, not typed into
+    Field readOnly() const;  // shown, not typed into (a list: disabled, as it has no read-only state)
     Field disabled() const;
     Field password() const;  // typed text shows as asterisks
     Field labelled(const char* labelName) const;

@@ -148,7 +148,11 @@ TEST(FormKit, ModifiersLockHideAndRename) {
     form.add(F{"账户金额(元)", "Text15", F::Money}.readOnly());
     form.add(F{"客户编号", "Text10"}.disabled());
     form.add(F{"登录密码", "Text2"}.password().labelled("Label2"));
+    form.add(F{"经办人", "Combo1", F::PickOnly, nullptr, 0, {}, {QStringLiteral("小吴")}}.readOnly());
+    form.add(F{"还车时间", "DTPicker1", F::NullableDate}.readOnly());
     EXPECT_TRUE(form.field("Text15")->isReadOnly());
+    EXPECT_FALSE(form.box("Combo1")->isEnabled());  // a list takes no pick
+    EXPECT_TRUE(form.date("DTPicker1")->isReadOnly());
     EXPECT_FALSE(form.field("Text10")->isEnabled());
     EXPECT_EQ(form.field("Text2")->echoMode(), QLineEdit::Password);
     EXPECT_EQ(form.label("Text2")->objectName(), QStringLiteral("Label2"));
