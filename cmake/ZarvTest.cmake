@@ -23,7 +23,7 @@ endfunction()
 # <name> runs on a fresh SQLite file, <name>_pg on the PostgreSQL server that
 # scripts/pg-test.sh starts (its coordinates come in ZARV_TEST_PG_* variables).
 # ONCE names the program's test suites that read no database: they run in
-# <name> only, not again in <name>_pg.
+# <name> only, not again in <name>_pg (and a DbTest among them fails).
 # SHARDS n splits a long program into n ctest entries (<name>.1 ... <name>.n)
 # through GoogleTest's sharding, so that ctest -j spreads it over the cores;
 # every process has its own database. A window test (one that links
@@ -55,12 +55,18 @@ function(zarv_add_test name)
   foreach(engine IN LISTS engines)
     set(test ${name})
     set(run "${env};ZARV_TEST_ENGINE=${engine}")
-    if(engine STREQUAL "postgres")
-      set(test ${name}_pg)
-      if(T_ONCE)
+    if(T_ONCE)
+      if(engine STREQUAL "postgres")
         list(JOIN T_ONCE ".*:" once)
         list(APPEND run "GTEST_FILTER=-${once}.*")
+      else()
+        # DbTest fails a test of these suites: they must not read a database.
+        list(JOIN T_ONCE ":" once)
+        list(APPEND run "ZARV_TEST_ONCE=${once}")
       endif()
+    endif()
+    if(engine STREQUAL "postgres")
+      set(test ${name}_pg)
     endif()
     if(T_SHARDS EQUAL 1)
       add_test(NAME ${test} COMMAND ${name})
