@@ -18,10 +18,12 @@ function(zarv_test_batches target)
   zarv_batches(${target} ${ZARV_UNITY_TESTS} ${ZARV_TEST_BATCH} ALONE ${B_ALONE})
 endfunction()
 
-# zarv_add_test(<name> SOURCES ... [ALONE ...] [LIBS ...] [ENGINES] [SHARDS n])
+# zarv_add_test(<name> SOURCES ... [ALONE ...] [LIBS ...] [ENGINES [ONCE suite...]] [SHARDS n])
 # One test program, registered once per database engine when ENGINES is given:
 # <name> runs on a fresh SQLite file, <name>_pg on the PostgreSQL server that
 # scripts/pg-test.sh starts (its coordinates come in ZARV_TEST_PG_* variables).
+# ONCE names the program's test suites that read no database: they run in
+# <name> only, not again in <name>_pg (and a DbTest among them fails).
 # SHARDS n splits a long program into n ctest entries (<name>.1 ... <name>.n)
 # through GoogleTest's sharding, so that ctest -j spreads it over the cores;
 # every process has its own database. A window test (one that links
@@ -30,7 +32,10 @@ endfunction()
 # those of SOURCES whose file-local names clash with another's, each compiled
 # by itself.
 function(zarv_add_test name)
-  cmake_parse_arguments(T "ENGINES" "SHARDS" "SOURCES;ALONE;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ENGINES" "SHARDS" "SOURCES;ALONE;LIBS;ONCE" ${ARGN})
+  if(T_ONCE AND NOT T_ENGINES)
+    message(FATAL_ERROR "zarv_add_test(${name}): ONCE is for a program that runs on both engines (ENGINES)")
+  endif()
   add_executable(${name} ${T_SOURCES})
   zarv_test_batches(${name} ALONE ${T_ALONE})
   target_link_libraries(${name} PRIVATE zarv_testsupport ${T_LIBS} GTest::gtest GTest::gmock)
@@ -49,19 +54,30 @@ function(zarv_add_test name)
   endif()
   foreach(engine IN LISTS engines)
     set(test ${name})
+    set(run "${env};ZARV_TEST_ENGINE=${engine}")
+    if(T_ONCE)
+      if(engine STREQUAL "postgres")
+        list(JOIN T_ONCE ".*:" once)
+        list(APPEND run "GTEST_FILTER=-${once}.*")
+      else()
+        # DbTest fails a test of these suites: they must not read a database.
+        list(JOIN T_ONCE ":" once)
+        list(APPEND run "ZARV_TEST_ONCE=${once}")
+      endif()
+    endif()
     if(engine STREQUAL "postgres")
       set(test ${name}_pg)
     endif()
     if(T_SHARDS EQUAL 1)
       add_test(NAME ${test} COMMAND ${name})
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env};ZARV_TEST_ENGINE=${engine}" TIMEOUT 900)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${run}" TIMEOUT 900)
     else()
       math(EXPR last "${T_SHARDS} - 1")
       foreach(i RANGE ${last})
         math(EXPR n "${i} + 1")
         add_test(NAME ${test}.${n} COMMAND ${name})
         set_tests_properties(${test}.${n} PROPERTIES
-          ENVIRONMENT "${env};ZARV_TEST_ENGINE=${engine};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}"
+          ENVIRONMENT "${run};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${i}"
           TIMEOUT 900)
       endforeach()
     endif()

@@ -13,6 +13,8 @@ zarv_build
 zarv_lookup_files
 # The test of the set-up's lookup files fails, rather than skips, without them.
 export ZARV_LOOKUP_REQUIRED=1
+# Under CI nobody looks at the pictures of printed pages the tests can keep.
+if [[ -n "${CI:-}" ]]; then export ZARV_PAGE_PICTURES="${ZARV_PAGE_PICTURES:-0}"; fi
 
 trap 'bash "$here/pg-test.sh" stop || true' EXIT
 pg_env="$(bash "$here/pg-test.sh" start)"

@@ -1,6 +1,7 @@
 #include "app/common/Icons.h"
 
 #include <QApplication>
+#include <QHash>
 
 namespace zarv::app {
 
@@ -12,7 +13,14 @@ void useIconTheme() {
 QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback) {
     const QIcon icon = QIcon::fromTheme(QString::fromLatin1(name));
     if (!icon.isNull()) return icon;
-    return QApplication::style()->standardIcon(fallback);
+    // The style reads each of its icons' pictures anew at every call (a tree's worth
+    // of folders and files): each is read once, for the style in use.
+    static QHash<QPair<QString, int>, QIcon> read;
+    QStyle* style = QApplication::style();
+    const QPair<QString, int> key{style->name(), int(fallback)};
+    auto found = read.constFind(key);
+    if (found == read.constEnd()) found = read.insert(key, style->standardIcon(fallback));
+    return *found;
 }
 
 }  // namespace zarv::app

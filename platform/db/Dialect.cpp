@@ -1,5 +1,8 @@
 #include "platform/db/Dialect.h"
 
+#include <QSqlQuery>
+
+#include "platform/db/Command.h"
 #include "platform/db/Decimal.h"
 
 namespace zarv::db {
@@ -54,9 +57,32 @@ public:
     }
     QString catalogName(const QString& name) const override { return name.toLower(); }
     QString beginUnit() const override { return QStringLiteral("BEGIN"); }
+    // Only the tables that hold a row or whose key numbering moved: a TRUNCATE
+    // makes each table's files anew, which costs far more than looking first.
     void emptyTables(Connection& c, const QStringList& tables) const override {
-        if (!tables.isEmpty())
-            c.execDirect(QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(tables.join(u',')));
+        if (tables.isEmpty()) return;
+        QStringList names;
+        for (const QString& t : tables) names << catalogName(t);
+        // The sequences that number the tables' keys.
+        QStringList checks;
+        QSqlQuery seq = runStatement(
+            c,
+            QStringLiteral("SELECT t.relname, quote_ident(n.nspname) || '.' || quote_ident(q.relname), s.seqstart "
+                           "FROM pg_class t JOIN pg_namespace n ON n.oid = t.relnamespace "
+                           "JOIN pg_depend d ON d.refclassid = t.tableoid AND d.refobjid = t.oid AND d.deptype IN ('a', 'i') "
+                           "JOIN pg_class q ON q.oid = d.objid AND d.classid = q.tableoid AND q.relkind = 'S' "
+                           "JOIN pg_sequence s ON s.seqrelid = q.oid "
+                           "WHERE n.nspname = current_schema() AND t.relname = ANY(string_to_array(?, ','))"),
+            {names.join(u',')});
+        while (seq.next())
+            checks << QStringLiteral("SELECT '%1' FROM %2 WHERE is_called OR last_value <> %3")
+                          .arg(seq.value(0).toString(), seq.value(1).toString(), seq.value(2).toString());
+        for (const QString& t : names) checks << QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(t);
+        QStringList touched;
+        QSqlQuery q = runStatement(c, checks.join(QStringLiteral(" UNION ")), {});
+        while (q.next()) touched << q.value(0).toString();
+        if (!touched.isEmpty())
+            c.execDirect(QStringLiteral("TRUNCATE %1 RESTART IDENTITY CASCADE").arg(touched.join(u',')));
     }
     void numberAfterHighest(Connection& c, const QString& table, const QString& key) const override {
         c.execDirect(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "

@@ -135,10 +135,22 @@ QFont reportFont(const Font& f) {
 Fitted fitText(const Control& c, const QString& text, const QSizeF& box) {
     Fitted out{reportFont(c.font), text, multiLine(c, reportFont(c.font))};
     if (text.isEmpty() || box.width() <= 0 || fitsBox(out.font, text, box, out.lines)) return out;
+    // A text at a smaller size takes no more room, so the largest size that fits
+    // is found by halving the sizes left: each size tried loads a font of its own.
     const int full = out.font.pixelSize();
-    for (int size = full - 1; size >= int(std::ceil(full * kSmallestFit)); --size) {
-        out.font.setPixelSize(size);
-        if (fitsBox(out.font, text, box, out.lines)) return out;
+    const int smallest = int(std::ceil(full * kSmallestFit));
+    if (smallest <= full - 1) {
+        int fits = smallest - 1, fails = full;  // fails: a size too large; fits: one that fits, or none yet
+        while (fails - fits > 1) {
+            const int size = (fits + fails) / 2;
+            out.font.setPixelSize(size);
+            (fitsBox(out.font, text, box, out.lines) ? fits : fails) = size;
+        }
+        if (fits >= smallest) {
+            out.font.setPixelSize(fits);
+            return out;
+        }
+        out.font.setPixelSize(smallest);
     }
     out.cut = true;
     const QFontMetricsF fm(out.font);
@@ -148,8 +160,12 @@ Fitted fitText(const Control& c, const QString& text, const QSizeF& box) {
         return out;
     }
     // Several lines: as much as the box holds, the mark at its end.
-    int keep = text.size();
-    while (keep > 0 && !fitsBox(out.font, text.left(keep) + kCutMark, box, true)) --keep;
+    // A shorter start takes no more lines: the longest that fits, by halving.
+    int keep = 0, fails = text.size() + 1;
+    while (fails - keep > 1) {
+        const int n = (keep + fails) / 2;
+        (fitsBox(out.font, text.left(n) + kCutMark, box, true) ? keep : fails) = n;
+    }
     out.text = text.left(keep) + kCutMark;
     return out;
 }

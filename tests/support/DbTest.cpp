@@ -71,6 +71,12 @@ db::Engine testEngine() {
 }
 
 void DbTest::SetUp() {
+    // A suite that zarv_add_test runs on one engine only (ONCE) must read no database.
+    if (const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info()) {
+        const char* suite = info->test_suite_name();
+        ASSERT_FALSE(qEnvironmentVariable("ZARV_TEST_ONCE").split(u':').contains(QLatin1String(suite)))
+            << suite << " reads a database: it runs on both engines, not ONCE";
+    }
     ASSERT_TRUE(dir_.isValid());
     pointXdgAt(dir_);
     messages.clear();

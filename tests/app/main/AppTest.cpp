@@ -65,8 +65,10 @@ app::frmMain* AppTest::logIn(const QString& user, const QString& password) {
 }
 
 app::frmMain* AppTest::mainFor(const QString& powers, const QString& shop) {
+    // A hash costs a tenth of a second by design: one serves every user of the program.
+    static const QString pw = hashPassword(QStringLiteral("pw"));
     const QString user = QStringLiteral("u%1").arg(++users_);
-    addUser(user, hashPassword(QStringLiteral("pw")), powers, shop);
+    addUser(user, pw, powers, shop);
     login.reset();
     app::frmMain* m = logIn(user, QStringLiteral("pw"));
     script->shown.clear();

@@ -272,13 +272,14 @@ TEST(ReportDesigns, EveryDesignPrintsTheLongestUsualValuesWholeOnTheirLine) {
                     << qPrintable(name) << " " << qPrintable(c.field) << " \"" << qPrintable(v) << "\" in " << c.width;
             }
         const QByteArray pdf = report::renderPdf(d, data, kPrinted);
-        const QString text = pdfDrawnText(pdf);
+        const QStringList pages = pdfDrawnPages(pdf);
+        const QString text = pages.join(u'\f');
         for (const QString& v : usual) EXPECT_TRUE(text.contains(v)) << qPrintable(name) << ": " << qPrintable(v);
         // One row prints on one page where all its sections together fit one.
         int tall = 0;
         for (const report::Section& s : d.sections) tall += s.height;
         if (tall <= report::paperHeight(d) - d.marginTop - d.marginBottom) {
-            EXPECT_EQ(pdfPages(pdf).size(), 1) << qPrintable(name);
+            EXPECT_EQ(pages.size(), 1) << qPrintable(name);
         }
         keepPagePng(pdf, QStringLiteral("usual-") + name);
     }
@@ -352,15 +353,12 @@ TEST(ReportDesigns, AValueLongerThanItsBoxIsCutWithAMarkAndMovesNothing) {
     const report::Library& lib = reports::library();
     for (const QString& name : lib.designNames()) {
         const report::Design& d = *lib.design(name);
-        const auto pages = [&](const QString& text) {
-            return pdfPages(report::renderPdf(d, oneRow(lib, d, [&text](const report::Control&) { return text; }), kPrinted))
-                .size();
-        };
-        // Every field far longer than its box: the print keeps its pages, the start of each value shows.
+        const auto every = [&](const QString& text) { return oneRow(lib, d, [&text](const report::Control&) { return text; }); };
+        // Every field far longer than its box: the print keeps the pages a short value lays out, the start of each value shows.
         const QString overlong = QStringLiteral("值长长长长长长ABCDEFGHIJKLMNOPQRSTUVWXYZ0108555000长长长长长长长长长长长长长长");
-        const QByteArray pdf = report::renderPdf(d, oneRow(lib, d, [&](const report::Control&) { return overlong; }), kPrinted);
-        EXPECT_EQ(pdfPages(pdf).size(), pages(QStringLiteral("甲"))) << qPrintable(name);
-        const QString text = pdfDrawnText(pdf);
+        const QStringList pages = pdfDrawnPages(report::renderPdf(d, every(overlong), kPrinted));
+        EXPECT_EQ(pages.size(), report::Renderer(d, every(QStringLiteral("甲"))).pageCount()) << qPrintable(name);
+        const QString text = pages.join(u'\f');
         if (d.section(report::SectionKind::Detail).controls.size() > 0 &&
             std::any_of(d.section(report::SectionKind::Detail).controls.begin(),
                         d.section(report::SectionKind::Detail).controls.end(),

@@ -28,15 +28,20 @@ QString pdfToText(const QByteArray& pdf, const QString& mode) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-}  // namespace
-
-QStringList pdfPages(const QByteArray& pdf) {
-    QStringList pages = pdfToText(pdf, QStringLiteral("-layout")).split(u'\f');
+// pdftotext ends every page with a form feed.
+QStringList splitPages(const QString& text) {
+    QStringList pages = text.split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
 
+}  // namespace
+
+QStringList pdfPages(const QByteArray& pdf) { return splitPages(pdfToText(pdf, QStringLiteral("-layout"))); }
+
 QString pdfDrawnText(const QByteArray& pdf) { return pdfToText(pdf, QStringLiteral("-raw")); }
+
+QStringList pdfDrawnPages(const QByteArray& pdf) { return splitPages(pdfDrawnText(pdf)); }
 
 QString squeezed(const QString& text) {
     QString out;
@@ -58,9 +63,10 @@ QString artefactPath(const QString& name) {
 }
 
 QString keepPagePng(const QByteArray& pdf, const QString& name, int page) {
+    const QString base = artefactPath(name);
+    if (qEnvironmentVariable("ZARV_PAGE_PICTURES") == u"0") return base + QStringLiteral(".png");
     QTemporaryDir dir;
     const QString path = writeTemp(dir, pdf);
-    const QString base = artefactPath(name);
     QProcess p;
     p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"),
                                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),

@@ -12,6 +12,8 @@ QStringList pdfPages(const QByteArray& pdf);
 // The text of every page in the order it was drawn: the lines of one wrapped
 // box follow one another.
 QString pdfDrawnText(const QByteArray& pdf);
+// The same text page by page: one read of the PDF for its text and its pages.
+QStringList pdfDrawnPages(const QByteArray& pdf);
 // A text without any white space, so that boxes printed side by side compare
 // as one text: "第 1 / 3 页" and "第1/3页" alike.
 QString squeezed(const QString& text);
@@ -19,7 +21,8 @@ QString squeezed(const QString& text);
 QString lineWith(const QString& page, const QString& text);
 // Where a test keeps a file for a look after the run: <build>/artefacts/<name>.
 QString artefactPath(const QString& name);
-// Writes page `page` as <artefacts>/<name>.png and returns the path.
+// Writes page `page` as <artefacts>/<name>.png and returns the path; with
+// ZARV_PAGE_PICTURES=0 (CI, where nobody looks) it writes nothing.
 QString keepPagePng(const QByteArray& pdf, const QString& name, int page = 1);
 
 }  // namespace zarv::test
