@@ -658,7 +658,14 @@ TEST_F(DbAdminTest, ScratchDatabaseLeftByAKilledCheckIsDroppedAndNeverListed) {
     EXPECT_TRUE(exists(heldElsewhere));
     db::runStatement(*other, QStringLiteral("SELECT pg_advisory_unlock(?, hashtext(?))"), {dbadmin::kScratchLock, held});
     third.reset();
-    for (const QString& n : {held, heldElsewhere, elsewhere}) admin->drop(n);
+    // Unheld now, the scratch ones are anybody's leftovers: another check on the server may drop them first.
+    for (const QString& n : {held, heldElsewhere, elsewhere}) {
+        try {
+            admin->drop(n);
+        } catch (const db::DbError&) {
+            EXPECT_FALSE(exists(n)) << n.toStdString();
+        }
+    }
 
     // A check that holds the scratch database makes the next one wait for it.
     std::atomic<bool> taken = false, released = false;
