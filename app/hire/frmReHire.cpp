@@ -133,23 +133,23 @@ frmReHire::frmReHire(const WindowContext& context, const QString& pactId)
 void frmReHire::showHire(ZarvDBCall& call, const QString& pactId) {
     for (const HuanCheJieSuan& h : call.ShowDateByReHire(pactId)) {
         form_.load(h);
-        findChild<QLabel*>(QStringLiteral("Label10"))->setText(h.text(QStringLiteral("ID")));
+        setHiddenText("Label10", h.text(QStringLiteral("ID")));
     }
 }
 
 QString frmReHire::hidden(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+void frmReHire::setHiddenText(const char* name, const QString& text) {
+    findChild<QLabel*>(QString::fromLatin1(name))->setText(text);
+}
 
 void frmReHire::load(const QString& pactId) {
-    const auto setHidden = [this](const char* name, const QString& t) {
-        findChild<QLabel*>(QString::fromLatin1(name))->setText(t);
-    };
     try {
         ZarvDBCall call;
         const Collection<Customer> customers = call.ShowCustomerByPactID(pactId);
         customer_->fill(customers);
         for (const Customer& c : customers) {
-            setHidden("Label14", c.text(QStringLiteral("CustomerNumber")));
-            setHidden("Label15", c.text(QStringLiteral("CustomerName")));
+            setHiddenText("Label14", c.text(QStringLiteral("CustomerNumber")));
+            setHiddenText("Label15", c.text(QStringLiteral("CustomerName")));
         }
         vehicle_->fill(call.ShowVeItemByReHire(pactId));
         showHire(call, pactId);

@@ -64,6 +64,7 @@ private:
     // The contract's planned return and paid rent as stored, and its hire ID.
     void showHire(ZarvDBCall& call, const QString& pactId);
     QString hidden(const char* name) const;
+    void setHiddenText(const char* name, const QString& text);
 
     const WindowContext context_;
     PageList* customer_;

@@ -9,12 +9,12 @@ failed=0
 
 # Writes each <file:text> into <tree>, the text read with printf's escapes.
 write_files() {
-  local tree="$1" spec file
+  local tree="$1" entry file
   shift
-  for spec in "$@"; do
-    file="${spec%%:*}"
+  for entry in "$@"; do
+    file="${entry%%:*}"
     mkdir -p "$tree/$(dirname "$file")"
-    printf '%b\n' "${spec#*:}" >"$tree/$file"
+    printf '%b\n' "${entry#*:}" >"$tree/$file"
   done
 }
 

@@ -12,15 +12,15 @@ check="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/check-local-n
 run_case() {
   local title="$1" verdict="$2" expected="$3"
   shift 3
-  local tree="$scratch/tree" spec file
+  local tree="$scratch/tree" entry file
   rm -rf "$tree" && mkdir -p "$tree/lists"
   : >"$tree/lists/t.sources"
-  for spec in "$@"; do
-    file="${spec%%:*}"
+  for entry in "$@"; do
+    file="${entry%%:*}"
     local listed=1
     if [[ "$file" == +* ]]; then listed=0; file="${file#+}"; fi
     mkdir -p "$tree/$(dirname "$file")"
-    printf '%b\n' "${spec#*:}" >"$tree/$file"
+    printf '%b\n' "${entry#*:}" >"$tree/$file"
     if [[ "$listed" == 1 && "$file" == *.cpp ]]; then
       if [[ "$file" == other/* ]]; then echo "$file" >>"$tree/lists/u.sources"; else echo "$file" >>"$tree/lists/t.sources"; fi
     fi

@@ -11,12 +11,12 @@ check="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/check-alone.p
 run_case() {
   local title="$1" verdict="$2" expected="$3"
   shift 3
-  local tree="$scratch/tree" spec
+  local tree="$scratch/tree" entry
   rm -rf "$tree" && mkdir -p "$tree/build/unity"
   write_files "$tree" "$@"
   : >"$tree/build/unity/t.sources"
-  for spec in "$@"; do
-    [[ "${spec%%:*}" == *.cpp ]] && echo "${spec%%:*}" >>"$tree/build/unity/t.sources"
+  for entry in "$@"; do
+    [[ "${entry%%:*}" == *.cpp ]] && echo "${entry%%:*}" >>"$tree/build/unity/t.sources"
   done
   sed 's/.*/#include "&"/' "$tree/build/unity/t.sources" >"$tree/build/t_batch_0.cpp"
   printf '[\n{\n  "directory": "%s",\n  "command": "g++ -std=gnu++20 -I%s -o t.o -c %s",\n  "file": "%s"\n}\n]\n' \
